@@ -89,6 +89,7 @@ struct State
 {
     QList<LayerState> layers;
     int zpfRow = -1;
+    bool zpfKnown = true;
     int topAssise = -1;
     int bottomAssise = -1;
     double hAssise = 0.0; // m
@@ -417,8 +418,15 @@ State capture(Desk &desk, const Ids &ids)
     // Once the layers differ from those, the project holds no thermal data of its own for them until the frost side
     // is shown and gives them theirs.
     const Structure *frost = desk.frostProject() ? desk.frostProject()->getStructure() : nullptr;
-    const bool thermalHeld = !frost || frost == st || frost->getLayerNb() == n;
-    if (!frost || frost == st || frost->getLayerNb() != n)
+    bool thermalHeld = !frost || frost == st || frost->getLayerNb() == n;
+    for (int r = 0; thermalHeld && frost && frost != st && r < n; ++r) {
+        const Layer *a = st->getLayer(r);
+        const Layer *b = frost->getLayer(r);
+        thermalHeld = a->getBibNum() == b->getBibNum() &&
+                      (r == n - 1 || closeenough::within(a->getEpaisseur(), b->getEpaisseur(),
+                                                         1e-5 * std::max(1.0, a->getEpaisseur())));
+    }
+    if (!frost || !thermalHeld)
         frost = st;
     for (int r = 0; r < n; ++r) {
         const Layer *l = st->getLayer(r);
@@ -452,7 +460,8 @@ State capture(Desk &desk, const Ids &ids)
         s.layers << ls;
     }
     if (st) {
-        s.zpfRow = frost->getIndexLayerZpf();
+        s.zpfRow = thermalHeld ? frost->getIndexLayerZpf() : -1;
+        s.zpfKnown = thermalHeld;
         s.topAssise = st->getTopAssise();
         s.bottomAssise = st->getBottomAssise();
         s.hAssise = st->getHAssise();
@@ -552,6 +561,7 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
     QUrl savedForms[3];
     QStringList lastStateProblems;
     QHash<int, QMap<QString, QString>> knownThermal;
+    int knownZpf = -1;
     Ids savedIds;
 
     const auto roadMaterials = [&desk](int bib) {
@@ -645,6 +655,17 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
             if (step.action == Action::PageSwitch || step.action == Action::ProjectReopen ||
                 step.action == Action::UserLibrary)
                 step.row = -1;
+            // A cell the page shows read-only takes nothing: another action is drawn.
+            const auto editable = [&desk, &step](int role) {
+                return desk.roadModel.data(desk.roadModel.index(step.row), role).toBool();
+            };
+            if ((step.action == Action::RoadModulus && !editable(RoadStructureModel::ModuleEditableRole)) ||
+                (step.action == Action::RoadNu && !editable(RoadStructureModel::NuEditableRole)) ||
+                (step.action == Action::FrostValue &&
+                 !desk.frostModel.data(desk.frostModel.index(step.row), FrostStructureModel::EditableRole).toBool())) {
+                --k;
+                continue;
+            }
         }
         // A fixed walk names the page it acts on; the switch to it comes first, as a user would make it.
         if ((isRoadPage(step.action) && desk.frostShown) || (isFrostPage(step.action) && !desk.frostShown)) {
@@ -668,7 +689,9 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
         QSet<int> named;         // layers the step names: they may change
         bool marksNamed = false; // the step sets the base course
         bool zpfNamed = false;   // the step sets the platform top
-        int zpfExpected = before.zpfId();
+        // A platform top already off the layers above the platform was said when it went there.
+        const bool zpfValid = before.zpfKnown && before.zpfRow >= 0 && before.zpfRow <= before.layers.size() - 2;
+        int zpfExpected = zpfValid ? before.zpfId() : before.zpfKnown ? -1 : knownZpf;
         QList<int> zpfAlternatives; // other layers the platform top may go to when its own goes
         QStringList told;           // what the step said besides the road page's notice
         QStringList stepProblems;
@@ -857,6 +880,9 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
         QStringList notice = told;
         if (isHandOver(step.action) || step.action == Action::UserLibrary)
             notice += now.notes;
+        // A hand-over may change what its notice says; the structure saved in the current form and read at once is
+        // the same structure, and changes nothing.
+        const bool excusable = isHandOver(step.action) && !(step.action == Action::FrostSaveLoad && step.value == 2);
 
         if (now.layers.size() != ids.size()) {
             stepProblems << QStringLiteral("%1 layers where %2 were expected").arg(now.layers.size()).arg(ids.size());
@@ -905,7 +931,7 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
                     if (!stillThere)
                         changed = kept;
                 }
-                if (!changed.isEmpty() && !(isHandOver(step.action) && said))
+                if (!changed.isEmpty() && !(excusable && said))
                     stepProblems << QStringLiteral("layer #%1 (row %2, was row %3, %4), not named by the step: %5%6")
                                         .arg(l.id)
                                         .arg(r + 1)
@@ -915,8 +941,7 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
                                         .arg(said ? QString() : QStringLiteral(" (nothing said)"));
                 // The base course stays on its layers: a hand-over may take it off a layer it changed, and says so.
                 const bool layerChanged = !changed.isEmpty();
-                if (!marksNamed && l.mark != b.mark &&
-                    !(isHandOver(step.action) && layerChanged && noticeNamesBaseCourse(notice)))
+                if (!marksNamed && l.mark != b.mark && !(excusable && layerChanged && noticeNamesBaseCourse(notice)))
                     stepProblems << QStringLiteral("layer #%1 (row %2, %3), not named by the step: base-course mark "
                                                    "%4 → %5")
                                         .arg(l.id)
@@ -938,7 +963,7 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
                     said = said || (m.hasMatch() && (m.captured(1).isNull() ||
                                                      m.captured(1) == b.fields.value(QStringLiteral("material"))));
                 }
-                if (!said || !isHandOver(step.action))
+                if (!said || !excusable)
                     stepProblems << QStringLiteral("layer #%1 (was row %2, %3) went without a word")
                                         .arg(b.id)
                                         .arg(before.rowOf(b.id) + 1)
@@ -994,15 +1019,18 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
                 stateProblems << QStringLiteral("base-course height %1 m (page %2 m) where its layers sum to %3 m")
                                      .arg(number(now.hAssise), number(now.shown), number(sum));
             // The platform top stays under its layer, on a layer above the platform.
-            if (now.zpfRow < 0 || now.zpfRow > now.layers.size() - 2)
+            if (!now.zpfKnown)
+                ; // nothing held to compare with, or the layer went with a step before
+            else if (now.zpfRow < 0 || now.zpfRow > now.layers.size() - 2)
                 stateProblems << QStringLiteral("the platform top is under row %1 of %2 layers")
                                      .arg(now.zpfRow + 1)
                                      .arg(now.layers.size());
-            else if (!zpfNamed && now.zpfId() != zpfExpected && !zpfAlternatives.contains(now.zpfId()))
+            else if (!zpfNamed && (zpfExpected >= 0 || !zpfAlternatives.isEmpty()) && now.zpfId() != zpfExpected &&
+                     !zpfAlternatives.contains(now.zpfId()))
                 stepProblems << QStringLiteral("the platform top moved from under layer #%1 (row %2) to under "
                                                "layer #%3 (row %4, %5)")
                                     .arg(zpfExpected)
-                                    .arg(before.zpfRow + 1)
+                                    .arg(before.rowOf(zpfExpected) + 1)
                                     .arg(now.zpfId())
                                     .arg(now.zpfRow + 1)
                                     .arg(now.layers.at(now.zpfRow).fields.value(QStringLiteral("material")));
@@ -1028,8 +1056,10 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
                                          .arg(category);
             }
             // A road material chosen gives its layer the frost data of its category at once.
-            if ((step.action == Action::RoadMaterial || step.action == Action::RoadLibrary) &&
-                row < now.layers.size()) {
+            const bool materialChanged = row >= 0 && row < now.layers.size() && row < before.layers.size() &&
+                                         now.layers.at(row).fields.value(QStringLiteral("bound material")) !=
+                                             before.layers.at(row).fields.value(QStringLiteral("bound material"));
+            if ((step.action == Action::RoadMaterial || step.action == Action::RoadLibrary) && materialChanged) {
                 const Layer *l = st->getLayer(row);
                 const Material *m = desk.roadModel.materialOfRow(row);
                 const FrostMat *f = m ? desk.db()->getFrostMat(l->getBibNum() - 1, m->getIndCatMxGel()) : nullptr;
@@ -1053,6 +1083,11 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
                                                    "nothing is said of it")
                                         .arg(row + 1);
             }
+            // A hand-over that changed the structure leaves it modified: leaving the page asks, as for an edit.
+            if (isHandOver(step.action) && now.notes != before.notes && !now.notes.isEmpty() &&
+                !desk.roadModel.edited())
+                stepProblems << QStringLiteral("the hand-over changed the structure (its notice says so) yet leaves it "
+                                               "unmodified");
             // What the notice says of a layer is about that layer as it is now, and said once.
             for (const QString &line : now.notes) {
                 const QRegularExpressionMatch m =
@@ -1075,6 +1110,10 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Step> &f
         }
         for (int id : qAsConst(named))
             knownThermal.remove(id);
+        if (now.zpfKnown)
+            knownZpf = now.zpfRow >= 0 && now.zpfRow <= now.layers.size() - 2 ? now.zpfId() : -1;
+        else if (zpfNamed || !zpfAlternatives.isEmpty())
+            knownZpf = -1;
         for (const LayerState &l : now.layers) {
             if (!l.fields.contains(QStringLiteral("ro")))
                 continue;
@@ -1130,19 +1169,22 @@ void tst_CoupledStructureActions::walks_data()
     QTest::newRow("road + above the table") << QList<Step>{toRoad, {A::RoadInsert, 0}};
     QTest::newRow("road − of row 1") << QList<Step>{toRoad, {A::RoadRemove, 0}, toRoad, {A::FrostSaveLoad, -1, 2}};
     QTest::newRow("frost thickness of a base-course layer") << QList<Step>{{A::FrostThickness, 2, -1, "0.144"}};
-    QTest::newRow("free layer saved and re-opened")
-        << QList<Step>{{A::FrostCategory, 1, 3}, toRoad, {A::ProjectReopen}, toRoad};
+    QTest::newRow("free layer saved and re-opened") << QList<Step>{
+        {A::FrostCategory, 1, 16}, {A::FrostLibrary, 1, 0}, toRoad, {A::RoadRemove, 0}, {A::ProjectReopen}, toRoad};
     QTest::newRow("structure file of the older form") << QList<Step>{{A::FrostSaveLoad, -1, 1}};
     QTest::newRow("road material seen by the frost side at once")
         << QList<Step>{toRoad, {A::RoadMaterial, 1, -1, "bbtm"}, toRoad};
-    QTest::newRow("frost category of a user-library layer stays") << QList<Step>{toRoad,
-                                                                                 {A::UserLibrary, -1, 0},
-                                                                                 {A::RoadLibrary, 1, 4},
-                                                                                 toRoad,
-                                                                                 {A::FrostLibrary, 1, 3},
-                                                                                 {A::FrostCategory, 1, 11},
-                                                                                 toRoad,
-                                                                                 toRoad};
+    QTest::newRow("frost category of a user-library layer stays") << QList<Step>{
+        toRoad, {A::UserLibrary, -1, 0}, {A::RoadLibrary, 1, 4}, toRoad, {A::FrostCategory, 1, 2}, toRoad, toRoad};
+    QTest::newRow("frost library and category chosen for a user-library layer stay")
+        << QList<Step>{toRoad,
+                       {A::UserLibrary, -1, 0},
+                       {A::RoadLibrary, 1, 4},
+                       toRoad,
+                       {A::FrostLibrary, 1, 3},
+                       {A::FrostCategory, 1, 11},
+                       toRoad,
+                       toRoad};
     QTest::newRow("structure file with a layer of no road material")
         << QList<Step>{{A::FrostCategory, 1, 3}, {A::FrostSaveLoad, -1, 2}};
     QTest::newRow("frost Nouvelle") << QList<Step>{{A::FrostNew}};
@@ -1152,6 +1194,10 @@ void tst_CoupledStructureActions::walks_data()
                                                                            toRoad, {A::FrostSaveOnly, -1, 2},
                                                                            toRoad, {A::RoadMaterial, 2, -1, "eb-eme2"},
                                                                            toRoad, {A::FrostLoadSaved, -1, 2}};
+    QTest::newRow("platform top after a re-open and a road edit")
+        << QList<Step>{{A::FrostZpf, 0}, toRoad, {A::ProjectReopen}, {A::RoadThickness, 0, -1, "0.090"}, toRoad};
+    QTest::newRow("thermal value typed on a user-library layer stays") << QList<Step>{
+        toRoad, {A::UserLibrary, -1, 0}, {A::RoadLibrary, 1, 4}, toRoad, {A::FrostValue, 1, 1, "2.4"}, toRoad, toRoad};
     QTest::newRow("notice after later edits") << QList<Step>{{A::FrostCategory, 1, 2}, toRoad, {A::RoadInsert, 0}};
 }
 
