@@ -1,0 +1,711 @@
+#include "structuresequence.h"
+
+#include "closeenough.h"
+#include "coupleddesk.h"
+#include "frostmat.h"
+#include "frostproject.h"
+#include "layer.h"
+#include "material.h"
+#include "materialdb.h"
+#include "stdroadproject.h"
+#include "structure.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <iterator>
+
+using A = StructureStep::Action;
+
+namespace {
+
+const QStringList THERMAL_FIELDS{QStringLiteral("frost category"), QStringLiteral("ro"), QStringLiteral("W"),
+                                 QStringLiteral("ldang"), QStringLiteral("ldag")};
+const QString LOADED = QStringLiteral("Lecture Structure de base OK");
+
+// A notice line about the layer at row (from 0), as the road page words it in French or English.
+bool noticeNames(const QStringList &notes, int row)
+{
+    const QRegularExpression head(QStringLiteral("^(Couche|Layer) %1\\b").arg(row + 1));
+    for (const QString &line : notes) {
+        if (head.match(line).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+bool noticeNamesBaseCourse(const QStringList &notes)
+{
+    for (const QString &line : notes) {
+        if (line.startsWith(QLatin1String("Assise")) || line.startsWith(QLatin1String("Base course")))
+            return true;
+    }
+    return false;
+}
+
+// The base course the base-course cell of row leaves: the marked rows widen to take an unmarked row and the rows
+// between; a marked row at an end, or at the same distance from both, becomes the base course alone; another marked
+// row brings the nearer end onto it.
+QList<int> toggledBaseCourse(const QList<int> &marked, int row)
+{
+    if (marked.isEmpty())
+        return {row};
+    const int top = marked.first();
+    const int bottom = marked.last();
+    int from = top;
+    int to = bottom;
+    if (!marked.contains(row)) {
+        from = std::min(top, row);
+        to = std::max(bottom, row);
+    } else if (top == bottom) {
+        return {};
+    } else if (row == top || row == bottom || row - top == bottom - row) {
+        from = to = row;
+    } else if (row - top < bottom - row) {
+        from = row;
+    } else {
+        to = row;
+    }
+    QList<int> out;
+    for (int r = from; r <= to; ++r)
+        out << r;
+    return out;
+}
+
+QList<int> markedRows(const StructureSnapshot &s)
+{
+    QList<int> out;
+    for (int r = 0; r < s.layers.size(); ++r) {
+        if (s.layers.at(r).mark)
+            out << r;
+    }
+    return out;
+}
+
+QString rowList(const QList<int> &rows)
+{
+    QStringList out;
+    for (int r : rows)
+        out << QString::number(r + 1);
+    return out.join(QLatin1Char(','));
+}
+
+} // namespace
+
+// What one step did and what was found after it.
+struct StructureSequence::Outcome
+{
+    StructureStep step;
+    StructureSnapshot before;
+    StructureSnapshot now;
+    QList<int> after;        // the identities of the rows after the step
+    QSet<int> named;         // layers the step names: they may change, or go
+    bool marksNamed = false; // the step sets the base course
+    bool zpfNamed = false;   // the step sets the platform top
+    int zpfExpected = -1;
+    QList<int> zpfAlternatives; // the neighbours the platform top may go to when its own layer goes
+    QStringList told;           // what the step said besides the road page's notice
+    QStringList notice;         // what the step said of the layers
+    bool excusable = false;     // a change the notice says is allowed
+    QStringList problems;
+    // What is wrong with the structure as it is, whatever step made it so: said once, by the step that made it.
+    QStringList stateProblems;
+};
+
+StructureSequence::StructureSequence(const QString &folder, const QList<QUrl> &libraries)
+    : m_folder(folder), m_libraries(libraries), m_desk(std::make_unique<CoupledDesk>(folder)),
+      m_reader(std::make_unique<FrostProject>())
+{
+    m_reader->setMaterialDB(m_desk->db());
+}
+
+StructureSequence::~StructureSequence() = default;
+
+bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
+{
+    CoupledDesk &desk = *m_desk;
+    const int n = desk.structure()->getLayerNb();
+    // The actions the page shown offers, now and then the switch to the other page, a user library or a re-open.
+    const int pick = int(random.bounded(100));
+    if (pick < 10) {
+        step.action = A::PageSwitch;
+        return true;
+    }
+    if (pick < 14) {
+        step.action = A::ProjectReopen;
+        return true;
+    }
+    if (pick < 19) {
+        step.action = A::UserLibrary;
+        const int which = int(random.bounded(5));
+        step.value = which < 2 ? 0 : which < 4 ? 1 : 2;
+        return true;
+    }
+    // Never the platform's row: its "+" would put a layer under it, its "−" take it away.
+    step.row = int(random.bounded(n - 1));
+    const QString thickness = QString::number(0.02 + 0.001 * random.bounded(200), 'f', 3);
+    if (!desk.frostShown()) {
+        const A road[] = {A::RoadInsert,    A::RoadRemove,  A::RoadLibrary, A::RoadMaterial,  A::RoadMaterial,
+                          A::RoadThickness, A::RoadModulus, A::RoadNu,      A::RoadInterface, A::RoadBaseCourse};
+        step.action = road[random.bounded(int(std::size(road)))];
+        RoadStructureModel &model = desk.roadModel();
+        const QVariantList mats = model.matBibs()
+                                      .value(desk.structure()->getLayer(step.row)->getBibNum())
+                                      .toMap()
+                                      .value(QStringLiteral("mat"))
+                                      .toList();
+        switch (step.action) {
+        case A::RoadLibrary:
+            step.value = int(random.bounded(model.matBibs().size()));
+            break;
+        case A::RoadMaterial:
+            if (mats.isEmpty())
+                return false;
+            step.text = mats.at(int(random.bounded(mats.size()))).toMap().value(QStringLiteral("name")).toString();
+            break;
+        case A::RoadThickness:
+            step.text = thickness;
+            break;
+        case A::RoadModulus:
+            step.text = QString::number(100 + random.bounded(30000));
+            return model.data(model.index(step.row), RoadStructureModel::ModuleEditableRole).toBool();
+        case A::RoadNu:
+            step.text = QString::number(0.2 + 0.005 * random.bounded(50), 'f', 3);
+            return model.data(model.index(step.row), RoadStructureModel::NuEditableRole).toBool();
+        default:
+            break;
+        }
+        return true;
+    }
+    const A frost[] = {A::FrostInsert,   A::FrostRemove,    A::FrostLibrary, A::FrostCategory,
+                       A::FrostCategory, A::FrostThickness, A::FrostValue,   A::FrostZpf,
+                       A::FrostSaveLoad, A::FrostSaveLoad,  A::FrostNew};
+    step.action = frost[random.bounded(int(std::size(frost)))];
+    const Layer *l = desk.structure()->getLayer(step.row);
+    switch (step.action) {
+    case A::FrostLibrary:
+        step.value = int(random.bounded(desk.db()->get_nbBib() + 1));
+        break;
+    case A::FrostCategory:
+        if (l->getBibNum() <= 0)
+            return false;
+        step.value = int(random.bounded(std::max(1, desk.db()->getNbFrostMat(l->getBibNum() - 1))));
+        break;
+    case A::FrostThickness:
+        step.text = thickness;
+        break;
+    case A::FrostValue:
+        step.value = int(random.bounded(4));
+        step.text = step.value == 0 ? QString::number(1800 + random.bounded(600))
+                                    : QString::number(1.0 + 0.1 * random.bounded(20), 'f', 1);
+        return desk.frostModel().data(desk.frostModel().index(step.row), FrostStructureModel::EditableRole).toBool();
+    case A::FrostSaveLoad:
+        step.value = random.bounded(2) ? 1 : 2;
+        step.row = -1;
+        break;
+    case A::FrostNew:
+        step.row = -1;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void StructureSequence::apply(Outcome &o, int index)
+{
+    CoupledDesk &desk = *m_desk;
+    const StructureStep &step = o.step;
+    const int row = step.row;
+    const auto removeRow = [this, &o](int r) {
+        o.named << m_ids.value(r);
+        o.after.removeAt(r);
+        if (o.before.zpfRow == r) {
+            o.zpfExpected = -1;
+            o.zpfAlternatives = {m_ids.value(r - 1, -1), m_ids.value(r + 1, -1)};
+        }
+    };
+    // The steps that set a value of their row name that layer.
+    const QList<A> valueSteps{A::RoadLibrary,   A::RoadMaterial, A::RoadThickness, A::RoadModulus,    A::RoadNu,
+                              A::RoadInterface, A::FrostLibrary, A::FrostCategory, A::FrostThickness, A::FrostValue};
+    if (valueSteps.contains(step.action))
+        o.named << m_ids.value(row);
+    switch (step.action) {
+    case A::RoadInsert:
+        if (desk.roadModel().insertLayer(row)) {
+            o.after.insert(row, m_nextId);
+            o.named << m_nextId++;
+        }
+        break;
+    case A::RoadRemove:
+        if (desk.roadModel().removeLayer(row))
+            removeRow(row);
+        break;
+    case A::RoadLibrary:
+        desk.roadModel().setLibrary(row, step.value);
+        break;
+    case A::RoadMaterial: {
+        const QVariantList mats = desk.roadModel()
+                                      .matBibs()
+                                      .value(desk.structure()->getLayer(row)->getBibNum())
+                                      .toMap()
+                                      .value(QStringLiteral("mat"))
+                                      .toList();
+        for (int i = 0; i < mats.size(); ++i) {
+            if (mats.at(i).toMap().value(QStringLiteral("name")).toString() == step.text) {
+                desk.roadModel().setMaterial(row, i);
+                break;
+            }
+        }
+        break;
+    }
+    case A::RoadThickness:
+        desk.roadModel().setThickness(row, step.text);
+        break;
+    case A::RoadModulus:
+        desk.roadModel().setModulus(row, step.text);
+        break;
+    case A::RoadNu:
+        desk.roadModel().setNu(row, step.text);
+        break;
+    case A::RoadInterface:
+        desk.roadModel().cycleInterface(row);
+        break;
+    case A::RoadBaseCourse:
+        o.marksNamed = true;
+        desk.roadModel().toggleAssise(row);
+        break;
+    case A::UserLibrary:
+        o.told = desk.loadUserLibrary(m_libraries.value(step.value));
+        break;
+    case A::FrostInsert:
+        if (desk.frostModel().canAdd()) {
+            desk.frostModel().addLayer(row);
+            o.after.insert(row, m_nextId);
+            o.named << m_nextId++;
+        }
+        break;
+    case A::FrostRemove:
+        if (desk.frostModel().canRemove()) {
+            desk.frostModel().removeLayer(row);
+            removeRow(row);
+        }
+        break;
+    case A::FrostLibrary:
+        desk.frostModel().setLibrary(row, step.value);
+        break;
+    case A::FrostCategory:
+        desk.frostModel().setCategory(row, step.value);
+        break;
+    case A::FrostThickness:
+        desk.frostModel().setThickness(row, step.text.toDouble());
+        break;
+    case A::FrostValue: {
+        const char *fields[] = {"ro", "w", "ldang", "ldag"};
+        desk.frostModel().setValue(row, QString::fromLatin1(fields[step.value]), step.text.toDouble());
+        break;
+    }
+    case A::FrostZpf: {
+        o.zpfNamed = true;
+        desk.frostModel().setZpf(row);
+        const int z = desk.structure()->getIndexLayerZpf();
+        o.zpfExpected = m_ids.value(z, -1);
+        if (z != row)
+            o.problems << QStringLiteral("the platform top put under row %1 is under row %2").arg(row + 1).arg(z + 1);
+        break;
+    }
+    case A::FrostSaveOnly:
+        saveStructureFiles(o, index);
+        break;
+    case A::FrostSaveLoad:
+        saveStructureFiles(o, index);
+        loadStructureFile(o);
+        break;
+    case A::FrostLoadSaved:
+        loadStructureFile(o);
+        break;
+    case A::FrostNew:
+        // The user agreed to lose the structure: every layer goes, and the new ones are the step's.
+        for (int id : qAsConst(m_ids))
+            o.named << id;
+        desk.frostModel().newStructure();
+        desk.coupling(1);
+        desk.updateGStruct();
+        o.after.clear();
+        for (int r = 0; r < desk.structure()->getLayerNb(); ++r) {
+            o.after << m_nextId;
+            o.named << m_nextId++;
+        }
+        o.zpfNamed = true;
+        o.marksNamed = true;
+        break;
+    case A::PageSwitch:
+        desk.showFrost(!desk.frostShown());
+        break;
+    case A::ProjectReopen: {
+        const QString failure = desk.saveAndReopen();
+        if (!failure.isEmpty())
+            o.problems << failure;
+        break;
+    }
+    }
+}
+
+// "Sauvegarder" and "Oui" to a copy in the older form; each file the program says it wrote is read back.
+void StructureSequence::saveStructureFiles(Outcome &o, int index)
+{
+    FrostProject *frost = m_desk->frostProject();
+    const QString title = frost->getFrostStructureTitle();
+    for (int form : {2, 1}) {
+        m_savedForms[form] = QUrl::fromLocalFile(m_folder + QStringLiteral("/gel-%1-%2.dag").arg(index).arg(form));
+        if (!frost->saveStructureInFile(0, title, m_savedForms[form], 0, 0, form)) {
+            // Refused with its reason: nothing reported saved, nothing to read back.
+            m_savedForms[form] = QUrl();
+            continue;
+        }
+        const QStringList read = m_reader->loadStructureFromFile(m_savedForms[form]);
+        if (!read.contains(LOADED) || !read.filter(QRegularExpression(QStringLiteral("^Erreur"))).isEmpty())
+            o.problems << QStringLiteral("the structure file of form %1 reported saved does not read back: %2")
+                              .arg(form)
+                              .arg(read.join(QStringLiteral(" | ")));
+    }
+    m_savedIds = m_ids;
+}
+
+// The frost page's "Charger": the file read, then handed to the road side. Its layers are those it was saved with.
+void StructureSequence::loadStructureFile(Outcome &o)
+{
+    const QUrl file = m_savedForms[o.step.value];
+    if (file.isEmpty())
+        return;
+    const QStringList read = m_desk->frostProject()->loadStructureFromFile(file);
+    if (!read.contains(LOADED)) {
+        o.problems << QStringLiteral("the structure file of form %1 does not load: %2")
+                          .arg(o.step.value)
+                          .arg(read.join(QStringLiteral(" | ")));
+        return;
+    }
+    o.after = m_savedIds;
+    for (int id : qAsConst(m_savedIds)) {
+        if (!m_ids.contains(id))
+            o.named << id; // a layer the file brings back
+    }
+    m_desk->frostProject()->getStructure()->setTitleText(m_desk->frostProject()->getFrostStructureTitle());
+    m_desk->coupling(1);
+    m_desk->updateGStruct();
+}
+
+// Every layer the step did not name keeps what it had, and its base-course mark.
+void StructureSequence::checkLayers(Outcome &o)
+{
+    const StructureStep &step = o.step;
+    for (int r = 0; r < o.now.layers.size(); ++r) {
+        const StructureSnapshot::Layer &l = o.now.layers.at(r);
+        const int was = o.before.rowOf(l.id);
+        if (was < 0 || o.named.contains(l.id))
+            continue;
+        const StructureSnapshot::Layer &b = o.before.layers.at(was);
+        QStringList changed;
+        QStringList bindingOnly; // the changes but those of the binding to a library material
+        for (auto f = b.fields.cbegin(); f != b.fields.cend(); ++f) {
+            if (!l.fields.contains(f.key()) || l.fields.value(f.key()) == f.value())
+                continue;
+            // The frost side gives a layer that came without usable thermal data those of a layer without frost
+            // material when it is shown.
+            if (step.action == A::PageSwitch && !b.usableThermal && THERMAL_FIELDS.contains(f.key()))
+                continue;
+            const QString change = QStringLiteral("%1 %2 → %3").arg(f.key(), f.value(), l.fields.value(f.key()));
+            changed << change;
+            if (!QStringList{QStringLiteral("library"), QStringLiteral("material"), QStringLiteral("bound material"),
+                             QStringLiteral("type")}
+                     .contains(f.key()))
+                bindingOnly << change;
+        }
+        const bool said = noticeNames(o.notice, r);
+        // A user library loaded may detach, saying so, a layer whose material the new library no longer has.
+        if (!changed.isEmpty() && step.action == A::UserLibrary && said) {
+            bool stillThere = false;
+            for (const QVariant &lib : m_desk->roadModel().matBibs()) {
+                if (lib.toMap().value(QStringLiteral("name")).toString() != b.fields.value(QStringLiteral("library")))
+                    continue;
+                for (const QVariant &m : lib.toMap().value(QStringLiteral("mat")).toList())
+                    stillThere = stillThere || m.toMap().value(QStringLiteral("name")) ==
+                                                   b.fields.value(QStringLiteral("bound material"));
+            }
+            if (!stillThere)
+                changed = bindingOnly;
+        }
+        if (!changed.isEmpty() && !(o.excusable && said))
+            o.problems << QStringLiteral("layer #%1 (row %2, was row %3, %4), not named by the step: %5%6")
+                              .arg(l.id)
+                              .arg(r + 1)
+                              .arg(was + 1)
+                              .arg(b.fields.value(QStringLiteral("material")))
+                              .arg(changed.join(QStringLiteral("; ")))
+                              .arg(said ? QString() : QStringLiteral(" (nothing said)"));
+        // A hand-over may take the base course off a layer it changed, and says so; never off another.
+        if (!o.marksNamed && l.mark != b.mark &&
+            !(o.excusable && !changed.isEmpty() && noticeNamesBaseCourse(o.notice)))
+            o.problems << QStringLiteral("layer #%1 (row %2, %3), not named by the step: base-course mark %4 → %5")
+                              .arg(l.id)
+                              .arg(r + 1)
+                              .arg(l.fields.value(QStringLiteral("material")))
+                              .arg(b.mark)
+                              .arg(l.mark);
+    }
+}
+
+// A layer that went without the step naming it: only a hand-over may take one, and says so on its row as it was.
+void StructureSequence::checkGoneLayers(Outcome &o)
+{
+    for (const StructureSnapshot::Layer &b : qAsConst(o.before.layers)) {
+        if (o.now.rowOf(b.id) >= 0 || o.named.contains(b.id))
+            continue;
+        const int was = o.before.rowOf(b.id);
+        const QRegularExpression about(QStringLiteral("^(?:Couche|Layer) %1\\b(?: \\(([^)]*)\\))?").arg(was + 1));
+        bool said = false;
+        for (const QString &line : qAsConst(o.notice)) {
+            const QRegularExpressionMatch m = about.match(line);
+            // About it, not about the layer now at that row.
+            said = said || (m.hasMatch() &&
+                            (m.captured(1).isNull() || m.captured(1) == b.fields.value(QStringLiteral("material"))));
+        }
+        if (!said || !o.excusable)
+            o.problems << QStringLiteral("layer #%1 (was row %2, %3) went without a word")
+                              .arg(b.id)
+                              .arg(was + 1)
+                              .arg(b.fields.value(QStringLiteral("material")));
+    }
+}
+
+// The base course is the range of the marked layers, its height the sum of their thicknesses; the base-course cell
+// sets it as it says.
+void StructureSequence::checkBaseCourse(Outcome &o)
+{
+    if (o.step.action == A::RoadBaseCourse) {
+        const QList<int> expected = toggledBaseCourse(markedRows(o.before), o.step.row);
+        const QList<int> got = markedRows(o.now);
+        if (got != expected)
+            o.problems << QStringLiteral("base course on rows %1 where the cell gives rows %2")
+                              .arg(rowList(got), rowList(expected));
+    }
+    const QList<int> marked = markedRows(o.now);
+    double sum = 0.0;
+    for (int r : marked)
+        sum += m_desk->structure()->getLayer(r)->getEpaisseur();
+    const bool contiguous = marked.isEmpty() || marked.last() - marked.first() + 1 == marked.size();
+    if (!contiguous || o.now.topAssise != (marked.isEmpty() ? -1 : marked.first()) ||
+        o.now.bottomAssise != (marked.isEmpty() ? -1 : marked.last()))
+        o.stateProblems << QStringLiteral("base course rows %1 to %2 while the marked layers are rows %3")
+                               .arg(o.now.topAssise + 1)
+                               .arg(o.now.bottomAssise + 1)
+                               .arg(rowList(marked));
+    // Thicknesses are typed to the millimetre: a height off by less than a micrometre is the same height.
+    if (!closeenough::within(o.now.hAssise, sum, 1e-9) || !closeenough::within(o.now.shown, sum, 1e-9))
+        o.stateProblems << QStringLiteral("base-course height %1 m (page %2 m) where its layers sum to %3 m")
+                               .arg(StructureSnapshot::number(o.now.hAssise), StructureSnapshot::number(o.now.shown),
+                                    StructureSnapshot::number(sum));
+}
+
+// The platform top lies on a layer above the platform, and stays under its layer.
+void StructureSequence::checkPlatformTop(Outcome &o)
+{
+    const StructureSnapshot &now = o.now;
+    if (!now.zpfKnown)
+        return;
+    if (!now.zpfOnLayerAbovePlatform()) {
+        o.stateProblems << QStringLiteral("the platform top is under row %1 of %2 layers")
+                               .arg(now.zpfRow + 1)
+                               .arg(now.layers.size());
+        return;
+    }
+    if (o.zpfNamed || (o.zpfExpected < 0 && o.zpfAlternatives.isEmpty()) || now.zpfId() == o.zpfExpected ||
+        o.zpfAlternatives.contains(now.zpfId()))
+        return;
+    o.problems << QStringLiteral("the platform top moved from under layer #%1 (row %2) to under layer #%3 (row %4, %5)")
+                      .arg(o.zpfExpected)
+                      .arg(o.before.rowOf(o.zpfExpected) + 1)
+                      .arg(now.zpfId())
+                      .arg(now.zpfRow + 1)
+                      .arg(now.field(now.zpfRow, QStringLiteral("material")));
+}
+
+// No road layer is left without a material while its library has one of its frost category; a road material chosen
+// gives its layer the frost data of its category at once; a layer the frost side adds has a name on the road page.
+void StructureSequence::checkMaterials(Outcome &o)
+{
+    const Structure *st = m_desk->structure();
+    const MaterialDB *db = m_desk->db();
+    for (int r = 0; r < o.now.layers.size(); ++r) {
+        const Layer *l = st->getLayer(r);
+        if (l->getBibNum() <= 0 || o.now.field(r, QStringLiteral("bound material")) != QLatin1String("(none)"))
+            continue;
+        const int category =
+            o.now.layers.at(r).fields.value(QStringLiteral("frost category"), QStringLiteral("-1")).toInt();
+        const QString could = StructureSnapshot::materialOfCategory(db, l->getBibNum(), category);
+        if (!could.isEmpty())
+            o.stateProblems << QStringLiteral("layer #%1 (row %2) of library %3 has no road material, yet %4 is of its "
+                                              "frost category %5")
+                                   .arg(o.now.layers.at(r).id)
+                                   .arg(r + 1)
+                                   .arg(StructureSnapshot::libraryName(db, l->getBibNum()), could)
+                                   .arg(category);
+    }
+    const int row = o.step.row;
+    const bool roadMaterial = o.step.action == A::RoadMaterial || o.step.action == A::RoadLibrary;
+    if (roadMaterial && row >= 0 && row < o.now.layers.size() && row < o.before.layers.size() &&
+        o.now.field(row, QStringLiteral("bound material")) != o.before.field(row, QStringLiteral("bound material"))) {
+        const Layer *l = st->getLayer(row);
+        const Material *m = m_desk->roadModel().materialOfRow(row);
+        const FrostMat *f = m ? db->getFrostMat(l->getBibNum() - 1, m->getIndCatMxGel()) : nullptr;
+        if (f && (l->getBibNumMatType() != m->getIndCatMxGel() || l->getRo() != f->getRo() || l->getW() != f->getW() ||
+                  l->getLdang() != f->getLdang() || l->getLdag() != f->getLdag()))
+            o.problems << QStringLiteral("row %1 became %2 of frost category %3 (%4), yet holds category %5 and ρ %6, "
+                                         "λng %7")
+                              .arg(row + 1)
+                              .arg(m->getNom())
+                              .arg(m->getIndCatMxGel())
+                              .arg(f->getName())
+                              .arg(l->getBibNumMatType())
+                              .arg(StructureSnapshot::number(l->getRo()), StructureSnapshot::number(l->getLdang()));
+    }
+    if (o.step.action == A::FrostInsert && row >= 0 && row < o.now.layers.size()) {
+        RoadStructureModel &model = m_desk->roadModel();
+        const QString shown = model.data(model.index(row), RoadStructureModel::MateriauRole).toString();
+        if (shown.trimmed().isEmpty() && !noticeNames(o.now.notes, row))
+            o.problems << QStringLiteral("the layer added at row %1 has no name on the road page and nothing is said "
+                                         "of it")
+                              .arg(row + 1);
+    }
+}
+
+// A hand-over that changed the structure leaves it modified, so that leaving asks as after an edit; the notice speaks
+// of each layer as it is now, and says a thing once.
+void StructureSequence::checkNotice(Outcome &o)
+{
+    if (o.step.handsOver() && o.now.notes != o.before.notes && !o.now.notes.isEmpty() && !m_desk->roadModel().edited())
+        o.problems << QStringLiteral(
+            "the hand-over changed the structure (its notice says so) yet leaves it unmodified");
+    const QRegularExpression about(QStringLiteral("^(?:Couche|Layer) (\\d+) \\(([^)]*)\\)"));
+    for (const QString &line : qAsConst(o.now.notes)) {
+        const QRegularExpressionMatch m = about.match(line);
+        if (m.hasMatch()) {
+            const int r = m.captured(1).toInt() - 1;
+            if (r < 0 || r >= o.now.layers.size() || o.now.field(r, QStringLiteral("material")) != m.captured(2))
+                o.stateProblems << QStringLiteral("the notice says \"%1\" where row %2 is %3")
+                                       .arg(line)
+                                       .arg(r + 1)
+                                       .arg(r >= 0 && r < o.now.layers.size()
+                                                ? o.now.field(r, QStringLiteral("material"))
+                                                : QStringLiteral("no layer"));
+        }
+        if (o.now.notes.count(line) > 1)
+            o.stateProblems << QStringLiteral("the notice says twice \"%1\"").arg(line);
+    }
+}
+
+void StructureSequence::remember(const Outcome &o)
+{
+    for (int id : qAsConst(o.named))
+        m_knownThermal.remove(id);
+    if (o.now.zpfKnown)
+        m_knownZpf = o.now.zpfOnLayerAbovePlatform() ? o.now.zpfId() : -1;
+    else if (o.zpfNamed || !o.zpfAlternatives.isEmpty())
+        m_knownZpf = -1;
+    for (const StructureSnapshot::Layer &l : qAsConst(o.now.layers)) {
+        if (!l.fields.contains(QStringLiteral("ro")))
+            continue;
+        QMap<QString, QString> &known = m_knownThermal[l.id];
+        for (const QString &key : THERMAL_FIELDS)
+            known.insert(key, l.fields.value(key));
+        known.insert(QStringLiteral("usable"), l.usableThermal ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fixed, int randomSteps)
+{
+    CoupledDesk &desk = *m_desk;
+    QRandomGenerator random(seed);
+    // The frost side shown once, as a user does to see it: from then on both sides work on one structure.
+    desk.showFrost(true);
+    m_ids.clear();
+    for (int r = 0; r < desk.structure()->getLayerNb(); ++r)
+        m_ids << m_nextId++;
+    QList<StructureStep> played;
+    QStringList problems;
+    const int total = fixed.isEmpty() ? randomSteps : fixed.size();
+    for (int k = 0; k < total; ++k) {
+        Outcome o;
+        if (!fixed.isEmpty()) {
+            o.step = fixed.at(k);
+        } else if (!draw(random, o.step)) {
+            --k;
+            continue;
+        }
+        const StructureStep &step = o.step;
+        // A fixed walk makes the switch to the page it acts on, as a user would.
+        if ((step.onRoadPage() && desk.frostShown()) || (step.onFrostPage() && !desk.frostShown())) {
+            problems << QStringLiteral("step %1 (%2) asked of the page not shown").arg(k + 1).arg(step.describe());
+            break;
+        }
+        played << step;
+
+        o.before = StructureSnapshot::capture(desk, m_ids);
+        // Thermal data the project does not hold at the moment are those it last held.
+        for (StructureSnapshot::Layer &l : o.before.layers) {
+            if (l.fields.contains(QStringLiteral("ro")) || !m_knownThermal.contains(l.id))
+                continue;
+            QMap<QString, QString> known = m_knownThermal.value(l.id);
+            l.usableThermal = known.take(QStringLiteral("usable")) == QLatin1String("1");
+            for (auto f = known.cbegin(); f != known.cend(); ++f)
+                l.fields.insert(f.key(), f.value());
+        }
+        // A platform top already off the layers above the platform was said when it went there.
+        o.zpfExpected = o.before.zpfOnLayerAbovePlatform() ? o.before.zpfId() : o.before.zpfKnown ? -1 : m_knownZpf;
+        o.after = m_ids;
+        apply(o, k);
+        m_ids = o.after;
+        o.now = StructureSnapshot::capture(desk, m_ids);
+
+        // What a hand-over said about the layers, in the numbering after it; what a library load said.
+        o.notice = o.told;
+        if (step.handsOver() || step.action == A::UserLibrary)
+            o.notice += o.now.notes;
+        // A hand-over may change what its notice says; the structure saved in the current form and read at once is
+        // the same structure, and changes nothing.
+        o.excusable = step.handsOver() && !(step.action == A::FrostSaveLoad && step.value == 2);
+        if (o.now.layers.size() != m_ids.size()) {
+            o.problems << QStringLiteral("%1 layers where %2 were expected").arg(o.now.layers.size()).arg(m_ids.size());
+        } else {
+            checkLayers(o);
+            checkGoneLayers(o);
+            checkBaseCourse(o);
+            checkPlatformTop(o);
+            checkMaterials(o);
+            checkNotice(o);
+            // A project opened again is the one saved, the platform's road thickness with it.
+            if (step.action == A::ProjectReopen && !closeenough::within(o.now.roadLast, o.before.roadLast, 1e-9))
+                o.problems << QStringLiteral("the platform's road thickness %1 m saved, %2 m opened")
+                                  .arg(StructureSnapshot::number(o.before.roadLast),
+                                       StructureSnapshot::number(o.now.roadLast));
+        }
+        remember(o);
+        for (const QString &p : qAsConst(o.stateProblems)) {
+            if (!m_lastStateProblems.contains(p))
+                o.problems << p;
+        }
+        m_lastStateProblems = o.stateProblems;
+        o.problems.removeDuplicates();
+        if (!o.problems.isEmpty() && step.handsOver())
+            o.problems << QStringLiteral("the notice said: %1").arg(o.now.notes.join(QStringLiteral(" / ")));
+        for (const QString &p : qAsConst(o.problems))
+            problems << QStringLiteral("after step %1 (%2): %3").arg(played.size()).arg(step.describe(), p);
+    }
+    if (problems.isEmpty())
+        return problems;
+    QStringList out{QStringLiteral("seed %1, steps played:").arg(seed)};
+    for (int i = 0; i < played.size(); ++i)
+        out << QStringLiteral("  %1. %2").arg(i + 1).arg(played.at(i).describe());
+    return out + QStringList{QStringLiteral("problems:")} + problems;
+}

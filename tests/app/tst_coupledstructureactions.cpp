@@ -1,0 +1,165 @@
+// Sequences of structure actions on a coupled road and frost project, played as a user plays them on the road and frost
+// structure pages: the walks of a user, fixed, and random sequences drawn from fixed seeds. Each step is checked
+// against what it must not change (see StructureSequence); a failure names the seed, the steps played and the layer
+// that changed, so that the sequence can be played again.
+#include "structuresequence.h"
+#include "structurestep.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Three materials of a user library "Labo W": two bituminous and a treated one, with their frost data.
+const char *const LIBRARY_HEAD =
+    "Bibliothèque de matériaux utilisateur;;;\n"
+    "Marque;Nom;Type;Bibliothèque;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;"
+    "Sh;kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n";
+const char *const LIBRARY_BB = "!;uw-bb;bitum;Labo W;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;"
+                               "900;Enrobé W;2350;1;2.0;2.1\n";
+const char *const LIBRARY_GB = "!;uw-gb;bitum;Labo W;9000;0.35;;90;5;;;;0.3;0.025;1.3;;23000;18000;12000;6000;2500;"
+                               "1500;Grave-bitume W;2350;1;1.9;1.9\n";
+const char *const LIBRARY_GC = "!;uw-gc;trait;Labo W;23000;0.25;0.75;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment W;2250;3;"
+                               "1.8;1.9\n";
+
+} // namespace
+
+class tst_CoupledStructureActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void walks_data();
+    void walks();
+    void randomSequences_data();
+    void randomSequences();
+
+private:
+    QStringList play(quint32 seed, const QList<StructureStep> &fixed, int randomSteps);
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_work;
+    QList<QUrl> m_libraries;
+};
+
+void tst_CoupledStructureActions::initTestCase()
+{
+    QVERIFY(m_data.isValid() && m_work.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(QDir::setCurrent(m_work.path()));
+    // The user library, the same library and materials in another file (in another order, so that no index of the
+    // first file points at the same material), and a file of that library without two of its materials.
+    const QByteArray bodies[3] = {QByteArray(LIBRARY_BB) + LIBRARY_GB + LIBRARY_GC,
+                                  QByteArray(LIBRARY_GC) + LIBRARY_GB + LIBRARY_BB, QByteArray(LIBRARY_BB)};
+    const char *names[3] = {"labo-w.csv", "labo-w-copie.csv", "labo-w-reduite.csv"};
+    for (int i = 0; i < 3; ++i) {
+        QFile file(m_work.filePath(QString::fromLatin1(names[i])));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(LIBRARY_HEAD) + bodies[i]) > 0);
+        m_libraries << QUrl::fromLocalFile(file.fileName());
+    }
+}
+
+QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<StructureStep> &fixed, int randomSteps)
+{
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("seq-XXXXXX")));
+    if (!folder.isValid())
+        return {QStringLiteral("no folder for the project: ") + folder.errorString()};
+    StructureSequence sequence(folder.path(), m_libraries);
+    return sequence.play(seed, fixed, randomSteps);
+}
+
+void tst_CoupledStructureActions::walks_data()
+{
+    QTest::addColumn<QList<StructureStep>>("steps");
+    using A = StructureStep::Action;
+    const StructureStep toRoad{A::PageSwitch};
+    // A fresh coupled project: eb-bbsg3 / eb-gb3 / eb-gb3 / pf2, base course on rows 2 and 3, the platform top under
+    // row 3, the frost side shown.
+    QTest::newRow("user library loaded again keeps its layers")
+        << QList<StructureStep>{toRoad,
+                                {A::UserLibrary, -1, 0},
+                                {A::RoadLibrary, 1, 4},
+                                {A::RoadLibrary, 2, 4},
+                                {A::RoadMaterial, 2, -1, "uw-gc"},
+                                {A::UserLibrary, -1, 0},
+                                {A::UserLibrary, -1, 1},
+                                {A::ProjectReopen}};
+    QTest::newRow("user library without the materials says what it detaches")
+        << QList<StructureStep>{toRoad,
+                                {A::UserLibrary, -1, 0},
+                                {A::RoadLibrary, 1, 4},
+                                {A::RoadMaterial, 1, -1, "uw-gb"},
+                                {A::UserLibrary, -1, 2}};
+    QTest::newRow("frost + above the base course") << QList<StructureStep>{{A::FrostInsert, 1}, {A::ProjectReopen}};
+    QTest::newRow("frost + inside the base course") << QList<StructureStep>{{A::FrostInsert, 2}};
+    QTest::newRow("road + above the platform top") << QList<StructureStep>{toRoad, {A::RoadInsert, 1}};
+    QTest::newRow("road + above the table") << QList<StructureStep>{toRoad, {A::RoadInsert, 0}};
+    QTest::newRow("road − of row 1") << QList<StructureStep>{
+        toRoad, {A::RoadRemove, 0}, toRoad, {A::FrostSaveLoad, -1, 2}};
+    QTest::newRow("frost thickness of a base-course layer")
+        << QList<StructureStep>{{A::FrostThickness, 2, -1, "0.144"}};
+    QTest::newRow("free layer saved and re-opened") << QList<StructureStep>{
+        {A::FrostCategory, 1, 16}, {A::FrostLibrary, 1, 0}, toRoad, {A::RoadRemove, 0}, {A::ProjectReopen}, toRoad};
+    QTest::newRow("structure file of the older form") << QList<StructureStep>{{A::FrostSaveLoad, -1, 1}};
+    QTest::newRow("road material seen by the frost side at once")
+        << QList<StructureStep>{toRoad, {A::RoadMaterial, 1, -1, "bbtm"}, toRoad};
+    QTest::newRow("frost category of a user-library layer stays") << QList<StructureStep>{
+        toRoad, {A::UserLibrary, -1, 0}, {A::RoadLibrary, 1, 4}, toRoad, {A::FrostCategory, 1, 2}, toRoad, toRoad};
+    QTest::newRow("frost library and category chosen for a user-library layer stay")
+        << QList<StructureStep>{toRoad,
+                                {A::UserLibrary, -1, 0},
+                                {A::RoadLibrary, 1, 4},
+                                toRoad,
+                                {A::FrostLibrary, 1, 3},
+                                {A::FrostCategory, 1, 11},
+                                toRoad,
+                                toRoad};
+    QTest::newRow("structure file with a layer of no road material")
+        << QList<StructureStep>{{A::FrostCategory, 1, 3}, {A::FrostSaveLoad, -1, 2}};
+    QTest::newRow("frost Nouvelle") << QList<StructureStep>{{A::FrostNew}};
+    QTest::newRow("structure file with fewer layers") << QList<StructureStep>{
+        {A::FrostSaveOnly, -1, 2}, toRoad, {A::RoadInsert, 1}, toRoad, {A::FrostLoadSaved, -1, 2}};
+    QTest::newRow("structure file where one layer changed")
+        << QList<StructureStep>{toRoad, {A::RoadBaseCourse, 0},
+                                toRoad, {A::FrostSaveOnly, -1, 2},
+                                toRoad, {A::RoadMaterial, 2, -1, "eb-eme2"},
+                                toRoad, {A::FrostLoadSaved, -1, 2}};
+    QTest::newRow("platform top after a re-open and a road edit") << QList<StructureStep>{
+        {A::FrostZpf, 0}, toRoad, {A::ProjectReopen}, {A::RoadThickness, 0, -1, "0.090"}, toRoad};
+    QTest::newRow("thermal value typed on a user-library layer stays") << QList<StructureStep>{
+        toRoad, {A::UserLibrary, -1, 0}, {A::RoadLibrary, 1, 4}, toRoad, {A::FrostValue, 1, 1, "2.4"}, toRoad, toRoad};
+    QTest::newRow("notice after later edits")
+        << QList<StructureStep>{{A::FrostCategory, 1, 2}, toRoad, {A::RoadInsert, 0}};
+}
+
+// The walks of a user through the pages, each a fixed sequence checked as the random ones are.
+void tst_CoupledStructureActions::walks()
+{
+    QFETCH(QList<StructureStep>, steps);
+    const QStringList problems = play(0, steps, 0);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_CoupledStructureActions::randomSequences_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("steps");
+    // Seeds fixed so that a failure replays; the sequences are short, as the faults sought show within a few actions.
+    for (quint32 seed = 1; seed <= 40; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 12;
+}
+
+void tst_CoupledStructureActions::randomSequences()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, steps);
+    const QStringList problems = play(seed, {}, steps);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(tst_CoupledStructureActions)
+#include "tst_coupledstructureactions.moc"
