@@ -6,8 +6,6 @@
 #include "structure.h"
 #include "traficroutier.h"
 
-#include <QMetaMethod>
-
 CoupledDesk::CoupledDesk(const QString &folder) : m_folder(folder)
 {
     m_session.createStdRoadProject();
@@ -28,7 +26,12 @@ CoupledDesk::CoupledDesk(const QString &folder) : m_folder(folder)
     m_frostModel.setProject(frostProject());
     m_frostModel.setCoupled(m_session.getCouplingMG() == 1);
     QObject::connect(&m_frostModel, &FrostStructureModel::carriedToRoad, road(),
-                     [this](const QStringList &notes) { road()->addHandOverNotes(notes); });
+                     [this](int row, const QString &said) { road()->noteHandOver(row, said); });
+    // The road side reads the layers both sides share: what it derives from them follows each frost-page change.
+    QObject::connect(&m_frostModel, &FrostStructureModel::modified, road(), [this] {
+        if (m_session.getCouplingMG() == 1)
+            m_roadModel.followSharedLayers();
+    });
     m_browser.setMaterialDB(db());
     if (road()->getIsNewProject())
         m_roadModel.fromLibToCppVaAll();
@@ -76,7 +79,7 @@ void CoupledDesk::coupling(int direction)
 {
     if (direction == 1) {
         m_session.frostTostdRoad();
-        updateMStruct();
+        m_roadModel.takeHandOver();
     } else if (m_frostShown) {
         m_session.stdRoadToFrost();
         updateGStruct();
@@ -88,22 +91,11 @@ QStringList CoupledDesk::loadUserLibrary(const QUrl &file)
     const QString said = m_browser.loadUserLibrary(file, false);
     if (!m_browser.lastLoadFilled())
         return {QStringLiteral("refused: ") + said};
-    QStringList told;
-    // What the handler returns about the layers, if it returns anything, is what the window says of them.
-    const QMetaObject *meta = m_roadModel.metaObject();
-    const QMetaMethod method = meta->method(meta->indexOfMethod("userLayersToOther()"));
-    if (method.returnType() == QMetaType::QStringList) {
-        method.invoke(&m_roadModel, Qt::DirectConnection, Q_RETURN_ARG(QStringList, told));
-    } else if (method.returnType() == QMetaType::QString) {
-        QString text;
-        method.invoke(&m_roadModel, Qt::DirectConnection, Q_RETURN_ARG(QString, text));
-        told = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    } else {
-        method.invoke(&m_roadModel, Qt::DirectConnection);
-    }
+    // The window's handler of a loaded library; what it then says of the layers is the notice it shows.
     m_roadModel.reloadLibraries();
-    updateMStruct();
-    return told;
+    m_roadModel.userLayersToOther();
+    m_roadModel.calculateAutoSh();
+    return m_roadModel.userLayersNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString CoupledDesk::saveAndReopen()
