@@ -65,6 +65,7 @@
 #include "trafic.h"
 #include "traficroutier.h"
 #include "translator.h"
+#include "typednumber.h"
 #include "vehicule.h"
 #include "windowfit.h"
 
@@ -168,6 +169,8 @@ void Startup::registerInterfaceTypes()
     registerType<FileChooserDialog>("FileChooserDialog");
     // The main window's fit within its screen.
     registerType<WindowFit>("WindowFit");
+    // The reading of a number typed into a cell, asked by every number cell of every page.
+    registerType<TypedNumber>("TypedNumber");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

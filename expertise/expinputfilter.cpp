@@ -1,6 +1,9 @@
 #include "expinputfilter.h"
 
+#include "typednumber.h"
+
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -39,9 +42,12 @@ ExpInputFilter::Result ExpInputFilter::apply(const QString &text, int cursor, do
 {
     // A decimal comma is taken as the decimal point it means, rather than dropped (which would make 2,5 into 25).
     Result r{QString(text).replace(QLatin1Char(','), QLatin1Char('.')), cursor, false};
+    // A number whose exponent is still being typed ("1e", "1.5e-") is let through: dropping its letter would make
+    // "1e4" into 14. Left so, it is no number, which the field says when it is left.
+    static const QRegularExpression exponentUnderway(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?$"));
     double value = 0.0;
     if (!readNumber(r.text, &value)) {
-        if (r.text.isEmpty() || r.text == QLatin1String("-"))
+        if (r.text.isEmpty() || r.text == QLatin1String("-") || exponentUnderway.match(r.text).hasMatch())
             return r;
         r.refused = true;
         if (r.text.size() > 1 && cursor > 0 && cursor <= r.text.size()) {
@@ -76,6 +82,12 @@ ExpInputFilter::Result ExpInputFilter::apply(const QString &text, int cursor, do
     }
     r.cursor = qMin(r.cursor, r.text.size());
     return r;
+}
+
+bool ExpInputFilter::isNumber(const QString &text)
+{
+    double value = 0.0;
+    return TypedNumber::read(text, value) == TypedNumber::Fault::None;
 }
 
 double ExpInputFilter::number(const QString &text)

@@ -27,6 +27,9 @@ public:
     // {"text", "cursor", "refused"} for the page.
     Q_INVOKABLE QVariantMap filter(const QString &text, int cursor, double lower, double upper, int decimals) const;
     Q_INVOKABLE double toNumber(const QString &text) const { return number(text); }
+    // Whether a field's text is a number read whole (an exponent left without its digits is not).
+    static bool isNumber(const QString &text);
+    Q_INVOKABLE bool holdsNumber(const QString &text) const { return isNumber(text); }
     // Whole repetition counts from 0; anything else is 0.
     Q_INVOKABLE int toCount(const QString &text) const;
 };

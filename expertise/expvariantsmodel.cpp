@@ -1,9 +1,10 @@
 #include "expvariantsmodel.h"
 
-#include "expinputfilter.h"
 #include "exproadproject.h"
 #include "layer.h"
+#include "quantityrule.h"
 #include "structure.h"
+#include "typednumber.h"
 
 #include <QLocale>
 #include <cmath>
@@ -261,15 +262,29 @@ QVariantList ExpVariantsModel::variantValues() const
     return variants;
 }
 
-void ExpVariantsModel::setCellValue(int variant, int layer, const QString &text)
+QString ExpVariantsModel::setCellValue(int variant, int layer, const QString &text)
 {
     if (!m_project || !validLayer(layer) || rules().at(layer).type != int(VariationType::Libre))
-        return;
+        return QString();
     Structure *s = variant >= 1 ? m_project->getStruct(variant) : nullptr;
     Layer *l = s ? s->getLayer(layer) : nullptr;
     if (!l)
-        return;
-    const double value = ExpInputFilter::number(text);
+        return QString();
+    // The cells take a value of six digits at most with three decimals, as the table shows them.
+    static constexpr QuantityRule CELL(-999999.0, 999999.0, 3);
+    double value = 0.0;
+    const TypedNumber::Fault read = TypedNumber::read(text, value);
+    if (read != TypedNumber::Fault::None)
+        return TypedNumber::reason(read, text) + tr(" : la valeur est conservée.");
+    switch (CELL.fault(value)) {
+    case QuantityRule::Fault::None:
+        break;
+    case QuantityRule::Fault::OffStep:
+        return tr("%1 : 3 décimales au plus ; la valeur est conservée.").arg(text.trimmed());
+    default:
+        return tr("%1 est hors de l'intervalle [%2 ; %3] : la valeur est conservée.")
+            .arg(text.trimmed(), QuantityRule::shown(CELL.min()), QuantityRule::shown(CELL.max()));
+    }
     switch (m_project->getVariantCode()) {
     case ExpRoadProject::Epaisseur:
         l->setEpaisseur(value);
@@ -283,6 +298,7 @@ void ExpVariantsModel::setCellValue(int variant, int layer, const QString &text)
     }
     // A layer proportional to this one was computed from the value just replaced.
     recompute();
+    return QString();
 }
 
 QString ExpVariantsModel::ruleText(int layer) const

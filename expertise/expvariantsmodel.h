@@ -45,7 +45,9 @@ public:
     Q_INVOKABLE void recompute();
     // Per variant (1..N), the per-layer values rounded as shown; the bottom layer's thickness is 0.001.
     Q_INVOKABLE QVariantList variantValues() const;
-    Q_INVOKABLE void setCellValue(int variant, int layer, const QString &text);
+    // A value typed into a free cell: read whole and within what the cell takes, or refused with the reason, the
+    // variant keeping its value. Returns the reason, empty when the value was taken or the cell is not free.
+    Q_INVOKABLE QString setCellValue(int variant, int layer, const QString &text);
     Q_INVOKABLE QString ruleText(int layer) const;
     Q_INVOKABLE QString formulaText(int layer) const;
     Q_INVOKABLE QString variableName() const;

@@ -103,6 +103,7 @@ void AdmissibleLedger::calculated(Layer *layer)
     connect(layer, &QObject::destroyed, this, &AdmissibleLedger::forget, Qt::UniqueConnection);
     m_calculatedFrom.insert(layer, inputsOf(layer));
     m_droppedFor.remove(layer);
+    m_withoutValue.remove(layer);
 }
 
 void AdmissibleLedger::calculatedChecked(const Structure *structure)
@@ -127,6 +128,10 @@ bool AdmissibleLedger::dropStale()
         if (changed.isEmpty())
             continue;
         AVStdRoad *av = layer->getAVStdRoad();
+        if (av->getEpsiT() == 0.0 && av->getSigmaT() == 0.0 && av->getEpsiZ() == 0.0)
+            m_withoutValue.insert(layer);
+        else
+            m_withoutValue.remove(layer);
         // 0 is the record's "not calculated", for the value as for Kr.
         av->setEpsiT(0);
         av->setSigmaT(0);
@@ -155,8 +160,14 @@ QStringList AdmissibleLedger::droppedFor(const Layer *layer) const
     return names;
 }
 
+bool AdmissibleLedger::droppedWithoutValue(const Layer *layer) const
+{
+    return m_withoutValue.contains(layer);
+}
+
 void AdmissibleLedger::forget(QObject *layer)
 {
     m_calculatedFrom.remove(layer);
     m_droppedFor.remove(layer);
+    m_withoutValue.remove(layer);
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -36,6 +37,9 @@ public:
     // The inputs whose change dropped the layer's value, until it is calculated again, named in the language shown
     // now; empty when none did.
     QStringList droppedFor(const Layer *layer) const;
+    // True when the inputs that droppedFor names changed on a layer whose last calculation gave no value (an input
+    // was missing): nothing was taken from the pages, the layer is still to be calculated.
+    bool droppedWithoutValue(const Layer *layer) const;
 
     // The inputs of a layer's admissible value as its record holds them, with their names.
     struct Inputs
@@ -65,4 +69,5 @@ private:
     QPointer<StdRoadProject> m_project;
     QHash<const QObject *, Inputs> m_calculatedFrom;
     QHash<const QObject *, QStringList> m_droppedFor;
+    QSet<const QObject *> m_withoutValue;
 };

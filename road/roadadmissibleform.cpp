@@ -252,10 +252,16 @@ QString RoadAdmissibleForm::text(const QString &key) const
 
 QString RoadAdmissibleForm::advice() const
 {
+    const AdmissibleLedger *ledger = m_model && m_model->project() ? m_model->project()->admissibleLedger() : nullptr;
+    QStringList lines;
+    for (const auto &said : m_advice) {
+        if (!said.first || !ledger || ledger->droppedFor(said.first).isEmpty())
+            lines << said.second;
+    }
     const QString dropped = m_model ? m_model->admissibleDropped() : QString();
-    if (m_advice.isEmpty() || dropped.isEmpty())
-        return m_advice + dropped;
-    return m_advice + QLatin1Char('\n') + dropped;
+    if (!dropped.isEmpty())
+        lines << dropped;
+    return lines.join(QLatin1Char('\n'));
 }
 
 void RoadAdmissibleForm::storeRow(int row)
@@ -675,7 +681,8 @@ void RoadAdmissibleForm::calculate()
     store();
     if (!m_model)
         return;
-    QStringList advice;
+    m_advice.clear();
+    const auto say = [this](int row, const QString &line) { m_advice.append({layer(row), line}); };
     const auto layerName = [this](int row) {
         const QString label = m_model->data(m_model->index(row), RoadStructureModel::MateriauRole).toString();
         return label.isEmpty() ? QString::number(row + 1) : QStringLiteral("%1 (%2)").arg(row + 1).arg(label);
@@ -686,15 +693,14 @@ void RoadAdmissibleForm::calculate()
             continue;
         const QString missing = missingInputs(i);
         if (!missing.isEmpty())
-            advice << tr("Couche %1 : valeur admissible non calculée, à renseigner : %2.").arg(layerName(i), missing);
+            say(i, tr("Couche %1 : valeur admissible non calculée, à renseigner : %2.").arg(layerName(i), missing));
         // With an automatic S_h the spread of the base-course thickness comes from that thickness: without a base
         // course marked on the structure there is none, and a value computed from it would mean nothing.
         if (!m_model->calculateAdmissible(i))
-            advice << tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
-                         "couches d'assise dans la colonne « Assise » de la page Structure.")
-                          .arg(layerName(i));
+            say(i, tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
+                      "couches d'assise dans la colonne « Assise » de la page Structure.")
+                       .arg(layerName(i)));
     }
-    m_advice = advice.join(QLatin1Char('\n'));
     m_model->reload();
     emit formChanged();
     emit rowsChanged();

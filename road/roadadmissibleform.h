@@ -117,5 +117,7 @@ private:
     QString m_ksOther;
     bool m_rf = false;
     bool m_filling = false;
-    QString m_advice;
+    // What the last calculation said, line by line, with the layer each line is about: a line about a layer whose
+    // inputs changed since is no longer true, and the layer's own line from the ledger replaces it.
+    QList<QPair<QPointer<const Layer>, QString>> m_advice;
 };

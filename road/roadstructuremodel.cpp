@@ -733,10 +733,16 @@ QString RoadStructureModel::admissibleDropped() const
             continue;
         const QString name = l->getMateriau().isEmpty() ? QString::number(i + 1)
                                                         : QStringLiteral("%1 (%2)").arg(i + 1).arg(l->getMateriau());
-        lines
-            << tr("Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2). « Calcul des "
-                  "valeurs admissibles » la calcule de nouveau.")
-                   .arg(name, changed.join(QStringLiteral(", ")));
+        // A layer whose last calculation gave no value lost none: it is still to be calculated.
+        if (ledger->droppedWithoutValue(l))
+            lines << tr("Couche %1 : valeur admissible non calculée, ses données ont changé depuis le dernier calcul "
+                        "(%2). « Calcul des valeurs admissibles » la calcule.")
+                         .arg(name, changed.join(QStringLiteral(", ")));
+        else
+            lines
+                << tr("Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2). « Calcul "
+                      "des valeurs admissibles » la calcule de nouveau.")
+                       .arg(name, changed.join(QStringLiteral(", ")));
     }
     return lines.join(QLatin1Char('\n'));
 }

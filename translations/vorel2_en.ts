@@ -558,6 +558,10 @@
     <context>
         <name>DecimalSpinBox</name>
         <message>
+            <source>%1 : la valeur %2 est conservée.</source>
+            <translation>%1: the value %2 is kept.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/common/DecimalSpinBox.qml" line="53" />
             <source>« %1 » n'est pas un nombre : la valeur %2 est conservée.</source>
             <translation>“%1” is not a number: the value %2 is kept.</translation>
@@ -1484,6 +1488,8 @@ library</translation>
         <message>
             <source>Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).</source>
             <translation>Layer %1: %2; it keeps its values, without a library (“other”).</translation>
+            <source>Couche %1 : valeur admissible non calculée, ses données ont changé depuis le dernier calcul (%2). « Calcul des valeurs admissibles » la calcule.</source>
+            <translation>Layer %1: admissible value not calculated, its data changed since the last calculation (%2). “Calculate the admissible values” calculates it.</translation>
         </message>
         <message>
             <source>%1 couches au plus : aucune couche ne peut être ajoutée.</source>
@@ -4444,6 +4450,10 @@ NF P98-086 2019, Section 2.4</translation>
     <context>
         <name>TEqNumberField</name>
         <message>
+            <source>%1 : la valeur %2 est conservée.</source>
+            <translation>%1: the value %2 is kept.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/TEq/TEqNumberField.qml" line="48" />
             <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
             <translation>“%1” is not a number: the value %2 is kept.</translation>
@@ -5029,6 +5039,18 @@ please check the fields</translation>
     </context>
     <context>
         <name>ExpVariantsModel</name>
+        <message>
+            <source> : la valeur est conservée.</source>
+            <translation>: the value is kept.</translation>
+        </message>
+        <message>
+            <source>%1 : 3 décimales au plus ; la valeur est conservée.</source>
+            <translation>%1: 3 decimals at most; the value is kept.</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l'intervalle [%2 ; %3] : la valeur est conservée.</source>
+            <translation>%1 is outside the range [%2; %3]: the value is kept.</translation>
+        </message>
         <message>
             <location filename="../expertise/expvariantsmodel.cpp" line="276" />
             <source>libre</source>
@@ -8031,6 +8053,10 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
     </context>
     <context>
         <name>FrostNumberField</name>
+        <message>
+            <source>%1 : la valeur %2 est conservée.</source>
+            <translation>%1: the value %2 is kept.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/FrostNumberField.qml" />
             <source>« %1 » n'est pas un nombre : la valeur %2 est conservée.</source>
@@ -13602,6 +13628,36 @@ Traffic: </translation>
         <message>
             <source>c&apos;est un projet de dimensionnement de chaussée souple : il s&apos;ouvre dans le module Chaussées souples, pas dans le module ACR/PCR</source>
             <translation>it is a flexible pavement design project: it opens in the Flexible pavements module, not in the ACR/PCR module</translation>
+        </message>
+    </context>
+    <context>
+        <name>RC_spin</name>
+        <message>
+            <source>%1 : la valeur %2 est conservée.</source>
+            <translation>%1: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 n'est pas un nombre entier : la valeur %2 est conservée.</source>
+            <translation>%1 is not a whole number: the value %2 is kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypedNumber</name>
+        <message>
+            <source>Un nombre est attendu</source>
+            <translation>A number is expected</translation>
+        </message>
+        <message>
+            <source>« %1 » n'est pas un nombre</source>
+            <translation>“%1” is not a number</translation>
+        </message>
+        <message>
+            <source>« %1 » est trop grand pour être un nombre</source>
+            <translation>“%1” is too large to be a number</translation>
+        </message>
+        <message>
+            <source>« %1 » est trop près de 0 pour être un nombre</source>
+            <translation>“%1” is too close to 0 to be a number</translation>
         </message>
     </context>
 </TS>

@@ -42,6 +42,12 @@ void TestExpInputFilter::filter_data()
     QTest::newRow("second decimal mark removed") << "1.5," << 4 << cell << 4 << "1.5" << true;
     QTest::newRow("digit typed after the bound") << "99999999.00000" << 14 << cell << 4 << "99999999.0000" << false;
     QTest::newRow("in range untouched") << "-12.5" << 5 << cell << 4 << "-12.5" << false;
+    // An exponent is read as one, not dropped: "1e4" is 10000, never 14.
+    QTest::newRow("exponent letter kept while typed") << "1e" << 2 << cell << 4 << "1e" << false;
+    QTest::newRow("exponent sign kept while typed") << "1,5e-" << 5 << cell << 4 << "1.5e-" << false;
+    QTest::newRow("exponent with its digits") << "1e4" << 3 << cell << 4 << "1e4" << false;
+    QTest::newRow("exponent beyond the bound") << "1e9" << 3 << cell << 4 << "99999999.0000" << true;
+    QTest::newRow("second exponent removed") << "1e4e" << 4 << cell << 4 << "1e4" << true;
 }
 
 void TestExpInputFilter::filter()
@@ -74,6 +80,7 @@ void TestExpInputFilter::number_data()
     QTest::newRow("decimal comma") << "2,5" << 2.5;
     QTest::newRow("infinite") << "inf" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("exponent") << "1,5e3" << 1500.0;
 }
 
 void TestExpInputFilter::number()

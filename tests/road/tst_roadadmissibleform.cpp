@@ -59,6 +59,7 @@ private slots:
     void admissibleValueFromTypedInputs();
     void valueKeptOrDropped_data();
     void valueKeptOrDropped();
+    void neverCalculatedLayerSaysOneThing();
 };
 
 void TestRoadAdmissibleForm::ksChoiceStored_data()
@@ -239,6 +240,42 @@ void TestRoadAdmissibleForm::valueKeptOrDropped()
         QVERIFY(f.record()->getEpsiT() > 0);
         QCOMPARE(f.model.admissibleDropped(), QString());
     }
+}
+
+// A layer that a calculation left without a value, for want of an input, then given that input: it is still to be
+// calculated, and the page says that once, not that it both awaits the input and lost a value it never had.
+void TestRoadAdmissibleForm::neverCalculatedLayerSaysOneThing()
+{
+    Fixture f(1);
+    const char *const typed[][2] = {{"cam", "0.8"},  {"ne", "1500000"}, {"epsi6", "100"}, {"munb", "5"},
+                                    {"edd", "9000"}, {"etf", "6000"},   {"sn", "0.25"},   {"sh", "0.025"}};
+    for (const auto &t : typed)
+        QCOMPARE(f.form.setField(t[0], t[1]), QString());
+    f.form.setRisk(50);
+    f.form.calculate();
+    QCOMPARE(f.record()->getEpsiT(), 0.0);
+    QCOMPARE(f.form.advice(),
+             QStringLiteral("Couche 2 (eb-gb3 mod) : valeur admissible non calculée, à renseigner : Ks."));
+
+    f.form.setKsIndex(3);
+    const QString advice = f.form.advice();
+    QCOMPARE(advice.count(QStringLiteral("Couche 2")), 1);
+    QVERIFY2(advice.startsWith(
+                 QStringLiteral("Couche 2 (eb-gb3 mod) : valeur admissible non calculée, ses données ont changé")) &&
+                 advice.contains(QStringLiteral("(Ks)")),
+             qPrintable(advice));
+
+    // Calculated with its Ks, it has its value and nothing is said.
+    f.form.calculate();
+    QVERIFY(f.record()->getEpsiT() > 0);
+    QCOMPARE(f.form.advice(), QString());
+
+    // Calculated, then an input changed: the value it had went, which is said once.
+    f.form.setRisk(75);
+    QCOMPARE(f.record()->getEpsiT(), 0.0);
+    QVERIFY2(f.form.advice().startsWith(QStringLiteral("Couche 2 (eb-gb3 mod) : valeur admissible retirée")),
+             qPrintable(f.form.advice()));
+    QCOMPARE(f.form.advice().count(QStringLiteral("Couche 2")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRoadAdmissibleForm)

@@ -11,9 +11,16 @@ DecimalSpinBox {
 
     // A cell of whole units (MPa, increments) takes no decimals: "2.5" is refused there rather than rounded.
     function readShown(text) {
-        var t = String(text).trim().replace(",", ".");
-        var pattern = decimals === 0 ? /^[-+]?\d+$/ : /^[-+]?(\d+\.?\d*|\.\d+)$/;
-        return pattern.test(t) ? Number(t) : NaN;
+        var r = judged(text);
+        return r.ok && (decimals > 0 || r.value === Math.round(r.value)) ? r.value : NaN;
+    }
+
+    function notNumber(text) {
+        var r = judged(text);
+        if (r.ok)
+            return qsTr("%1 n'est pas un nombre entier : la valeur %2 est conservée.").arg(text).arg(textFromValue(value, locale)) + traducteur.emptyString;
+
+        return qsTr("%1 : la valeur %2 est conservée.").arg(r.reason).arg(textFromValue(value, locale)) + traducteur.emptyString;
     }
 
     decimals: 0

@@ -229,6 +229,8 @@ Item {
                             width: root.cell
                             from: 0
                             to: 999999
+                            // A layer without stiffness cannot be calculated: 0 is refused where it is typed.
+                            typedFrom: 1
                             stepSize: 500
                             value: model.young
                             onEdited: {

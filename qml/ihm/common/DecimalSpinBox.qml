@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import TypedNumber 1.0
 
 // A spin box for a number with decimals. A SpinBox holds whole numbers, so the value is held in small units
 // (`factor` of them per shown unit: tenths of a percent, thousandths of a metre...). The editor takes what it shows:
-// a decimal point or a decimal comma, digits and a sign. What cannot be read, or lies outside from..to, is refused in
-// the open: the field is framed in red, a tip says why, and the value in use is shown again and kept.
+// a decimal point or a decimal comma, digits, a sign and an exponent, read whole. What cannot be read, or lies outside
+// from..to, is refused in the open: the field is framed in red, a tip says why, and the value in use is shown again and
+// kept.
 SpinBox {
     id: root
 
@@ -37,13 +39,27 @@ SpinBox {
         return t.charAt(t.length - 1) === "." ? t.slice(0, -1) : t;
     }
 
-    // The shown number of a typed text, or NaN: digits with one optional decimal mark (point or comma).
-    function readShown(text) {
-        var t = String(text).trim().replace(",", ".");
-        if (!/^[-+]?(\d+\.?\d*|\.\d+)$/.test(t))
-            return NaN;
+    // {"ok", "value", "reason"}: a typed text read whole as a number, or why it is none.
+    function judged(text) {
+        return typedReader.judge(String(text));
+    }
 
-        return Number(t);
+    // The shown number of a typed text, or NaN where the text is not read whole as a number.
+    function readShown(text) {
+        var r = judged(text);
+        return r.ok ? r.value : NaN;
+    }
+
+    // Why a text that readShown gives no number for is not one, as a sentence ending with the value kept.
+    function notNumber(text) {
+        return qsTr("%1 : la valeur %2 est conservée.").arg(judged(text).reason).arg(textFromValue(value, locale)) + traducteur.emptyString;
+    }
+
+    // Whether a number holds more decimals than `count`; read from the number, not from its text, so that an
+    // exponent ("1,5e3") counts as the whole number it makes.
+    function finerThan(shown, count) {
+        var scaled = shown * Math.pow(10, count);
+        return Math.abs(scaled - Math.round(scaled)) > 1e-09 * Math.max(1, Math.abs(scaled));
     }
 
     function refuse(message) {
@@ -66,7 +82,7 @@ SpinBox {
         var lower = typedFrom;
         var upper = typedTo;
         if (!isFinite(shown)) {
-            refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString);
+            refuse(notNumber(text));
             return value;
         }
         // The value in use, typed again as shown (a hundredth read from a file in a box that takes tenths), stays.
@@ -77,9 +93,7 @@ SpinBox {
             });
             return value;
         }
-        var t = String(text).trim().replace(",", ".");
-        var dot = t.indexOf(".");
-        if (exact && dot >= 0 && /[1-9]/.test(t.substring(dot + 1 + typedDecimals))) {
+        if (exact && finerThan(shown, typedDecimals)) {
             refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(typedDecimals).arg(shownText(value)) + traducteur.emptyString);
             return value;
         }
@@ -108,10 +122,14 @@ SpinBox {
         visible: root.refused
     }
 
-    // Lets through what a user may type on the way to a number; the whole text is judged when editing ends, so that
-    // a refusal can be shown and explained rather than keys silently swallowed.
+    TypedNumber {
+        id: typedReader
+    }
+
+    // Lets every key through: the whole text is judged when editing ends, so that a refusal names what was typed
+    // rather than a number made of the keys a filter kept ("1e9" made 19).
     validator: RegExpValidator {
-        regExp: /[-+0-9.,\s]*/
+        regExp: /.*/
     }
 
 }

@@ -234,7 +234,7 @@ TestCase {
             "tag": "Kc",
             "key": "kc",
             "before": 15,
-            "cases": [["2.5", 25], ["1", 10], ["1,3", 13], ["3.6", -1], ["0.9", -1], ["x", -1], ["", -1]]
+            "cases": [["2.5", 25], ["1", 10], ["1,3", 13], ["1,35", -1, "1,35 : 1 décimale(s) au plus ; la valeur 1.5 est conservée."], ["1.25", -1, "1.25 : 1 décimale(s) au plus ; la valeur 1.5 est conservée."], ["1,5e0", 15], ["3.6", -1], ["0.9", -1], ["x", -1], ["", -1]]
         }];
     }
 
@@ -256,6 +256,12 @@ TestCase {
             compare(spin.refused, data.cases[c][1] < 0, "refusal shown after typing " + typed);
             if (data.cases[c].length > 2)
                 compare(spin.refusal, data.cases[c][2]);
+
+            // The reason stands beside the box while the refusal holds, and nothing is said of a value taken.
+            var reason = h.findInPage("avSpinReason_" + data.key);
+            compare(reason.visible, data.cases[c][1] < 0, "reason beside the box after typing " + typed);
+            if (reason.visible)
+                compare(reason.text, spin.refusal);
 
             if (data.key === "risk")
                 fuzzyCompare(record(1).getDblR(), held / 1000, 1e-12);

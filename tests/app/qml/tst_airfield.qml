@@ -1260,6 +1260,82 @@ TestCase {
         verify(testHelper.removeFile(path));
     }
 
+    // A number typed into a cell of the design or the rating project is read whole, its exponent as such, or refused
+    // with the reason beside the cell and the value kept: never a number made of the keys a filter let through.
+    function test_typedNumbersReadWhole_data() {
+        var rows = [];
+        var projects = [["design", "btnStandard", "daWin"], ["rating", "btnACRPCR", "dapWin"]];
+        var cases = [{
+            "what": "modulus beyond its range",
+            "step": 0,
+            "page": "maStruct",
+            "field": "module0",
+            "typed": "1e9",
+            "says": "1e9 est hors de l'intervalle"
+        }, {
+            "what": "modulus with an exponent",
+            "step": 0,
+            "page": "maStruct",
+            "field": "module0",
+            "typed": "1,5e3",
+            "taken": 1500
+        }, {
+            "what": "modulus of letters",
+            "step": 0,
+            "page": "maStruct",
+            "field": "module0",
+            "typed": "abc",
+            "says": "« abc » n'est pas un nombre"
+        }, {
+            "what": "movements with an exponent",
+            "step": 1,
+            "page": "maTrafic",
+            "field": "nbMvtU0",
+            "typed": "1e4",
+            "taken": 10000
+        }, {
+            "what": "movements with an exponent without digits",
+            "step": 1,
+            "page": "maTrafic",
+            "field": "nbMvtU0",
+            "typed": "2e",
+            "says": "« 2e » n'est pas un nombre"
+        }];
+        for (var p = 0; p < projects.length; ++p) {
+            for (var c = 0; c < cases.length; ++c) {
+                var row = Object.assign({
+                }, cases[c]);
+                row.tag = projects[p][0] + ", " + cases[c].what;
+                row.tile = projects[p][1];
+                row.win = projects[p][2];
+                rows.push(row);
+            }
+        }
+        return rows;
+    }
+
+    function test_typedNumbersReadWhole(data) {
+        h.openAirfieldWindow(data.tile, data.win);
+        var held = function held() {
+            return data.field === "module0" ? project().getStructure(0).getLayer(0).getModule() : project().getAvion(0).getTrafic().getNbMvtU();
+        };
+        var cell = findChild(h.showAirfieldStep(data.step, data.page), data.field);
+        var before = held();
+        var shownBefore = cell.displayText;
+        input.typeInto(cell, data.typed);
+        if (data.taken !== undefined) {
+            verify(!cell.refused, data.typed + " taken: " + cell.refusal);
+            compare(held(), data.taken, "the project holds the number typed");
+            compare(cell.displayText, String(data.taken), "the cell shows the number in use");
+        } else {
+            verify(cell.refused, data.typed + " refused");
+            verify(cell.refusal.indexOf(data.says) === 0, "the reason names what was typed: " + cell.refusal);
+            verify(cell.ToolTip.visible, "the reason is shown beside the cell");
+            compare(held(), before, "the project keeps its value");
+            compare(cell.displayText, shownBefore, "the cell shows the value kept");
+        }
+    }
+
     // A new ACR/PCR project's traffic arranged: its aircraft with the movements given in all over the period, and
     // the same admissible traffic.
     function arrangeRatingTraffic(movements) {

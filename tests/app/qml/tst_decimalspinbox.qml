@@ -98,6 +98,45 @@ TestCase {
             "shown": "5.0",
             "refused": true
         }, {
+            "tag": "exponent read whole",
+            "typed": "1e1",
+            "held": 100,
+            "shown": "10.0",
+            "refused": false
+        }, {
+            "tag": "exponent after a decimal comma",
+            "typed": "1,5e1",
+            "held": 150,
+            "shown": "15.0",
+            "refused": false
+        }, {
+            "tag": "exponent out of range, not its digits",
+            "typed": "1e9",
+            "held": 50,
+            "shown": "5.0",
+            "refused": true,
+            "says": "1e9 est hors de l'intervalle"
+        }, {
+            "tag": "exponent without digits",
+            "typed": "2e",
+            "held": 50,
+            "shown": "5.0",
+            "refused": true,
+            "says": "« 2e » n'est pas un nombre"
+        }, {
+            "tag": "letters only",
+            "typed": "abc",
+            "held": 50,
+            "shown": "5.0",
+            "refused": true,
+            "says": "« abc » n'est pas un nombre : la valeur 5.0 est conservée."
+        }, {
+            "tag": "negative zero",
+            "typed": "-0",
+            "held": 0,
+            "shown": "0.0",
+            "refused": false
+        }, {
             "tag": "empty",
             "typed": "",
             "held": 50,
@@ -113,6 +152,9 @@ TestCase {
         compare(spin.refused, data.refused, "refusal shown");
         if (data.refused)
             verify(spin.refusal.length > 0, "the refusal says why");
+
+        if (data.says !== undefined)
+            verify(spin.refusal.indexOf(data.says) === 0, "the refusal names what was typed: " + spin.refusal);
 
         compare(editedCount, data.held === 50 ? 0 : 1, "the page is told of a change only");
     }

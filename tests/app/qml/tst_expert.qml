@@ -154,6 +154,64 @@ TestCase {
         }
     }
 
+    // A temperature typed into a free cell is read whole, its exponent as such, or refused with the reason beside
+    // the cell, the variant keeping its temperature: letters never empty the cell, an exponent is never dropped.
+    function test_typedCellReadWhole_data() {
+        return [{
+            "tag": "exponent after a decimal comma",
+            "typed": "1,5e1",
+            "taken": 15
+        }, {
+            "tag": "exponent without digits",
+            "typed": "2e",
+            "says": "« 2e » n'est pas un nombre"
+        }, {
+            "tag": "letters",
+            "typed": "abc",
+            "says": "« abc » n'est pas un nombre"
+        }, {
+            "tag": "nothing",
+            "typed": "",
+            "says": "Un nombre est attendu"
+        }, {
+            "tag": "exponent out of range",
+            "typed": "1e9",
+            "says": "1e9 est hors de l'intervalle"
+        }, {
+            "tag": "more decimals than the cell keeps",
+            "typed": "12,3456",
+            "says": "12,3456 : 3 décimales au plus"
+        }];
+    }
+
+    function test_typedCellReadWhole(data) {
+        var project = openExpert();
+        var page = variantsPage();
+        choose(page, "variableBox", 2);
+        setCount(page, 2);
+        selectLayer(page, 1);
+        choose(page, "typeBox", 1);
+        var c = cell(page, 2, 1);
+        input.typeInto(c, "20");
+        compare(project.getStruct(2).getLayer(1).getTemperature(), 20);
+        compare(c.refusal, "");
+        input.typeInto(c, data.typed);
+        if (data.taken !== undefined) {
+            compare(c.refusal, "", "taken");
+            compare(project.getStruct(2).getLayer(1).getTemperature(), data.taken);
+            compare(c.text, String(data.taken));
+        } else {
+            verify(c.refusal.indexOf(data.says) === 0, "the reason names what was typed: " + c.refusal);
+            verify(c.ToolTip.visible, "the reason is shown beside the cell");
+            compare(project.getStruct(2).getLayer(1).getTemperature(), 20, "the variant keeps its temperature");
+            compare(c.text, "20", "the cell shows the temperature in use");
+            // The next value taken clears the reason.
+            input.typeInto(c, "25");
+            compare(c.refusal, "");
+            compare(project.getStruct(2).getLayer(1).getTemperature(), 25);
+        }
+    }
+
     function test_variantCountAndProgression() {
         var project = openExpert();
         var page = variantsPage();

@@ -126,6 +126,24 @@ TestCase {
             "value": Number("99999999"),
             "marked": true
         }, {
+            "tag": "exponent read as one",
+            "keys": "1e1",
+            "shown": "10",
+            "value": 10,
+            "marked": false
+        }, {
+            "tag": "exponent after a decimal comma",
+            "keys": "1,5e1",
+            "shown": "15",
+            "value": 15,
+            "marked": false
+        }, {
+            "tag": "exponent left without its digits",
+            "keys": "2e",
+            "shown": "3.5",
+            "value": 3.5,
+            "marked": true
+        }, {
             "tag": "lone minus",
             "keys": "-",
             "shown": "0",

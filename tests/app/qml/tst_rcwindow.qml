@@ -303,14 +303,29 @@ TestCase {
                 "stored": 2500,
                 "refused": true
             }, {
-                "typed": "a",
+                "typed": "-0",
                 "shown": "2500",
                 "stored": 2500,
                 "refused": true
             }, {
-                "typed": "",
+                "typed": "2e",
                 "shown": "2500",
                 "stored": 2500,
+                "refused": true
+            }, {
+                "typed": "3e3",
+                "shown": "3000",
+                "stored": 3000,
+                "refused": false
+            }, {
+                "typed": "a",
+                "shown": "3000",
+                "stored": 3000,
+                "refused": true
+            }, {
+                "typed": "",
+                "shown": "3000",
+                "stored": 3000,
                 "refused": true
             }]
         }, {
@@ -1068,7 +1083,11 @@ TestCase {
         chooseFile(fixture("kernel4.fwd"));
         input.click(h.findInPage("importButton"));
         showPage(0);
+        // The cell refuses a modulus of 0; a model holding one (as a file may give it) is set up directly.
         input.typeInto(h.findInPage("young0"), "0");
+        verify(h.findInPage("young0").refused);
+        project().getStructureRC().setStYoung(0, 0);
+        win.updateMStruct();
         compare(project().getStructureRC().getStYoung(0), 0);
         showPage(3);
         verify(h.findInPage("gridMessage").visible);

@@ -310,12 +310,13 @@ TestCase {
         verify(h.findInPage("btnCam").visible);
     }
 
-    // Kc as typed: a decimal is taken as it is (1.5 and not 15), anything else refused in the open with the value kept.
+    // Kc as typed: a decimal is taken as it is (1.5 and not 15), anything else refused in the open with the value kept,
+    // a hundredth among them rather than rounded, the reason beside the box.
     function test_kcTyped() {
         openCalculator();
         var spin = h.findInPage("kcSpin");
         var values = h.findInPage("avValuesForm");
-        var cases = [["1.5", 15], ["2,5", 25], ["3", 30], ["4", -1], ["0.5", -1], ["x", -1], ["", -1]];
+        var cases = [["1.5", 15], ["2,5", 25], ["3", 30], ["1,5e0", 15], ["1,35", -1], ["1.25", -1], ["4", -1], ["0.5", -1], ["x", -1], ["", -1]];
         for (var c = 0; c < cases.length; ++c) {
             input.typeInto(spin, "1.2");
             compare(values.texts["kc"], "12");
@@ -325,6 +326,11 @@ TestCase {
             compare(spin.contentItem.text, (held / 10).toFixed(1), "shown after typing " + cases[c][0]);
             compare(values.texts["kc"], String(held));
             compare(spin.refused, cases[c][1] < 0);
+            var reason = h.findInPage("kcRefusal");
+            compare(reason.visible, cases[c][1] < 0, "reason beside the box after typing " + cases[c][0]);
+            if (reason.visible)
+                verify(reason.text.indexOf(cases[c][0]) >= 0 && reason.text === spin.refusal, reason.text);
+
         }
     }
 

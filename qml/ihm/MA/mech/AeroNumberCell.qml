@@ -52,15 +52,13 @@ DecimalSpinBox {
             });
             return value;
         }
-        var t = String(text).trim().replace(",", ".");
-        var dot = t.indexOf(".");
-        if (dot >= 0 && /[1-9]/.test(t.substring(dot + 1 + decimals))) {
-            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(decimals).arg(heldText) + traducteur.emptyString);
-            return value;
-        }
         var shown = readShown(text);
         if (!isFinite(shown)) {
-            refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(heldText) + traducteur.emptyString);
+            refuse(notNumber(text));
+            return value;
+        }
+        if (finerThan(shown, decimals)) {
+            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(decimals).arg(heldText) + traducteur.emptyString);
             return value;
         }
         var held = Math.round(shown * factor);

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import TypedNumber 1.0
 
 // The optimisation page: the layer to optimise, the target plane, the thickness bounds and the target damage; the
 // optimisation runs on the worker thread and the page shows the optimised thickness and the damages it gives.
@@ -105,9 +106,10 @@ Item {
         return p.name + " " + (p.plan === 1 ? qsTr("inférieur") : qsTr("supérieur")) + traducteur.emptyString;
     }
 
+    // The number a field holds, read whole as every number cell reads it, or NaN.
     function number(field) {
-        var v = Number(field.text.replace(",", "."));
-        return field.text !== "" && isFinite(v) ? v : NaN;
+        var r = typedReader.judge(field.text);
+        return r.ok ? r.value : NaN;
     }
 
     function start() {
@@ -161,6 +163,10 @@ Item {
         if (visible)
             refresh();
 
+    }
+
+    TypedNumber {
+        id: typedReader
     }
 
     Connections {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import TypedNumber 1.0
 
 // A number field of the equivalent-temperature pages. It shows the value in use; a typed number is read with a
 // decimal point or a decimal comma (and an exponent, for the small coefficients of a law). What cannot be read, or
@@ -28,12 +29,10 @@ TextField {
         return decimals < 0 ? String(Number(v)) : Number(v).toFixed(decimals);
     }
 
+    // The number a text holds, read whole as every number cell reads it, or NaN.
     function readNumber(t) {
-        var s = String(t).trim().replace(",", ".");
-        if (!/^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(s))
-            return NaN;
-
-        return Number(s);
+        var r = typedReader.judge(String(t));
+        return r.ok ? r.value : NaN;
     }
 
     function refuse(message) {
@@ -56,7 +55,7 @@ TextField {
                 edited(v);
 
         } else if (!isFinite(v)) {
-            refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(text).arg(shown(value)) + traducteur.emptyString);
+            refuse(qsTr("%1 : la valeur %2 est conservée.").arg(typedReader.judge(text).reason).arg(shown(value)) + traducteur.emptyString);
         } else if (integer && v !== Math.round(v)) {
             refuse(qsTr("« %1 » n'est pas un nombre entier : la valeur %2 est conservée.").arg(text).arg(shown(value)) + traducteur.emptyString);
         } else if (v < lower || v > upper) {
@@ -83,6 +82,10 @@ TextField {
     ToolTip.visible: refused && refusal !== ""
     ToolTip.text: refusal
     ToolTip.timeout: 6000
+
+    TypedNumber {
+        id: typedReader
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -573,16 +573,30 @@ Item {
                             font.pixelSize: styleGraphique.textSize * 0.85
                         }
 
+                        // Why the text typed last was refused, shown until a value is taken.
+                        Label {
+                            objectName: "kcRefusal"
+                            width: parent.width
+                            visible: kcSpin.refused
+                            wrapMode: Text.WordWrap
+                            text: kcSpin.refusal
+                            color: myColor.colAttB
+                            font.pixelSize: styleGraphique.textSize * 0.85
+                        }
+
                     }
 
+                    // Typed in tenths, its step: a finer value is refused rather than rounded to one never typed.
                     DecimalSpinBox {
                         id: kcSpin
 
                         objectName: "kcSpin"
                         Layout.preferredWidth: root.fieldWidth
                         decimals: 1
+                        exact: true
                         from: 10
                         to: 35
+                        ToolTip.visible: false
                         // The spin box shows the form's Kc, which a library material may give and lock.
                         value: Math.round(Number(values.texts["kc"])) || 10
                         enabled: materialChoice.lockedKeys.indexOf("kc") < 0

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
+import TypedNumber 1.0
 
 // A number typed on the frost pages. Any key is let through, so that what was typed can be named when it is refused;
 // the text is judged when the user leaves the field (Enter, Tab or a click
@@ -28,13 +29,11 @@ TextField {
 
     signal entered(real value)
 
-    // The number a text holds, or NaN: digits with one optional decimal mark (point or comma) and a sign.
+    // The number a text holds, read whole as every number cell reads it (a decimal point or comma, an exponent), or
+    // NaN.
     function read(t) {
-        var s = String(t).trim().replace(",", ".");
-        if (!/^[-+]?(\d+\.?\d*|\.\d+)$/.test(s))
-            return NaN;
-
-        return Number(s);
+        var r = typedReader.judge(String(t));
+        return r.ok ? r.value : NaN;
     }
 
     // The field follows the value in use again.
@@ -61,7 +60,7 @@ TextField {
             return ;
         }
         if (!isFinite(v)) {
-            refuse(qsTr("« %1 » n'est pas un nombre : la valeur %2 est conservée.").arg(typed).arg(shown));
+            refuse(qsTr("%1 : la valeur %2 est conservée.").arg(typedReader.judge(typed).reason).arg(shown));
             return ;
         }
         if (v < low || v > high || (lowExcluded && v === low)) {
@@ -106,6 +105,10 @@ TextField {
         if (!activeFocus)
             judge();
 
+    }
+
+    TypedNumber {
+        id: typedReader
     }
 
     Timer {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import TypedNumber 1.0
 
 // One number of the Qpf page: its label, the field, its unit and its tip. A text that is not a number within
 // [low, high] still goes to Qpf, which takes it as -1 and leaves the results that need it empty: once the user has
@@ -26,16 +27,16 @@ ColumnLayout {
 
     // The number a text holds (decimal point or comma), or -1 when it is not a finite number or out of [low, high].
     function number(text) {
-        var t = String(text).trim().replace(",", ".");
-        if (!/^[-+]?(\d+\.?\d*|\.\d+)$/.test(t))
-            return -1;
-
-        // A run of digits too long for a real reads as infinity, which no file keeps.
-        var v = Number(t);
-        return !isFinite(v) || v < low || v > high ? -1 : v;
+        // Read whole as every number cell reads it; a run of digits too long for a real is refused there too.
+        var r = typedReader.judge(String(text));
+        return !r.ok || r.value < low || r.value > high ? -1 : r.value;
     }
 
     spacing: 0
+
+    TypedNumber {
+        id: typedReader
+    }
 
     RowLayout {
         Label {

@@ -324,9 +324,11 @@ Item {
 
                         // Kc in tenths. The risk is typed in tenths of a percent and held in hundredths: one read
                         // with a hundredth (a project file) shows it, since the calculation uses it. A hundredth
-                        // typed is refused with the step rather than rounded out of sight: the same risk typed in
-                        // the calculator keeps it, and two answers to one value would follow.
+                        // typed in either box is refused with the step rather than rounded out of sight: a value
+                        // rounded is one never typed, used without a word.
                         DecimalSpinBox {
+                            id: avSpin
+
                             readonly property bool risk: modelData.key === "risk"
 
                             objectName: risk || modelData.key === "kc" ? "avSpin_" + modelData.key : ""
@@ -336,7 +338,7 @@ Item {
                             decimals: risk ? 2 : 1
                             leastDecimals: 1
                             typedDecimals: 1
-                            exact: risk
+                            exact: true
                             stepSize: risk ? 10 : 1
                             from: modelData.key === "kc" ? 10 : 0
                             to: modelData.key === "kc" ? 35 : 10000
@@ -348,6 +350,20 @@ Item {
                                 else
                                     avForm.setRisk(Math.round(value / 10));
                             }
+                            // The reason stands beside the box, not in a tip over the field above it.
+                            ToolTip.visible: false
+                        }
+
+                        // Why the text typed last was refused, shown until a value is taken.
+                        Label {
+                            objectName: avSpin.visible ? "avSpinReason_" + modelData.key : ""
+                            visible: avSpin.visible && avSpin.refused
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 60 * styleGraphique.k
+                            wrapMode: Text.WordWrap
+                            text: avSpin.refusal
+                            color: myColor.colAttB
+                            font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         ComboBox {

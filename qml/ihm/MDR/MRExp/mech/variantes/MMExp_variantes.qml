@@ -261,8 +261,13 @@ Item {
                                 model: root.nbLayers
 
                                 TextField {
+                                    id: valueCell
+
                                     readonly property int layerIndex: index
+                                    readonly property int variant: parent.variant
                                     readonly property bool free: root.rev >= 0 && rules.settings(layerIndex).typeVariante === 1 && !(root.project.getVariantCode() === 0 && layerIndex === root.nbLayers - 1)
+                                    // Why the text typed last was not taken; shown beside the cell until a value is.
+                                    property string refusal: ""
 
                                     objectName: "cell" + parent.variant + "_" + layerIndex
                                     width: root.cellW
@@ -278,24 +283,24 @@ Item {
                                     horizontalAlignment: Text.AlignHCenter
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     onPressed: root.lineSelected = layerIndex
+                                    // Every key is let through and the whole text judged on leaving, so that a refusal names
+                                    // what was typed; the cell then shows the value in use again.
                                     onEditingFinished: {
-                                        if (free)
-                                            rules.setCellValue(parent.variant, layerIndex, text);
+                                        if (!free)
+                                            return ;
 
+                                        refusal = rules.setCellValue(variant, layerIndex, text);
+                                        text = Qt.binding(function() {
+                                            return root.variantText(valueCell.variant - 1, valueCell.layerIndex);
+                                        });
                                     }
-
-                                    validator: DoubleValidator {
-                                        bottom: -999999
-                                        top: 999999
-                                        decimals: 3
-                                        notation: DoubleValidator.StandardNotation
-                                        locale: "C"
-                                    }
+                                    ToolTip.visible: refusal !== ""
+                                    ToolTip.text: refusal
 
                                     background: Rectangle {
                                         color: root.lineSelected === parent.layerIndex ? Qt.rgba(myColor.colAccent.r, myColor.colAccent.g, myColor.colAccent.b, 0.3) : "transparent"
-                                        border.color: parent.free ? myColor.colAccent : myColor.colGray2
-                                        border.width: parent.free ? 1 : 0.5
+                                        border.color: parent.refusal !== "" ? "red" : (parent.free ? myColor.colAccent : myColor.colGray2)
+                                        border.width: parent.refusal !== "" ? 2 : (parent.free ? 1 : 0.5)
                                     }
 
                                 }

@@ -58,6 +58,12 @@ TextField {
     }
     // A corrected edit stays marked after leaving, so that the correction is seen; the next edit judges again.
     onEditingFinished: {
+        // An exponent left without its digits ("1e") is no number: the value in use stays, the field marked.
+        if (text.trim() !== "" && text !== "-" && !filter.holdsNumber(text)) {
+            marked = true;
+            show();
+            return ;
+        }
         var v = filter.toNumber(text);
         if (v !== value) {
             if (keepsTyped)
