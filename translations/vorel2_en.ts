@@ -1488,6 +1488,8 @@ library</translation>
         <message>
             <source>Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).</source>
             <translation>Layer %1: %2; it keeps its values, without a library (“other”).</translation>
+        </message>
+        <message>
             <source>Couche %1 : valeur admissible non calculée, ses données ont changé depuis le dernier calcul (%2). « Calcul des valeurs admissibles » la calcule.</source>
             <translation>Layer %1: admissible value not calculated, its data changed since the last calculation (%2). “Calculate the admissible values” calculates it.</translation>
         </message>
