@@ -9167,10 +9167,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>The layer chosen for the calculation of e is no longer above the platform: the last layer is offered.</translation>
         </message>
         <message>
-            <source>La couche choisie pour le calcul de e n&apos;est plus au-dessus de la plateforme : la dernière couche est proposée.</source>
-            <translation>The layer chosen for computing e is no longer above the platform: the last layer is offered.</translation>
-        </message>
-        <message>
             <source>La couche choisie pour le calcul de e n&apos;est plus dans la structure : la dernière couche est proposée.</source>
             <translation>The layer chosen for computing e is no longer in the structure: the last layer is offered.</translation>
         </message>
