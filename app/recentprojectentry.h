@@ -9,4 +9,10 @@ struct RecentProjectEntry
     QString path;
     QString hour;
     QString date;
+
+    bool operator==(const RecentProjectEntry &o) const
+    {
+        return name == o.name && path == o.path && hour == o.hour && date == o.date;
+    }
+    bool operator!=(const RecentProjectEntry &o) const { return !(*this == o); }
 };

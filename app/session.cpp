@@ -687,20 +687,11 @@ int Session::saveConfFile()
     const UserConfiguration conf = collectConfiguration();
     // The screen records follow the screens the program ran on, not the user: they alone do not replace a damaged
     // file, whose unread part would then be lost.
-    const auto sameRecent = [](const QVector<RecentProjectEntry> &a, const QVector<RecentProjectEntry> &b) {
-        if (a.size() != b.size())
-            return false;
-        for (int i = 0; i < a.size(); ++i) {
-            if (a[i].name != b[i].name || a[i].path != b[i].path || a[i].hour != b[i].hour || a[i].date != b[i].date)
-                return false;
-        }
-        return true;
-    };
     const UserConfiguration &read = m_confAsRead;
     if (m_confDamaged && conf.language == read.language && conf.colorTheme == read.colorTheme &&
-        conf.userMaterialLibrary == read.userMaterialLibrary &&
-        sameRecent(conf.stdRoadProjects, read.stdRoadProjects) && sameRecent(conf.frostProjects, read.frostProjects) &&
-        sameRecent(conf.aeroProjects, read.aeroProjects) && sameRecent(conf.aeroPcrProjects, read.aeroPcrProjects)) {
+        conf.userMaterialLibrary == read.userMaterialLibrary && conf.stdRoadProjects == read.stdRoadProjects &&
+        conf.frostProjects == read.frostProjects && conf.aeroProjects == read.aeroProjects &&
+        conf.aeroPcrProjects == read.aeroPcrProjects) {
         ConsoleTrace::line(QStringLiteral("user.conf endommagé et configuration inchangée : fichier non récrit"));
         return UserConfFile::Done;
     }

@@ -57,17 +57,6 @@ QVector<RecentProjectEntry> recent(const QString &prefix, int count)
     return list;
 }
 
-bool sameEntries(const QVector<RecentProjectEntry> &a, const QVector<RecentProjectEntry> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i].name != b[i].name || a[i].path != b[i].path || a[i].hour != b[i].hour || a[i].date != b[i].date)
-            return false;
-    }
-    return true;
-}
-
 // A configuration whose every field differs from the defaults, to see that a failed read changes nothing.
 UserConfiguration sentinel()
 {
@@ -124,10 +113,10 @@ void tst_UserConfFile::roundTrip()
     QCOMPARE(r.colorTheme, 3);
     QCOMPARE(r.userMaterialLibrary, c.userMaterialLibrary);
     // Only the first ten entries of a list are kept.
-    QVERIFY(sameEntries(r.stdRoadProjects, c.stdRoadProjects.mid(0, 10)));
-    QVERIFY(sameEntries(r.frostProjects, c.frostProjects));
-    QVERIFY(sameEntries(r.aeroProjects, c.aeroProjects));
-    QVERIFY(sameEntries(r.aeroPcrProjects, c.aeroPcrProjects));
+    QVERIFY(r.stdRoadProjects == c.stdRoadProjects.mid(0, 10));
+    QVERIFY(r.frostProjects == c.frostProjects);
+    QVERIFY(r.aeroProjects == c.aeroProjects);
+    QVERIFY(r.aeroPcrProjects == c.aeroPcrProjects);
     // Screens: this run's first, then the ones read from the file from the last back; all read back as "from file".
     QCOMPARE(r.screens.size(), 3);
     const double zooms[] = {1.25, 1.5, 0.8};
@@ -211,7 +200,7 @@ void tst_UserConfFile::shorterOverLonger()
     QCOMPARE(UserConfFile::write(path("over.conf"), shorter), int(UserConfFile::Done));
     UserConfiguration r;
     QCOMPARE(UserConfFile::read(path("over.conf"), r), int(UserConfFile::Done));
-    QVERIFY(sameEntries(r.stdRoadProjects, shorter.stdRoadProjects));
+    QVERIFY(r.stdRoadProjects == shorter.stdRoadProjects);
     QVERIFY(r.aeroProjects.isEmpty());
 }
 
@@ -266,7 +255,7 @@ void tst_UserConfFile::damagedFileKeepsWhatCameBefore()
     QCOMPARE(c.screens.size(), screens);
     QCOMPARE(c.stdRoadProjects.size(), roadProjects);
     if (roadProjects > 0)
-        QVERIFY(sameEntries(c.stdRoadProjects, recent("route", 2).mid(0, roadProjects)));
+        QVERIFY(c.stdRoadProjects == recent("route", 2).mid(0, roadProjects));
 }
 
 void tst_UserConfFile::unreadable()
