@@ -588,9 +588,25 @@ void StructureSequence::checkNotice(Outcome &o)
         o.problems << QStringLiteral(
             "the hand-over changed the structure (its notice says so) yet leaves it unmodified");
     const QRegularExpression about(QStringLiteral("^(?:Couche|Layer) (\\d+) \\(([^)]*)\\)"));
+    const QRegularExpression previous(QStringLiteral(
+        "^(?:Couche|Layer) (\\d+) \\(([^)]*)\\) (?:de la structure précédente|of the previous structure)"));
+    const bool freshNotice = o.step.handsOver() && o.now.notes != o.before.notes;
     for (const QString &line : qAsConst(o.now.notes)) {
         const QRegularExpressionMatch m = about.match(line);
-        if (m.hasMatch()) {
+        const QRegularExpressionMatch p = previous.match(line);
+        if (p.hasMatch()) {
+            // A layer the new structure did not take is named as it was in the previous one, which is the structure
+            // as it stood before the hand-over that wrote this notice.
+            const int r = p.captured(1).toInt() - 1;
+            if (freshNotice && (r < o.now.layers.size() || r >= o.before.layers.size() ||
+                                o.before.field(r, QStringLiteral("material")) != p.captured(2)))
+                o.stateProblems << QStringLiteral("the notice says \"%1\" where row %2 of the previous structure is %3")
+                                       .arg(line)
+                                       .arg(r + 1)
+                                       .arg(r >= 0 && r < o.before.layers.size()
+                                                ? o.before.field(r, QStringLiteral("material"))
+                                                : QStringLiteral("no layer"));
+        } else if (m.hasMatch()) {
             const int r = m.captured(1).toInt() - 1;
             if (r < 0 || r >= o.now.layers.size() || o.now.field(r, QStringLiteral("material")) != m.captured(2))
                 o.stateProblems << QStringLiteral("the notice says \"%1\" where row %2 is %3")
