@@ -137,6 +137,11 @@ void tst_SessionCoupling::roadFileKeepsTheFrostPart()
     QCOMPARE(s->getLayerNb(), 4);
     QCOMPARE(s->getIndexLayerZpf(), 1);
     QCOMPARE(s->getLayer(0)->getMateriau(), QStringLiteral("eb-bbsg3"));
+    // Opened, the frost part works on the road layers, which took what it held; the platform is 40 m deep once the
+    // frost side is shown.
+    QVERIFY(s == session.getStdRoadProject()->getStruct(0));
+    session.stdRoadToFrost();
+    QCOMPARE(s->getIndexLayerZpf(), 1);
     QCOMPARE(s->getLayer(3)->getEpaisseur(), 40.0);
     QCOMPARE(f->getQpf()->getConfigPlatForm(), int(Qpf::SGnSGt));
     QVERIFY(f->getIsSpecialModel());
@@ -391,11 +396,19 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
     QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
     // The road side draws the platform with the road's thickness, not 40 m down.
     QCOMPARE_NEAR(road->getStruct(0)->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness");
+    // A road edit before the frost side is shown again: the layers are no longer those of the file's frost part, yet
+    // they hold what it gave them.
+    RoadStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(road);
+    const double added = 0.09 - road->getStruct(0)->getLayer(0)->getEpaisseur();
+    QCOMPARE(model.setThickness(0, QStringLiteral("0.090")), QString());
+    depth += added;
     session.stdRoadToFrost();
     const Structure *s = session.getFrostProject()->getStructure();
     QVERIFY(s == road->getStruct(0));
     QCOMPARE(s->getIndexLayerZpf(), platformTop);
-    QCOMPARE_NEAR(s->getDepthZpf(), depth, 1e-12, "the platform top saved");
+    QCOMPARE_NEAR(s->getDepthZpf(), depth, 1e-12, "the platform top saved, under the layer thickened");
     const Layer *free = s->getLayer(2);
     QCOMPARE(free->getRo(), 2150.0);
     QCOMPARE(free->getW(), 6.0);
