@@ -417,8 +417,9 @@ void StructureSequence::checkLayers(Outcome &o)
                 continue;
             const QString change = QStringLiteral("%1 %2 → %3").arg(f.key(), f.value(), l.fields.value(f.key()));
             changed << change;
+            // A user library's frost category is one of that library's, as its material is.
             if (!QStringList{QStringLiteral("library"), QStringLiteral("material"), QStringLiteral("bound material"),
-                             QStringLiteral("type")}
+                             QStringLiteral("type"), QStringLiteral("frost category")}
                      .contains(f.key()))
                 bindingOnly << change;
         }
@@ -541,8 +542,7 @@ void StructureSequence::checkMaterials(Outcome &o)
         const Layer *l = st->getLayer(r);
         if (l->getBibNum() <= 0 || o.now.field(r, QStringLiteral("bound material")) != QLatin1String("(none)"))
             continue;
-        const int category =
-            o.now.layers.at(r).fields.value(QStringLiteral("frost category"), QStringLiteral("-1")).toInt();
+        const int category = o.now.layers.at(r).category;
         const QString could = StructureSnapshot::materialOfCategory(db, l->getBibNum(), category);
         if (!could.isEmpty())
             o.stateProblems << QStringLiteral("layer #%1 (row %2) of library %3 has no road material, yet %4 is of its "

@@ -6,6 +6,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -97,7 +98,14 @@ StructureSnapshot StructureSnapshot::capture(CoupledDesk &desk, const QList<int>
         f.insert(QStringLiteral("temperature"), number(l->getTemperature()));
         f.insert(QStringLiteral("frequency"), number(l->getFrequence()));
         if (held) {
-            f.insert(QStringLiteral("frost category"), QString::number(thermal->getBibNumMatType()));
+            // A user library numbers its categories in the order of its file: the same library read from another
+            // file gives a material's category another number, so such a category is known by its material.
+            ls.category = thermal->getBibNumMatType();
+            const QString of = thermal->getBibNum() > LibraryIndex::FirstAdded
+                                   ? materialOfCategory(db, thermal->getBibNum(), ls.category)
+                                   : QString();
+            f.insert(QStringLiteral("frost category"),
+                     of.isEmpty() ? QString::number(ls.category) : QStringLiteral("that of %1").arg(of));
             f.insert(QStringLiteral("ro"), number(thermal->getRo()));
             f.insert(QStringLiteral("W"), number(thermal->getW()));
             f.insert(QStringLiteral("ldang"), number(thermal->getLdang()));
