@@ -1111,6 +1111,15 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
     QCOMPARE(frostModel.data(frostModel.index(1), FrostStructureModel::MatCatIndexRole).toInt(), other);
+    // A thermal value typed for that layer on the frost page stays as typed, the others as the category gave them.
+    const double ro = s->getLayer(1)->getRo();
+    QVERIFY(s->getLayer(1)->getW() != 2.4);
+    frostModel.setValue(1, QStringLiteral("w"), 2.4);
+    road->endFrostForm();
+    session.stdRoadToFrost();
+    QCOMPARE(s->getLayer(1)->getW(), 2.4);
+    QCOMPARE(s->getLayer(1)->getRo(), ro);
+    QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
 }
 
 int tst_SessionCoupling::materialRow(const RoadStructureModel &model, int library, const QString &name)
