@@ -1137,6 +1137,7 @@ void tst_SessionCoupling::handOverNotice_data()
     QTest::addColumn<QString>("walk");
     QTest::newRow("a structure file of fewer layers") << "fewer";
     QTest::newRow("a structure file where one layer is another") << "changed";
+    QTest::newRow("a structure file whose platform stands where a base-course layer was") << "platform";
 }
 
 // A structure file of the frost side read in a coupled project, after the road side changed: the road page's notice
@@ -1179,6 +1180,24 @@ void tst_SessionCoupling::handOverNotice()
         QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
         QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
         QVERIFY(model.edited());
+        return;
+    }
+    if (walk == "platform") {
+        // A free layer under the surface: the lower eb-gb3 of the base course now stands at the platform's row of the
+        // file, which takes its place.
+        QVERIFY(model.insertLayer(1));
+        QCOMPARE(road->getStruct(0)->getTopAssise(), 2);
+        QCOMPARE(road->getStruct(0)->getBottomAssise(), 3);
+        load();
+        const QStringList notes = road->getHandOverNotes();
+        const QStringList platform = notes.filter(QRegularExpression(QStringLiteral("^Couche 4 \\(pf2\\) : ")));
+        QCOMPARE(platform.size(), 1);
+        QVERIFY2(platform.at(0).startsWith(QStringLiteral("Couche 4 (pf2) : à la place de eb-gb3")) &&
+                     platform.at(0).endsWith(QStringLiteral("hors de l'assise : elle est maintenant la plate-forme")),
+                 qPrintable(platform.at(0)));
+        // The base course keeps the one eb-gb3 of it the file left in place.
+        QCOMPARE(road->getStruct(0)->getTopAssise(), 2);
+        QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
         return;
     }
     // Layer 3 becomes an eb-eme2, checked on the admissible-values page with its traffic.
