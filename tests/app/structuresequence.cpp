@@ -35,10 +35,13 @@ bool noticeNames(const QStringList &notes, int row)
     return false;
 }
 
-bool noticeNamesBaseCourse(const QStringList &notes)
+// The notice's line about the layer at row says it is no longer of the base course.
+bool noticeSaysLeftBaseCourse(const QStringList &notes, int row)
 {
+    const QRegularExpression head(QStringLiteral("^(Couche|Layer) %1\\b").arg(row + 1));
     for (const QString &line : notes) {
-        if (line.startsWith(QLatin1String("Assise")) || line.startsWith(QLatin1String("Base course")))
+        if (head.match(line).hasMatch() && (line.contains(QStringLiteral("hors de l'assise")) ||
+                                            line.contains(QLatin1String("out of the base course"))))
             return true;
     }
     return false;
@@ -370,10 +373,9 @@ void StructureSequence::saveStructureFiles(Outcome &o, int index)
                               .arg(form)
                               .arg(read.join(QStringLiteral(" | ")));
     }
-    m_savedIds = m_ids;
 }
 
-// The frost page's "Charger": the file read, then handed to the road side. Its layers are those it was saved with.
+// The frost page's "Charger": the file read, then handed to the road side.
 void StructureSequence::loadStructureFile(Outcome &o)
 {
     const QUrl file = m_savedForms[o.step.value];
@@ -386,14 +388,26 @@ void StructureSequence::loadStructureFile(Outcome &o)
                           .arg(read.join(QStringLiteral(" | ")));
         return;
     }
-    o.after = m_savedIds;
-    for (int id : qAsConst(m_savedIds)) {
-        if (!m_ids.contains(id))
-            o.named << id; // a layer the file brings back
+    // The file's structure takes the place of the one shown row by row, as its notice tells: the layer of a row is
+    // still that layer, kept or changed, and rows past the previous last are layers the file brings.
+    const int n = m_desk->frostProject()->getStructure()->getLayerNb();
+    o.after = m_ids.mid(0, n);
+    while (o.after.size() < n) {
+        o.after << m_nextId;
+        o.named << m_nextId++;
     }
+    // The file says where the platform top is.
+    const int fileZpf = m_desk->frostProject()->getStructure()->getIndexLayerZpf();
+    o.zpfNamed = true;
     m_desk->frostProject()->getStructure()->setTitleText(m_desk->frostProject()->getFrostStructureTitle());
     m_desk->coupling(1);
     m_desk->updateGStruct();
+    const int z = m_desk->structure()->getIndexLayerZpf();
+    if (z != fileZpf)
+        o.problems << QStringLiteral("the structure file puts the platform top under row %1, the structure has it "
+                                     "under row %2")
+                          .arg(fileZpf + 1)
+                          .arg(z + 1);
 }
 
 // Every layer the step did not name keeps what it had, and its base-course mark.
@@ -445,9 +459,8 @@ void StructureSequence::checkLayers(Outcome &o)
                               .arg(b.fields.value(QStringLiteral("material")))
                               .arg(changed.join(QStringLiteral("; ")))
                               .arg(said ? QString() : QStringLiteral(" (nothing said)"));
-        // A hand-over may take the base course off a layer it changed, and says so; never off another.
-        if (!o.marksNamed && l.mark != b.mark &&
-            !(o.excusable && !changed.isEmpty() && noticeNamesBaseCourse(o.notice)))
+        // A hand-over may take the base course off a layer, saying so on its line; never off another.
+        if (!o.marksNamed && l.mark != b.mark && !(o.excusable && !l.mark && noticeSaysLeftBaseCourse(o.notice, r)))
             o.problems << QStringLiteral("layer #%1 (row %2, %3), not named by the step: base-course mark %4 → %5")
                               .arg(l.id)
                               .arg(r + 1)
