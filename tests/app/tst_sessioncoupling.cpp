@@ -55,6 +55,7 @@ private slots:
     void olderFormKeepsTheRoadLayers();
     void structureFileKeepsALayerWithoutRoadMaterial();
     void frostCategoryOfAUserMaterialStays();
+    void reorderedUserLibraryKeepsTheCategory();
     void handOverNotice_data();
     void handOverNotice();
     void frostAddedLayerIsNamed();
@@ -1120,6 +1121,50 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
     QCOMPARE(s->getLayer(1)->getW(), 2.4);
     QCOMPARE(s->getLayer(1)->getRo(), ro);
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
+}
+
+// The same user library loaded again from a file that lists its materials in another order: a layer stays bound to
+// its material and keeps its frost category and thermal values, though the library numbers that category otherwise.
+void tst_SessionCoupling::reorderedUserLibraryKeepsTheCategory()
+{
+    Session session;
+    MaterialDB *db = session.getMaterialDB();
+    QFile original(QFINDTESTDATA("data/userlib.csv"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = original.readAll().split('\n');
+    QVERIFY(lines.size() >= 4);
+    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(original.fileName()), false) > 0);
+    const int user = db->indexOfBib(QStringLiteral("Labo A"));
+    QVERIFY(user >= 3);
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    road->endFrostForm();
+    RoadStructureModel roadModel;
+    roadModel.setMaterialDB(db);
+    roadModel.setProject(road);
+    roadModel.setLibrary(1, user + 1);
+    roadModel.setMaterial(1, materialRow(roadModel, user + 1, QStringLiteral("ub-labo")));
+    const Layer *l = road->getStruct(0)->getLayer(1);
+    QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
+    const int before = l->getBibNumMatType();
+    const QList<double> thermal{l->getRo(), l->getW(), l->getLdang(), l->getLdag()};
+
+    QTemporaryDir dir;
+    QFile reordered(dir.filePath(QStringLiteral("labo-inverse.csv")));
+    QVERIFY(reordered.open(QIODevice::WriteOnly));
+    reordered.write(lines.at(0) + '\n' + lines.at(1) + '\n' + lines.at(3) + '\n' + lines.at(2) + '\n');
+    reordered.close();
+    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(reordered.fileName()), false) > 0);
+    roadModel.reloadLibraries();
+    roadModel.userLayersToOther();
+
+    QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
+    const Material *bound = roadModel.materialOfRow(1);
+    QVERIFY(bound && bound->getNom() == QLatin1String("ub-labo"));
+    QVERIFY(bound->getIndCatMxGel() != before);
+    QCOMPARE(l->getBibNumMatType(), bound->getIndCatMxGel());
+    QCOMPARE((QList<double>{l->getRo(), l->getW(), l->getLdang(), l->getLdag()}), thermal);
+    QVERIFY(roadModel.userLayersNotice().isEmpty());
 }
 
 int tst_SessionCoupling::materialRow(const RoadStructureModel &model, int library, const QString &name)
