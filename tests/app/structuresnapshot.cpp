@@ -66,10 +66,9 @@ StructureSnapshot StructureSnapshot::capture(CoupledDesk &desk, const QList<int>
     const Structure *st = desk.structure();
     const MaterialDB *db = desk.db();
     const int n = st ? st->getLayerNb() : 0;
-    // Until the frost side is shown again after an opening, the frost project's own structure holds what the frost
-    // part of the file gave: the thermal data and the platform top of the same layers (as many, of the same libraries
-    // and thicknesses). Once the road side changed those, the project holds none for them until the frost side is
-    // shown and gives them theirs.
+    // A frost project with a structure of its own (not yet handed the road one) holds the thermal data and the
+    // platform top of the same layers (as many, of the same libraries and thicknesses); otherwise the road layers hold
+    // them.
     const Structure *frost = desk.frostProject() ? desk.frostProject()->getStructure() : nullptr;
     bool held = !frost || frost == st || frost->getLayerNb() == n;
     for (int r = 0; held && frost && frost != st && r < n; ++r) {
