@@ -404,9 +404,26 @@ int Session::openSTDRFF(const QUrl &address, int userLibOption)
     const QUrl url = Platform::normalAddress(address);
     const int result = ProjectFiles::openSTDRFF(m_stdRoadProject, url, userLibOption, m_couplingMG, m_recent.stdRoad(),
                                                 m_frostProject, &m_lastReadRefusal);
-    if (result == 0)
+    if (result == 0) {
         setMdrProjectUrl(url);
+        shareFrostStructure();
+    }
     return result;
+}
+
+void Session::shareFrostStructure()
+{
+    if (m_couplingMG != 1 || !m_stdRoadProject || !m_frostProject)
+        return;
+    Structure *road = m_stdRoadProject->getStruct(0);
+    const Structure *own = m_frostProject->getStructure();
+    if (!road || !own || own == road)
+        return;
+    // The frost part of the file holds the platform top and the thermal values of the same layers: the layers take
+    // them now, as read, so that a road edit before the frost side is first shown does not lose them.
+    m_stdRoadProject->takeFrostData(*own);
+    m_frostProject->clearStructure();
+    m_frostProject->setStructure(road);
 }
 
 // ---- airfield project files

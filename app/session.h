@@ -227,6 +227,9 @@ signals:
 private:
     UserConfiguration collectConfiguration() const;
     bool projectsShareStructure() const;
+    // After a coupled project is opened, the road layers take what the frost part of the file held for them, and the
+    // frost project works on the road structure from then on.
+    void shareFrostStructure();
     // The directory of url's file, its name up to the first dot, then suffix.
     static QString siblingPath(const QUrl &url, const QString &suffix);
     static QString locateKernel(const QString &baseName);

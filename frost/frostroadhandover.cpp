@@ -432,6 +432,8 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
     // two as long), and each of its layers that is not is said to have left it.
     const int top = previous ? previous->getTopAssise() : -1;
     const int bottom = previous ? std::min(previous->getBottomAssise(), n - 2) : -1;
+    // A layer of it whose row is now the platform's left it too; those past the new last row are said gone below.
+    const int lastMarked = previous ? std::min(previous->getBottomAssise(), n - 1) : -1;
     if (previous && top >= 0 && previous->getBottomAssise() >= top) {
         int runTop = -1;
         int runLength = 0;
@@ -446,12 +448,15 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
             fresh.setTopBottomAssise(runTop, runTop + runLength - 1);
         else
             fresh.setTopBottomAssise(-1, -1);
-        for (int i = top; i <= bottom; ++i) {
+        for (int i = top; i <= lastMarked; ++i) {
             if (runLength > 0 && i >= runTop && i < runTop + runLength)
                 continue;
-            said[i] << (out.kept.contains(i) ? tr("hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau")
-                                             : tr("hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
-                                                  "faut"));
+            if (i == n - 1)
+                said[i] << tr("hors de l'assise : elle est maintenant la plate-forme");
+            else
+                said[i] << (out.kept.contains(i)
+                                ? tr("hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau")
+                                : tr("hors de l'assise, elle a changé : marquez-la de nouveau s'il le faut"));
         }
     }
     for (int i = 0; i < n; ++i) {

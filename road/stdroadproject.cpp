@@ -8,6 +8,7 @@
 #include "material.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
+#include "modelcodes.h"
 #include "platform.h"
 #include "recentprojectlist.h"
 #include "roadcalculationnote.h"
@@ -765,7 +766,10 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
     for (int i = 0; i < n; ++i) {
         Layer *layer = s->getLayer(i);
         const int bib = layer->getBibNum();
-        if (bib != 0) {
+        // The frost page lets the user type the thermal values of a user-library layer, and its road material gave
+        // it its category when chosen: what it holds stays.
+        const bool typedOnFrostPage = bib > LibraryIndex::FirstAdded && hasThermalData(layer);
+        if (bib != 0 && !typedOnFrostPage) {
             // By library, number and name: a platform class is of the platform's type on this side, which names no
             // list of the library.
             const Material *m = m_materialDB ? LibraryValues::roadMaterialOf(layer, m_materialDB) : nullptr;
@@ -775,7 +779,7 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
                 if (!hasThermalData(layer))
                     noFrostMaterial(layer);
             }
-        } else {
+        } else if (bib == 0) {
             layer->setMatNum(-1);
             // What the user typed for a free layer on the frost side is its only source: it stays.
             if (!hasThermalData(layer))

@@ -197,7 +197,8 @@ public:
 
     // Prepares structure 0 for the frost verification: every library layer takes the thermal data and category of its
     // frost material (its road material type is kept, so that the structure still calculates and can be handed over
-    // again), a free layer keeps thermal data it has and gets those of an ordinary soil otherwise, the platform
+    // again) but a user-library layer that holds complete thermal data, which keeps them as a free layer does; a free
+    // layer keeps thermal data it has and gets those of an ordinary soil otherwise, the platform
     // becomes 40 m thick and the platform-top index is placed on the last layer above it (keepPlatformIndex 1 keeps
     // an index that is still inside the structure).
     Q_INVOKABLE void updateToFrost(int keepPlatformIndex);

@@ -8886,6 +8886,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>out of the base course, as it changed: mark it again if need be</translation>
         </message>
         <message>
+            <source>hors de l&apos;assise : elle est maintenant la plate-forme</source>
+            <translation>out of the base course: it is now the platform</translation>
+        </message>
+        <message>
             <source> ; </source>
             <translation>; </translation>
         </message>

@@ -35,10 +35,13 @@ bool noticeNames(const QStringList &notes, int row)
     return false;
 }
 
-bool noticeNamesBaseCourse(const QStringList &notes)
+// The notice's line about the layer at row says it is no longer of the base course.
+bool noticeSaysLeftBaseCourse(const QStringList &notes, int row)
 {
+    const QRegularExpression head(QStringLiteral("^(Couche|Layer) %1\\b").arg(row + 1));
     for (const QString &line : notes) {
-        if (line.startsWith(QLatin1String("Assise")) || line.startsWith(QLatin1String("Base course")))
+        if (head.match(line).hasMatch() && (line.contains(QStringLiteral("hors de l'assise")) ||
+                                            line.contains(QLatin1String("out of the base course"))))
             return true;
     }
     return false;
@@ -370,10 +373,9 @@ void StructureSequence::saveStructureFiles(Outcome &o, int index)
                               .arg(form)
                               .arg(read.join(QStringLiteral(" | ")));
     }
-    m_savedIds = m_ids;
 }
 
-// The frost page's "Charger": the file read, then handed to the road side. Its layers are those it was saved with.
+// The frost page's "Charger": the file read, then handed to the road side.
 void StructureSequence::loadStructureFile(Outcome &o)
 {
     const QUrl file = m_savedForms[o.step.value];
@@ -386,14 +388,26 @@ void StructureSequence::loadStructureFile(Outcome &o)
                           .arg(read.join(QStringLiteral(" | ")));
         return;
     }
-    o.after = m_savedIds;
-    for (int id : qAsConst(m_savedIds)) {
-        if (!m_ids.contains(id))
-            o.named << id; // a layer the file brings back
+    // The file's structure takes the place of the one shown row by row, as its notice tells: the layer of a row is
+    // still that layer, kept or changed, and rows past the previous last are layers the file brings.
+    const int n = m_desk->frostProject()->getStructure()->getLayerNb();
+    o.after = m_ids.mid(0, n);
+    while (o.after.size() < n) {
+        o.after << m_nextId;
+        o.named << m_nextId++;
     }
+    // The file says where the platform top is.
+    const int fileZpf = m_desk->frostProject()->getStructure()->getIndexLayerZpf();
+    o.zpfNamed = true;
     m_desk->frostProject()->getStructure()->setTitleText(m_desk->frostProject()->getFrostStructureTitle());
     m_desk->coupling(1);
     m_desk->updateGStruct();
+    const int z = m_desk->structure()->getIndexLayerZpf();
+    if (z != fileZpf)
+        o.problems << QStringLiteral("the structure file puts the platform top under row %1, the structure has it "
+                                     "under row %2")
+                          .arg(fileZpf + 1)
+                          .arg(z + 1);
 }
 
 // Every layer the step did not name keeps what it had, and its base-course mark.
@@ -417,8 +431,9 @@ void StructureSequence::checkLayers(Outcome &o)
                 continue;
             const QString change = QStringLiteral("%1 %2 → %3").arg(f.key(), f.value(), l.fields.value(f.key()));
             changed << change;
+            // A user library's frost category is one of that library's, as its material is.
             if (!QStringList{QStringLiteral("library"), QStringLiteral("material"), QStringLiteral("bound material"),
-                             QStringLiteral("type")}
+                             QStringLiteral("type"), QStringLiteral("frost category")}
                      .contains(f.key()))
                 bindingOnly << change;
         }
@@ -444,9 +459,8 @@ void StructureSequence::checkLayers(Outcome &o)
                               .arg(b.fields.value(QStringLiteral("material")))
                               .arg(changed.join(QStringLiteral("; ")))
                               .arg(said ? QString() : QStringLiteral(" (nothing said)"));
-        // A hand-over may take the base course off a layer it changed, and says so; never off another.
-        if (!o.marksNamed && l.mark != b.mark &&
-            !(o.excusable && !changed.isEmpty() && noticeNamesBaseCourse(o.notice)))
+        // A hand-over may take the base course off a layer, saying so on its line; never off another.
+        if (!o.marksNamed && l.mark != b.mark && !(o.excusable && !l.mark && noticeSaysLeftBaseCourse(o.notice, r)))
             o.problems << QStringLiteral("layer #%1 (row %2, %3), not named by the step: base-course mark %4 → %5")
                               .arg(l.id)
                               .arg(r + 1)
@@ -541,8 +555,7 @@ void StructureSequence::checkMaterials(Outcome &o)
         const Layer *l = st->getLayer(r);
         if (l->getBibNum() <= 0 || o.now.field(r, QStringLiteral("bound material")) != QLatin1String("(none)"))
             continue;
-        const int category =
-            o.now.layers.at(r).fields.value(QStringLiteral("frost category"), QStringLiteral("-1")).toInt();
+        const int category = o.now.layers.at(r).category;
         const QString could = StructureSnapshot::materialOfCategory(db, l->getBibNum(), category);
         if (!could.isEmpty())
             o.stateProblems << QStringLiteral("layer #%1 (row %2) of library %3 has no road material, yet %4 is of its "
@@ -588,9 +601,25 @@ void StructureSequence::checkNotice(Outcome &o)
         o.problems << QStringLiteral(
             "the hand-over changed the structure (its notice says so) yet leaves it unmodified");
     const QRegularExpression about(QStringLiteral("^(?:Couche|Layer) (\\d+) \\(([^)]*)\\)"));
+    const QRegularExpression previous(QStringLiteral(
+        "^(?:Couche|Layer) (\\d+) \\(([^)]*)\\) (?:de la structure précédente|of the previous structure)"));
+    const bool freshNotice = o.step.handsOver() && o.now.notes != o.before.notes;
     for (const QString &line : qAsConst(o.now.notes)) {
         const QRegularExpressionMatch m = about.match(line);
-        if (m.hasMatch()) {
+        const QRegularExpressionMatch p = previous.match(line);
+        if (p.hasMatch()) {
+            // A layer the new structure did not take is named as it was in the previous one, which is the structure
+            // as it stood before the hand-over that wrote this notice.
+            const int r = p.captured(1).toInt() - 1;
+            if (freshNotice && (r < o.now.layers.size() || r >= o.before.layers.size() ||
+                                o.before.field(r, QStringLiteral("material")) != p.captured(2)))
+                o.stateProblems << QStringLiteral("the notice says \"%1\" where row %2 of the previous structure is %3")
+                                       .arg(line)
+                                       .arg(r + 1)
+                                       .arg(r >= 0 && r < o.before.layers.size()
+                                                ? o.before.field(r, QStringLiteral("material"))
+                                                : QStringLiteral("no layer"));
+        } else if (m.hasMatch()) {
             const int r = m.captured(1).toInt() - 1;
             if (r < 0 || r >= o.now.layers.size() || o.now.field(r, QStringLiteral("material")) != m.captured(2))
                 o.stateProblems << QStringLiteral("the notice says \"%1\" where row %2 is %3")

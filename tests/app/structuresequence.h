@@ -57,7 +57,6 @@ private:
     QList<int> m_ids;
     int m_nextId = 1;
     QUrl m_savedForms[3];
-    QList<int> m_savedIds;
     QStringList m_lastStateProblems;
     QHash<int, QMap<QString, QString>> m_knownThermal;
     int m_knownZpf = -1;

@@ -6,6 +6,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -65,10 +66,9 @@ StructureSnapshot StructureSnapshot::capture(CoupledDesk &desk, const QList<int>
     const Structure *st = desk.structure();
     const MaterialDB *db = desk.db();
     const int n = st ? st->getLayerNb() : 0;
-    // Until the frost side is shown again after an opening, the frost project's own structure holds what the frost
-    // part of the file gave: the thermal data and the platform top of the same layers (as many, of the same libraries
-    // and thicknesses). Once the road side changed those, the project holds none for them until the frost side is
-    // shown and gives them theirs.
+    // A frost project with a structure of its own (not yet handed the road one) holds the thermal data and the
+    // platform top of the same layers (as many, of the same libraries and thicknesses); otherwise the road layers hold
+    // them.
     const Structure *frost = desk.frostProject() ? desk.frostProject()->getStructure() : nullptr;
     bool held = !frost || frost == st || frost->getLayerNb() == n;
     for (int r = 0; held && frost && frost != st && r < n; ++r) {
@@ -97,7 +97,14 @@ StructureSnapshot StructureSnapshot::capture(CoupledDesk &desk, const QList<int>
         f.insert(QStringLiteral("temperature"), number(l->getTemperature()));
         f.insert(QStringLiteral("frequency"), number(l->getFrequence()));
         if (held) {
-            f.insert(QStringLiteral("frost category"), QString::number(thermal->getBibNumMatType()));
+            // A user library numbers its categories in the order of its file: the same library read from another
+            // file gives a material's category another number, so such a category is known by its material.
+            ls.category = thermal->getBibNumMatType();
+            const QString of = thermal->getBibNum() > LibraryIndex::FirstAdded
+                                   ? materialOfCategory(db, thermal->getBibNum(), ls.category)
+                                   : QString();
+            f.insert(QStringLiteral("frost category"),
+                     of.isEmpty() ? QString::number(ls.category) : QStringLiteral("that of %1").arg(of));
             f.insert(QStringLiteral("ro"), number(thermal->getRo()));
             f.insert(QStringLiteral("W"), number(thermal->getW()));
             f.insert(QStringLiteral("ldang"), number(thermal->getLdang()));

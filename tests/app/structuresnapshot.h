@@ -22,6 +22,8 @@ public:
         QMap<QString, QString> fields;
         bool mark = false;
         bool usableThermal = false;
+        // The frost category's number in its library (-1 when the frost side holds none for the layer).
+        int category = -1;
     };
 
     // ids: the identity of each row, top first.

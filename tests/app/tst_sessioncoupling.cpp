@@ -55,6 +55,7 @@ private slots:
     void olderFormKeepsTheRoadLayers();
     void structureFileKeepsALayerWithoutRoadMaterial();
     void frostCategoryOfAUserMaterialStays();
+    void reorderedUserLibraryKeepsTheCategory();
     void handOverNotice_data();
     void handOverNotice();
     void frostAddedLayerIsNamed();
@@ -137,6 +138,11 @@ void tst_SessionCoupling::roadFileKeepsTheFrostPart()
     QCOMPARE(s->getLayerNb(), 4);
     QCOMPARE(s->getIndexLayerZpf(), 1);
     QCOMPARE(s->getLayer(0)->getMateriau(), QStringLiteral("eb-bbsg3"));
+    // Opened, the frost part works on the road layers, which took what it held; the platform is 40 m deep once the
+    // frost side is shown.
+    QVERIFY(s == session.getStdRoadProject()->getStruct(0));
+    session.stdRoadToFrost();
+    QCOMPARE(s->getIndexLayerZpf(), 1);
     QCOMPARE(s->getLayer(3)->getEpaisseur(), 40.0);
     QCOMPARE(f->getQpf()->getConfigPlatForm(), int(Qpf::SGnSGt));
     QVERIFY(f->getIsSpecialModel());
@@ -391,11 +397,19 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
     QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
     // The road side draws the platform with the road's thickness, not 40 m down.
     QCOMPARE_NEAR(road->getStruct(0)->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness");
+    // A road edit before the frost side is shown again: the layers are no longer those of the file's frost part, yet
+    // they hold what it gave them.
+    RoadStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(road);
+    const double added = 0.09 - road->getStruct(0)->getLayer(0)->getEpaisseur();
+    QCOMPARE(model.setThickness(0, QStringLiteral("0.090")), QString());
+    depth += added;
     session.stdRoadToFrost();
     const Structure *s = session.getFrostProject()->getStructure();
     QVERIFY(s == road->getStruct(0));
     QCOMPARE(s->getIndexLayerZpf(), platformTop);
-    QCOMPARE_NEAR(s->getDepthZpf(), depth, 1e-12, "the platform top saved");
+    QCOMPARE_NEAR(s->getDepthZpf(), depth, 1e-12, "the platform top saved, under the layer thickened");
     const Layer *free = s->getLayer(2);
     QCOMPARE(free->getRo(), 2150.0);
     QCOMPARE(free->getW(), 6.0);
@@ -1098,6 +1112,59 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
     QCOMPARE(frostModel.data(frostModel.index(1), FrostStructureModel::MatCatIndexRole).toInt(), other);
+    // A thermal value typed for that layer on the frost page stays as typed, the others as the category gave them.
+    const double ro = s->getLayer(1)->getRo();
+    QVERIFY(s->getLayer(1)->getW() != 2.4);
+    frostModel.setValue(1, QStringLiteral("w"), 2.4);
+    road->endFrostForm();
+    session.stdRoadToFrost();
+    QCOMPARE(s->getLayer(1)->getW(), 2.4);
+    QCOMPARE(s->getLayer(1)->getRo(), ro);
+    QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
+}
+
+// The same user library loaded again from a file that lists its materials in another order: a layer stays bound to
+// its material and keeps its frost category and thermal values, though the library numbers that category otherwise.
+void tst_SessionCoupling::reorderedUserLibraryKeepsTheCategory()
+{
+    Session session;
+    MaterialDB *db = session.getMaterialDB();
+    QFile original(QFINDTESTDATA("data/userlib.csv"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = original.readAll().split('\n');
+    QVERIFY(lines.size() >= 4);
+    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(original.fileName()), false) > 0);
+    const int user = db->indexOfBib(QStringLiteral("Labo A"));
+    QVERIFY(user >= 3);
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    road->endFrostForm();
+    RoadStructureModel roadModel;
+    roadModel.setMaterialDB(db);
+    roadModel.setProject(road);
+    roadModel.setLibrary(1, user + 1);
+    roadModel.setMaterial(1, materialRow(roadModel, user + 1, QStringLiteral("ub-labo")));
+    const Layer *l = road->getStruct(0)->getLayer(1);
+    QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
+    const int before = l->getBibNumMatType();
+    const QList<double> thermal{l->getRo(), l->getW(), l->getLdang(), l->getLdag()};
+
+    QTemporaryDir dir;
+    QFile reordered(dir.filePath(QStringLiteral("labo-inverse.csv")));
+    QVERIFY(reordered.open(QIODevice::WriteOnly));
+    reordered.write(lines.at(0) + '\n' + lines.at(1) + '\n' + lines.at(3) + '\n' + lines.at(2) + '\n');
+    reordered.close();
+    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(reordered.fileName()), false) > 0);
+    roadModel.reloadLibraries();
+    roadModel.userLayersToOther();
+
+    QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
+    const Material *bound = roadModel.materialOfRow(1);
+    QVERIFY(bound && bound->getNom() == QLatin1String("ub-labo"));
+    QVERIFY(bound->getIndCatMxGel() != before);
+    QCOMPARE(l->getBibNumMatType(), bound->getIndCatMxGel());
+    QCOMPARE((QList<double>{l->getRo(), l->getW(), l->getLdang(), l->getLdag()}), thermal);
+    QVERIFY(roadModel.userLayersNotice().isEmpty());
 }
 
 int tst_SessionCoupling::materialRow(const RoadStructureModel &model, int library, const QString &name)
@@ -1115,6 +1182,7 @@ void tst_SessionCoupling::handOverNotice_data()
     QTest::addColumn<QString>("walk");
     QTest::newRow("a structure file of fewer layers") << "fewer";
     QTest::newRow("a structure file where one layer is another") << "changed";
+    QTest::newRow("a structure file whose platform stands where a base-course layer was") << "platform";
 }
 
 // A structure file of the frost side read in a coupled project, after the road side changed: the road page's notice
@@ -1157,6 +1225,24 @@ void tst_SessionCoupling::handOverNotice()
         QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
         QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
         QVERIFY(model.edited());
+        return;
+    }
+    if (walk == "platform") {
+        // A free layer under the surface: the lower eb-gb3 of the base course now stands at the platform's row of the
+        // file, which takes its place.
+        QVERIFY(model.insertLayer(1));
+        QCOMPARE(road->getStruct(0)->getTopAssise(), 2);
+        QCOMPARE(road->getStruct(0)->getBottomAssise(), 3);
+        load();
+        const QStringList notes = road->getHandOverNotes();
+        const QStringList platform = notes.filter(QRegularExpression(QStringLiteral("^Couche 4 \\(pf2\\) : ")));
+        QCOMPARE(platform.size(), 1);
+        QVERIFY2(platform.at(0).startsWith(QStringLiteral("Couche 4 (pf2) : à la place de eb-gb3")) &&
+                     platform.at(0).endsWith(QStringLiteral("hors de l'assise : elle est maintenant la plate-forme")),
+                 qPrintable(platform.at(0)));
+        // The base course keeps the one eb-gb3 of it the file left in place.
+        QCOMPARE(road->getStruct(0)->getTopAssise(), 2);
+        QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
         return;
     }
     // Layer 3 becomes an eb-eme2, checked on the admissible-values page with its traffic.
