@@ -22,6 +22,13 @@ const QString OTHER = QStringLiteral("autre");
 // after them have values the user types.
 constexpr int LAST_FIXED_LIBRARY = 3;
 
+// What the road side is told of a free layer, whose modulus and ratio nobody chose.
+QString freeLayerSaid(const Layer &l)
+{
+    return FrostStructureModel::tr("couche sans bibliothèque, module %1 MPa et ν %2 à vérifier")
+        .arg(l.getModule())
+        .arg(l.getNu());
+}
 } // namespace
 
 FrostStructureModel::FrostStructureModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -287,8 +294,7 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
     const int bib = l->getBibNum() - 1;
     if (bib < 0) {
         l->setMatNum(0);
-        emit carriedToRoad(
-            row, tr("couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu()));
+        emit carriedToRoad(row, freeLayerSaid(*l));
         return;
     }
     // The first road material of the category, bound with its values, or none and why; the admissible-value inputs
@@ -397,9 +403,7 @@ void FrostStructureModel::addLayer(int position)
     endInsertRows();
     rowsChanged(0, rowCount() - 1);
     if (m_coupled)
-        emit carriedToRoad(
-            position,
-            tr("couche sans bibliothèque, module %1 MPa et ν %2 à vérifier").arg(l->getModule()).arg(l->getNu()));
+        emit carriedToRoad(position, freeLayerSaid(*l));
 }
 
 void FrostStructureModel::removeLayer(int position)
