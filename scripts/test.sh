@@ -129,6 +129,16 @@ if $sanitize; then
 
     # A race reported fails its suite (the sanitizer's exit code).
     wait_background
-    (cd "$tsan" && ctest --output-on-failure -j"$(nproc)" -L parallel --no-tests=error)
+    # A suite's output can be long enough that its race reports are cut from a log shown in part: on failure, each
+    # report's heading and first frames are repeated last.
+    if ! (cd "$tsan" && ctest --output-on-failure -j"$(nproc)" -L parallel --no-tests=error); then
+        echo "Thread-sanitizer reports, in short:"
+        awk '/^WARNING: ThreadSanitizer/ { show = 1 }
+             show && !/^ *#[0-9]/ { n = 0 }
+             show && /^ *#[0-9]/ { if (++n > 4) next }
+             show && /^SUMMARY: ThreadSanitizer/ { print; print ""; show = 0; next }
+             show { print }' "$tsan/Testing/Temporary/LastTest.log" | grep -v '^ *$' | head -n 150
+        exit 1
+    fi
 fi
 echo "All tests passed."
