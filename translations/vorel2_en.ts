@@ -12866,6 +12866,11 @@ Traffic: </translation>
             <source>Non</source>
             <translation>No</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/common/QuestionDialog.qml" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
     </context>
     <context>
         <name>CalculGrille</name>

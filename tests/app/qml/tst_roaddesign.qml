@@ -404,6 +404,49 @@ TestCase {
         input.answer(told, Dialog.Ok);
     }
 
+    // A question of `page` named `name`, asked by a click on `button`, once it is on screen.
+    function askedBy(button, page, name) {
+        input.click(button);
+        var question = findChild(page, name);
+        verify(question !== null, name + " asked");
+        tryCompare(question, "opened", true);
+        return question;
+    }
+
+    // A question answered, or set aside, goes; nothing else is left on screen.
+    function questionGone(page, name, what) {
+        tryVerify(function() {
+            return findChild(page, name) === null;
+        }, 10000, what + " closes the question");
+        compare(testHelper.shownFileDialog().title, undefined, "no file dialog after " + what);
+    }
+
+    // "Nouvelle" over a structure with edits asks first whether to save it, and the question can be set aside:
+    // Escape or "Annuler" keep the structure shown, edits and all, with no file dialog; "Non" makes the new structure.
+    function test_newStructureQuestionHasAWayBack() {
+        h.openRoadWindow();
+        var page = h.findInPage("structurePageRoot");
+        var model = h.findInPage("structModelM");
+        var layer = function layer() {
+            return h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1);
+        };
+        input.typeInto(h.findInPage("thickness1"), "0.19");
+        verify(model.edited);
+        var question = askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing");
+        verify(findChild(question, "questionCancel") !== null, "the question offers \"Annuler\"");
+        keyClick(Qt.Key_Escape);
+        questionGone(page, "saveBeforeReplacing", "Escape");
+        input.answer(askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing"), Dialog.Cancel);
+        questionGone(page, "saveBeforeReplacing", "\"Annuler\"");
+        fuzzyCompare(layer().getEpaisseur(), 0.19, 1e-09);
+        fuzzyCompare(Number(h.findInPage("thickness1").text), 0.19, 1e-09);
+        verify(model.edited, "the edits still to save");
+        input.answer(askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing"), Dialog.No);
+        questionGone(page, "saveBeforeReplacing", "\"Non\"");
+        verify(!model.edited, "a new structure");
+        verify(Math.abs(layer().getEpaisseur() - 0.19) > 1e-06, "the new structure's own thickness");
+    }
+
     // "Enregistrer" of a project never saved asks for a name, and an existing file is replaced only when the user
     // agrees; once saved, Ctrl+S writes the project's own file without a question.
     function test_saveAsksForANameAndBeforeReplacing() {
