@@ -130,8 +130,8 @@ Item {
     }
 
     // Another structure replaces the one shown: the user is asked first whether to save it only while it has edits
-    // that no file holds (none right after it was saved, loaded or made new), or to keep it as it is ("Annuler",
-    // Escape).
+    // that no file holds (none right after it or the project was saved, loaded or made new), or to keep it as it is
+    // ("Annuler", Escape).
     function askLoad() {
         if (!frostStructureEdited) {
             openLoadDialog();
