@@ -147,9 +147,10 @@ Item {
             afterUnsaved();
     }
 
-    // The project file just written or read holds the two structures shown: a structure read over them loses
-    // nothing, and their pages ask nothing first.
+    // The project file just written or read holds the load and the two structures shown: a load or a structure read
+    // over them loses nothing, and their pages ask nothing first.
     function filed() {
+        loadForm.keepAsFiled();
         structModelM.edited = false;
         frostStructureEdited = false;
     }
