@@ -50,8 +50,49 @@ void RoadLoadForm::setJumelage(Jumelage *load)
     if (m_load == load)
         return;
     m_load = load;
+    // A load handed over comes from a project made, opened or read from a load file.
+    m_filed = filedState();
     emit jumelageChanged();
     this->load();
+}
+
+QVector<double> RoadLoadForm::filedState() const
+{
+    if (!m_load)
+        return {};
+    return {double(m_load->getOptionJum()),
+            double(m_load->getConfigRayon()),
+            double(m_load->getConfigPression()),
+            double(m_load->getConfigPoidsRoue()),
+            m_load->getRayon(),
+            m_load->getPression(),
+            m_load->getPoidsRoue(),
+            m_load->getEntreAxe()};
+}
+
+bool RoadLoadForm::edited() const
+{
+    return filedState() != m_filed;
+}
+
+void RoadLoadForm::keepAsFiled()
+{
+    m_filed = filedState();
+    if (m_edited) {
+        m_edited = false;
+        emit editedChanged();
+    }
+}
+
+// The form changed: what it shows, and whether the load is still the one filed.
+void RoadLoadForm::announce()
+{
+    emit formChanged();
+    const bool now = edited();
+    if (now != m_edited) {
+        m_edited = now;
+        emit editedChanged();
+    }
 }
 
 int RoadLoadForm::option() const
@@ -91,7 +132,7 @@ void RoadLoadForm::load()
 {
     m_message.clear();
     if (!m_load) {
-        emit formChanged();
+        announce();
         return;
     }
     for (int f = Radius; f <= Entraxe; ++f)
@@ -108,7 +149,7 @@ void RoadLoadForm::load()
     // A single wheel wider than the spacing becomes two overlapping wheels once "Autre jumelage" is chosen: said
     // at once, and the calculation refuses it until the spacing or the radius is changed.
     m_message = outOfReach();
-    emit formChanged();
+    announce();
 }
 
 void RoadLoadForm::setOption(int option)
@@ -133,7 +174,7 @@ bool RoadLoadForm::setChecked(int field, bool checked)
         return true;
     if (checked && checkedCount() >= 2) {
         m_message = tr("Deux paramètres sont déjà donnés : décochez-en un avant d'en choisir un autre.");
-        emit formChanged();
+        announce();
         return false;
     }
     m_checked[field] = checked;
@@ -161,7 +202,7 @@ bool RoadLoadForm::setChecked(int field, bool checked)
     derive();
     // The values shown become the load's: said at once when they cannot be calculated as they are.
     m_message = outOfReach();
-    emit formChanged();
+    announce();
     return true;
 }
 
@@ -198,7 +239,7 @@ bool RoadLoadForm::setFieldText(int field, const QString &text)
         m_text[field] = inUse;
         m_message =
             tr("Valeur refusée : « %1 » ; il faut %2.").arg(text.trimmed(), FichierCharge::expected(quantityOf(field)));
-        emit formChanged();
+        announce();
         return false;
     }
     // The value is tried on the load with what it derives; a load out of reach is put back as it was, every field
@@ -218,11 +259,11 @@ bool RoadLoadForm::setFieldText(int field, const QString &text)
         m_load->setEntreAxe(before[Entraxe]);
         std::copy(std::begin(texts), std::end(texts), std::begin(m_text));
         m_message = tr("Valeur refusée : ") + problem;
-        emit formChanged();
+        announce();
         return false;
     }
     m_message.clear();
-    emit formChanged();
+    announce();
     return true;
 }
 

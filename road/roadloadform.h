@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
+#include <QVector>
 
 class RoadLoadForm : public QObject
 {
@@ -25,6 +26,9 @@ class RoadLoadForm : public QObject
     Q_PROPERTY(bool weightChecked READ weightChecked NOTIFY formChanged)
     Q_PROPERTY(QString totalLoadText READ totalLoadText NOTIFY formChanged)
     Q_PROPERTY(QString message READ message NOTIFY formChanged)
+    // Whether the load differs from the one a file last held (a load file or the project's, read or written): only
+    // then would another load read over it lose something.
+    Q_PROPERTY(bool edited READ edited NOTIFY editedChanged)
 
 public:
     enum Field { Radius = 0, Pressure = 1, Weight = 2, Entraxe = 3 };
@@ -47,6 +51,7 @@ public:
     bool weightChecked() const { return m_checked[Weight]; }
     QString totalLoadText() const;
     QString message() const { return m_message; }
+    bool edited() const;
 
     // Fills the fields from the load.
     Q_INVOKABLE void load();
@@ -65,12 +70,18 @@ public:
     Q_INVOKABLE static QVariantMap saveAddress(const QUrl &address);
     // True when the load reader refuses a file of that name, whatever it holds (the previous generation's ".chg").
     Q_INVOKABLE static bool isOldFormatName(const QUrl &address);
+    // The load as it is now is the one a file holds (just written or read): not edited until it changes.
+    Q_INVOKABLE void keepAsFiled();
 
 signals:
     void jumelageChanged();
     void formChanged();
+    void editedChanged();
 
 private:
+    // What a load file keeps of the load: option, the fixed values' marks, radius, pressure, wheel load, spacing.
+    QVector<double> filedState() const;
+    void announce();
     int checkedCount() const;
     QString outOfReach() const;
     void derive();
@@ -81,4 +92,6 @@ private:
     QString m_text[4];
     bool m_checked[3] = {false, false, false};
     QString m_message;
+    QVector<double> m_filed;
+    bool m_edited = false;
 };

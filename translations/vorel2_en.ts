@@ -4642,11 +4642,6 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>Warning</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/va/va_ext.qml" line="53" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
-            <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="70" />
             <source>Vous ne pouvez sélectionner que 3 éléments !</source>
             <translation>You can select only 3 items!</translation>
@@ -12865,6 +12860,11 @@ Traffic: </translation>
             <location filename="../qml/ihm/common/QuestionDialog.qml" />
             <source>Non</source>
             <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/QuestionDialog.qml" />
+            <source>Annuler</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>

@@ -26,6 +26,8 @@ private slots:
     void checkCodes();
     void typedAtTheBounds_data();
     void typedAtTheBounds();
+    void editedSinceFiled_data();
+    void editedSinceFiled();
 };
 
 void tst_RoadLoadForm::standardTwin()
@@ -309,6 +311,59 @@ void tst_RoadLoadForm::typedAtTheBounds()
     QCOMPARE_NEAR(held[field] * (field == RoadLoadForm::Entraxe ? 2 : 1), typed, 1e-9 * std::max(1.0, typed),
                   "the value typed");
     QCOMPARE(QString::number(held[field], 'f', decimals).toDouble(), held[field]);
+}
+
+// A single wheel of radius 0.15 m and pressure 0.6 MPa, as a load file holds it, then one action of the page: the
+// load is edited when the action changed what a load file keeps, not when it was refused or gave the same values.
+void tst_RoadLoadForm::editedSinceFiled_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("radius typed") << "radius 0.16" << true;
+    QTest::newRow("radius typed as it was") << "radius 0,15" << false;
+    QTest::newRow("radius refused") << "radius abc" << false;
+    QTest::newRow("radius typed, then back") << "radius 0.16;radius 0.15" << false;
+    QTest::newRow("another option") << "option 1" << true;
+    QTest::newRow("the same option") << "option 2" << false;
+    QTest::newRow("a fixed value unmarked") << "uncheck pressure" << true;
+    QTest::newRow("radius typed, then filed") << "radius 0.16;file" << false;
+    QTest::newRow("filed, then radius typed") << "file;radius 0.16" << true;
+    QTest::newRow("another load handed over") << "radius 0.16;hand over" << false;
+}
+
+void tst_RoadLoadForm::editedSinceFiled()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, edited);
+    Jumelage load;
+    Jumelage other;
+    load.setOptionJum(2);
+    load.setConfRayon(1);
+    load.setConfPression(1);
+    load.setConfPoidsRoue(0);
+    load.setRayon(0.15);
+    load.setPression(0.6);
+    load.majCharge();
+    RoadLoadForm form;
+    form.setJumelage(&load);
+    QVERIFY(!form.edited());
+    QSignalSpy changes(&form, &RoadLoadForm::editedChanged);
+    for (const QString &step : action.split(QLatin1Char(';'))) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words[0] == QLatin1String("radius"))
+            form.setFieldText(RoadLoadForm::Radius, words[1]);
+        else if (words[0] == QLatin1String("option"))
+            form.setOption(words[1].toInt());
+        else if (words[0] == QLatin1String("uncheck"))
+            QVERIFY(form.setChecked(RoadLoadForm::Pressure, false));
+        else if (words[0] == QLatin1String("file"))
+            form.keepAsFiled();
+        else
+            form.setJumelage(&other);
+    }
+    QCOMPARE(form.edited(), edited);
+    // Said once per change of state: the last signal, if any, gave the state now.
+    QVERIFY(changes.count() % 2 == (edited ? 1 : 0));
 }
 
 QTEST_GUILESS_MAIN(tst_RoadLoadForm)

@@ -4,22 +4,39 @@ import QtQuick.Controls 2.15
 // A modal question with Yes and No, built at run time from this fixed document: the caller sets the title and the
 // text as properties, never by composing declarative text. The buttons read "Oui" then "Non" on every platform, as
 // the program's own message boxes do: the platform's habit would put them the other way round on some desktops.
+// A question set as cancellable when made (a mis-click on the action that asks it must lose nothing) has "Annuler"
+// after them, and Escape answers as "Annuler" does: neither "Oui" nor "Non" is acted on.
 Dialog {
     id: root
 
     property alias message: body.text
+    property bool cancellable: false
+    // The button that answered, read when the dialog is rejected: "Non", or else "Annuler" or Escape.
+    property var answeredBy: null
 
     signal yes()
     signal no()
+    signal cancelled()
 
     modal: true
-    closePolicy: Popup.NoAutoClose
+    closePolicy: cancellable ? Popup.CloseOnEscape : Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
     // As wide as the text on one line, but at most most of the window: a longer text wraps inside the dialog.
     contentWidth: Math.min(metrics.advanceWidth + 1, Overlay.overlay ? 0.8 * Overlay.overlay.width : metrics.advanceWidth + 1)
     contentHeight: body.implicitHeight
+    onAboutToShow: answeredBy = null
     onAccepted: root.yes()
-    onRejected: root.no()
+    onRejected: {
+        if (!cancellable || answeredBy === noButton)
+            root.no();
+        else
+            root.cancelled();
+    }
+    Component.onCompleted: {
+        if (cancellable)
+            buttons.addItem(cancelTemplate.createObject(buttons));
+
+    }
 
     Label {
         id: body
@@ -38,11 +55,26 @@ Dialog {
         text: body.text
     }
 
+    Component {
+        id: cancelTemplate
+
+        Button {
+            objectName: "questionCancel"
+            text: qsTr("Annuler") + traducteur.emptyString
+            font.family: myFont.family
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+
+    }
+
     footer: DialogButtonBox {
+        id: buttons
+
         objectName: "questionButtons"
         // Buttons in the order they are declared, whatever the platform's layout.
         buttonLayout: DialogButtonBox.WinLayout
         alignment: Qt.AlignRight
+        onClicked: root.answeredBy = button
 
         Button {
             objectName: "questionYes"
@@ -52,6 +84,8 @@ Dialog {
         }
 
         Button {
+            id: noButton
+
             objectName: "questionNo"
             text: qsTr("Non") + traducteur.emptyString
             font.family: myFont.family

@@ -283,6 +283,41 @@ TestCase {
         compare(layers(), before);
     }
 
+    // "Inclure dans l'historique" records the console of a run that gave a result, never a refusal: it stays disabled
+    // after a "Lancer" refused, and after a refused run that follows a result (whose console the refusal replaced),
+    // and the history gets nothing of the refusal.
+    function test_refusedRunNotRecorded() {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.saveAirfieldProject();
+        var history = h.newProjectFolder + "/historique.log";
+        // A free layer between the granular base and the platform: the base cannot be optimised.
+        var structure = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(structure, "switchDimensionnement"));
+        input.click(findChild(structure, "addLayer3"));
+        var page = h.showAirfieldStep(2, "maOptimisation");
+        var button = findChild(page, "optHistory");
+        var message = findChild(page, "optMessage");
+        var refused = function refused(when) {
+            input.pickText(findChild(page, "optLayer"), "gnt cg1");
+            input.pickText(findChild(page, "optPlan"), "6- pf2 supérieur");
+            input.typeInto(findChild(page, "optMin"), "10");
+            input.typeInto(findChild(page, "optMax"), "40");
+            input.click(findChild(page, "optStart"));
+            tryVerify(function() {
+                return message.text.indexOf("ne repose pas sur la plate-forme") > 0;
+            }, 30000, "the refusal said " + when);
+            tryCompare(win, "progShown", false, 10000);
+            verify(!button.enabled, "nothing to record " + when);
+            mouseClick(button);
+            verify(testHelper.readText(history).indexOf("ne repose pas sur la plate-forme") < 0, "the refusal recorded " + when);
+        };
+        verify(!button.enabled, "nothing to record before a run");
+        refused("as the first run");
+        optimise("eb-gb3", "2- eb-gb3 inférieur", "10", "40", "1.000");
+        verify(button.enabled, "a result to record");
+        refused("after a result");
+    }
+
     // The page's lists follow the structure as soon as it changes, before any optimisation, and keep the layer and
     // the plane chosen while the structure still has them.
     function test_listsFollowTheStructure() {

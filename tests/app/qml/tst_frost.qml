@@ -1479,6 +1479,69 @@ TestCase {
         verify(!h.page().isMessageBox, field("messageText").text);
     }
 
+    // The project saved or opened holds the frost structure shown: "Charger" right after either asks nothing, though
+    // the structure was edited before. After an edit it asks, and the question is set aside by Escape or "Annuler"
+    // with the structure as edited and no file dialog.
+    function test_loadAfterTheProjectSavedOrOpened() {
+        openFrostSide();
+        var loadAsksNothing = function loadAsksNothing(what) {
+            var page = field("frostStructurePageRoot");
+            input.click(field("btnLoadG"));
+            compare(findChild(page, "saveBeforeLoading"), null, "asked " + what);
+            var chooser = findChild(page, "frostStructureFileChooser");
+            verify(chooser !== null, what + ": the load asks for its file");
+            chooser.reject();
+            wait(0);
+            input.activate(h.win.contentItem);
+        };
+        var asked = function asked() {
+            var page = field("frostStructurePageRoot");
+            input.click(field("btnLoadG"));
+            var question = findChild(page, "saveBeforeLoading");
+            verify(question !== null, "asked after an edit");
+            tryCompare(question, "opened", true);
+            verify(findChild(question, "questionCancel") !== null, "the question offers \"Annuler\"");
+            return question;
+        };
+        var setAside = function setAside(what) {
+            var page = field("frostStructurePageRoot");
+            tryVerify(function() {
+                return findChild(page, "saveBeforeLoading") === null;
+            }, 10000, what + " closes the question");
+            compare(findChild(page, "frostStructureFileChooser"), null, "no file dialog after " + what);
+            fuzzyCompare(frost().getStructure().getLayer(0).getEpaisseur(), 0.1, 1e-09, "the thickness typed, after " + what);
+        };
+        var path = testHelper.workDir() + "/gel-enregistre.zmsp";
+        verify(testHelper.removeFile(path));
+        input.typeInto(field("thicknessG0"), "0.09");
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-enregistre.zmsp"));
+        verify(!h.page().isMessageBox, field("messageText").text);
+        verify(testHelper.readText(path).length > 0, "the project saved");
+        loadAsksNothing("right after the project was saved");
+        input.typeInto(field("thicknessG0"), "0.1");
+        asked();
+        keyClick(Qt.Key_Escape);
+        setAside("Escape");
+        input.answer(asked(), Dialog.Cancel);
+        setAside("\"Annuler\"");
+        // The project opened again over the edit, from the drawer: the edit is dropped once the user agreed.
+        h.drawerEntry("load");
+        verify(h.page().isMessageBox, "leaving the edit asks");
+        input.click(field("messageYes"));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title !== undefined;
+        }, 20000, "the project's file dialog");
+        verify(testHelper.typeIntoFileDialog(path));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === undefined && !field("busy").running;
+        }, 20000, "the project read");
+        input.activate(h.win.contentItem);
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        fuzzyCompare(frost().getStructure().getLayer(0).getEpaisseur(), 0.09, 1e-09);
+        loadAsksNothing("right after the project was opened");
+    }
+
     // What the road structure page shows of each layer: material, modulus, Poisson's ratio, interface and base-course
     // mark, top first.
     function roadRows() {

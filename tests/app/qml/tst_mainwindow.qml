@@ -50,7 +50,6 @@ TestCase {
         h.openTool("tileRoad", "roadStarter", "btnCalcValAdm", "vaExt");
         compare(win.title, "VOREL-MIRT 2.0");
         input.click(h.findInPage("homeButton"));
-        input.answer(h.findInPage("homeQuestion"), Dialog.Yes);
         h.waitForPage("homePage");
         compare(win.title, "VOREL-MIRT 2.0");
     }
@@ -196,7 +195,7 @@ TestCase {
     }
 
     // Quitting closes at once where nothing a file could keep would be lost: the home page, the configuration page, a
-    // road project as it was made, the expertise module, which has no file.
+    // road project as it was made, the expertise module and the admissible-values calculator, which have no file.
     function test_quitWithNothingToLose_data() {
         return [{
             "tag": "home page"
@@ -210,6 +209,10 @@ TestCase {
         }, {
             "tag": "expertise",
             "tool": ["tileRoad", "roadStarter", "btnExpert", "expertWindow"]
+        }, {
+            "tag": "admissible-values calculator with a value typed",
+            "tool": ["tileRoad", "roadStarter", "btnCalcValAdm", "vaExt"],
+            "typed": ["field_cam", "0.8"]
         }, {
             "tag": "equivalent temperature as opened",
             "tool": ["tileRoad", "roadStarter", "btnTEq", "teqWin"]
@@ -225,6 +228,9 @@ TestCase {
             h.openRoadWindow();
         else if (data.tool)
             h.openTool(data.tool[0], data.tool[1], data.tool[2], data.tool[3]);
+        if (data.typed)
+            input.typeInto(h.findInPage(data.typed[0]), data.typed[1]);
+
         win.close();
         verify(!win.closeRequest);
         tryCompare(win, "visible", false);
@@ -250,18 +256,6 @@ TestCase {
         mouseClick(h.find("quitConfirm"));
         verify(win.closeVorel2);
         tryCompare(win, "visible", false);
-    }
-
-    // The calculator's values live on its page alone: quitting from it asks.
-    function test_quitFromTheCalculatorAsks() {
-        var win = h.open(false);
-        h.openTool("tileRoad", "roadStarter", "btnCalcValAdm", "vaExt");
-        win.close();
-        verify(win.visible);
-        verify(win.closeRequest);
-        tryCompare(h.find("quitBox"), "height", h.find("styleGraphique").intObjHtr);
-        mouseClick(h.find("quitCancel"));
-        verify(!win.closeRequest);
     }
 
     function test_quitCancelButton() {

@@ -345,7 +345,8 @@ TestCase {
         verify(told.text.indexOf(written) >= 0, told.text);
         verify(told.text.indexOf(".chg") >= 0, told.text);
         input.answer(told, Dialog.Ok);
-        // A single wheel can be saved: "Charger" offers to save it first.
+        // A single wheel can be saved: once edited, "Charger" offers to save it first.
+        input.typeInto(h.findInPage("pressureField"), "0,7");
         input.click(h.findInPage("btnLoadFile"));
         input.answer(findChild(page, "saveLoadQuestion"), Dialog.No);
         var offered = findChild(page, "loadFileChooser");
@@ -402,6 +403,148 @@ TestCase {
         verify(told.text.indexOf("Le fichier déjà présent n'a pas été modifié.") > 0, told.text);
         compare(testHelper.readText(car), kept);
         input.answer(told, Dialog.Ok);
+    }
+
+    // Waits for a file dialog that saves (or opens) with the keyboard in its name field, where a name typed goes.
+    function fileDialogShown(saves) {
+        tryVerify(function() {
+            var shown = testHelper.shownFileDialog();
+            return shown.title !== undefined && shown.saves === saves;
+        }, 20000, saves ? "a file dialog to save" : "a file dialog to open");
+        verify(testHelper.shownFileDialog().nameField, "the keyboard in the dialog's name field");
+    }
+
+    // Waits until the file dialog has gone; the keyboard is back in the main window.
+    function fileDialogGone() {
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === undefined;
+        }, 20000, "the file dialog closes");
+        input.activate(h.win.contentItem);
+    }
+
+    // A question of `page` named `name`, asked by a click on `button`, once it is on screen.
+    function askedBy(button, page, name) {
+        input.click(button);
+        var question = findChild(page, name);
+        verify(question !== null, name + " asked");
+        tryCompare(question, "opened", true);
+        return question;
+    }
+
+    // A question answered, or set aside, goes; nothing else is left on screen.
+    function questionGone(page, name, what) {
+        tryVerify(function() {
+            return findChild(page, name) === null;
+        }, 10000, what + " closes the question");
+        compare(testHelper.shownFileDialog().title, undefined, "no file dialog after " + what);
+    }
+
+    // "Charger" on the load page offers to save the load shown only while it has changes that no load file holds:
+    // right after "Sauvegarder" or after a load was read, the file dialog comes at once and takes the name typed.
+    // Asked, the question is set aside by Escape or "Annuler" with the load as typed; "Oui" saves the load, then the
+    // file dialog to read one follows; "Non" goes to it at once.
+    function test_loadAsksOnlyWhenChanged() {
+        h.openRoadWindow();
+        input.click(h.findInPage("stepButton1"));
+        var page = h.findInPage("chargePage");
+        var form = h.findInPage("loadForm");
+        var project = h.find("mySession").getStdRoadProject();
+        var radius = function radius() {
+            return project.getJumelage(0).getRayon();
+        };
+        input.pick(h.findInPage("optionCombo"), 2);
+        if (!form.radiusChecked)
+            input.click(h.findInPage("radiusBox"));
+
+        if (!form.pressureChecked)
+            input.click(h.findInPage("pressureBox"));
+
+        input.typeInto(h.findInPage("radiusField"), "0.15");
+        input.typeInto(h.findInPage("pressureField"), "0.6");
+        compare(form.check(), 0);
+        var home = testHelper.homeFolder();
+        verify(testHelper.removeFile(home + "/roue-a.car"));
+        verify(testHelper.removeFile(home + "/roue-b.car"));
+        input.click(h.findInPage("btnSaveFile"));
+        fileDialogShown(true);
+        verify(testHelper.typeIntoFileDialog("roue-a"));
+        fileDialogGone();
+        verify(testHelper.readText(home + "/roue-a.car").length > 0, "saved");
+        // Right after the save, then right after the load read: no question, the dialog takes the name typed.
+        input.click(h.findInPage("btnLoadFile"));
+        compare(findChild(page, "saveLoadQuestion"), null, "asked right after the save");
+        fileDialogShown(false);
+        verify(testHelper.typeIntoFileDialog("roue-a"));
+        fileDialogGone();
+        compare(findChild(page, "loadFileError"), null);
+        fuzzyCompare(radius(), 0.15, 1e-09);
+        input.click(h.findInPage("btnLoadFile"));
+        compare(findChild(page, "saveLoadQuestion"), null, "asked right after a load read");
+        fileDialogShown(false);
+        verify(testHelper.cancelFileDialog());
+        fileDialogGone();
+        // A radius typed: asked, with a way back.
+        input.typeInto(h.findInPage("radiusField"), "0.16");
+        var question = askedBy(h.findInPage("btnLoadFile"), page, "saveLoadQuestion");
+        verify(findChild(question, "questionCancel") !== null, "the question offers \"Annuler\"");
+        keyClick(Qt.Key_Escape);
+        questionGone(page, "saveLoadQuestion", "Escape");
+        fuzzyCompare(radius(), 0.16, 1e-09);
+        input.answer(askedBy(h.findInPage("btnLoadFile"), page, "saveLoadQuestion"), Dialog.Cancel);
+        questionGone(page, "saveLoadQuestion", "\"Annuler\"");
+        fuzzyCompare(radius(), 0.16, 1e-09);
+        // "Oui": the load saved, then the file to read.
+        input.answer(askedBy(h.findInPage("btnLoadFile"), page, "saveLoadQuestion"), Dialog.Yes);
+        fileDialogShown(true);
+        verify(testHelper.typeIntoFileDialog("roue-b"));
+        fileDialogShown(false);
+        verify(testHelper.readText(home + "/roue-b.car").length > 0, "saved before the load");
+        verify(testHelper.typeIntoFileDialog("roue-a"));
+        fileDialogGone();
+        fuzzyCompare(radius(), 0.15, 1e-09);
+        // "Non": the file to read at once; given up, the load stays as typed.
+        input.typeInto(h.findInPage("radiusField"), "0.17");
+        input.answer(askedBy(h.findInPage("btnLoadFile"), page, "saveLoadQuestion"), Dialog.No);
+        fileDialogShown(false);
+        verify(testHelper.cancelFileDialog());
+        fileDialogGone();
+        fuzzyCompare(radius(), 0.17, 1e-09);
+        // The project saved holds the load: "Charger" right after asks nothing either.
+        verify(testHelper.removeFile(testHelper.workDir() + "/charge-projet.zmsp"));
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("charge-projet.zmsp"));
+        verify(!h.page().isMessageBox, h.findInPage("messageText").text);
+        input.click(h.findInPage("btnLoadFile"));
+        compare(findChild(page, "saveLoadQuestion"), null, "asked right after the project was saved");
+        fileDialogShown(false);
+        verify(testHelper.cancelFileDialog());
+        fileDialogGone();
+    }
+
+    // "Nouvelle" over a structure with edits asks first whether to save it, and the question can be set aside:
+    // Escape or "Annuler" keep the structure shown, edits and all, with no file dialog; "Non" makes the new structure.
+    function test_newStructureQuestionHasAWayBack() {
+        h.openRoadWindow();
+        var page = h.findInPage("structurePageRoot");
+        var model = h.findInPage("structModelM");
+        var layer = function layer() {
+            return h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1);
+        };
+        input.typeInto(h.findInPage("thickness1"), "0.19");
+        verify(model.edited);
+        var question = askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing");
+        verify(findChild(question, "questionCancel") !== null, "the question offers \"Annuler\"");
+        keyClick(Qt.Key_Escape);
+        questionGone(page, "saveBeforeReplacing", "Escape");
+        input.answer(askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing"), Dialog.Cancel);
+        questionGone(page, "saveBeforeReplacing", "\"Annuler\"");
+        fuzzyCompare(layer().getEpaisseur(), 0.19, 1e-09);
+        fuzzyCompare(Number(h.findInPage("thickness1").text), 0.19, 1e-09);
+        verify(model.edited, "the edits still to save");
+        input.answer(askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing"), Dialog.No);
+        questionGone(page, "saveBeforeReplacing", "\"Non\"");
+        verify(!model.edited, "a new structure");
+        verify(Math.abs(layer().getEpaisseur() - 0.19) > 1e-06, "the new structure's own thickness");
     }
 
     // "Enregistrer" of a project never saved asks for a name, and an existing file is replaced only when the user

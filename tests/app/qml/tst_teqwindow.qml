@@ -432,6 +432,40 @@ TestCase {
         compare([av(0).getDblEpsi6(), av(0).getDblMUnB(), av(1).getDblA(), av(1).getDblb(), av(2).getDblSigma6()], [86.0001, 6, 12000.5, -0.25, 1.2]);
     }
 
+    // "Nouvelle" and "Charger" over a structure with edits ask first whether to save it, and the question can be set
+    // aside: Escape or "Annuler" keep the structure shown with no file dialog, and a later "Sauvegarder" saves it
+    // without making the structure new or loading another.
+    function test_structureQuestionHasAWayBack() {
+        openTEqWindow();
+        var structure = project().getStructure();
+        input.typeInto(h.findInPage("thickness0"), "0.25");
+        var asked = function asked(action) {
+            input.click(h.findInPage("structAction" + action));
+            var question = h.findInPage("saveQuestion");
+            tryCompare(question, "opened", true);
+            verify(findChild(question, "questionCancel") !== null, "the question offers \"Annuler\"");
+            return question;
+        };
+        var kept = function kept(what) {
+            tryCompare(h.findInPage("saveQuestion"), "visible", false, 10000, what + " closes the question");
+            compare(findChild(h.page(), "structureFileChooser"), null, "no file dialog after " + what);
+            compare(findChild(h.page(), "structureLoadChooser"), null, "no file dialog after " + what);
+            compare(project().getStructure(), structure, "the structure shown after " + what);
+            fuzzyCompare(structure.getLayer(0).getEpaisseur(), 0.25, 1e-09, "the thickness typed after " + what);
+        };
+        asked(0);
+        keyClick(Qt.Key_Escape);
+        kept("Escape on \"Nouvelle\"");
+        input.answer(asked(1), Dialog.Cancel);
+        kept("\"Annuler\" on \"Charger\"");
+        var path = testHelper.workDir() + "/apres-annuler.sru";
+        verify(testHelper.removeFile(path));
+        input.click(h.findInPage("structAction2"));
+        h.answerFileDialog(h.findInPage("structureFileChooser"), h.fileUrl("apres-annuler.sru"));
+        verify(testHelper.readText(path) !== "", h.find("mySession").lastWriteFailure());
+        kept("\"Sauvegarder\"");
+    }
+
     // A structure file refused says which file, which line, which value and what the value must be; the structure
     // shown stays.
     function test_structureFileRefusedNamesItsPlace() {

@@ -334,25 +334,13 @@ TestCase {
         }
     }
 
-    // "Accueil" asks before dropping what was typed: "Non" stays with the typed values, "Oui" leaves with the main
-    // window's own title back, whatever a module left in it.
-    function test_homeAsksFirst() {
+    // The calculator keeps nothing in a file, so it has nothing to save: "Accueil" leaves at once, without a question
+    // on unsaved changes, and the main window has its own title back, whatever a module left in it.
+    function test_homeLeavesWithoutAQuestion() {
         openCalculator();
         type("field_cam", "0.8");
         h.win.title = "VOREL-MIRT 2.0    ancien projet";
         input.click(h.findInPage("homeButton"));
-        var question = h.findInPage("homeQuestion");
-        tryVerify(function() {
-            return question.opened;
-        });
-        compare(findChild(question, "questionText").text, "Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
-        input.answer(question, Dialog.No);
-        compare(h.page().objectName, "vaExt");
-        compare(h.findInPage("field_cam").text, "0.8");
-        compare(h.findInPage("avValuesForm").texts["cam"], "0.8");
-        verify(h.find("mySession").getAVRoadProject() !== null);
-        input.click(h.findInPage("homeButton"));
-        input.answer(h.findInPage("homeQuestion"), Dialog.Yes);
         h.waitForPage("homePage");
         compare(h.find("mySession").getAVRoadProject(), null);
         compare(h.win.title, "VOREL-MIRT 2.0");

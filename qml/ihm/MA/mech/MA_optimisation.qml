@@ -24,6 +24,8 @@ Item {
     property var listedStructure: null
     // An optimisation is running or just ran: it may have cut the granular layer it thickens into new layers.
     property bool rewritten: false
+    // The console holds the run whose result is shown: only such a run goes into the history, never a refusal.
+    property bool consoleOfAResult: false
 
     // The lists follow the structure. A layer or a target is known by what it is, not by its place: a layer added or
     // removed above it moves it in the lists. A choice the structure no longer offers is not replaced by another
@@ -132,6 +134,10 @@ Item {
         project.setValeurCible(Math.round(target * 1000) / 1000);
         used = true;
         rewritten = mdr_win.calcWin.startOptimisation();
+        // A run started writes a console of its own over the last one.
+        if (rewritten)
+            consoleOfAResult = false;
+
     }
 
     // The damages the optimisation computed at the thickness it found, plane by plane.
@@ -150,6 +156,7 @@ Item {
         }
         text += "<br>" + qsTr("Résultats du dernier calcul :") + "<br>" + mdr_win.outputText;
         results = text;
+        consoleOfAResult = true;
         dropped = false;
         mdr_win.calcWin.holdOptimisation();
         if (over)
@@ -181,6 +188,7 @@ Item {
         // The structure stays as it was: the page says why nothing ran.
         function onOptimisationRefusee(reason) {
             message.text = reason;
+            root.consoleOfAResult = false;
         }
 
         target: root.project
@@ -195,6 +203,7 @@ Item {
         function onOptimisationDropped(outdated) {
             root.results = "";
             mdr_win.outputText = "";
+            root.consoleOfAResult = false;
             root.dropped = outdated;
         }
 
@@ -354,7 +363,7 @@ Item {
                 objectName: "optHistory"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
-                enabled: mdr_win.outputText !== ""
+                enabled: root.consoleOfAResult && mdr_win.outputText !== ""
                 text: qsTr("Inclure dans l'historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
                 onClicked: mdr_win.afterHistory(root.project.saveOptimisationInFile(mdr_win.outputText, ""), qsTr("L'optimisation n'a pas pu être ajoutée à l'historique."))

@@ -147,6 +147,14 @@ Item {
             afterUnsaved();
     }
 
+    // The project file just written or read holds the load and the two structures shown: a load or a structure read
+    // over them loses nothing, and their pages ask nothing first.
+    function filed() {
+        loadForm.keepAsFiled();
+        structModelM.edited = false;
+        frostStructureEdited = false;
+    }
+
     // What quitting would lose: the changes to the project file since it was opened or saved.
     function unsavedChanges() {
         return mySession.isStdRoadChanged();
@@ -368,7 +376,7 @@ Item {
         initDrawerList(0);
         structModelM.reloadLibraries();
         updateMStruct();
-        structModelM.edited = false;
+        filed();
         couplingMG = mySession.getCouplingMG();
         // The frost window read the project it was made with: it is made again from the project read, and the frost
         // side, when shown, works on the structure read.
@@ -454,6 +462,14 @@ Item {
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
         // Once every page has filled itself from the project, what is shown is the state there is nothing to lose of.
         Qt.callLater(mySession.keepStdRoadState);
+    }
+
+    Connections {
+        function onStdRoadSaved() {
+            root.filed();
+        }
+
+        target: mySession
     }
 
     RoadStructureModel {

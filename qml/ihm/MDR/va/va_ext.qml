@@ -21,9 +21,15 @@ Item {
     property int l: 0
     property bool selected: false
 
-    // The calculator's values live on this page alone: leaving loses them.
+    // The calculator keeps nothing in a file: there is nothing to save, so leaving or quitting asks nothing.
     function unsavedChanges() {
-        return true;
+        return false;
+    }
+
+    function leaveToHome() {
+        window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
+        mySession.removeAVRoadProject();
+        principalLoader.source = Qt.resolvedUrl("../../Home.qml");
     }
 
     // A library lists its materials of the chosen type and fills the form from the first; "autre" frees the fields.
@@ -127,21 +133,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Calcul des valeurs admissibles") + traducteur.emptyString
-        // The calculator writes no file: what was typed is lost on leaving, so the user is asked first.
-        onHomeClicked: homeQuestion.open()
-    }
-
-    QuestionDialog {
-        id: homeQuestion
-
-        objectName: "homeQuestion"
-        title: qsTr("Attention") + traducteur.emptyString
-        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
-        onYes: {
-            window.title = "VOREL-MIRT " + myVersion.version_windowTitle;
-            mySession.removeAVRoadProject();
-            principalLoader.source = Qt.resolvedUrl("../../Home.qml");
-        }
+        onHomeClicked: root.leaveToHome()
     }
 
     Dialog {

@@ -812,7 +812,10 @@ Item {
         objectName: "saveQuestion"
         title: qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString
         message: qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
+        cancellable: true
         onYes: root.runAction(2)
+        // The structure shown stays, and a later save runs nothing after it.
+        onCancelled: root.pendingAction = null
         onNo: {
             var next = root.pendingAction;
             root.pendingAction = null;

@@ -130,7 +130,8 @@ Item {
     }
 
     // Another structure replaces the one shown: the user is asked first whether to save it only while it has edits
-    // that no file holds (none right after it was saved, loaded or made new).
+    // that no file holds (none right after it or the project was saved, loaded or made new), or to keep it as it is
+    // ("Annuler", Escape).
     function askLoad() {
         if (!frostStructureEdited) {
             openLoadDialog();
@@ -139,13 +140,17 @@ Item {
         var q = questionTemplate.createObject(root, {
             "objectName": "saveBeforeLoading",
             "title": qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString,
-            "message": qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
+            "message": qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString,
+            "cancellable": true
         });
         q.yes.connect(function() {
             saveProcedure(true);
         });
         q.no.connect(function() {
             openLoadDialog();
+        });
+        q.cancelled.connect(function() {
+            q.destroy();
         });
         q.open();
     }

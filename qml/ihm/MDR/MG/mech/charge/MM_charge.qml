@@ -15,8 +15,9 @@ Item {
     readonly property bool canSave: filesAvailable && loadForm.option !== 0
 
     // Writes the load to a file of the user's choice once it checks; the results of the project are recalculated
-    // first, as the file records them with the load.
-    function saveLoad() {
+    // first, as the file records them with the load. A load to read next waits for the save: `then` runs once the
+    // load is written.
+    function saveLoad(then) {
         var code = loadForm.check();
         if (code !== 0) {
             chargementMd_pbCharge(code);
@@ -26,42 +27,59 @@ Item {
         project.calculateFast(0, 0);
         // The load files' own extension first: a name typed without one is given it.
         var d = chooser(qsTr("Sélection du répertoire et du nom du fichier charge à sauvegarder"), false, [qsTr("Fichiers Load (*.car)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Fichiers data (*.dat)"), qsTr("Tous les fichiers (*)")]);
-        d.chosen.connect(root.saveLoadTo);
+        d.chosen.connect(function(address) {
+            root.saveLoadTo(address, then);
+        });
         d.open();
     }
 
     // Writes the load where "Charger" will read it back: a name the reader refuses (".chg", the previous generation's
     // load files) is written with ".car" instead, and the user is told.
-    function saveLoadTo(chosen) {
+    function saveLoadTo(chosen, then) {
         var target = loadForm.saveAddress(chosen);
         var address = target.address;
         confirmReplace(address, function() {
             var file = decodeURIComponent(address.toString().replace(/^file:\/\//, ""));
-            if (!project.saveJumelage(address, optionCombo.currentText))
+            if (!project.saveJumelage(address, optionCombo.currentText)) {
                 root.showError(qsTr("Erreur lors de l'enregistrement de la charge"), qsTr("La charge n'a pas pu être enregistrée dans ce fichier.") + "\n" + (mySession.lastWriteFailure() || file));
-            else if (target.renamed)
-                root.showError(qsTr("Charge enregistrée sous un autre nom"), qsTr("Les noms contenant « .chg » désignent les charges de l'ancien format, que « Charger » ne relit pas. La charge a été enregistrée sous :") + "\n" + file);
+                return ;
+            }
+            loadForm.keepAsFiled();
+            // A load to read next is asked for once the user has read where this one went.
+            if (target.renamed) {
+                var box = root.showError(qsTr("Charge enregistrée sous un autre nom"), qsTr("Les noms contenant « .chg » désignent les charges de l'ancien format, que « Charger » ne relit pas. La charge a été enregistrée sous :") + "\n" + file);
+                if (then)
+                    box.closed.connect(then);
+
+            } else if (then) {
+                then();
+            }
         });
     }
 
-    // Offers to save the load shown first, where it can be saved.
+    // Offers to save the load shown first, where it can be saved and has changes that no file holds; "Annuler"
+    // reads nothing.
     function askBeforeLoading() {
-        if (!canSave) {
+        if (!canSave || !loadForm.edited) {
             chooseLoadFile();
             return ;
         }
         var q = questionTemplate.createObject(root, {
             "objectName": "saveLoadQuestion",
             "title": qsTr("Sauvegarder la charge actuelle ?") + traducteur.emptyString,
-            "message": qsTr("Avant de générer une nouvelle charge, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
+            "message": qsTr("Avant de générer une nouvelle charge, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString,
+            "cancellable": true
         });
         q.yes.connect(function() {
             q.destroy();
-            root.saveLoad();
+            root.saveLoad(root.chooseLoadFile);
         });
         q.no.connect(function() {
             q.destroy();
             root.chooseLoadFile();
+        });
+        q.cancelled.connect(function() {
+            q.destroy();
         });
         q.open();
     }
@@ -78,6 +96,7 @@ Item {
         if (code === 0) {
             loadForm.jumelage = project.getJumelage(0);
             loadForm.load();
+            loadForm.keepAsFiled();
             return ;
         }
         var reasons = [qsTr("Impossible d'ouvrir le fichier sélectionné"), qsTr("Type de fichier invalide pour une charge"), qsTr("La configuration des paramètres est invalide"), qsTr("L'option de jumelage (nombre de charges) est invalide"), qsTr("La valeur du rayon est invalide"), qsTr("La valeur de la pression est invalide"), qsTr("La valeur du poids/roue est invalide"), qsTr("La valeur de l'entraxe est invalide"), qsTr("Le nombre de champs est invalide pour une des charges"), qsTr("La charge enregistrée comporte des erreurs")];
@@ -114,6 +133,7 @@ Item {
             "text": text
         });
         box.open();
+        return box;
     }
 
     objectName: "chargePage"

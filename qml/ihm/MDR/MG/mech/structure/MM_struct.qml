@@ -128,7 +128,7 @@ Item {
     }
 
     // Actions 0 (new), 1 (load) and 3 (catalogue) replace the shown structure: while it has unsaved edits, the user
-    // is asked first whether to save it. Action 2 saves.
+    // is asked first whether to save it, or to keep it as it is ("Annuler", Escape). Action 2 saves.
     function chargementEtSauvegardeStructure(action) {
         if (action === 2) {
             procedureSauvegarde(2);
@@ -138,7 +138,8 @@ Item {
             var q = questionTemplate.createObject(root, {
                 "objectName": "saveBeforeReplacing",
                 "title": qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString,
-                "message": qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString
+                "message": qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString,
+                "cancellable": true
             });
             q.yes.connect(function() {
                 q.destroy();
@@ -148,6 +149,9 @@ Item {
                 q.destroy();
                 structModelM.edited = false;
                 root.runAction(action);
+            });
+            q.cancelled.connect(function() {
+                q.destroy();
             });
             q.open();
             return ;
