@@ -302,7 +302,7 @@ TestCase {
         choose(page, "typeBox", 2);
         input.typeInto(findChild(page, "r2Field"), "0.02");
         compare(project.getStruct(1).getLayer(0).getEpaisseur().toFixed(3), "0.100");
-        // Switching to the modulus brings the thicknesses back to the reference first, and the rules back to none.
+        // Switching to the modulus brings the thicknesses back to the reference first; the modulus has no rule yet.
         choose(page, "variableBox", 1);
         compare(project.getVariantCode(), 1);
         compare(project.getStruct(1).getLayer(0).getEpaisseur(), 0.08);
