@@ -155,6 +155,9 @@ private:
     void clearGrid();
     RCBasinModel basinModel() const;
     QList<int> startModuli(int index) const;
+    // Whether the optimisers may move layer k: marked, and not a rigid bedrock, whose modulus stays as the model gives
+    // it (the grid never varies it either).
+    bool toOptimise(int k) const;
     // Under "Modules maximaux", whether layer k's maximum bounds it: not while that maximum is out of use.
     bool maximumInForce(int k) const;
     // The whole moduli a fit may give layer k when it starts from `young` (MPa).

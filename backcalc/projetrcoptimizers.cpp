@@ -41,6 +41,11 @@ QList<int> ProjetRC::startModuli(int index) const
     return start;
 }
 
+bool ProjetRC::toOptimise(int k) const
+{
+    return m_structureRC->getStToOpt(k) == 1 && !m_structureRC->isRigidBedrockLayer(k);
+}
+
 bool ProjetRC::maximumInForce(int k) const
 {
     return m_maxLimit && m_structureRC->getStMaxYoungInUse(k);
@@ -333,7 +338,7 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     case Strategy::InGrid: {
         int deepest = 0;
         for (int k = 0; k < n; ++k)
-            if (m_structureRC->getStToOpt(k) == 1)
+            if (toOptimise(k))
                 deepest = k;
         ConsoleTrace::line(QStringLiteral("Couche à optimiser"));
         for (int k = 0; k < n; ++k)
@@ -343,7 +348,7 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     }
     case Strategy::BottomToTop:
         for (int k = n - 1; k >= 0; --k)
-            if (m_structureRC->getStToOpt(k) == 1)
+            if (toOptimise(k))
                 layers.append(k);
         break;
     case Strategy::OrdreOpt:
@@ -399,7 +404,7 @@ QList<int> ProjetRC::orderBySensitivity(const QList<int> &moduli)
     // Each layer goes back to its modulus after its two trials: the gap they are compared with is the same for all.
     double s0 = std::numeric_limits<double>::quiet_NaN();
     for (int i = 0; i < n; ++i) {
-        if (m_structureRC->getStToOpt(i) == 0)
+        if (m_structureRC->getStToOpt(i) == 0 || m_structureRC->isRigidBedrockLayer(i))
             continue;
         const int r = moduli.at(i);
         if (r <= 0)
@@ -458,7 +463,7 @@ int ProjetRC::calculateAlternativeResults(int index)
         return -1;
     QList<int> marked;
     for (int i = 0; i < n; ++i)
-        if (m_structureRC->getStToOpt(i) == 1)
+        if (toOptimise(i))
             marked.append(i);
     // A layer no fit moves keeps the combination's modulus, brought within its bounds.
     QList<Hold> ownHolds;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 StructureRC::StructureRC(QObject *parent) : QObject(parent)
 {
     initRCStructure1();
@@ -74,11 +76,23 @@ void StructureRC::checkMaxYoung()
         checkMaxYoung(i);
 }
 
-QString StructureRC::getMaxYoungNote() const
+QString StructureRC::getMaxYoungNote(const QVariantList &shownYoung) const
 {
     QStringList lines;
     for (int i = 0; i < m_thickness.size(); ++i) {
-        if (!m_maxYoungInUse.at(i))
+        if (m_maxYoungInUse.at(i))
+            continue;
+        bool shown = false;
+        const int from = i < shownYoung.size() ? shownYoung.at(i).toInt(&shown) : 0;
+        if (shown)
+            lines << tr("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu'un "
+                        "maximum n'est pas saisi de nouveau, à partir de %4 MPa, le module de la couche dans la "
+                        "combinaison affichée.")
+                         .arg(i + 1)
+                         .arg(m_maxYoung.at(i))
+                         .arg(m_young.at(i))
+                         .arg(std::max(0, from));
+        else
             lines << tr("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu'il "
                         "n'est pas saisi de nouveau.")
                          .arg(i + 1)

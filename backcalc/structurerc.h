@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 class StructureRC : public QObject
 {
@@ -20,6 +21,8 @@ public:
     Q_INVOKABLE QString getTitle() const { return m_title; }
     Q_INVOKABLE void setTitle(const QString &val) { m_title = val; }
     Q_INVOKABLE bool getIsRigidBedrock() const { return m_isRigidBedrock; }
+    // Whether layer i is the rigid bedrock: the last layer while the flag is set.
+    Q_INVOKABLE bool isRigidBedrockLayer(int i) const { return m_isRigidBedrock && i == m_thickness.size() - 1; }
 
     Q_INVOKABLE double getStThickness(int i) const;
     Q_INVOKABLE double getStPoisson(int i) const;
@@ -33,8 +36,10 @@ public:
     Q_INVOKABLE int getStToOpt(int i) const { return at(m_toOpt, i); }
     // False for a maximum out of use, and for a bad index.
     Q_INVOKABLE bool getStMaxYoungInUse(int i) const { return valid(i) && m_maxYoungInUse.at(i); }
-    // One line per layer whose maximum is out of use, saying why; empty when every maximum is in use.
-    Q_INVOKABLE QString getMaxYoungNote() const;
+    // One line per layer whose maximum is out of use, saying why; empty when every maximum is in use. Given the moduli
+    // of the combination shown (MPa, one per layer), each line also says from which modulus a maximum is typed again:
+    // the layer's in that combination, not its E0.
+    Q_INVOKABLE QString getMaxYoungNote(const QVariantList &shownYoung = QVariantList()) const;
 
     Q_INVOKABLE int setStThickness(int i, double val);
     Q_INVOKABLE int setStPoisson(int i, double val);

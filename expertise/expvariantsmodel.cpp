@@ -16,6 +16,33 @@ QString numberText(double v)
     return QLocale::c().toString(v, 'g', 10);
 }
 
+// The layer value that varies under a variant code.
+double quantity(const Layer *l, int code)
+{
+    switch (code) {
+    case ExpRoadProject::Module:
+        return l->getModule();
+    case ExpRoadProject::Temperature:
+        return l->getTemperature();
+    }
+    return l->getEpaisseur();
+}
+
+void setQuantity(Layer *l, int code, double value)
+{
+    switch (code) {
+    case ExpRoadProject::Epaisseur:
+        l->setEpaisseur(value);
+        break;
+    case ExpRoadProject::Module:
+        l->setModule(value);
+        break;
+    case ExpRoadProject::Temperature:
+        l->setTemperature(value);
+        break;
+    }
+}
+
 } // namespace
 
 ExpVariantsModel::ExpVariantsModel(QObject *parent) : QObject(parent) {}
@@ -187,10 +214,55 @@ void ExpVariantsModel::setVariantCount(int count)
 
 void ExpVariantsModel::setVariable(int code)
 {
-    if (!m_project || code < 0 || code > 2)
+    if (!m_project || code < 0 || code > 2 || code == m_project->getVariantCode())
         return;
+    // The values typed under the quantity left go with its rules; the project then brings every variant back to the
+    // reference for that quantity, so that the variants differ in one quantity only.
+    keepTypedValues();
     m_project->setVariantCode(code);
-    resetSettings();
+    // The quantity taken up again finds its rules, and its free layers the values typed for them.
+    if (rules().size() != layerCount())
+        rules() = QVector<Settings>(layerCount());
+    else
+        restoreTypedValues();
+    recompute();
+}
+
+void ExpVariantsModel::keepTypedValues()
+{
+    const int code = m_project->getVariantCode();
+    for (int c = 0; c < rules().size(); ++c) {
+        Settings &s = rules()[c];
+        s.typed.clear();
+        if (s.type != int(VariationType::Libre))
+            continue;
+        for (int v = 1; v <= m_project->getVariantNb(); ++v) {
+            const Structure *variant = m_project->getStruct(v);
+            const Layer *l = variant ? variant->getLayer(c) : nullptr;
+            if (!l)
+                break;
+            s.typed.append(quantity(l, code));
+        }
+    }
+}
+
+void ExpVariantsModel::restoreTypedValues()
+{
+    const int code = m_project->getVariantCode();
+    for (int c = 0; c < rules().size(); ++c) {
+        Settings &s = rules()[c];
+        if (s.type == int(VariationType::Libre)) {
+            // Variants added since the quantity was left hold the reference's value, as a new variant does.
+            const int count = qMin(s.typed.size(), m_project->getVariantNb());
+            for (int v = 1; v <= count; ++v) {
+                Structure *variant = m_project->getStruct(v);
+                Layer *l = variant ? variant->getLayer(c) : nullptr;
+                if (l)
+                    setQuantity(l, code, s.typed.at(v - 1));
+            }
+        }
+        s.typed.clear();
+    }
 }
 
 QVector<int> ExpVariantsModel::proportionOrder() const
@@ -285,17 +357,7 @@ QString ExpVariantsModel::setCellValue(int variant, int layer, const QString &te
         return tr("%1 est hors de l'intervalle [%2 ; %3] : la valeur est conservée.")
             .arg(text.trimmed(), QuantityRule::shown(CELL.min()), QuantityRule::shown(CELL.max()));
     }
-    switch (m_project->getVariantCode()) {
-    case ExpRoadProject::Epaisseur:
-        l->setEpaisseur(value);
-        break;
-    case ExpRoadProject::Module:
-        l->setModule(value);
-        break;
-    case ExpRoadProject::Temperature:
-        l->setTemperature(value);
-        break;
-    }
+    setQuantity(l, m_project->getVariantCode(), value);
     // A layer proportional to this one was computed from the value just replaced.
     recompute();
     return QString();

@@ -1,6 +1,7 @@
 // The per-layer variation rules of the expertise variants page and the order in which they are applied to the
 // project's variants: progressions and copies first, then proportional layers after the layer they refer to. The
-// rules are the project's: a page shown again finds them as they were left.
+// rules are the project's, one set per varying quantity: a page shown again, or a quantity chosen again, finds them as
+// they were left.
 #pragma once
 
 #include "exproadproject.h"
@@ -29,8 +30,8 @@ public:
     int revision() const { return m_revision; }
 
     Q_INVOKABLE int layerCount() const;
-    // Every layer back to "Aucune" with the initial values; the variants themselves are not recomputed. A change of
-    // the variable does this, its rules being those of the other quantity.
+    // Every layer of the quantity varying now back to "Aucune" with the initial values; the variants themselves are
+    // not recomputed.
     Q_INVOKABLE void resetSettings();
     Q_INVOKABLE QVariantMap settings(int layer) const;
     Q_INVOKABLE void setType(int layer, int type);
@@ -41,6 +42,9 @@ public:
     // Layers that the layer may be proportional to: {index, numCouche}; never a layer that would close a loop.
     Q_INVOKABLE QVariantList referenceCandidates(int layer) const;
     Q_INVOKABLE void setVariantCount(int count);
+    // Another quantity varies: the variants go back to the reference for the one left, whose rules and free values
+    // are kept, and are made again from the rules of the one chosen. Choosing the quantity varying now changes
+    // nothing.
     Q_INVOKABLE void setVariable(int code);
     Q_INVOKABLE void recompute();
     // Per variant (1..N), the per-layer values rounded as shown; the bottom layer's thickness is 0.001.
@@ -65,6 +69,8 @@ private:
     const QVector<Settings> &rules() const;
     bool validLayer(int layer) const;
     bool reaches(int from, int target) const;
+    void keepTypedValues();
+    void restoreTypedValues();
     void bump();
 
     ExpRoadProject *m_project = nullptr;

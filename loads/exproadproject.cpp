@@ -84,6 +84,18 @@ void ExpRoadProject::writeValue(int structure, int couche, double value)
     }
 }
 
+QVector<ExpRoadProject::VariantRule> &ExpRoadProject::variantRules()
+{
+    const bool known = m_variantCode >= Epaisseur && m_variantCode <= Temperature;
+    return m_variantRules[known ? m_variantCode : m_variantRules.size() - 1];
+}
+
+const QVector<ExpRoadProject::VariantRule> &ExpRoadProject::variantRules() const
+{
+    const bool known = m_variantCode >= Epaisseur && m_variantCode <= Temperature;
+    return m_variantRules[known ? m_variantCode : m_variantRules.size() - 1];
+}
+
 void ExpRoadProject::setVariantCode(int code)
 {
     if (code == m_variantCode)

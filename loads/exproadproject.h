@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QVector>
 
+#include <array>
+
 class Layer;
 class Structure;
 class Vehicule;
@@ -19,7 +21,9 @@ public:
 
     // The rule that made a layer's variants: none (the reference's value), typed freely, a progression, or a proportion
     // to another layer. The variants page sets them; they stay with the variants they made while the project lives,
-    // so that a value typed is never made again by a rule the page forgot. No file holds them.
+    // so that a value typed is never made again by a rule the page forgot. Each varying quantity keeps its own rules:
+    // a change of the quantity brings the variants back to the reference for the old one, and a return to it makes
+    // them again from its rules. No file holds them.
     struct VariantRule
     {
         int type = 0;
@@ -28,6 +32,9 @@ public:
         double r2 = 0.0;
         int decalage = 0;
         int periode = 1;
+        // Of a free layer, the values its variants held (1 .. count) when its quantity stopped varying, in the unit
+        // of that quantity; given back when it varies again.
+        QVector<double> typed;
     };
 
     explicit ExpRoadProject(QObject *parent = nullptr);
@@ -51,8 +58,9 @@ public:
     Q_INVOKABLE void addVehicule();
     Q_INVOKABLE void removeVehicule(int index);
 
-    QVector<VariantRule> &variantRules() { return m_variantRules; }
-    const QVector<VariantRule> &variantRules() const { return m_variantRules; }
+    // The rules of the quantity that varies now.
+    QVector<VariantRule> &variantRules();
+    const QVector<VariantRule> &variantRules() const;
 
 private:
     Layer *layer(int structure, int couche) const;
@@ -63,5 +71,6 @@ private:
     int m_variantNb = 0;
     int m_variantCode = Epaisseur;
     QList<Vehicule *> m_vehicules;
-    QVector<VariantRule> m_variantRules;
+    // One set of rules per quantity, indexed by the variant code; the last for a code that names none.
+    std::array<QVector<VariantRule>, 4> m_variantRules;
 };

@@ -5923,6 +5923,18 @@ the history</translation>
     <context>
         <name>RC_result</name>
         <message>
+            <source>%1 MPa est inférieur à %2 MPa, le module de la couche dans la combinaison affichée, à partir duquel se saisit un module maximal : la valeur %3 est conservée.</source>
+            <translation>%1 MPa is below %2 MPa, the layer&apos;s modulus in the combination shown, from which a maximum modulus is typed: the value %3 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 MPa est supérieur à %2 MPa, le plus grand module maximal qui se saisit : la valeur %3 est conservée.</source>
+            <translation>%1 MPa is above %2 MPa, the largest maximum modulus that can be typed: the value %3 is kept.</translation>
+        </message>
+        <message>
+            <source>fixe</source>
+            <translation>fixed</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MRC/RC_result.qml" line="133" />
             <source>Couche </source>
             <translation>Layer </translation>
@@ -12501,6 +12513,10 @@ Traffic: </translation>
     </context>
     <context>
         <name>StructureRC</name>
+        <message>
+            <source>Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu&apos;un maximum n&apos;est pas saisi de nouveau, à partir de %4 MPa, le module de la couche dans la combinaison affichée.</source>
+            <translation>Layer %1: maximum modulus of %2 MPa below its E0 of %3 MPa, not used until a maximum is typed again, from %4 MPa, the layer&apos;s modulus in the combination shown.</translation>
+        </message>
         <message>
             <location filename="../backcalc/structurerc.cpp" line="80" />
             <source>Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu&apos;il n&apos;est pas saisi de nouveau.</source>

@@ -87,6 +87,8 @@ private slots:
     void maximaOutOfUseBoundNothing_data();
     void maximaOutOfUseBoundNothing();
     void numbersNameOneCombination();
+    void rigidBedrockStaysFixed_data();
+    void rigidBedrockStaysFixed();
     void recovery_data();
     void recovery();
 
@@ -1001,6 +1003,64 @@ void tst_ProjetRCOptimizers::numbersNameOneCombination()
     QCOMPARE(project.getGridNumber(26), 28);
     QCOMPARE(project.getGridNumber(-1), -1);
     QCOMPARE(project.getGridNumber(27), -1);
+}
+
+void tst_ProjetRCOptimizers::rigidBedrockStaysFixed_data()
+{
+    QTest::addColumn<int>("strategy"); // 0 one layer, 1 bottom to top, 2 by sensitivity, 3 alternative results
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<int>("fitted"); // the layer a one-layer run fits; -1 for the other strategies
+    QTest::newRow("one layer, the bedrock alone marked") << 0 << QList<int>{3} << 0;
+    QTest::newRow("one layer, the platform and the bedrock marked") << 0 << QList<int>{2, 3} << 2;
+    QTest::newRow("bottom to top") << 1 << QList<int>{1, 2, 3} << -1;
+    QTest::newRow("by sensitivity") << 2 << QList<int>{1, 2, 3} << -1;
+    QTest::newRow("alternative results") << 3 << QList<int>{2, 3} << -1;
+}
+
+// A rigid bedrock keeps the modulus the model gives it whatever the layers marked: the grid never varies it, and no
+// optimiser moves it, a one-layer run then fitting the deepest other marked layer (the surface layer when none is).
+void tst_ProjetRCOptimizers::rigidBedrockStaysFixed()
+{
+    QFETCH(int, strategy);
+    QFETCH(QList<int>, marked);
+    QFETCH(int, fitted);
+    ProjetRC project(nullptr, m_kernel.get());
+    loadKernel3(project);
+    StructureRC *s = project.getStructureRC();
+    QCOMPARE(s->addRigidBedrock(), 0);
+    QVERIFY(s->isRigidBedrockLayer(3) && !s->isRigidBedrockLayer(2));
+    for (int k = 0; k < 4; ++k)
+        s->setStToOpt(k, marked.contains(k) ? 1 : 0);
+    project.calculateGrid(false);
+    const int before = project.getGridLength();
+    QCOMPARE(project.getGridYoung(0, 3), 200000);
+    int r = -1;
+    switch (strategy) {
+    case 0:
+        r = project.optimizeInGrid(0, true);
+        break;
+    case 1:
+        r = project.optimizeStBottomToTop(0, true);
+        break;
+    case 2:
+        r = project.optimizeStOrdreOpt(0, true);
+        break;
+    default:
+        r = project.calculateAlternativeResults(0);
+        break;
+    }
+    QVERIFY(r >= 0);
+    QVERIFY(project.getGridLength() > before);
+    for (int row = before; row < project.getGridLength(); ++row)
+        QCOMPARE(project.getGridYoung(row, 3), 200000);
+    const QString message = project.getOptimizationMessage();
+    QVERIFY2(!message.contains(QStringLiteral("Couche 4 : ajust")), qPrintable(message));
+    if (fitted >= 0) {
+        QVERIFY2(message.contains(QStringLiteral("Couche %1 : ajust").arg(fitted + 1)), qPrintable(message));
+        for (int k = 0; k < 4; ++k)
+            if (k != fitted)
+                QCOMPARE(project.getGridYoung(r, k), project.getGridYoung(0, k));
+    }
 }
 
 void tst_ProjetRCOptimizers::recovery_data()

@@ -246,19 +246,33 @@ void tst_StructureRC::maximaStayWithTheirLayers()
     StructureRC copy;
     copy.copy(&s);
     QStringList out;
+    // With the moduli of a combination shown (an optimised one: each E0 plus 7 MPa), the note says from which a
+    // maximum is typed again.
+    QVariantList shown;
+    QStringList outShown;
     for (int i = 0; i < maxima.size(); ++i) {
         QCOMPARE(s.getStMaxYoung(i), maxima.at(i));
         const bool used = inUse.at(i) == QLatin1Char('y');
         QCOMPARE(s.getStMaxYoungInUse(i), used);
         QCOMPARE(copy.getStMaxYoungInUse(i), used);
-        if (!used)
+        shown << s.getStYoung(i) + 7;
+        if (!used) {
             out << QStringLiteral("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant "
                                   "qu'il n'est pas saisi de nouveau.")
                        .arg(i + 1)
                        .arg(maxima.at(i))
                        .arg(s.getStYoung(i));
+            outShown << QStringLiteral("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé "
+                                       "tant qu'un maximum n'est pas saisi de nouveau, à partir de %4 MPa, le module "
+                                       "de la couche dans la combinaison affichée.")
+                            .arg(i + 1)
+                            .arg(maxima.at(i))
+                            .arg(s.getStYoung(i))
+                            .arg(s.getStYoung(i) + 7);
+        }
     }
     QCOMPARE(s.getMaxYoungNote(), out.join(QLatin1Char('\n')));
+    QCOMPARE(s.getMaxYoungNote(shown), outShown.join(QLatin1Char('\n')));
     QVERIFY(!s.getStMaxYoungInUse(-1) && !s.getStMaxYoungInUse(maxima.size()));
 }
 

@@ -45,7 +45,7 @@ private slots:
     void proportionalChainFollowsItsReferences();
     void thicknessKeepsBottomLayerOut();
     void changingTheVariantCount();
-    void changingTheVariableResetsVariants();
+    void changingTheVariableResetsVariantsAndKeepsItsRules();
     void shownValuesAreRounded();
 };
 
@@ -130,7 +130,7 @@ void TestExpVariantsModel::changingTheVariantCount()
     QCOMPARE_NEAR(value(project, 2, 0), 7020.0, TOL, ROUNDING);
 }
 
-void TestExpVariantsModel::changingTheVariableResetsVariants()
+void TestExpVariantsModel::changingTheVariableResetsVariantsAndKeepsItsRules()
 {
     ExpRoadProject project;
     ExpVariantsModel model;
@@ -140,11 +140,41 @@ void TestExpVariantsModel::changingTheVariableResetsVariants()
     model.setProgression(0, 1.0, 0.01, 0, 1);
     QCOMPARE_NEAR(value(project, 2, 0), 0.10, TOL, ROUNDING);
 
+    model.setType(1, 1);
+    model.setCellValue(2, 1, "0.2");
+
     model.setVariable(ExpRoadProject::Module);
     QCOMPARE(project.getVariantCode(), 1);
     QCOMPARE(model.settings(0).value("typeVariante").toInt(), 0);
-    for (int s = 1; s <= 2; ++s)
+    for (int s = 1; s <= 2; ++s) {
         QCOMPARE_NEAR(project.getStruct(s)->getLayer(0)->getEpaisseur(), 0.08, 0.0, "reset to the reference");
+        QCOMPARE_NEAR(project.getStruct(s)->getLayer(1)->getEpaisseur(), 0.13, 0.0, "reset to the reference");
+    }
+    model.setType(2, 2);
+    model.setProgression(2, 2.0, 0.0, 0, 1);
+    // The quantity varying now chosen again: nothing changes.
+    model.setVariable(ExpRoadProject::Module);
+    QCOMPARE(model.settings(2).value("typeVariante").toInt(), 2);
+    QCOMPARE_NEAR(value(project, 2, 2), 36000.0, TOL, ROUNDING);
+
+    // Back to the thickness, with a third variant added meanwhile: its rules and the value typed come back, the
+    // progression is made again over every variant, the moduli go back to the reference.
+    model.setVariantCount(3);
+    model.setVariable(ExpRoadProject::Epaisseur);
+    QCOMPARE(model.settings(0).value("typeVariante").toInt(), 2);
+    QCOMPARE(model.settings(1).value("typeVariante").toInt(), 1);
+    for (int s = 1; s <= 3; ++s) {
+        QCOMPARE_NEAR(value(project, s, 0), 0.08 + 0.01 * s, TOL, ROUNDING);
+        QCOMPARE_NEAR(project.getStruct(s)->getLayer(2)->getModule(), 9000.0, 0.0, "reset to the reference");
+    }
+    QCOMPARE_NEAR(value(project, 1, 1), 0.13, 0.0, "the reference's value, never typed over");
+    QCOMPARE_NEAR(value(project, 2, 1), 0.2, 0.0, "the value typed");
+    QCOMPARE_NEAR(value(project, 3, 1), 0.13, 0.0, "a variant added meanwhile holds the reference's value");
+
+    // And the moduli's rule is there again.
+    model.setVariable(ExpRoadProject::Module);
+    QCOMPARE(model.settings(2).value("typeVariante").toInt(), 2);
+    QCOMPARE_NEAR(value(project, 3, 2), 72000.0, TOL, ROUNDING);
 }
 
 void TestExpVariantsModel::shownValuesAreRounded()

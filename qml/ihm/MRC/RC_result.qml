@@ -69,7 +69,9 @@ Item {
 
     // The maxima the optimisers do not obey, with why; the revisions make a binding follow the grid and the maxima.
     function maxYoungNote(gridRevision, maximaRevision) {
-        return structure.getMaxYoungNote();
+        var shown = [];
+        for (var i = 0; i < gridYoungModel.count; ++i) shown.push(gridYoungModel.get(i).young)
+        return structure.getMaxYoungNote(shown);
     }
 
     function redraw() {
@@ -103,7 +105,7 @@ Item {
         // The layers chosen are kept with their layers through the structure's edits; a chosen layer removed leaves
         // no choice, and nothing is optimised in its place.
         var chosen = 0;
-        for (var k = 0; k < structure.getNbOfLayers(); ++k) chosen += structure.getStToOpt(k) === 1 ? 1 : 0
+        for (var k = 0; k < structure.getNbOfLayers(); ++k) chosen += structure.getStToOpt(k) === 1 && !structure.isRigidBedrockLayer(k) ? 1 : 0
         messageNumber = -1;
         if (chosen === 0) {
             optimisationMessage = multi ? qsTr("Aucune couche à optimiser : cochez au moins une couche.") : qsTr("Aucune couche à optimiser : choisissez la couche à optimiser.");
@@ -512,6 +514,15 @@ Item {
                             }
 
                             RC_spin {
+                                // A maximum is typed from the layer's modulus in the combination shown, not from its
+                                // E0: a refusal names that modulus, as the note on the maxima out of use does.
+                                function outOfRange(text, held, lower, upper) {
+                                    if (held < lower)
+                                        return qsTr("%1 MPa est inférieur à %2 MPa, le module de la couche dans la combinaison affichée, à partir duquel se saisit un module maximal : la valeur %3 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(value)) + traducteur.emptyString;
+
+                                    return qsTr("%1 MPa est supérieur à %2 MPa, le plus grand module maximal qui se saisit : la valeur %3 est conservée.").arg(text).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString;
+                                }
+
                                 objectName: "maxYoung" + youngRow.layerIndex
                                 visible: root.optimisationPanel && maxLimitBox.checked
                                 width: root.maxYoungWidth
@@ -539,9 +550,18 @@ Item {
                                 }
                             }
 
+                            // The rigid bedrock keeps its modulus: no optimiser moves it, so it offers no choice.
+                            Label {
+                                objectName: "layerFixed" + youngRow.layerIndex
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: root.optimisationPanel && model.fixed
+                                text: qsTr("fixe") + traducteur.emptyString
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
                             RadioButton {
                                 objectName: "layerRadio" + youngRow.layerIndex
-                                visible: root.optimisationPanel && !root.multiLayers
+                                visible: root.optimisationPanel && !root.multiLayers && !model.fixed
                                 ButtonGroup.group: layerGroup
                                 height: implicitIndicatorHeight + topPadding + bottomPadding
                                 padding: 4
@@ -552,7 +572,7 @@ Item {
 
                             CheckBox {
                                 objectName: "layerCheck" + youngRow.layerIndex
-                                visible: root.optimisationPanel && root.multiLayers
+                                visible: root.optimisationPanel && root.multiLayers && !model.fixed
                                 height: implicitIndicatorHeight + topPadding + bottomPadding
                                 padding: 4
                                 verticalPadding: 4

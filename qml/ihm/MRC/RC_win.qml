@@ -188,7 +188,8 @@ Item {
                 "young": projet.getGridYoung(gridPosition, k),
                 "toOpt": s.getStToOpt(k),
                 "maxYoung": s.getStMaxYoung(k),
-                "maxInUse": s.getStMaxYoungInUse(k)
+                "maxInUse": s.getStMaxYoungInUse(k),
+                "fixed": s.isRigidBedrockLayer(k)
             })
         }
         gridDeflexionBasinModel.clear();

@@ -62,6 +62,12 @@ SpinBox {
         return Math.abs(scaled - Math.round(scaled)) > 1e-09 * Math.max(1, Math.abs(scaled));
     }
 
+    // Why a number read whole, `held` in held units, lies outside lower..upper, as a sentence ending with the value
+    // kept. A page whose bound is another value's names it here.
+    function outOfRange(text, held, lower, upper) {
+        return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString;
+    }
+
     function refuse(message) {
         refusal = message;
         refused = true;
@@ -100,7 +106,7 @@ SpinBox {
         var typedFactor = Math.pow(10, typedDecimals);
         var held = Math.round(shown * typedFactor) * (factor / typedFactor);
         if (held < lower || held > upper) {
-            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString);
+            refuse(outOfRange(text, held, lower, upper));
             return value;
         }
         refused = false;

@@ -212,6 +212,63 @@ TestCase {
         }
     }
 
+    // Every cell shows the values of the quantity chosen as soon as it is chosen, the bottom row included ("infini"
+    // for a thickness only), and each quantity keeps its rules while the program runs: the chained temperature rules
+    // and the moduli typed for a free layer come back when their quantity is chosen again.
+    function test_variableSwitchShowsItsValuesAndKeepsItsRules() {
+        var project = openExpert();
+        var page = variantsPage();
+        setCount(page, 3);
+        var bottom = project.getStruct(0).getLayer(3);
+        var steps = [[1, String(bottom.getModule())], [2, bottom.getTemperature().toFixed(1).replace(/\.0$/, "")], [0, "infini"]];
+        for (var s = 0; s < steps.length; ++s) {
+            choose(page, "variableBox", steps[s][0]);
+            for (var v = 1; v <= 3; ++v) compare(cell(page, v, 3).text, steps[s][1], "variable " + steps[s][0] + ", variant " + v)
+        }
+        // Moduli typed for the platform, then a chain of temperatures: layer 1 grows by 1 °C, layer 2 twice layer 1.
+        choose(page, "variableBox", 1);
+        selectLayer(page, 3);
+        choose(page, "typeBox", 1);
+        var typed = ["80", "120", "200"];
+        for (var v = 1; v <= 3; ++v) input.typeInto(cell(page, v, 3), typed[v - 1])
+        choose(page, "variableBox", 0);
+        for (var v = 1; v <= 3; ++v) compare(cell(page, v, 3).text, "infini", "thickness, variant " + v)
+        compare(cell(page, 1, 0).text, "0.08");
+        choose(page, "variableBox", 2);
+        var t0 = project.getStruct(0).getLayer(0).getTemperature();
+        selectLayer(page, 0);
+        choose(page, "typeBox", 2);
+        input.typeInto(findChild(page, "r2Field"), "1");
+        selectLayer(page, 1);
+        choose(page, "typeBox", 3);
+        input.pick(findChild(page, "referenceBox"), 0);
+        input.typeInto(findChild(page, "kField"), "2");
+        compare(cell(page, 3, 1).text, String(2 * (t0 + 3)));
+        // Temperature -> modulus: the moduli typed come back with their rule, the temperatures go back to the
+        // reference.
+        choose(page, "variableBox", 1);
+        for (var v = 1; v <= 3; ++v) {
+            compare(cell(page, v, 3).text, typed[v - 1], "modulus typed for variant " + v);
+            compare(project.getStruct(v).getLayer(3).getModule(), Number(typed[v - 1]));
+            compare(project.getStruct(v).getLayer(1).getTemperature(), project.getStruct(0).getLayer(1).getTemperature());
+        }
+        selectLayer(page, 3);
+        compare(findChild(page, "typeBox").currentIndex, 1, "the platform still free");
+        // Modulus -> temperature: the chain is there again and made again, the moduli back to the reference.
+        choose(page, "variableBox", 2);
+        selectLayer(page, 0);
+        compare(findChild(page, "typeBox").currentIndex, 2);
+        compare(findChild(page, "r2Field").text, "1");
+        selectLayer(page, 1);
+        compare(findChild(page, "typeBox").currentIndex, 3);
+        compare(findChild(page, "kField").text, "2");
+        for (var v = 1; v <= 3; ++v) {
+            compare(cell(page, v, 0).text, String(t0 + v), "temperature of layer 1, variant " + v);
+            compare(cell(page, v, 1).text, String(2 * (t0 + v)), "temperature of layer 2, variant " + v);
+            compare(project.getStruct(v).getLayer(3).getModule(), bottom.getModule());
+        }
+    }
+
     function test_variantCountAndProgression() {
         var project = openExpert();
         var page = variantsPage();
@@ -245,7 +302,7 @@ TestCase {
         choose(page, "typeBox", 2);
         input.typeInto(findChild(page, "r2Field"), "0.02");
         compare(project.getStruct(1).getLayer(0).getEpaisseur().toFixed(3), "0.100");
-        // Switching to the modulus brings the thicknesses back to the reference first, and the rules back to none.
+        // Switching to the modulus brings the thicknesses back to the reference first; the modulus has no rule yet.
         choose(page, "variableBox", 1);
         compare(project.getVariantCode(), 1);
         compare(project.getStruct(1).getLayer(0).getEpaisseur(), 0.08);

@@ -1437,7 +1437,7 @@ TestCase {
             compare(s.getStMaxYoungInUse(k), data.inUse[k], what);
             verify(Qt.colorEqual(cell.contentItem.color, data.inUse[k] ? h.find("myColor").colForeground : h.find("myColor").colAttB), what + ": " + cell.contentItem.color);
             if (!data.inUse[k])
-                said.push("Couche " + (k + 1) + " : module maximal de " + data.maxima[k] + " MPa inférieur à son E0 de " + s.getStYoung(k) + " MPa, non utilisé tant qu'il n'est pas saisi de nouveau.");
+                said.push("Couche " + (k + 1) + " : module maximal de " + data.maxima[k] + " MPa inférieur à son E0 de " + s.getStYoung(k) + " MPa, non utilisé tant qu'un maximum n'est pas saisi de nouveau, à partir de " + h.findInPage("gridYoung" + k).text + " MPa, le module de la couche dans la combinaison affichée.");
 
         }
         var note = h.findInPage("maxYoungNote");
@@ -1458,6 +1458,77 @@ TestCase {
         verify(s.getStMaxYoungInUse(1));
         compare(note.text, said[0]);
         verify(Qt.colorEqual(h.findInPage("maxYoung1").contentItem.color, h.find("myColor").colForeground));
+    }
+
+    // A maximum is typed from the layer's modulus in the combination shown, which an optimisation moves away from the
+    // layer's E0: the refusal of a maximum below it and the note on a maximum out of use both name that modulus, and
+    // a maximum typed from it is taken.
+    function test_maximumTypedFromTheModulusShown() {
+        var win = openWindow();
+        var s = threeLayerModel(win);
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("maxLimitBox"));
+        input.typeInto(h.findInPage("maxYoung1"), "260");
+        compare(s.getStMaxYoung(1), 260);
+        // An E0 typed above that maximum puts it out of use.
+        showPage(0);
+        input.typeInto(h.findInPage("young1"), "300");
+        showPage(3);
+        verify(!s.getStMaxYoungInUse(1));
+        input.click(h.findInPage("layerRadio1"));
+        optimise();
+        var shown = Number(h.findInPage("gridYoung1").text);
+        verify(shown !== 300 && shown > 1, "the optimised modulus " + shown + " MPa, away from the E0");
+        var from = "à partir de " + shown + " MPa, le module de la couche dans la combinaison affichée";
+        var note = h.findInPage("maxYoungNote");
+        compare(note.text, "Couche 2 : module maximal de 260 MPa inférieur à son E0 de 300 MPa, non utilisé tant qu'un maximum n'est pas saisi de nouveau, " + from + ".");
+        var cell = h.findInPage("maxYoung1");
+        input.typeInto(cell, String(shown - 1));
+        verify(cell.refused);
+        compare(cell.refusal, (shown - 1) + " MPa est inférieur à " + shown + " MPa, le module de la couche dans la combinaison affichée, à partir duquel se saisit un module maximal : la valeur 260 est conservée.");
+        compare(s.getStMaxYoung(1), 260);
+        verify(!s.getStMaxYoungInUse(1));
+        input.typeInto(cell, String(shown));
+        verify(!cell.refused);
+        compare(s.getStMaxYoung(1), shown);
+        verify(s.getStMaxYoungInUse(1));
+        compare(note.text, "");
+    }
+
+    // The rigid bedrock keeps its modulus: neither "Par couche" nor "Multi-couches" offers it, the row says it is
+    // fixed, and an optimisation of the layers above leaves it at 200 000 MPa.
+    function test_rigidBedrockKeepsItsModulus() {
+        var win = openWindow();
+        var s = threeLayerModel(win);
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(0);
+        input.click(h.findInPage("rigidBedrock"));
+        verify(s.getIsRigidBedrock());
+        compare(s.getNbOfLayers(), 4);
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        compare(h.findInPage("gridYoung3").text, "200000");
+        for (var multi = 0; multi < 2; ++multi) {
+            input.pick(h.findInPage("typeCombo"), multi);
+            var choice = multi === 0 ? "layerRadio" : "layerCheck";
+            verify(!h.findInPage(choice + "3").visible, choice + ": the bedrock offers no choice");
+            verify(h.findInPage(choice + "2").visible);
+            verify(h.findInPage("layerFixed3").visible);
+            compare(h.findInPage("layerFixed3").text, "fixe");
+            verify(!h.findInPage("layerFixed2").visible);
+            if (multi === 0)
+                input.click(h.findInPage("layerRadio2"));
+            else if (!h.findInPage("layerCheck1").checked)
+                input.click(h.findInPage("layerCheck1"));
+            optimise();
+            compare(h.findInPage("gridYoung3").text, "200000", choice);
+            var message = h.findInPage("optimisationMessage").text;
+            verify(message.indexOf("Couche 4 : ajust") < 0, message);
+        }
     }
 
     function test_chosenLayersFollowTheirLayers_data() {

@@ -21,6 +21,8 @@ Item {
     readonly property int rev: rules.revision
     readonly property var variants: rev >= 0 ? rules.variantValues() : []
     readonly property int nbLayers: rev >= 0 && reference ? reference.getLayerNb() : 0
+    // The quantity that varies (0 thickness, 1 modulus, 2 temperature), read again with the variants.
+    readonly property int variable: rev >= 0 && project ? project.getVariantCode() : 0
     readonly property var selectedSettings: rev >= 0 ? rules.settings(lineSelected) : ({
     })
     readonly property var candidates: rev >= 0 ? rules.referenceCandidates(lineSelected) : []
@@ -53,12 +55,13 @@ Item {
         return fmt(l.getTemperature(), 1);
     }
 
+    // Read from the variants and the quantity on every path, so that a cell follows both whatever it showed last.
     function variantText(v, layer) {
-        if (project.getVariantCode() === 0 && layer === nbLayers - 1)
+        var value = variants[v][layer];
+        if (variable === 0 && layer === nbLayers - 1)
             return qsTr("infini");
 
-        var decimals = [3, 0, 1][project.getVariantCode()];
-        return fmt(variants[v][layer], decimals);
+        return fmt(value, [3, 0, 1][variable]);
     }
 
     // The widest of the texts in the metrics' font (given too, so that a binding follows its changes).
@@ -150,7 +153,7 @@ Item {
                     height: styleGraphique.intObjHtr
                     width: styleGraphique.intObjLrg * 0.7
                     model: [qsTr("Epaisseur") + traducteur.emptyString, qsTr("Module") + traducteur.emptyString, qsTr("Temperature") + traducteur.emptyString]
-                    currentIndex: root.rev >= 0 && root.project ? root.project.getVariantCode() : 0
+                    currentIndex: root.variable
                     font.pixelSize: styleGraphique.textSize
                     onActivated: {
                         rules.setVariable(index);
@@ -265,7 +268,7 @@ Item {
 
                                     readonly property int layerIndex: index
                                     readonly property int variant: parent.variant
-                                    readonly property bool free: root.rev >= 0 && rules.settings(layerIndex).typeVariante === 1 && !(root.project.getVariantCode() === 0 && layerIndex === root.nbLayers - 1)
+                                    readonly property bool free: root.rev >= 0 && rules.settings(layerIndex).typeVariante === 1 && !(root.variable === 0 && layerIndex === root.nbLayers - 1)
                                     // Why the text typed last was not taken; shown beside the cell until a value is.
                                     property string refusal: ""
 
@@ -596,7 +599,7 @@ Item {
 
             SpinBox {
                 objectName: "schemeVariantBox"
-                visible: root.project && root.project.getVariantCode() === 0
+                visible: root.variable === 0
                 height: styleGraphique.intObjHtr * 0.8
                 from: 0
                 to: root.variants.length
