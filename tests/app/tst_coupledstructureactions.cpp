@@ -134,6 +134,25 @@ void tst_CoupledStructureActions::walks_data()
         toRoad, {A::UserLibrary, -1, 0}, {A::RoadLibrary, 1, 4}, toRoad, {A::FrostValue, 1, 1, "2.4"}, toRoad, toRoad};
     QTest::newRow("notice after later edits")
         << QList<StructureStep>{{A::FrostCategory, 1, 2}, toRoad, {A::RoadInsert, 0}};
+    // The automatic e starts at the bottom of row 2 (see StructureSequence::play).
+    QTest::newRow("e layer across frost + above it and in the base course") << QList<StructureStep>{
+        {A::FrostInsert, 0}, {A::FrostInsert, 3}, {A::FrostInsert, 2}, {A::ProjectReopen}, toRoad, toRoad};
+    QTest::newRow("e layer across road + above it")
+        << QList<StructureStep>{toRoad, {A::RoadInsert, 0}, {A::RoadInsert, 1}, toRoad, {A::ProjectReopen}};
+    QTest::newRow("e layer across road − and frost − above it") << QList<StructureStep>{
+        toRoad, {A::RoadRemove, 0}, toRoad, {A::FrostInsert, 0}, {A::FrostRemove, 0}, {A::ProjectReopen}};
+    QTest::newRow("e layer removed, then the project saved")
+        << QList<StructureStep>{{A::FrostRemove, 1}, {A::ProjectReopen}, toRoad, {A::RoadInsert, 0}, toRoad};
+    QTest::newRow("e layer chosen, then layers moved around it") << QList<StructureStep>{{A::QpfELayer, 2},
+                                                                                         {A::FrostRemove, 0},
+                                                                                         {A::FrostInsert, 1},
+                                                                                         {A::FrostZpf, 0},
+                                                                                         toRoad,
+                                                                                         {A::RoadInsert, 0},
+                                                                                         toRoad,
+                                                                                         {A::ProjectReopen}};
+    QTest::newRow("e layer across structure files")
+        << QList<StructureStep>{{A::FrostInsert, 0}, {A::FrostSaveLoad, -1, 2}, {A::FrostSaveLoad, -1, 1}};
 }
 
 // The walks of a user through the pages, each a fixed sequence checked as the random ones are.
