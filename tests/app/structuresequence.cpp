@@ -361,7 +361,9 @@ void StructureSequence::apply(Outcome &o, int index)
         }
         o.zpfNamed = true;
         o.marksNamed = true;
-        o.eExpected = -1;
+        // The new structure takes the place of the old one row by row, as its notice says: the new layer of the row
+        // of e is the layer of e.
+        o.eExpected = o.before.eRow >= 0 ? o.after.value(o.before.eRow, -1) : -1;
         break;
     case A::PageSwitch:
         desk.showFrost(!desk.frostShown());
@@ -412,6 +414,8 @@ void StructureSequence::loadStructureFile(Outcome &o)
     // still that layer, kept or changed, and rows past the previous last are layers the file brings.
     const int n = m_desk->frostProject()->getStructure()->getLayerNb();
     o.after = m_ids.mid(0, n);
+    if (o.before.eRow >= n)
+        o.eExpected = -1;
     while (o.after.size() < n) {
         o.after << m_nextId;
         o.named << m_nextId++;
@@ -566,9 +570,9 @@ void StructureSequence::checkPlatformTop(Outcome &o)
 }
 
 // The layer of e stays on its layer through every step that does not choose it: on none once its layer went, never
-// on another. A structure file read gives new layers, each keeping the mark of the road layer it stays; a computed e
-// whose layer went is saved on the layer the Qpf page proposes in its place (the last above the platform top), and
-// re-opens there.
+// on another. A structure file read takes the place of the structure row by row, each row's layer that of the road
+// layer it replaces (kept or changed, as the notice says); a computed e whose layer went is saved on the layer the Qpf
+// page proposes in its place (the last above the platform top), and re-opens there.
 void StructureSequence::checkELayer(Outcome &o)
 {
     const StructureSnapshot &now = o.now;
@@ -577,11 +581,6 @@ void StructureSequence::checkELayer(Outcome &o)
     const int got = now.eId();
     const int expected = o.eExpected;
     bool fine = got == expected;
-    if (o.step.handsOver() && got == -1)
-        fine = true;
-    // The current form read at once is the same structure: every layer stays, its mark with it.
-    if (o.step.action == A::FrostSaveLoad && o.step.value == 2)
-        fine = got == expected;
     if (o.step.action == A::ProjectReopen && o.before.eRow < 0 && o.before.eAutomatic)
         fine = got == now.zpfId();
     if (fine)
