@@ -2,6 +2,8 @@
 // structure pages: the walks of a user, fixed, and random sequences drawn from fixed seeds. Each step is checked
 // against what it must not change (see StructureSequence); a failure names the seed, the steps played and the layer
 // that changed, so that the sequence can be played again.
+#include "coupleddesk.h"
+#include "materialdb.h"
 #include "structuresequence.h"
 #include "structurestep.h"
 
@@ -36,6 +38,8 @@ private slots:
     void walks();
     void randomSequences_data();
     void randomSequences();
+    void handChosenCategory_data();
+    void handChosenCategory();
 
 private:
     QStringList play(quint32 seed, const QList<StructureStep> &fixed, int randomSteps);
@@ -178,6 +182,47 @@ void tst_CoupledStructureActions::randomSequences()
     QFETCH(int, steps);
     const QStringList problems = play(seed, {}, steps);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_CoupledStructureActions::handChosenCategory_data()
+{
+    QTest::addColumn<int>("library");
+    QTest::addColumn<int>("row");
+    // The built-in libraries, by number, on a bituminous layer of the base course; the platform in the default one.
+    for (int library = 1; library <= 3; ++library)
+        QTest::newRow(qPrintable(QStringLiteral("library %1, row 2").arg(library))) << library << 1;
+    QTest::newRow("library 3, the platform") << 3 << 3;
+}
+
+// Every frost category of a built-in library chosen by hand on the frost page stays the layer's across page switches
+// and a save and re-open (the sequence checks each step against what it must not change), until its material changes.
+void tst_CoupledStructureActions::handChosenCategory()
+{
+    QFETCH(int, library);
+    QFETCH(int, row);
+    using A = StructureStep::Action;
+    const StructureStep switchPage{A::PageSwitch};
+    int categories = 0;
+    {
+        QTemporaryDir folder(m_work.filePath(QStringLiteral("count-XXXXXX")));
+        QVERIFY(folder.isValid());
+        categories = CoupledDesk(folder.path()).db()->getNbFrostMat(library - 1);
+    }
+    QVERIFY(categories > 0);
+    for (int category = 0; category < categories; ++category) {
+        const QStringList problems = play(0,
+                                          {{A::FrostLibrary, row, library},
+                                           {A::FrostCategory, row, category},
+                                           switchPage,
+                                           switchPage,
+                                           {A::ProjectReopen},
+                                           switchPage,
+                                           {A::RoadThickness, 0, -1, QStringLiteral("0.090")},
+                                           switchPage},
+                                          0);
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("category %1\n").arg(category) + problems.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CoupledStructureActions)
