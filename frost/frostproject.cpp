@@ -41,7 +41,7 @@ FrostProject::FrostProject(QObject *parent) : QObject(parent)
 {
     m_mirtDolveModel = new MirtDolveModel(this);
     m_qpf = new Qpf(this);
-    m_structure = new Structure(this);
+    useStructure(new Structure(this));
     m_frostResult = new FrostResult(this, m_structure->getIndexLayerZpf());
     m_graphData = new CanvasData(this);
     m_noteGraphData = new CanvasData(this);
@@ -136,7 +136,14 @@ Structure *FrostProject::getStructure() const
 
 void FrostProject::setStructure(Structure *structure)
 {
+    useStructure(structure);
+}
+
+// The Qpf page's layer of e is a mark on a layer of the structure worked on, whichever it is.
+void FrostProject::useStructure(Structure *structure)
+{
     m_structure = structure;
+    m_qpf->setStructure(structure);
 }
 
 Structure *FrostProject::newStructure()
@@ -154,19 +161,19 @@ void FrostProject::initStructure()
 {
     if (ownsStructure())
         delete m_structure.data();
-    m_structure = newStructure();
+    useStructure(newStructure());
 }
 
 void FrostProject::addNewStructure()
 {
-    m_structure = newStructure();
+    useStructure(newStructure());
 }
 
 void FrostProject::clearStructure()
 {
     if (ownsStructure())
         delete m_structure.data();
-    m_structure = nullptr;
+    useStructure(nullptr);
     m_structureTitle.clear();
 }
 

@@ -242,6 +242,7 @@ private:
     QString layerRefusal() const;
     int runKernel(const QList<QVector<double>> &rows, QVector<double> &data, long long &written);
     Structure *newStructure();
+    void useStructure(Structure *structure);
     bool ownsStructure() const;
 
     FrostKernelLibrary *m_frostKernelLibrary = nullptr;

@@ -409,6 +409,10 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
     for (int i = 0; i < n; ++i) {
         Layer *l = fresh.getLayer(i);
         const Layer *before = i < previousCount ? previous->getLayer(i) : nullptr;
+        // The layer of a row takes the place of the road side's layer of that row, kept or changed as the notice says:
+        // it is the layer of e when that one was, and no other layer becomes it.
+        if (before && before->getELayer())
+            fresh.setIndexLayerE(i);
         if (before && sameRoadLayer(*before, *l)) {
             takeRoadValues(*l, *before);
             out.kept << i;

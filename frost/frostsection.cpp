@@ -373,10 +373,15 @@ void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
                              number(q->getPSGp())};
     for (std::size_t k = 0; k < QPF_KEYS.size(); ++k)
         out << key(QPF_KEYS[k].key()) << qpf.at(int(k));
+    // A computed e names its layer. One whose layer went is written with the layer the Qpf page proposes in its place,
+    // the last above the platform, where the page will compute it again.
+    int eLayer = q->getIndiceCouchePourCalculerE();
+    if (q->getECalculAuto() && eLayer < 0)
+        eLayer = s ? s->getIndexLayerZpf() : 0;
     out << key(E_ORIGIN_KEY)
         << QStringLiteral("%1\t%2\t%3")
                .arg(q->getECalculAuto() ? 1 : 0)
-               .arg(q->getIndiceCouchePourCalculerE())
+               .arg(eLayer)
                .arg(q->getIndiceCriterePourCalculerE());
 
     const SpecialModel *m = project.getSpecialModel();

@@ -105,6 +105,17 @@ void Qpf::calculateQm()
     calculateQpf();
 }
 
+int Qpf::getIndiceCouchePourCalculerE() const
+{
+    return m_structure ? m_structure->getIndexLayerE() : -1;
+}
+
+void Qpf::setIndiceCouchePourCalculerE(int value)
+{
+    if (m_structure)
+        m_structure->setIndexLayerE(value);
+}
+
 void Qpf::setHn(double metres)
 {
     ConsoleTrace::line(QStringLiteral("<<<<<<<<<<<<<<<<<< setHn = ") + QString::number(metres));

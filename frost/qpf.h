@@ -3,7 +3,10 @@
 // be computed (an input missing or out of range) and carries over to Qpf.
 #pragma once
 
+#include "structure.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class Qpf : public QObject
@@ -44,7 +47,9 @@ public:
     // False while e is the one read from a file that does not say how it was found (typed or computed); typing or
     // computing e again makes it known.
     Q_INVOKABLE bool getEOriginKnown() const { return m_eOriginKnown; }
-    Q_INVOKABLE int getIndiceCouchePourCalculerE() const { return m_indiceCouchePourCalculerE; }
+    // The layer e is computed at, read from the mark its layer holds in the structure worked on: it follows its layer
+    // through every insertion and removal. -1 without such a layer.
+    Q_INVOKABLE int getIndiceCouchePourCalculerE() const;
     Q_INVOKABLE int getIndiceCriterePourCalculerE() const { return m_indiceCriterePourCalculerE; }
     Q_INVOKABLE QString getCouche() const { return m_couche; }
     Q_INVOKABLE QString getCritere() const { return m_critere; }
@@ -75,10 +80,14 @@ public:
         m_eCalculAuto = false;
         m_eOriginKnown = false;
     }
-    Q_INVOKABLE void setIndiceCouchePourCalculerE(int value) { m_indiceCouchePourCalculerE = value; }
+    // Puts the mark on layer value of the structure worked on (on none outside it).
+    Q_INVOKABLE void setIndiceCouchePourCalculerE(int value);
     Q_INVOKABLE void setIndiceCriterePourCalculerE(int value) { m_indiceCriterePourCalculerE = value; }
     Q_INVOKABLE void setCouche(const QString &text) { m_couche = text; }
     Q_INVOKABLE void setCritere(const QString &text) { m_critere = text; }
+
+    // The structure whose layers hold the layer of e: the one the frost project works on.
+    void setStructure(Structure *structure) { m_structure = structure; }
 
     // Name of a material from its code "t\tc\ts" (treatment, class, sub-class).
     static QString materialName(const QString &code);
@@ -107,7 +116,7 @@ private:
     double m_pSGp = NOT_COMPUTABLE; // mm/(degC.h)^1/2
     bool m_eCalculAuto = false;
     bool m_eOriginKnown = true;
-    int m_indiceCouchePourCalculerE = -1;
+    QPointer<Structure> m_structure;
     int m_indiceCriterePourCalculerE = 0;
     QString m_couche;
     QString m_critere;

@@ -54,6 +54,9 @@ public:
     Q_INVOKABLE int getAssise() const { return m_assise; }
     // Whether the top of the platform lies under this layer; the structure keeps one such layer.
     Q_INVOKABLE bool getZpf() const { return m_zpf; }
+    // Whether the frost side computes e (the thawed thickness of the platform's top) at the bottom of this layer; the
+    // structure keeps at most one such layer.
+    Q_INVOKABLE bool getELayer() const { return m_eLayer; }
 
     Q_INVOKABLE void setEpaisseur(double value) { m_epaisseur = value; }
     Q_INVOKABLE void setModule(double value) { m_module = value; }
@@ -72,6 +75,7 @@ public:
     Q_INVOKABLE void setCalcPlan(int value) { m_calcPlan = value; }
     Q_INVOKABLE void setAssise(int value) { m_assise = value; }
     void setZpf(bool value) { m_zpf = value; }
+    void setELayer(bool value) { m_eLayer = value; }
     Q_INVOKABLE void setBibName(const QString &value) { m_bibName = value; }
     Q_INVOKABLE void setMatType(const QString &value) { m_matType = value; }
     Q_INVOKABLE void setMateriau(const QString &value);
@@ -114,6 +118,7 @@ private:
     int m_calcPlan = 0;
     int m_assise = 0;
     bool m_zpf = false;
+    bool m_eLayer = false;
 };
 
 #endif

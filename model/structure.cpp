@@ -31,6 +31,7 @@ struct LayerValues
     int critere;
     int assise;
     bool zpf;
+    bool eLayer;
 };
 
 QList<LayerValues> snapshot(const Structure *source)
@@ -41,7 +42,7 @@ QList<LayerValues> snapshot(const Structure *source)
         const int critere = l->getAVStdRoad() ? l->getAVStdRoad()->getCritere() : 0;
         values.append({l->getEpaisseur(), l->getModule(), l->getNu(), l->getBibNum(), l->getBibName(), l->getMatNum(),
                        l->getMateriau(), l->getMatType(), l->getTemperature(), l->getFrequence(), l->getInterface(),
-                       critere, l->getAssise(), l->getZpf()});
+                       critere, l->getAssise(), l->getZpf(), l->getELayer()});
     }
     return values;
 }
@@ -94,6 +95,21 @@ void Structure::setIndexLayerZpf(int index)
     const int z = std::clamp(index, 0, std::max(0, n - 2));
     for (int i = 0; i < n; ++i)
         m_layers.at(i)->setZpf(i == z);
+}
+
+int Structure::getIndexLayerE() const
+{
+    for (int i = 0; i < m_layers.size(); ++i) {
+        if (m_layers.at(i)->getELayer())
+            return i;
+    }
+    return -1;
+}
+
+void Structure::setIndexLayerE(int index)
+{
+    for (int i = 0; i < m_layers.size(); ++i)
+        m_layers.at(i)->setELayer(i == index);
 }
 
 double Structure::getDepthZpf() const
@@ -277,6 +293,9 @@ void Structure::removeAt(int index, bool destroy)
     if (layer->getZpf() && !m_layers.isEmpty())
         m_layers.at(std::max(index - 1, 0))->setZpf(true);
     layer->setZpf(false);
+    // The layer e is computed at takes that mark with it: no other layer is chosen in its place unsaid, and the frost
+    // side proposes one and says so.
+    layer->setELayer(false);
     if (destroy)
         delete layer;
     settleMarks();
@@ -413,10 +432,11 @@ void Structure::copyMStruct(Structure *source)
         addLayer(v.epaisseur, v.module, v.nu, v.bibNum, v.bibName, v.matNum, v.materiau, v.matType, v.temperature,
                  v.frequence, v.interface, v.critere);
     }
-    // The copies of the layers carry their marks: the same base course and top of the platform.
+    // The copies of the layers carry their marks: the same base course, top of the platform and layer of e.
     for (int i = 0; i < values.size(); ++i) {
         m_layers.at(i)->setAssise(values.at(i).assise);
         m_layers.at(i)->setZpf(values.at(i).zpf);
+        m_layers.at(i)->setELayer(values.at(i).eLayer);
     }
     settleMarks();
 }

@@ -1,8 +1,9 @@
 // A pavement structure: the ordered list of its layers from the surface (index 0) down to the platform, its title
-// and catalogue texts and the rigid-bedrock flag. The base course and the frost module's top of the platform are
-// marks on the layers themselves, so that they follow their layers through every insertion, removal and copy; the
-// indices and the base-course height are read from those marks each time they are asked for. Every module except
-// back-calculation computes on it; the default structures of the modules are built here too.
+// and catalogue texts and the rigid-bedrock flag. The base course, the frost module's top of the platform and the
+// layer its e is computed at are marks on the layers themselves, so that they follow their layers through every
+// insertion, removal and copy; the indices and the base-course height are read from those marks each time they are
+// asked for. Every module except back-calculation computes on it; the default structures of the modules are built here
+// too.
 #ifndef STRUCTURE_H
 #define STRUCTURE_H
 
@@ -40,6 +41,9 @@ public:
     // Index of the layer the top of the platform lies under; 0 on a structure without layers.
     Q_INVOKABLE int getIndexLayerZpf() const;
     Q_INVOKABLE double getDepthZpf() const;
+    // Index of the layer the frost side computes e at; -1 when no layer holds that mark (none chosen, or its layer
+    // went).
+    Q_INVOKABLE int getIndexLayerE() const;
     Q_INVOKABLE QString getTitleText() const { return m_titleText; }
     Q_INVOKABLE void affichStruct() const;
     Q_INVOKABLE void printStruct() const;
@@ -55,6 +59,8 @@ public:
     Q_INVOKABLE void setCAM(double cam) { m_cam = cam; }
     // Marks the top of the platform under layer index, which is kept above the platform layer.
     Q_INVOKABLE void setIndexLayerZpf(int index);
+    // Marks layer index as the one e is computed at; an index outside the structure leaves no layer marked.
+    Q_INVOKABLE void setIndexLayerE(int index);
     Q_INVOKABLE void setLastLayerThickness();
     Q_INVOKABLE void setTopAssise(int i);
     Q_INVOKABLE void setBottomAssise(int i);

@@ -620,9 +620,10 @@ void StdRoadProject::takeFrostData(const Structure &frost)
         s->setIndexLayerZpf(std::max(0, n - 2));
         return;
     }
-    // The same layers: the top of the platform goes under the same layer (kept above the platform by the structure),
-    // and the thermal values follow whatever index the frost side held.
+    // The same layers: the top of the platform (kept above the platform by the structure) and the layer of e go on the
+    // same layers, and the thermal values follow whatever index the frost side held.
     s->setIndexLayerZpf(frost.getIndexLayerZpf());
+    s->setIndexLayerE(frost.getIndexLayerE());
     for (int i = 0; i < n; ++i) {
         const Layer *from = frost.getLayer(i);
         if (!hasThermalData(from))

@@ -7,6 +7,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "qpf.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -108,6 +109,8 @@ struct StructureSequence::Outcome
     bool zpfNamed = false;   // the step sets the platform top
     int zpfExpected = -1;
     QList<int> zpfAlternatives; // the neighbours the platform top may go to when its own layer goes
+    bool eNamed = false;        // the step chooses the layer of e
+    int eExpected = -1;         // the layer of e after the step, -1 for none
     QStringList told;           // what the step said besides the road page's notice
     QStringList notice;         // what the step said of the layers
     bool excusable = false;     // a change the notice says is allowed
@@ -183,7 +186,7 @@ bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
     }
     const A frost[] = {A::FrostInsert,   A::FrostRemove,    A::FrostLibrary, A::FrostCategory,
                        A::FrostCategory, A::FrostThickness, A::FrostValue,   A::FrostZpf,
-                       A::FrostSaveLoad, A::FrostSaveLoad,  A::FrostNew};
+                       A::FrostSaveLoad, A::FrostSaveLoad,  A::FrostNew,     A::QpfELayer};
     step.action = frost[random.bounded(int(std::size(frost)))];
     const Layer *l = desk.structure()->getLayer(step.row);
     switch (step.action) {
@@ -210,6 +213,10 @@ bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
     case A::FrostNew:
         step.row = -1;
         break;
+    case A::QpfELayer:
+        // The Qpf page offers the layers down to the one above the platform top.
+        step.row = int(random.bounded(desk.structure()->getIndexLayerZpf() + 1));
+        break;
     default:
         break;
     }
@@ -228,6 +235,9 @@ void StructureSequence::apply(Outcome &o, int index)
             o.zpfExpected = -1;
             o.zpfAlternatives = {m_ids.value(r - 1, -1), m_ids.value(r + 1, -1)};
         }
+        // The layer of e goes with its layer: no other takes its place unsaid.
+        if (o.before.eRow == r)
+            o.eExpected = -1;
     };
     // The steps that set a value of their row name that layer.
     const QList<A> valueSteps{A::RoadLibrary,   A::RoadMaterial, A::RoadThickness, A::RoadModulus,    A::RoadNu,
@@ -318,6 +328,15 @@ void StructureSequence::apply(Outcome &o, int index)
             o.problems << QStringLiteral("the platform top put under row %1 is under row %2").arg(row + 1).arg(z + 1);
         break;
     }
+    case A::QpfELayer: {
+        // The automatic switch on, then the layer picked in the list.
+        Qpf *q = desk.frostProject()->getQpf();
+        o.eNamed = true;
+        o.eExpected = m_ids.value(row, -1);
+        q->setECalculAuto(true);
+        q->setIndiceCouchePourCalculerE(row);
+        break;
+    }
     case A::FrostSaveOnly:
         saveStructureFiles(o, index);
         break;
@@ -342,6 +361,9 @@ void StructureSequence::apply(Outcome &o, int index)
         }
         o.zpfNamed = true;
         o.marksNamed = true;
+        // The new structure takes the place of the old one row by row, as its notice says: the new layer of the row
+        // of e is the layer of e.
+        o.eExpected = o.before.eRow >= 0 ? o.after.value(o.before.eRow, -1) : -1;
         break;
     case A::PageSwitch:
         desk.showFrost(!desk.frostShown());
@@ -392,6 +414,8 @@ void StructureSequence::loadStructureFile(Outcome &o)
     // still that layer, kept or changed, and rows past the previous last are layers the file brings.
     const int n = m_desk->frostProject()->getStructure()->getLayerNb();
     o.after = m_ids.mid(0, n);
+    if (o.before.eRow >= n)
+        o.eExpected = -1;
     while (o.after.size() < n) {
         o.after << m_nextId;
         o.named << m_nextId++;
@@ -545,6 +569,29 @@ void StructureSequence::checkPlatformTop(Outcome &o)
                       .arg(now.field(now.zpfRow, QStringLiteral("material")));
 }
 
+// The layer of e stays on its layer through every step that does not choose it: on none once its layer went, never
+// on another. A structure file read takes the place of the structure row by row, each row's layer that of the road
+// layer it replaces (kept or changed, as the notice says); a computed e whose layer went is saved on the layer the Qpf
+// page proposes in its place (the last above the platform top), and re-opens there.
+void StructureSequence::checkELayer(Outcome &o)
+{
+    const StructureSnapshot &now = o.now;
+    if (!now.eKnown || !o.before.eKnown)
+        return;
+    const int got = now.eId();
+    const int expected = o.eExpected;
+    bool fine = got == expected;
+    if (o.step.action == A::ProjectReopen && o.before.eRow < 0 && o.before.eAutomatic)
+        fine = got == now.zpfId();
+    if (fine)
+        return;
+    const auto where = [](const StructureSnapshot &at, int id) {
+        return id < 0 ? QStringLiteral("no layer") : QStringLiteral("layer #%1 (row %2)").arg(id).arg(at.rowOf(id) + 1);
+    };
+    o.problems << QStringLiteral("the layer of e is %1 where it should be %2")
+                      .arg(where(now, got), where(expected == o.before.eId() ? o.before : now, expected));
+}
+
 // No road layer is left without a material while its library has one of its frost category; a road material chosen
 // gives its layer the frost data of its category at once; a layer the frost side adds has a name on the road page.
 void StructureSequence::checkMaterials(Outcome &o)
@@ -658,6 +705,10 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
     QRandomGenerator random(seed);
     // The frost side shown once, as a user does to see it: from then on both sides work on one structure.
     desk.showFrost(true);
+    // The automatic e at the bottom of the base course's first layer, as the Qpf page leaves it once chosen: from then
+    // on every step is checked to leave it on that layer.
+    desk.frostProject()->getQpf()->setECalculAuto(true);
+    desk.frostProject()->getQpf()->setIndiceCouchePourCalculerE(1);
     m_ids.clear();
     for (int r = 0; r < desk.structure()->getLayerNb(); ++r)
         m_ids << m_nextId++;
@@ -692,6 +743,7 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
         }
         // A platform top already off the layers above the platform was said when it went there.
         o.zpfExpected = o.before.zpfOnLayerAbovePlatform() ? o.before.zpfId() : o.before.zpfKnown ? -1 : m_knownZpf;
+        o.eExpected = o.before.eId();
         o.after = m_ids;
         apply(o, k);
         m_ids = o.after;
@@ -711,6 +763,7 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkGoneLayers(o);
             checkBaseCourse(o);
             checkPlatformTop(o);
+            checkELayer(o);
             checkMaterials(o);
             checkNotice(o);
             // A project opened again is the one saved, the platform's road thickness with it.

@@ -1,9 +1,9 @@
 // A sequence of structure actions on a new coupled road and frost project, played through the calls the road and
-// frost structure pages and the road design window make, each step checked against what it must not change: a layer
-// the step does not name keeps its library, material, values, thermal data and base-course mark; the base course and
-// the platform top stay on their layers; a hand-over changes only what its notice says; every file reported saved is
-// read back; a project opened again is the one saved. Layers are followed by identities the sequence gives them as
-// they appear, not by row.
+// frost structure pages, the Qpf page and the road design window make, each step checked against what it must not
+// change: a layer the step does not name keeps its library, material, values, thermal data and base-course mark; the
+// base course, the platform top and the layer of the automatic e stay on their layers; a hand-over changes only what
+// its notice says; every file reported saved is read back; a project opened again is the one saved. Layers are
+// followed by identities the sequence gives them as they appear, not by row.
 #pragma once
 
 #include "structuresnapshot.h"
@@ -44,6 +44,7 @@ private:
     void checkGoneLayers(Outcome &o);
     void checkBaseCourse(Outcome &o);
     void checkPlatformTop(Outcome &o);
+    void checkELayer(Outcome &o);
     void checkMaterials(Outcome &o);
     void checkNotice(Outcome &o);
     // Keeps what the project held, for the steps after which it holds it no longer.

@@ -7,6 +7,7 @@
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
+#include "qpf.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -121,6 +122,11 @@ StructureSnapshot StructureSnapshot::capture(CoupledDesk &desk, const QList<int>
     if (st) {
         s.zpfKnown = held;
         s.zpfRow = held ? frost->getIndexLayerZpf() : -1;
+        if (const Qpf *q = desk.frostProject() ? desk.frostProject()->getQpf() : nullptr) {
+            s.eKnown = desk.frostProject()->getStructure() == st;
+            s.eRow = s.eKnown ? q->getIndiceCouchePourCalculerE() : -1;
+            s.eAutomatic = q->getECalculAuto();
+        }
         s.topAssise = st->getTopAssise();
         s.bottomAssise = st->getBottomAssise();
         s.hAssise = st->getHAssise();

@@ -1,7 +1,8 @@
 // What a coupled road and frost project holds of its structure at one moment, layer by layer under the identities a
 // sequence gives its layers: each layer's library, material, values, thermal data and base-course mark, the platform
-// top, the base course as the structure reports it, and the road page's hand-over notice. Values are kept as the text
-// of their full precision, so that two snapshots compare exactly and a difference prints as it is.
+// top, the layer of the automatic e, the base course as the structure reports it, and the road page's hand-over notice.
+// Values are kept as the text of their full precision, so that two snapshots compare exactly and a difference prints as
+// it is.
 #pragma once
 
 #include <QList>
@@ -36,6 +37,8 @@ public:
     int rowOf(int id) const;
     // The identity of the layer above the platform top (-1 when it lies on no layer).
     int zpfId() const;
+    // The identity of the layer the Qpf page computes e at (-1 when no layer holds that mark).
+    int eId() const { return eRow >= 0 && eRow < layers.size() ? layers.at(eRow).id : -1; }
     bool zpfOnLayerAbovePlatform() const { return zpfKnown && zpfRow >= 0 && zpfRow <= layers.size() - 2; }
     QString field(int row, const QString &name) const { return layers.value(row).fields.value(name); }
 
@@ -43,6 +46,10 @@ public:
     int zpfRow = -1;
     // Whether the project holds a platform top and thermal data for these layers now (see capture).
     bool zpfKnown = true;
+    // The layer of e as the Qpf page reads it, known while the frost side works on the road structure itself.
+    int eRow = -1;
+    bool eKnown = false;
+    bool eAutomatic = false;
     int topAssise = -1;
     int bottomAssise = -1;
     double hAssise = 0.0;  // m

@@ -40,6 +40,8 @@ QString actionName(StructureStep::Action a)
         return QStringLiteral("frost thermal value of row");
     case A::FrostZpf:
         return QStringLiteral("frost Zpf under row");
+    case A::QpfELayer:
+        return QStringLiteral("Qpf automatic e at row");
     case A::FrostSaveLoad:
         return QStringLiteral("frost Sauvegarder (both forms) then Charger");
     case A::FrostLoadSaved:

@@ -25,6 +25,7 @@ struct StructureStep
         FrostThickness, // text typed as row's thickness on the frost page
         FrostValue,     // thermal value text typed in field value (0 ρ, 1 W, 2 λng, 3 λg) of row
         FrostZpf,       // the platform top put under row
+        QpfELayer,      // row chosen on the Qpf page as the layer the automatic e is computed at
         FrostSaveLoad,  // "Sauvegarder" in both forms, then "Charger" of form value (1 the older, 2 the current)
         FrostLoadSaved, // "Charger" of the file of form value that the last FrostSaveOnly wrote
         FrostSaveOnly,  // "Sauvegarder" in both forms

@@ -2,6 +2,8 @@
 // structure pages: the walks of a user, fixed, and random sequences drawn from fixed seeds. Each step is checked
 // against what it must not change (see StructureSequence); a failure names the seed, the steps played and the layer
 // that changed, so that the sequence can be played again.
+#include "coupleddesk.h"
+#include "materialdb.h"
 #include "structuresequence.h"
 #include "structurestep.h"
 
@@ -36,6 +38,8 @@ private slots:
     void walks();
     void randomSequences_data();
     void randomSequences();
+    void handChosenCategory_data();
+    void handChosenCategory();
 
 private:
     QStringList play(quint32 seed, const QList<StructureStep> &fixed, int randomSteps);
@@ -134,6 +138,25 @@ void tst_CoupledStructureActions::walks_data()
         toRoad, {A::UserLibrary, -1, 0}, {A::RoadLibrary, 1, 4}, toRoad, {A::FrostValue, 1, 1, "2.4"}, toRoad, toRoad};
     QTest::newRow("notice after later edits")
         << QList<StructureStep>{{A::FrostCategory, 1, 2}, toRoad, {A::RoadInsert, 0}};
+    // The automatic e starts at the bottom of row 2 (see StructureSequence::play).
+    QTest::newRow("e layer across frost + above it and in the base course") << QList<StructureStep>{
+        {A::FrostInsert, 0}, {A::FrostInsert, 3}, {A::FrostInsert, 2}, {A::ProjectReopen}, toRoad, toRoad};
+    QTest::newRow("e layer across road + above it")
+        << QList<StructureStep>{toRoad, {A::RoadInsert, 0}, {A::RoadInsert, 1}, toRoad, {A::ProjectReopen}};
+    QTest::newRow("e layer across road − and frost − above it") << QList<StructureStep>{
+        toRoad, {A::RoadRemove, 0}, toRoad, {A::FrostInsert, 0}, {A::FrostRemove, 0}, {A::ProjectReopen}};
+    QTest::newRow("e layer removed, then the project saved")
+        << QList<StructureStep>{{A::FrostRemove, 1}, {A::ProjectReopen}, toRoad, {A::RoadInsert, 0}, toRoad};
+    QTest::newRow("e layer chosen, then layers moved around it") << QList<StructureStep>{{A::QpfELayer, 2},
+                                                                                         {A::FrostRemove, 0},
+                                                                                         {A::FrostInsert, 1},
+                                                                                         {A::FrostZpf, 0},
+                                                                                         toRoad,
+                                                                                         {A::RoadInsert, 0},
+                                                                                         toRoad,
+                                                                                         {A::ProjectReopen}};
+    QTest::newRow("e layer across structure files")
+        << QList<StructureStep>{{A::FrostInsert, 0}, {A::FrostSaveLoad, -1, 2}, {A::FrostSaveLoad, -1, 1}};
 }
 
 // The walks of a user through the pages, each a fixed sequence checked as the random ones are.
@@ -159,6 +182,47 @@ void tst_CoupledStructureActions::randomSequences()
     QFETCH(int, steps);
     const QStringList problems = play(seed, {}, steps);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_CoupledStructureActions::handChosenCategory_data()
+{
+    QTest::addColumn<int>("library");
+    QTest::addColumn<int>("row");
+    // The built-in libraries, by number, on a bituminous layer of the base course; the platform in the default one.
+    for (int library = 1; library <= 3; ++library)
+        QTest::newRow(qPrintable(QStringLiteral("library %1, row 2").arg(library))) << library << 1;
+    QTest::newRow("library 3, the platform") << 3 << 3;
+}
+
+// Every frost category of a built-in library chosen by hand on the frost page stays the layer's across page switches
+// and a save and re-open (the sequence checks each step against what it must not change), until its material changes.
+void tst_CoupledStructureActions::handChosenCategory()
+{
+    QFETCH(int, library);
+    QFETCH(int, row);
+    using A = StructureStep::Action;
+    const StructureStep switchPage{A::PageSwitch};
+    int categories = 0;
+    {
+        QTemporaryDir folder(m_work.filePath(QStringLiteral("count-XXXXXX")));
+        QVERIFY(folder.isValid());
+        categories = CoupledDesk(folder.path()).db()->getNbFrostMat(library - 1);
+    }
+    QVERIFY(categories > 0);
+    for (int category = 0; category < categories; ++category) {
+        const QStringList problems = play(0,
+                                          {{A::FrostLibrary, row, library},
+                                           {A::FrostCategory, row, category},
+                                           switchPage,
+                                           switchPage,
+                                           {A::ProjectReopen},
+                                           switchPage,
+                                           {A::RoadThickness, 0, -1, QStringLiteral("0.090")},
+                                           switchPage},
+                                          0);
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("category %1\n").arg(category) + problems.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CoupledStructureActions)

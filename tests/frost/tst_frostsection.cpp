@@ -357,12 +357,14 @@ void TestFrostSection::keysAreWholeItems()
 }
 
 // How e was found goes to the file and comes back: computed from a layer and a criterion, or typed. A file that does
-// not say (written before it was kept) leaves it unknown, never typed. The item added carries no key of the section in
-// its name or value, so that a reader finding keys by what an item contains passes it by.
+// not say (written before it was kept) leaves it unknown, never typed. A computed e whose layer went names the layer
+// the Qpf page proposes in its place, the last above the platform, so that the file reads back. The item added carries
+// no key of the section in its name or value, so that a reader finding keys by what an item contains passes it by.
 void TestFrostSection::eOrigin_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("computed on layer 2 with εT") << "computed";
+    QTest::newRow("computed on a layer that went") << "gone";
     QTest::newRow("typed") << "typed";
     QTest::newRow("file that does not say") << "unsaid";
 }
@@ -374,13 +376,20 @@ void TestFrostSection::eOrigin()
     fill(source, false);
     Qpf *q = source.getQpf();
     q->setE(0.012);
-    q->setECalculAuto(how == "computed");
+    const bool computed = how == "computed" || how == "gone";
+    q->setECalculAuto(computed);
     q->setIndiceCouchePourCalculerE(1);
     q->setIndiceCriterePourCalculerE(1);
+    int eLayer = 1;
+    if (how == "gone") {
+        source.getStructure()->deleteLayer(1);
+        QCOMPARE(q->getIndiceCouchePourCalculerE(), -1);
+        eLayer = source.getStructure()->getIndexLayerZpf();
+    }
     QStringList items = itemsOf(sectionOf(source));
     const int at = items.indexOf(QStringLiteral("ECalculAutoQpf\n"));
     QVERIFY(at > 0);
-    QCOMPARE(items.at(at + 1), how == "computed" ? QStringLiteral("1\t1\t1") : QStringLiteral("0\t1\t1"));
+    QCOMPARE(items.at(at + 1), QStringLiteral("%1\t%2\t1").arg(computed ? 1 : 0).arg(eLayer));
     const QStringList keys = {"TitreStructure",
                               "IndexLayerZpfStructure",
                               "NbCoucheStructure",
@@ -431,10 +440,10 @@ void TestFrostSection::eOrigin()
     FrostSection::apply(read, data);
     const Qpf *r = read.getQpf();
     QCOMPARE(r->getE(), 0.012);
-    QCOMPARE(r->getECalculAuto(), how == "computed");
+    QCOMPARE(r->getECalculAuto(), computed);
     QCOMPARE(r->getEOriginKnown(), how != "unsaid");
-    if (how == "computed") {
-        QCOMPARE(r->getIndiceCouchePourCalculerE(), 1);
+    if (computed) {
+        QCOMPARE(r->getIndiceCouchePourCalculerE(), eLayer);
         QCOMPARE(r->getIndiceCriterePourCalculerE(), 1);
     }
 }
