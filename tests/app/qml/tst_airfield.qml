@@ -2545,6 +2545,60 @@ TestCase {
         traducteur.selectLanguage("fr");
     }
 
+    // A value typed into a cell of the structure table's first row and refused, at the smallest window: the bubble
+    // that says why is wholly in the window, cut by no item that clips, and leaves the cell in sight.
+    function test_firstRowRefusalInSight_data() {
+        return [{
+            "tag": "design modulus",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "cell": "module0",
+            "typed": "1e9"
+        }, {
+            "tag": "design thickness",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "cell": "thickness0",
+            "typed": "99999999"
+        }, {
+            "tag": "rating ratio, details shown",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "cell": "nu0",
+            "typed": "0,7",
+            "details": true
+        }];
+    }
+
+    function test_firstRowRefusalInSight(data) {
+        h.openAirfieldWindow(data.tile, data.page);
+        // Once the start-up has fitted the window to the screen, which would otherwise undo the new size.
+        h.resize(905, 560);
+        var structure = h.showAirfieldStep(0, "maStruct");
+        if (data.details)
+            input.click(findChild(structure, "switchDetails"));
+
+        var cell = findChild(structure, data.cell);
+        input.typeInto(cell, data.typed);
+        verify(cell.refused, data.typed + " refused");
+        var tip = cell.ToolTip.toolTip;
+        tryVerify(function() {
+            return tip.opened && tip.text.indexOf(data.typed) === 0;
+        }, 20000, "the reason said");
+        var bubble = tip.background;
+        var r = bubble.mapToItem(null, 0, 0, bubble.width, bubble.height);
+        verify(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= h.win.width + 0.5 && r.y + r.height <= h.win.height + 0.5, "the bubble at " + r + " in the window");
+        for (var p = bubble.parent; p; p = p.parent) {
+            if (!p.clip)
+                continue;
+
+            var c = p.mapToItem(null, 0, 0, p.width, p.height);
+            verify(r.x >= c.x - 0.5 && r.y >= c.y - 0.5 && r.x + r.width <= c.x + c.width + 0.5 && r.y + r.height <= c.y + c.height + 0.5, "the bubble at " + r + " cut by " + p + " at " + c);
+        }
+        var at = cell.mapToItem(null, 0, 0, cell.width, cell.height);
+        verify(r.y + r.height <= at.y + 0.5 || r.y >= at.y + at.height - 0.5, "the cell at " + at + " in sight beside the bubble at " + r);
+    }
+
     // The structure table's cells read whole at every window size and in both languages: the library names, the
     // closed lists of material, criterion and plane, the interface buttons and the headers; at rest the last column
     // lies inside the table's view. Outside design mode a plane picked with the mouse reads whole too.
