@@ -267,7 +267,7 @@ QString AeroScreens::aircraftName(AvionDB *db, Avion2 *avion)
         return QString();
     const int i = avion->getMarque();
     const int j = avion->getModele();
-    return db->getStrMarque(i) + QLatin1Char(' ') + db->getStrModele(i, j) + QLatin1Char(' ') +
+    return db->marqueLabel(i) + QLatin1Char(' ') + db->getStrModele(i, j) + QLatin1Char(' ') +
            typeLabel(db, i, j, avion->getType());
 }
 

@@ -63,7 +63,7 @@ QStringList aircraftLabels(const Avion2 *a, const AvionDB *db)
 {
     if (!a || !db || !db->getAvion(a->getMarque(), a->getModele(), a->getType()))
         return {QString(), QString(), QString()};
-    return {db->getStrMarque(a->getMarque()), db->getStrModele(a->getMarque(), a->getModele()),
+    return {db->marqueLabel(a->getMarque()), db->getStrModele(a->getMarque(), a->getModele()),
             AeroScreens::typeLabel(db, a->getMarque(), a->getModele(), a->getType())};
 }
 
@@ -192,8 +192,9 @@ double AirfieldNoteSections::damageRange(double xmin, double xmax)
 
 QString AirfieldNoteSections::typeMasseLabel(int code)
 {
-    static const char *const labels[] = {"Autre", "Mrw", "Mtow", "Mlw"};
-    return code >= 0 && code < 4 ? QString::fromLatin1(labels[code]) : QString();
+    // The three named masses read the same in every language.
+    return CalculationNoteHandler::labelOf(
+        code, {QT_TRANSLATE_NOOP("CalculationNoteHandler", "Autre"), "Mrw", "Mtow", "Mlw"});
 }
 
 QString AirfieldNoteSections::mvtUnitLabel(int code)

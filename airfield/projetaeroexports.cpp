@@ -73,7 +73,7 @@ QString ProjetAero::libelleAvion(int i) const
     const int marque = a->getMarque();
     const int modele = a->getModele();
     // The type as the lists name it, so that a note or an export tells apart the variants a page tells apart.
-    return QString::number(i) + QStringLiteral("- ") + m_avionDB->getStrMarque(marque) + QLatin1Char(' ') +
+    return QString::number(i) + QStringLiteral("- ") + m_avionDB->marqueLabel(marque) + QLatin1Char(' ') +
            m_avionDB->getStrModele(marque, modele) + QLatin1Char(' ') +
            AeroScreens::typeLabel(m_avionDB, marque, modele, a->getType());
 }

@@ -43,6 +43,21 @@ void writeHeadState(QBuffer &buffer, const QStringList &texts)
         buffer.write(text.toUtf8().append('\n'));
 }
 
+// A reader's refusal is a clause ("le fichier est vide"), so that it can also follow a colon; put on a line of its
+// own after a sentence, it is a sentence of its own. A refusal that opens on a quoted key keeps the key as written.
+QString asSentence(const QString &clause)
+{
+    if (clause.isEmpty())
+        return clause;
+    QString sentence = clause;
+    if (sentence.at(0).isLetter())
+        sentence[0] = sentence.at(0).toUpper();
+    if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!')) &&
+        !sentence.endsWith(QLatin1Char('?')) && !sentence.endsWith(QChar(0x2026)))
+        sentence += QLatin1Char('.');
+    return sentence;
+}
+
 } // namespace
 
 Session::Session(QObject *parent) : QObject(parent)
@@ -503,13 +518,13 @@ QString Session::aeroLoadErrorText(int code) const
     case ProjectFiles::OTHER_AIRFIELD_KIND:
         // Which module opens it.
         return tr("Le fichier « %1 » n'est pas un projet de ce module.").arg(file) +
-               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + m_lastReadRefusal);
+               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + asSentence(m_lastReadRefusal));
     case 6:
         // A value of the head that is not a number is named after the file.
         return tr("Le fichier « %1 » n'est pas un projet lisible : son contenu est endommagé ou incomplet, ou il "
                   "nomme un avion absent du catalogue.")
                    .arg(file) +
-               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + m_lastReadRefusal);
+               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + asSentence(m_lastReadRefusal));
     }
     return tr("Le fichier « %1 » n'a pas pu être lu (code %2).").arg(file).arg(code);
 }

@@ -102,6 +102,16 @@ QString AvionDB::getStrMarque(int i) const
     return m_marques.value(i);
 }
 
+QString AvionDB::marqueLabel(int i) const
+{
+    static const char *const groups[] = {QT_TR_NOOP("Helico"), QT_TR_NOOP("Militaires"), QT_TR_NOOP("Autres")};
+    const QString name = getStrMarque(i);
+    for (const char *group : groups)
+        if (name == QLatin1String(group))
+            return tr(group);
+    return name;
+}
+
 QString AvionDB::getStrModele(int i, int j) const
 {
     return m_modeles.value(i).value(j);

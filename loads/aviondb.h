@@ -28,6 +28,10 @@ public:
     Q_INVOKABLE int getNbModeles(int i) const;
     Q_INVOKABLE int getNbTypes(int i, int j) const;
     Q_INVOKABLE QString getStrMarque(int i) const;
+    // The manufacturer as pages and notes name it: the catalogue's French names of groups that are no maker
+    // (helicopters, military aircraft, others) in the interface's language, a maker's name as it is. getStrMarque
+    // stays the catalogue's own name, the one files and rating tables are keyed on.
+    Q_INVOKABLE QString marqueLabel(int i) const;
     Q_INVOKABLE QString getStrModele(int i, int j) const;
     Q_INVOKABLE QString getStrType(int i, int j, int k) const;
     // Number of aircraft in the catalogue, the reference wheel included.

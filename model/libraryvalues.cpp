@@ -100,4 +100,9 @@ const Material *roadMaterialOf(const Layer *layer, const MaterialDB *db)
     return nullptr;
 }
 
+bool hasThermalValues(const Layer *layer)
+{
+    return layer && layer->getBibNum() > 0 && layer->getMatType() == QLatin1String("bitum");
+}
+
 } // namespace LibraryValues

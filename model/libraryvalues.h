@@ -32,4 +32,8 @@ void takeOnLayer(Layer *layer, const Material *material);
 // when the loaded libraries no longer hold that material.
 const Material *roadMaterialOf(const Layer *layer, const MaterialDB *db);
 
+// Whether the layer's modulus is read at its temperature and frequency: only a library bituminous material's is.
+// Any other layer carries both unused, so neither the page nor the note shows them.
+bool hasThermalValues(const Layer *layer);
+
 } // namespace LibraryValues

@@ -5,6 +5,7 @@
 #include "consoletrace.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "libraryvalues.h"
 #include "roadnumbers.h"
 #include "structure.h"
 #include "traficroutier.h"
@@ -88,6 +89,8 @@ void RoadNoteData::writeStructure(const Structure *structure)
         const bool last = (i == n - 1);
         p.drawLine(x, y, x + w, y);
         const QString library = CalculationNoteHandler::normLabel(layer->getBibName());
+        // A layer the page shows without temperature and frequency has none in the note either.
+        const bool thermal = LibraryValues::hasThermalValues(layer);
         const struct
         {
             int left;
@@ -99,8 +102,8 @@ void RoadNoteData::writeStructure(const Structure *structure)
             {2, 1, g6(layer->getNu())},
             {3, 2, library},
             {5, 1, layer->getMateriau()},
-            {6, 1, g6(layer->getTemperature())},
-            {7, 1, g6(layer->getFrequence())},
+            {6, 1, thermal ? g6(layer->getTemperature()) : QStringLiteral("-")},
+            {7, 1, thermal ? g6(layer->getFrequence()) : QStringLiteral("-")},
         };
         for (const auto &c : cells)
             p.drawText(QRect(x + c.left * m, y, c.span * m, l), Qt::AlignCenter, c.text);

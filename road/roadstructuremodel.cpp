@@ -228,7 +228,7 @@ bool RoadStructureModel::nuEditable(const Layer *l) const
 
 bool RoadStructureModel::thermal(const Layer *l) const
 {
-    return l->getBibNum() > 0 && l->getMatType() == QLatin1String("bitum");
+    return LibraryValues::hasThermalValues(l);
 }
 
 QString RoadStructureModel::title() const

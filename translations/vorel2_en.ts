@@ -92,6 +92,24 @@
         </message>
     </context>
     <context>
+        <name>AvionDB</name>
+        <message>
+            <location filename="../loads/aviondb.cpp" />
+            <source>Helico</source>
+            <translation>Helicopters</translation>
+        </message>
+        <message>
+            <location filename="../loads/aviondb.cpp" />
+            <source>Militaires</source>
+            <translation>Military</translation>
+        </message>
+        <message>
+            <location filename="../loads/aviondb.cpp" />
+            <source>Autres</source>
+            <translation>Others</translation>
+        </message>
+    </context>
+    <context>
         <name>BiblioStructWindow</name>
         <message>
             <location filename="../qml/ihm/common/BiblioStructWindow.qml" line="135" />
@@ -7047,27 +7065,36 @@ and of the pavement structure (Qm).</translation>
             <source>Mvts
 cumulés</source>
             <translation>Cumulated
-mvts</translation>
+movements</translation>
+        </message>
+        <message>
+            <location filename="../airfield/airfieldnotesections.cpp" line="1" />
+            <source>Autre</source>
+            <translation>Other</translation>
         </message>
         <message>
             <location filename="../airfield/airfieldnotesections.cpp" line="1" />
             <source>Mvts/années</source>
-            <translation>Mvts/year</translation>
+            <translation>Movements
+per year</translation>
         </message>
         <message>
             <location filename="../airfield/airfieldnotesections.cpp" line="1" />
             <source>Mvts/jour</source>
-            <translation>Mvts/day</translation>
+            <translation>Movements
+per day</translation>
         </message>
         <message>
             <location filename="../airfield/airfieldnotesections.cpp" line="1" />
             <source>Mvts/mois</source>
-            <translation>Mvts/month</translation>
+            <translation>Movements
+per month</translation>
         </message>
         <message>
             <location filename="../airfield/airfieldnotesections.cpp" line="1" />
             <source>Mvts/semaine</source>
-            <translation>Mvts/week</translation>
+            <translation>Movements
+per week</translation>
         </message>
         <message>
             <location filename="../airfield/airfieldnotesections.cpp" line="1" />
@@ -12135,27 +12162,27 @@ library</translation>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
             <source>Mvts/jour</source>
-            <translation>Mvts/day</translation>
+            <translation>Movements/day</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
             <source>Mvts/semaine</source>
-            <translation>Mvts/week</translation>
+            <translation>Movements/week</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
             <source>Mvts/mois</source>
-            <translation>Mvts/month</translation>
+            <translation>Movements/month</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
             <source>Mvts/année</source>
-            <translation>Mvts/year</translation>
+            <translation>Movements/year</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="19" />
             <source>Mvts cumulés</source>
-            <translation>Cumulated mvts</translation>
+            <translation>Cumulated movements</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_trafic.qml" line="20" />

@@ -8,6 +8,7 @@
 #include "canvasdata.h"
 #include "cataloguefixture.h"
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "notepdf.h"
@@ -61,6 +62,7 @@ private slots:
     void platformLawAsComputed();
     void pcrNoteAcrOfAnAddedAircraft();
     void aircraftNamedAsOnThePages();
+    void trafficTableInEnglish();
     void noReferenceWheelWithTheStaticCheck_data();
     void noReferenceWheelWithTheStaticCheck();
     void tensileLawAsComputed_data();
@@ -447,6 +449,62 @@ void TestAirfieldNoteSections::aircraftNamedAsOnThePages()
         QVERIFY2(model > 0 && model < line.indexOf(QStringLiteral("Type")), qPrintable(line));
     }
     QVERIFY2(headings >= 3, qPrintable(layout)); // the traffic table and the two planes' synthesis tables
+}
+
+// The catalogue's groups that are no maker (helicopters, military aircraft, others), the movement units and the
+// mass named "Autre" read in English on the English pages' labels and in the English note's traffic table, and stay
+// as the catalogue names them in French.
+void TestAirfieldNoteSections::trafficTableInEnglish()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    AvionDB *db = catalogue();
+    auto p = project();
+    const QStringList groups{"Helico", "Militaires", "Autres"};
+    for (int g = 0; g < groups.size(); ++g) {
+        int marque = 0;
+        while (marque < db->getNbMarques() && db->getStrMarque(marque) != groups.at(g))
+            ++marque;
+        QVERIFY2(marque < db->getNbMarques() && db->getNbModeles(marque) > 0, qPrintable(groups.at(g)));
+        if (g > 0)
+            p->addAvion(g);
+        p->changerAvion(g, marque, 0, 0);
+        p->getAvion(g)->getTrafic()->setMvtUnit(g == 2 ? 4 : g);
+    }
+    p->getAvion(0)->setTypeMasse(0);
+    const auto trafficNote = [&] {
+        return notepdf::text(p->generateCalculationNote("trafic", "", false, true, false, false, false, false));
+    };
+    // Each row's maker beside its model, the mass named "Autre" on the first row, the units.
+    QStringList models;
+    for (int g = 0; g < groups.size(); ++g)
+        models << db->getStrModele(p->getAvion(g)->getMarque(), 0);
+    const auto rows = [&](const QStringList &makers, const QString &other, const QStringList &units) {
+        QStringList patterns;
+        for (int g = 0; g < groups.size(); ++g)
+            patterns << QRegularExpression::escape(makers.at(g)) + "\\s+" + QRegularExpression::escape(models.at(g));
+        patterns << "\\s" + other + "\\s";
+        for (const QString &unit : units)
+            patterns << QRegularExpression::escape(unit);
+        return patterns;
+    };
+    const QString french = trafficNote();
+    for (const QString &pattern : rows(groups, "Autre", {"Mvts/jour", "Mvts/semaine"}))
+        QVERIFY2(french.contains(QRegularExpression(pattern)), qPrintable(pattern + "\n---\n" + french));
+    QVERIFY(p->libelleAvion(0).startsWith("0- Helico "));
+
+    const QString english = inEnglish(trafficNote);
+    for (const QString &pattern :
+         rows({"Helicopters", "Military", "Others"}, "Other", {"per day", "per week", "Cumulated"}))
+        QVERIFY2(english.contains(QRegularExpression(pattern)), qPrintable(pattern + "\n---\n" + english));
+    // The units on two lines, as their cells are narrow: the group heading, then the three units.
+    QVERIFY2(english.count(QRegularExpression("\\b[Mm]ovements\\b")) == 4, qPrintable(english));
+    const QRegularExpression frenchWords(QStringLiteral("\\b(Helico|Militaires|Autres|Autre|Mvts)\\b"));
+    QVERIFY2(!english.contains(frenchWords), qPrintable(english.mid(qMax(0, english.indexOf(frenchWords) - 200), 400)));
+    QCOMPARE(inEnglish([&] { return p->libelleAvion(1); }),
+             "1- Military " + db->getStrModele(p->getAvion(1)->getMarque(), 0) + ' ' +
+                 AeroScreens::typeLabel(db, p->getAvion(1)->getMarque(), 0, 0));
+    QVERIFY(inEnglish([&] { return AeroScreens::aircraftName(db, p->getAvion(2)); }).startsWith("Others "));
 }
 
 // With the static check no reference single wheel is used: the synthesis prints none, as the damage page shows none,

@@ -102,6 +102,19 @@ QByteArray withRenamed(const QByteArray &bytes, const QString &item, int occurre
     return bytes.left(at) + itemBytes(name) + bytes.mid(at + old.size());
 }
 
+// Whether a message ends with a reader's refusal as a sentence of its own: after a line break, opening with a capital
+// (or the quote of a key) and closed by a full stop.
+bool endsWithSentence(const QString &message, const QString &refusal)
+{
+    const QString sentence = refusal.endsWith(QLatin1Char('.')) ? refusal : refusal + QLatin1Char('.');
+    const int at = message.size() - sentence.size();
+    if (refusal.isEmpty() || at < 1 || message.at(at - 1) != QLatin1Char('\n'))
+        return false;
+    const QChar first = message.at(at);
+    return message.mid(at + 1) == sentence.mid(1) && first.toLower() == sentence.at(0).toLower() &&
+           (first.isUpper() || !first.isLetter());
+}
+
 } // namespace
 
 class tst_DamagedFiles : public QObject
@@ -464,7 +477,7 @@ void tst_DamagedFiles::renamedKeySaysWhere()
         QCOMPARE(session.openAeroFF(), 6);
         QVERIFY2(session.lastReadRefusal().contains(said), qPrintable(session.lastReadRefusal()));
         const QString message = session.aeroLoadErrorText(6);
-        QVERIFY2(message.contains(damaged) && message.endsWith(QLatin1Char('\n') + session.lastReadRefusal()),
+        QVERIFY2(message.contains(damaged) && endsWithSentence(message, session.lastReadRefusal()),
                  qPrintable(message));
         QCOMPARE(p->getStructure(0), before);
         QCOMPARE(p->getNbAvions(), 2);
@@ -774,8 +787,8 @@ void tst_DamagedFiles::damagedAeroProjectFile()
         // A file refused as damaged says what and where, after the file's name.
         if (code == 6) {
             QVERIFY2(!session.lastReadRefusal().isEmpty(), qPrintable(variant.first));
-            QVERIFY2(session.aeroLoadErrorText(6).endsWith(QLatin1Char('\n') + session.lastReadRefusal()),
-                     qPrintable(variant.first));
+            QVERIFY2(endsWithSentence(session.aeroLoadErrorText(6), session.lastReadRefusal()),
+                     qPrintable(variant.first + ": " + session.aeroLoadErrorText(6)));
         }
         if (code == 0)
             continue;
@@ -883,7 +896,7 @@ void tst_DamagedFiles::valueNotANumberNamed()
     QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 6);
     QCOMPARE(session.lastReadRefusal(), said);
     const QString message = session.aeroLoadErrorText(6);
-    QVERIFY2(message.contains(damaged) && message.endsWith(QLatin1Char('\n') + said), qPrintable(message));
+    QVERIFY2(message.contains(damaged) && endsWithSentence(message, said), qPrintable(message));
     QVERIFY(p->getStructure(0) == before);
     QCOMPARE(p->getProjectName(), QStringLiteral("avant"));
     QCOMPARE(p->getValuePCR(), 7.0);

@@ -16,6 +16,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -51,6 +52,7 @@ private slots:
     void dataSections();
     void trafficSection_data();
     void trafficSection();
+    void thermalValuesOnlyWhereThePageShowsThem();
     void admissibleValues();
     void droppedValueSaysWhy();
     void riskReadsAsTyped_data();
@@ -285,6 +287,53 @@ void TestRoadNote::trafficSection()
     QCOMPARE(text.contains("Trafic"), !lines.isEmpty());
     for (const QString &line : lines)
         QVERIFY2(text.contains(line), qPrintable(line));
+}
+
+// The structure table gives a temperature and a frequency only to the layers the page shows them for, a library
+// bituminous material's; a bound material, a free layer and the platform carry both unused and get a dash, not the
+// 15 °C / 10 Hz they hold.
+void TestRoadNote::thermalValuesOnlyWhereThePageShowsThem()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    ViewerStub viewer;
+    auto p = project(0, 0);
+    Structure *s = p->getStruct(0);
+    const QString library = QStringLiteral("NFP98-086 2019");
+    // Thickness, modulus, library number, material, type, temperature, frequency, and what the last two columns show.
+    const struct
+    {
+        double thickness;
+        double modulus;
+        int bib;
+        const char *material;
+        const char *type;
+        double celsius;
+        double hertz;
+        QStringList shown;
+    } rows[] = {
+        {0.06, 5400, 1, "eb-bbsg2", "bitum", 25, 5, {"25", "5"}},
+        {0.2, 25000, 1, "glhr-t4", "trait", 15, 10, {"-", "-"}},
+        {0.1, 3100, 0, "maison", "bitum", 15, 10, {"-", "-"}},
+        {0.0, 120, 1, "pf3", "plateForme", 15, 10, {"-", "-"}},
+    };
+    for (const auto &r : rows)
+        s->addLayer(r.thickness, r.modulus, 0.35, r.bib, r.bib ? library : QString(), 0,
+                    QString::fromLatin1(r.material), QString::fromLatin1(r.type), r.celsius, r.hertz, 1, 0);
+    Boxes b;
+    b.structure = true;
+    const QString pdf = note(*p, "thermique", b);
+    QVERIFY(!pdf.isEmpty());
+    const QStringList lines = notepdf::pages(pdf).at(1).split(QLatin1Char('\n'));
+    for (const auto &r : rows) {
+        const QString material = QString::fromLatin1(r.material);
+        const auto row = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.contains(QLatin1Char(' ') + material + QLatin1Char(' '));
+        });
+        QVERIFY2(row != lines.cend(), qPrintable(material + " has no row in:\n" + lines.join('\n')));
+        const QStringList cells = row->split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(cells.mid(cells.indexOf(material) + 1), r.shown);
+    }
 }
 
 void TestRoadNote::admissibleValues()

@@ -869,6 +869,40 @@ TestCase {
         verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5, "\"" + unit.currentText + "\" whole: " + field.contentWidth + " in " + field.width);
     }
 
+    // In English the traffic page names the catalogue's groups that are no maker, and the movement units, in English:
+    // a military aircraft picked by its English group is the catalogue's "Militaires"; back in French every list
+    // shows the row's choice, not its first entry.
+    function test_trafficWordsInEnglish() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(1, "maTrafic");
+        traducteur.selectLanguage("en");
+        var marque = findChild(page, "marque0");
+        tryVerify(function() {
+            return input.indexOfText(marque, "Military") >= 0;
+        }, 20000, "the makes in English");
+        for (var k = 0; k < marque.count; ++k) verify(["Helico", "Militaires", "Autres"].indexOf(marque.textAt(k)) < 0, marque.textAt(k))
+        verify(input.indexOfText(marque, "Helicopters") >= 0 && input.indexOfText(marque, "Others") >= 0);
+        input.pickText(marque, "Military");
+        var db = h.find("mySession").getAvionDB();
+        compare(db.getStrMarque(project().getAvion(0).getMarque()), "Militaires");
+        marque = findChild(page, "marque0");
+        compare(marque.currentText, "Military");
+        var unit = findChild(page, "mvtUnit0");
+        for (var u = 0; u < unit.count; ++u) verify(!/Mvts|cumulés/.test(unit.textAt(u)), unit.textAt(u))
+        input.pick(unit, 0);
+        compare(findChild(page, "mvtUnit0").currentText, "Movements/day");
+        input.pick(findChild(page, "mvtUnit0"), 1);
+        compare(findChild(page, "mvtUnit0").currentText, "Movements/week");
+        compare(project().getAvion(0).getTrafic().getMvtUnit(), 1);
+        input.pick(findChild(page, "typeMasse0"), 0);
+        compare(findChild(page, "typeMasse0").currentText, "Other");
+        // Each list shows the row's choice again in French.
+        traducteur.selectLanguage("fr");
+        tryCompare(findChild(page, "marque0"), "currentText", "Militaires");
+        compare(findChild(page, "mvtUnit0").currentText, "Mvts/semaine");
+        compare(findChild(page, "typeMasse0").currentText, "Autre");
+    }
+
     // The detailed results in the smallest window: the point's aircraft list reads its name whole; on the line and
     // plane tabs the side controls scroll with their bar beside them, not over the lists' right edge.
     function test_detailedResultsSmallWindow() {
@@ -1211,7 +1245,7 @@ TestCase {
         win.loadFrom(address);
         verify(win.isMessageBox);
         var said = h.findInPage("messageText").text;
-        verify(said.indexOf("la valeur « 12O0 » de la clé « ModuleStructure » de la couche 1 n'est pas un nombre") > 0, said);
+        verify(said.indexOf("\nLa valeur « 12O0 » de la clé « ModuleStructure » de la couche 1 n'est pas un nombre.") > 0, said);
         input.click(h.findInPage("messageOk"));
         compare(project().getStructure(0).getLayer(0).getModule(), 123457);
         verify(testHelper.removeFile(path));
@@ -2102,9 +2136,21 @@ TestCase {
         verify(testHelper.removeFile(pdf));
     }
 
-    // A file that is not a project is refused in words; the start page stays and the project is as it was.
-    function test_fileThatIsNotAProject() {
+    // A file that is not a project is refused in words, in French and in English: what the file is comes as a
+    // sentence of its own after the file's name; the start page stays and the project is as it was.
+    function test_fileThatIsNotAProject_data() {
+        return [{
+            "tag": "fr",
+            "what": "\nLe fichier ne commence pas par l'en-tête d'un projet de dimensionnement aéronautique : ce n'est pas un projet de ce module, ou son début est endommagé."
+        }, {
+            "tag": "en",
+            "what": "missing from the catalogue.\nThe file does not begin with the head of an airfield design project: it is not a project of this module, or its beginning is damaged."
+        }];
+    }
+
+    function test_fileThatIsNotAProject(data) {
         h.openStarter("tileAirfield", "aeroStarter");
+        traducteur.selectLanguage(data.tag);
         input.click(h.findInPage("btnStandard"));
         var session = h.find("mySession");
         var p = session.getProjetAero();
@@ -2119,7 +2165,7 @@ TestCase {
         var text = findChild(dialog.contentItem, "loadErrorText").text;
         verify(text.indexOf(path) >= 0 && text.indexOf("Code") < 0, text);
         // What the file is, after its name.
-        verify(text.endsWith("\nle fichier ne commence pas par l'en-tête d'un projet de dimensionnement aéronautique : ce n'est pas un projet de ce module, ou son début est endommagé"), text);
+        verify(text.endsWith(data.what), text);
         compare(h.page().objectName, "aeroStarter");
         verify(session.getProjetAero() === p);
         compare(p.getNbAvions(), 0);
@@ -2497,6 +2543,60 @@ TestCase {
         verify(button.mapToItem(null, 0, 0).x + button.width <= h.win.width, "the library button in the window");
         verify(button.contentItem.implicitWidth <= button.availableWidth + 0.5, "the library button reads whole");
         traducteur.selectLanguage("fr");
+    }
+
+    // A value typed into a cell of the structure table's first row and refused, at the smallest window: the bubble
+    // that says why is wholly in the window, cut by no item that clips, and leaves the cell in sight.
+    function test_firstRowRefusalInSight_data() {
+        return [{
+            "tag": "design modulus",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "cell": "module0",
+            "typed": "1e9"
+        }, {
+            "tag": "design thickness",
+            "tile": "btnStandard",
+            "page": "daWin",
+            "cell": "thickness0",
+            "typed": "99999999"
+        }, {
+            "tag": "rating ratio, details shown",
+            "tile": "btnACRPCR",
+            "page": "dapWin",
+            "cell": "nu0",
+            "typed": "0,7",
+            "details": true
+        }];
+    }
+
+    function test_firstRowRefusalInSight(data) {
+        h.openAirfieldWindow(data.tile, data.page);
+        // Once the start-up has fitted the window to the screen, which would otherwise undo the new size.
+        h.resize(905, 560);
+        var structure = h.showAirfieldStep(0, "maStruct");
+        if (data.details)
+            input.click(findChild(structure, "switchDetails"));
+
+        var cell = findChild(structure, data.cell);
+        input.typeInto(cell, data.typed);
+        verify(cell.refused, data.typed + " refused");
+        var tip = cell.ToolTip.toolTip;
+        tryVerify(function() {
+            return tip.opened && tip.text.indexOf(data.typed) === 0;
+        }, 20000, "the reason said");
+        var bubble = tip.background;
+        var r = bubble.mapToItem(null, 0, 0, bubble.width, bubble.height);
+        verify(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= h.win.width + 0.5 && r.y + r.height <= h.win.height + 0.5, "the bubble at " + r + " in the window");
+        for (var p = bubble.parent; p; p = p.parent) {
+            if (!p.clip)
+                continue;
+
+            var c = p.mapToItem(null, 0, 0, p.width, p.height);
+            verify(r.x >= c.x - 0.5 && r.y >= c.y - 0.5 && r.x + r.width <= c.x + c.width + 0.5 && r.y + r.height <= c.y + c.height + 0.5, "the bubble at " + r + " cut by " + p + " at " + c);
+        }
+        var at = cell.mapToItem(null, 0, 0, cell.width, cell.height);
+        verify(r.y + r.height <= at.y + 0.5 || r.y >= at.y + at.height - 0.5, "the cell at " + at + " in sight beside the bubble at " + r);
     }
 
     // The structure table's cells read whole at every window size and in both languages: the library names, the

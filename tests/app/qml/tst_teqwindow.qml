@@ -949,6 +949,78 @@ TestCase {
         verify(lastBottom <= (horizontal.visible ? horizontal.y : view.height) + 1, "the last slot ends at " + lastBottom + ", above the bar at " + horizontal.y);
     }
 
+    // The part of an item the window shows, in window coordinates: its rectangle cut by every clipping item above it.
+    function shownRect(item) {
+        var r = item.mapToItem(null, 0, 0, item.width, item.height);
+        var left = r.x, top = r.y, right = r.x + r.width, bottom = r.y + r.height;
+        for (var p = item.parent; p; p = p.parent) {
+            if (!p.clip)
+                continue;
+
+            var c = p.mapToItem(null, 0, 0, p.width, p.height);
+            left = Math.max(left, c.x);
+            top = Math.max(top, c.y);
+            right = Math.min(right, c.x + c.width);
+            bottom = Math.min(bottom, c.y + c.height);
+        }
+        return Qt.rect(left, top, Math.max(0, right - left), Math.max(0, bottom - top));
+    }
+
+    function overlap(a, b) {
+        return a.width > 0 && a.height > 0 && a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5;
+    }
+
+    // At the smallest windows the slot table scrolls both ways, and its bars lie beside it: as the page opens and
+    // after a turn of the wheel, no row shows any of itself under the horizontal bar (the last row in sight ends
+    // above it) and no column under the vertical one.
+    function test_trafficRowsClearOfTheBars_data() {
+        return [{
+            "tag": "905x560",
+            "width": 905,
+            "height": 560
+        }, {
+            "tag": "905x512",
+            "width": 905,
+            "height": 512
+        }];
+    }
+
+    function test_trafficRowsClearOfTheBars(data) {
+        openTEqWindow(data.width, data.height);
+        step(2);
+        var view = h.findInPage("slotTableView");
+        var horizontal = h.findInPage("slotHorizontalBar");
+        var vertical = h.findInPage("slotVerticalBar");
+        tryVerify(function() {
+            return horizontal.visible && vertical.visible;
+        }, 20000, "the table is larger than its room both ways");
+        var bars = [horizontal.mapToItem(null, 0, 0, horizontal.width, horizontal.height), vertical.mapToItem(null, 0, 0, vertical.width, vertical.height)];
+        for (var turn = 0; turn < 2; ++turn) {
+            var shown = 0;
+            for (var i = 0; i < 24; ++i) {
+                var row = h.findInPage("slotRow" + i);
+                for (var c = 0; c < row.children.length; ++c) {
+                    var cell = row.children[c];
+                    if (!cell.visible || cell.width <= 0)
+                        continue;
+
+                    var r = shownRect(cell);
+                    if (r.width > 0 && r.height > 0)
+                        ++shown;
+
+                    for (var b = 0; b < 2; ++b) verify(!overlap(r, bars[b]), "row " + (i + 1) + ", cell " + c + " shown at " + r + " under the " + (b === 0 ? "horizontal" : "vertical") + " bar at " + bars[b])
+                }
+            }
+            verify(shown > 0, "rows in sight");
+            // A turn of the wheel scrolls by less than a row's height: a row is cut by the view's edge.
+            mouseWheel(view, view.width / 2, view.height / 2, 0, -120);
+            tryVerify(function() {
+                return !view.moving;
+            }, 20000, "the view stops after the wheel");
+            verify(view.contentY > 0, "the wheel scrolls the table");
+        }
+    }
+
     // In English the traffic page speaks of heavy vehicles as "HV", as the other pages and the notes do: the daily
     // traffic, the table's headers and the chart's pointer.
     function test_trafficPageInEnglish() {

@@ -88,7 +88,7 @@ Item {
     function measureCatalogue(pixelSize) {
         var w = [0, 0, 0];
         for (var i = 0; i < avionDB.getNbMarques(); ++i) {
-            w[0] = Math.max(w[0], listFont.advanceWidth(avionDB.getStrMarque(i)));
+            w[0] = Math.max(w[0], listFont.advanceWidth(avionDB.marqueLabel(i) + traducteur.emptyString));
             for (var j = 0; j < avionDB.getNbModeles(i); ++j) {
                 w[1] = Math.max(w[1], listFont.advanceWidth(avionDB.getStrModele(i, j)));
                 var types = aeroScreens.typeLabels(avionDB, i, j);
@@ -370,14 +370,15 @@ Item {
                                 onClicked: root.remove(parent.i)
                             }
 
-                            ComboBox {
+                            // Its entries change with the language: the row's make is shown again after.
+                            RowComboBox {
                                 objectName: "marque" + index
                                 width: root.columnWidths[0]
                                 height: styleGraphique.intObjHtr
                                 model: root.names(root.avionDB.getNbMarques(), function(k) {
-                                    return root.avionDB.getStrMarque(k);
+                                    return root.avionDB.marqueLabel(k) + traducteur.emptyString;
                                 })
-                                currentIndex: marque
+                                shown: marque
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: root.change(parent.i, index, 0, 0)
                             }
@@ -405,12 +406,13 @@ Item {
                                 onActivated: root.change(parent.i, marque, modele, index)
                             }
 
-                            ComboBox {
+                            // Its entries change with the language: the row's choice is shown again after.
+                            RowComboBox {
                                 objectName: "typeMasse" + index
                                 width: root.columnWidths[3]
                                 height: styleGraphique.intObjHtr
                                 model: root.masseNames
-                                currentIndex: typeMasse
+                                shown: typeMasse
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: {
                                     root.avion(parent.i).setTypeMasse(index);
@@ -446,12 +448,13 @@ Item {
                                 })
                             }
 
-                            ComboBox {
+                            // Its entries change with the language: the row's choice is shown again after.
+                            RowComboBox {
                                 objectName: "mvtUnit" + index
                                 width: root.columnWidths[6]
                                 height: styleGraphique.intObjHtr
                                 model: root.unitNames
-                                currentIndex: mvtUnit
+                                shown: mvtUnit
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: root.setTraffic(parent.i, function(t) {
                                     t.setMvtUnit(index);

@@ -304,182 +304,225 @@ Item {
 
         }
 
-        StripFlickable {
-            id: slotView
+        // The table's scroll bars lie in strips of their own beside the view, never over a row or a column: the
+        // view ends where a bar begins. A bar is needed where the table is larger than the room, or where the other
+        // bar's strip makes it so.
+        Item {
+            id: slotArea
 
-            verticalBarName: "slotVerticalBar"
-            horizontalBarName: "slotHorizontalBar"
-            objectName: "slotTableView"
+            readonly property bool needsVertical: slotTable.height > height || (slotTable.width > width && slotTable.height + horizontalBar.height > height)
+            readonly property bool needsHorizontal: slotTable.width > width || (slotTable.height > height && slotTable.width + verticalBar.width > width)
+
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: slotTable.width
-            contentHeight: slotTable.height
-            boundsBehavior: Flickable.StopAtBounds
 
-            Column {
-                id: slotTable
+            ScrollBar {
+                id: verticalBar
 
-                // Column widths in body-text units: slot, start hour, end hour, share, vehicles, Saturday, Sunday.
-                readonly property var widths: [3.5, 6.5, 4.5, 6.5, 5.5, 6, 6]
+                objectName: "slotVerticalBar"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.bottom: slotView.bottom
+                orientation: Qt.Vertical
+                policy: ScrollBar.AlwaysOn
+                visible: slotArea.needsVertical
+            }
 
-                function w(i) {
-                    return widths[i] * styleGraphique.intBodyTxtSize;
-                }
+            ScrollBar {
+                id: horizontalBar
 
-                Row {
-                    Repeater {
-                        model: [qsTr("Plage") + traducteur.emptyString, qsTr("H1 (h)") + traducteur.emptyString, qsTr("H2 (h)") + traducteur.emptyString, qsTr("Taux (%)") + traducteur.emptyString, qsTr("Trafic (PL)") + traducteur.emptyString, qsTr("Samedi (PL)") + traducteur.emptyString, qsTr("Dimanche (PL)") + traducteur.emptyString]
+                objectName: "slotHorizontalBar"
+                anchors.left: parent.left
+                anchors.right: slotView.right
+                anchors.bottom: parent.bottom
+                orientation: Qt.Horizontal
+                policy: ScrollBar.AlwaysOn
+                visible: slotArea.needsHorizontal
+            }
 
-                        Label {
-                            objectName: "slotHeader" + index
-                            visible: index < 5 || weOption
-                            width: slotTable.w(index)
-                            height: 2.6 * styleGraphique.intBodyTxtSize
-                            wrapMode: Text.WordWrap
-                            text: modelData + traducteur.emptyString
-                            font.bold: true
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+            Flickable {
+                id: slotView
+
+                objectName: "slotTableView"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: slotArea.needsVertical ? verticalBar.width : 0
+                anchors.bottomMargin: slotArea.needsHorizontal ? horizontalBar.height : 0
+                clip: true
+                contentWidth: slotTable.width
+                contentHeight: slotTable.height
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: verticalBar
+                ScrollBar.horizontal: horizontalBar
+
+                Column {
+                    id: slotTable
+
+                    // Column widths in body-text units: slot, start hour, end hour, share, vehicles, Saturday, Sunday.
+                    readonly property var widths: [3.5, 6.5, 4.5, 6.5, 5.5, 6, 6]
+
+                    function w(i) {
+                        return widths[i] * styleGraphique.intBodyTxtSize;
+                    }
+
+                    Row {
+                        Repeater {
+                            model: [qsTr("Plage") + traducteur.emptyString, qsTr("H1 (h)") + traducteur.emptyString, qsTr("H2 (h)") + traducteur.emptyString, qsTr("Taux (%)") + traducteur.emptyString, qsTr("Trafic (PL)") + traducteur.emptyString, qsTr("Samedi (PL)") + traducteur.emptyString, qsTr("Dimanche (PL)") + traducteur.emptyString]
+
+                            Label {
+                                objectName: "slotHeader" + index
+                                visible: index < 5 || weOption
+                                width: slotTable.w(index)
+                                height: 2.6 * styleGraphique.intBodyTxtSize
+                                wrapMode: Text.WordWrap
+                                text: modelData + traducteur.emptyString
+                                font.bold: true
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                            }
+
                         }
 
                     }
 
-                }
+                    Repeater {
+                        objectName: "slotRows"
+                        model: root.revision >= 0 ? root.traffic.getZonesNb() : 0
 
-                Repeater {
-                    objectName: "slotRows"
-                    model: root.revision >= 0 ? root.traffic.getZonesNb() : 0
+                        Row {
+                            id: slotRow
 
-                    Row {
-                        id: slotRow
+                            readonly property int n: index
+                            readonly property int count: root.traffic.getZonesNb()
+                            readonly property real th: root.revision >= 0 ? root.traffic.getHTrafficI(index) : 0
 
-                        readonly property int n: index
-                        readonly property int count: root.traffic.getZonesNb()
-                        readonly property real th: root.revision >= 0 ? root.traffic.getHTrafficI(index) : 0
+                            objectName: "slotRow" + index
+                            height: 3.2 * styleGraphique.intBodyTxtSize
 
-                        objectName: "slotRow" + index
-                        height: 3.2 * styleGraphique.intBodyTxtSize
-
-                        Label {
-                            width: slotTable.w(0)
-                            height: parent.height
-                            text: slotRow.n + 1
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
-
-                        // In hundredths of an hour, as the slot file keeps the hours; the arrows step whole hours.
-                        // A start takes a hundredth after the previous slot's and before its own end: every slot
-                        // keeps an hour or part of one to hold its vehicles.
-                        DecimalSpinBox {
-                            objectName: "beginH" + index
-                            width: slotTable.w(1)
-                            height: parent.height
-                            decimals: root.traffic.hourDecimals
-                            leastDecimals: 0
-                            exact: true
-                            from: root.revision >= 0 && slotRow.n > 0 ? Math.round(root.traffic.getH1I(slotRow.n - 1) * factor) + 1 : 0
-                            to: root.revision >= 0 && slotRow.n > 0 ? Math.round(root.traffic.getH2I(slotRow.n) * factor) - 1 : 24 * factor
-                            stepSize: factor
-                            enabled: slotRow.n > 0 && slotRow.count > 1
-                            value: root.revision >= 0 ? Math.round(root.traffic.getH1I(slotRow.n) * factor) : 0
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            topPadding: 0
-                            bottomPadding: 0
-                            // Narrow steppers: the cell keeps its width for the hour.
-                            up.indicator.width: 0.3 * width
-                            down.indicator.width: 0.3 * width
-                            onEdited: function(shown) {
-                                root.traffic.setH1I(slotRow.n, shown);
-                                if (slotRow.n > 0)
-                                    root.traffic.setH2I(slotRow.n - 1, shown);
-
-                                root.revision++;
-                                chart.requestPaint();
+                            Label {
+                                width: slotTable.w(0)
+                                height: parent.height
+                                text: slotRow.n + 1
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: styleGraphique.intBodyTxtSize
                             }
-                        }
 
-                        Label {
-                            width: slotTable.w(2)
-                            height: parent.height
-                            text: root.revision >= 0 ? root.traffic.getH2I(slotRow.n).toFixed(2) : ""
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
+                            // In hundredths of an hour, as the slot file keeps the hours; the arrows step whole hours.
+                            // A start takes a hundredth after the previous slot's and before its own end: every slot
+                            // keeps an hour or part of one to hold its vehicles.
+                            DecimalSpinBox {
+                                objectName: "beginH" + index
+                                width: slotTable.w(1)
+                                height: parent.height
+                                decimals: root.traffic.hourDecimals
+                                leastDecimals: 0
+                                exact: true
+                                from: root.revision >= 0 && slotRow.n > 0 ? Math.round(root.traffic.getH1I(slotRow.n - 1) * factor) + 1 : 0
+                                to: root.revision >= 0 && slotRow.n > 0 ? Math.round(root.traffic.getH2I(slotRow.n) * factor) - 1 : 24 * factor
+                                stepSize: factor
+                                enabled: slotRow.n > 0 && slotRow.count > 1
+                                value: root.revision >= 0 ? Math.round(root.traffic.getH1I(slotRow.n) * factor) : 0
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                topPadding: 0
+                                bottomPadding: 0
+                                // Narrow steppers: the cell keeps its width for the hour.
+                                up.indicator.width: 0.3 * width
+                                down.indicator.width: 0.3 * width
+                                onEdited: function(shown) {
+                                    root.traffic.setH1I(slotRow.n, shown);
+                                    if (slotRow.n > 0)
+                                        root.traffic.setH2I(slotRow.n - 1, shown);
 
-                        TextField {
-                            readonly property string shown: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
-
-                            objectName: "share" + index
-                            width: slotTable.w(3)
-                            height: parent.height
-                            topPadding: 0
-                            bottomPadding: 0
-                            verticalAlignment: TextInput.AlignVCenter
-                            text: shown
-                            selectByMouse: true
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onEditingFinished: {
-                                // Leaving the field as shown changes nothing: the share held may have more digits.
-                                if (text === shown)
-                                    return ;
-
-                                root.traffic.setPropTrafficI(slotRow.n, root.magnitude(text) / 100);
-                                root.updateFromTrafficData();
+                                    root.revision++;
+                                    chart.requestPaint();
+                                }
                             }
-                        }
 
-                        TextField {
-                            // The vehicles given to the slot, as typed; the note under the table tells where the hours
-                            // count fewer.
-                            readonly property string shown: root.revision >= 0 ? root.traffic.getSlotGiven(slotRow.n).toString() : ""
-
-                            objectName: "count" + index
-                            width: slotTable.w(4)
-                            height: parent.height
-                            topPadding: 0
-                            bottomPadding: 0
-                            verticalAlignment: TextInput.AlignVCenter
-                            text: shown
-                            selectByMouse: true
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                            onEditingFinished: {
-                                // Leaving the field as shown changes nothing: the count held may not be whole.
-                                if (text === shown)
-                                    return ;
-
-                                root.traffic.setHTrafficI(slotRow.n, Math.round(root.magnitude(text)));
-                                root.updateFromTrafficData();
-                                // The field follows the count held again, as read back from the traffic.
-                                text = Qt.binding(function() {
-                                    return shown;
-                                });
+                            Label {
+                                width: slotTable.w(2)
+                                height: parent.height
+                                text: root.revision >= 0 ? root.traffic.getH2I(slotRow.n).toFixed(2) : ""
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: styleGraphique.intBodyTxtSize
                             }
-                        }
 
-                        Label {
-                            objectName: "saturday" + index
-                            visible: weOption
-                            width: slotTable.w(5)
-                            height: parent.height
-                            text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 6).toString() : ""
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize
-                        }
+                            TextField {
+                                readonly property string shown: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
 
-                        Label {
-                            objectName: "sunday" + index
-                            visible: weOption
-                            width: slotTable.w(6)
-                            height: parent.height
-                            text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 7).toString() : ""
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: styleGraphique.intBodyTxtSize
+                                objectName: "share" + index
+                                width: slotTable.w(3)
+                                height: parent.height
+                                topPadding: 0
+                                bottomPadding: 0
+                                verticalAlignment: TextInput.AlignVCenter
+                                text: shown
+                                selectByMouse: true
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                onEditingFinished: {
+                                    // Leaving the field as shown changes nothing: the share held may have more digits.
+                                    if (text === shown)
+                                        return ;
+
+                                    root.traffic.setPropTrafficI(slotRow.n, root.magnitude(text) / 100);
+                                    root.updateFromTrafficData();
+                                }
+                            }
+
+                            TextField {
+                                // The vehicles given to the slot, as typed; the note under the table tells where the hours
+                                // count fewer.
+                                readonly property string shown: root.revision >= 0 ? root.traffic.getSlotGiven(slotRow.n).toString() : ""
+
+                                objectName: "count" + index
+                                width: slotTable.w(4)
+                                height: parent.height
+                                topPadding: 0
+                                bottomPadding: 0
+                                verticalAlignment: TextInput.AlignVCenter
+                                text: shown
+                                selectByMouse: true
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                onEditingFinished: {
+                                    // Leaving the field as shown changes nothing: the count held may not be whole.
+                                    if (text === shown)
+                                        return ;
+
+                                    root.traffic.setHTrafficI(slotRow.n, Math.round(root.magnitude(text)));
+                                    root.updateFromTrafficData();
+                                    // The field follows the count held again, as read back from the traffic.
+                                    text = Qt.binding(function() {
+                                        return shown;
+                                    });
+                                }
+                            }
+
+                            Label {
+                                objectName: "saturday" + index
+                                visible: weOption
+                                width: slotTable.w(5)
+                                height: parent.height
+                                text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 6).toString() : ""
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
+                            Label {
+                                objectName: "sunday" + index
+                                visible: weOption
+                                width: slotTable.w(6)
+                                height: parent.height
+                                text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 7).toString() : ""
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                            }
+
                         }
 
                     }
