@@ -704,15 +704,11 @@ void tst_StructureFile::damagedSupplementRefused()
     QCOMPARE(q->getStruct(0), before);
 }
 
-// A thickness or a modulus that no writer of the file makes and no page takes is refused, with the layer (rows) or the
-// variant and layer (variant lines), and the structure shown stays: no layer has a zero modulus or thickness, none is
-// thinner than the millimetre the files write, the modulus is at least 1 MPa (less is written "0") and at most
-// 999 998 MPa (more is written 999 999, the mark of a value not given), and no thickness reaches 1 000 m.
 // A thickness or a modulus that no writer of the file makes is refused, with the layer (rows) or the variant and layer
-// (variant lines, layers numbered from 1), and the structure shown stays: none is thinner than the millimetre, the
-// modulus is at least 1 MPa and at most 999 999 MPa, no thickness reaches 1 000 m, and no value has more decimals than
-// its form writes (the long form the pages' steps, the short form the modulus to the tenth and its variant values to
-// four decimals).
+// (variant lines, layers numbered from 1), and the structure shown stays: a thickness or a modulus of 0 is one not
+// given, any other thickness is from 1 mm to below 1 000 m and any other modulus from 1 to 999 999 MPa, and no value
+// has more decimals than its form writes (the long form the pages' steps, the short form the modulus to the tenth
+// and its variant values to four decimals).
 void tst_StructureFile::valuesNotCarriedRefused_data()
 {
     QTest::addColumn<QString>("name");
