@@ -203,7 +203,9 @@ int AVStdRoad::trafficMask() const
 
 int AVStdRoad::riskMask() const
 {
-    return notAFraction(m_dblR) ? TestCalcMask::Risk : 0;
+    // A risk the method's quantile does not reach (below about 0.82 %) would be calculated with the quantile of
+    // 0.82 %, a larger admissible value than its own: it is refused as no risk is, rather than used as another.
+    return notAFraction(m_dblR) || !NormalLaw::quantileReaches(m_dblR) ? TestCalcMask::Risk : 0;
 }
 
 int AVStdRoad::strainLawMask() const

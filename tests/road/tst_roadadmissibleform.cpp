@@ -137,6 +137,9 @@ void TestRoadAdmissibleForm::riskUsedAsGiven_data()
     QTest::newRow("decimal, 0.9 %") << "page" << 9.0 << 90 << 0.009;
     QTest::newRow("finer than the page's step, 7.25 % from a file") << "file" << 0.0725 << 725 << 0.0725;
     QTest::newRow("out of range, 0 %") << "page" << 0.0 << 0 << 0.0;
+    // Below the risks the method's quantile reaches (about 0.82 %): it would be calculated as 0.82 %.
+    QTest::newRow("out of the method's reach, 0.1 %") << "page" << 1.0 << 10 << 0.0;
+    QTest::newRow("out of the method's reach, 0.75 % from a file") << "file" << 0.0075 << 75 << 0.0;
     QTest::newRow("out of range, below 0 %") << "page" << -5.0 << 0 << 0.0;
     QTest::newRow("out of range, 120 %") << "page" << 1200.0 << 10000 << 0.0;
     QTest::newRow("out of range, 120 % from a file") << "file" << 1.2 << 10000 << 0.0;
