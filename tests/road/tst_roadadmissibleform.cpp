@@ -146,8 +146,8 @@ void TestRoadAdmissibleForm::riskUsedAsGiven_data()
 }
 
 // The risk is shown and used as given, a hundredth of a percent from a file included (kept whole when the other
-// fields are stored); one that is no probability strictly between 0 and 1 gives no value, and the page names it as
-// the input to give.
+// fields are stored); one that is no probability strictly between 0 and 1, or one the method's quantile does not
+// reach, gives no value, and the page names it as the input to give.
 void TestRoadAdmissibleForm::riskUsedAsGiven()
 {
     QFETCH(QString, from);
