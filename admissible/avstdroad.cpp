@@ -203,7 +203,10 @@ int AVStdRoad::trafficMask() const
 
 int AVStdRoad::riskMask() const
 {
-    return notAFraction(m_dblR) ? TestCalcMask::Risk : 0;
+    // A risk the method's quantile does not reach (below about 0.82 % or above 99.18 %) would be calculated with the
+    // quantile of the nearer end, below 0.82 % a larger admissible value than its own: it is refused as no risk is,
+    // rather than used as another.
+    return notAFraction(m_dblR) || !NormalLaw::quantileReaches(m_dblR) ? TestCalcMask::Risk : 0;
 }
 
 int AVStdRoad::strainLawMask() const

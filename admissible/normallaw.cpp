@@ -78,6 +78,13 @@ double NormalLaw::cdfNegative(double x, int n)
     return 0.5;
 }
 
+bool NormalLaw::quantileReaches(double r)
+{
+    static const double lowest = cdfNegative(-QUANTILE_BOUND, QUANTILE_STEPS);
+    static const double highest = cdf(QUANTILE_BOUND, QUANTILE_STEPS);
+    return r >= lowest && r <= highest;
+}
+
 double NormalLaw::quantile(double r)
 {
     // A few risks recur for every layer and every recalculation, and each bisection takes some 20 000 densities:

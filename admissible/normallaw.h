@@ -14,6 +14,9 @@ public:
     static double cdfNegative(double x, int n);
     // The value u with cdf(u, 1000) = r, by bisection on [-2.4, 2.4] (pinned at the ends outside that range).
     static double quantile(double r);
+    // Whether quantile(r) is r's own: r lies within the integral's values at -2.4 and 2.4 (about 0.0082 and 0.9918).
+    // Outside them the quantile is pinned at an end, which is that of another risk.
+    static bool quantileReaches(double r);
 };
 
 #endif

@@ -168,7 +168,7 @@ QStringList AVValuesForm::refusedInputs(int mask) const
         QString line;
     } inputs[] = {
         {TestCalcMask::CAM, tr("coefficient CAM : %1").arg(positive)},
-        {TestCalcMask::Risk, tr("risque (%) : un nombre strictement compris entre 0 et 100")},
+        {TestCalcMask::Risk, tr("risque (%) : un nombre de 0,82 à 99,18, les risques que la méthode évalue")},
         {TestCalcMask::NE, tr("trafic équivalent NE : %1").arg(positive)},
         {TestCalcMask::Epsi6, tr("ε_6 (µ) : %1").arg(positive)},
         {TestCalcMask::Sigma6, tr("σ_6 (MPa) : %1").arg(positive)},

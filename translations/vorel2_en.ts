@@ -20,8 +20,8 @@
             <translation>CAM coefficient: %1</translation>
         </message>
         <message>
-            <source>risque (%) : un nombre strictement compris entre 0 et 100</source>
-            <translation>risk (%): a number strictly between 0 and 100</translation>
+            <source>risque (%) : un nombre de 0,82 à 99,18, les risques que la méthode évalue</source>
+            <translation>risk (%): a number from 0.82 to 99.18, the risks the method evaluates</translation>
         </message>
         <message>
             <source>trafic équivalent NE : %1</source>

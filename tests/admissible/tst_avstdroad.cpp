@@ -340,6 +340,10 @@ void TestAVStdRoad::unusableInputsAreFlagged_data()
     const double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("risk 0") << "R" << 0.0 << TestCalcMask::Risk;
     QTest::newRow("risk 1") << "R" << 1.0 << TestCalcMask::Risk;
+    // Below the risks the method's quantile reaches (about 0.82 %), above them (about 99.18 %).
+    QTest::newRow("risk 0.1 %") << "R" << 0.001 << TestCalcMask::Risk;
+    QTest::newRow("risk 0.8 %") << "R" << 0.008 << TestCalcMask::Risk;
+    QTest::newRow("risk 99.5 %") << "R" << 0.995 << TestCalcMask::Risk;
     QTest::newRow("risk nan") << "R" << nan << TestCalcMask::Risk;
     QTest::newRow("negative NE") << "NE" << -1.0 << TestCalcMask::NE;
     QTest::newRow("nan NE") << "NE" << nan << TestCalcMask::NE;

@@ -563,10 +563,23 @@ void TestAeroMechSection::writerRefusesWhatItCannotCarry_data()
                                       << QStringList{"la couche 2 a un coefficient de Poisson de 0.31234567"};
     QTest::newRow("mass 1 234 567 kg") << "mass" << 1234567.0
                                        << QStringList{"l'avion 1", "une masse de 1234567 kg", "1234570 kg"};
+    QTest::newRow("growth rate 2.1234567")
+        << "growth" << 2.1234567 << QStringList{"l'avion 1", "un taux d'accroissement de 2.1234567", "relue 2.12346"};
+    QTest::newRow("sweep 0.81234567") << "sweep" << 0.81234567
+                                      << QStringList{"l'avion 1", "un balayage de 0.81234567", "relue 0.812346"};
+    QTest::newRow("speed 12.3456789") << "speed" << 12.3456789
+                                      << QStringList{"l'avion 1", "une vitesse de 12.3456789", "relue 12.3457"};
+    QTest::newRow("equivalent temperature 15.1234567")
+        << "temperature" << 15.1234567
+        << QStringList{"l'avion 1", "une température équivalente de 15.1234567 °C", "relue 15.1235 °C"};
     QTest::newRow("thickness 0.3675") << "thickness" << 0.3675 << QStringList();
     QTest::newRow("granular modulus 137.5") << "modulus" << 137.5 << QStringList();
     QTest::newRow("ratio 0.3125") << "nu" << 0.3125 << QStringList();
     QTest::newRow("mass 562 000 kg") << "mass" << 562000.0 << QStringList();
+    QTest::newRow("growth rate 2.12346") << "growth" << 2.12346 << QStringList();
+    QTest::newRow("sweep 0.812346") << "sweep" << 0.812346 << QStringList();
+    QTest::newRow("speed 12.3457") << "speed" << 12.3457 << QStringList();
+    QTest::newRow("equivalent temperature 15.1235") << "temperature" << 15.1235 << QStringList();
 }
 
 void TestAeroMechSection::writerRefusesWhatItCannotCarry()
@@ -582,15 +595,24 @@ void TestAeroMechSection::writerRefusesWhatItCannotCarry()
     const QByteArray before = f.readAll();
     f.close();
     Layer *l = p->getStructure(0)->getLayer(1);
+    Avion2 *a = p->getAvion(0);
     if (value == QLatin1String("modulus"))
         l->setModule(held);
     else if (value == QLatin1String("thickness"))
         l->setEpaisseur(held);
     else if (value == QLatin1String("nu"))
         l->setNu(held);
+    else if (value == QLatin1String("growth"))
+        a->getTrafic()->setTauxAcc(held);
+    else if (value == QLatin1String("sweep"))
+        a->getTrafic()->setBalayage(held);
+    else if (value == QLatin1String("speed"))
+        a->getTrafic()->setVitesse(held);
+    else if (value == QLatin1String("temperature"))
+        a->setTetaEq(held);
     else {
-        p->getAvion(0)->setTypeMasse(0);
-        p->getAvion(0)->setMasseAutre(held);
+        a->setTypeMasse(0);
+        a->setMasseAutre(held);
     }
     if (!said.isEmpty()) {
         QCOMPARE(p->saveMechIF(QUrl::fromLocalFile(path)), 1);
@@ -606,10 +628,15 @@ void TestAeroMechSection::writerRefusesWhatItCannotCarry()
     auto q = newProject();
     QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
     const Layer *r = q->getStructure(0)->getLayer(1);
-    const double back = value == QLatin1String("modulus")     ? r->getModule()
-                        : value == QLatin1String("thickness") ? r->getEpaisseur()
-                        : value == QLatin1String("nu")        ? r->getNu()
-                                                              : q->getAvion(0)->getMasse();
+    const Avion2 *b = q->getAvion(0);
+    const double back = value == QLatin1String("modulus")       ? r->getModule()
+                        : value == QLatin1String("thickness")   ? r->getEpaisseur()
+                        : value == QLatin1String("nu")          ? r->getNu()
+                        : value == QLatin1String("growth")      ? b->getTrafic()->getTauxAcc()
+                        : value == QLatin1String("sweep")       ? b->getTrafic()->getBalayage()
+                        : value == QLatin1String("speed")       ? b->getTrafic()->getVitesse()
+                        : value == QLatin1String("temperature") ? b->getTetaEq()
+                                                                : b->getMasse();
     QCOMPARE_NEAR(back, held, 0, "read back as held");
 }
 

@@ -34,9 +34,11 @@
 namespace {
 
 // The suite is linked with --wrap=fsync: every fsync of the program comes here. While a folder is named, a file of
-// that folder fails to reach the disk (EIO) once every byte of it was written, as a disk that loses the data at the
-// last moment does: the latest a write can fail, when a writer that gave up the previous file first has lost it.
+// that folder fails to reach the disk once every byte of it was written, with the error given: EIO as a disk that
+// loses the data at the last moment, ENOSPC as a full disk on a file system that allocates late. It is the latest a
+// write can fail, when a writer that gave up the previous file first has lost it.
 QByteArray failingSyncFolder;
+int failingSyncError = EIO;
 
 } // namespace
 
@@ -48,7 +50,7 @@ extern "C" int __wrap_fsync(int fd)
         const ssize_t n =
             ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target);
         if (n > 0 && QByteArray(target, int(n)).startsWith(failingSyncFolder + '/')) {
-            errno = EIO;
+            errno = failingSyncError;
             return -1;
         }
     }
@@ -326,11 +328,25 @@ void tst_FullDisk::noteThatCannotBePutInPlace_data()
         QTest::newRow(qPrintable(it.key())) << it.key();
 }
 
-// A note drawn whole that cannot then be put at its path is reported with the system's reason, the note already in the
-// folder stays byte for byte, and nothing is added beside it. It fails as early in that last step as can be (the
-// process may open no file more than the drawing needed: putting it in place opens two at once, the drawing and the
-// note), and as late (every byte of the new note written, then the disk fails to keep them); once it goes through,
-// the old note is still there as it was.
+namespace {
+
+// The path of the file a failure message names ("Le fichier « path » n'a pas pu être écrit : ...").
+QString failedPath(const QString &why)
+{
+    const int from = why.indexOf(QStringLiteral("« "));
+    const int to = why.indexOf(QStringLiteral(" »"), from);
+    return from < 0 || to < 0 ? QString() : why.mid(from + 2, to - from - 2);
+}
+
+} // namespace
+
+// A note drawn whole that cannot then be put at its path is reported with the reason, nothing is reported written,
+// and nothing is left at its path, not even an empty or partial file, nor anything beside it. A note is never written
+// over one already in the folder (the next free name is taken: here the one after the first note, drawn with room),
+// so what can fail is the new name alone, and that is where the checks look. The last step fails as early as can be
+// (the process may open no file more than the drawing needed: putting it in place opens two at once, the drawing and
+// the note), and as late (every byte of the new note written, then the disk fails to keep them, or is full); once it
+// goes through, the note is at the very name the failures named.
 void tst_FullDisk::noteThatCannotBePutInPlace()
 {
     QFETCH(QString, noteName);
@@ -342,16 +358,13 @@ void tst_FullDisk::noteThatCannotBePutInPlace()
     session.setMdrProjectUrl(address(inDir(dir.path(), "route.zmsp")));
     session.setAeroProjectUrl(address(inDir(dir.path(), "piste.zasp")));
     // The same note with room: what fails below is the last step, not the note. Drawn once, its fonts stay open.
-    const QString old = note(session);
-    QVERIFY(!old.isEmpty());
-    QFile oldNote(old);
-    QVERIFY(oldNote.open(QIODevice::ReadOnly));
-    const QByteArray before = oldNote.readAll();
-    oldNote.close();
-    QVERIFY(before.startsWith("%PDF"));
+    const QString first = note(session);
+    QVERIFY(!first.isEmpty());
     const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
-    for (const int error : {EMFILE, EIO}) {
+    QString named;
+    for (const int error : {EMFILE, EIO, ENOSPC}) {
+        const QString system = QString::fromLocal8Bit(std::strerror(error));
         QString path = QStringLiteral("<not called>");
         if (error == EMFILE) {
             OpenFileLimit noMoreFiles(1);
@@ -360,25 +373,30 @@ void tst_FullDisk::noteThatCannotBePutInPlace()
             path = note(session);
         } else {
             failingSyncFolder = QFile::encodeName(dir.path());
+            failingSyncError = error;
             path = note(session);
             failingSyncFolder.clear();
         }
-        const QString system = QString::fromLocal8Bit(std::strerror(error));
-        QVERIFY2(path.isEmpty(), qPrintable(system + QStringLiteral(": the note was reported written")));
-        QVERIFY2(oldNote.open(QIODevice::ReadOnly), qPrintable(system + QStringLiteral(": the old note is gone")));
-        QVERIFY2(oldNote.readAll() == before, qPrintable(system + QStringLiteral(": the old note was changed")));
-        oldNote.close();
+        QVERIFY2(path.isEmpty(), qPrintable(system + QStringLiteral(": the note was reported written at ") + path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+        // Said for the new name, which nothing held: no "file already there kept".
         const QString why = session.lastWriteFailure();
-        QVERIFY2(why.contains(dir.path()) && why.contains(system), qPrintable(why));
+        const QString reason = error == ENOSPC ? QStringLiteral("le disque est plein") : system;
+        QVERIFY2(why.contains(reason) && !why.contains(QStringLiteral("déjà présent")), qPrintable(why));
+        const QString failed = failedPath(why);
+        QVERIFY2(QFileInfo(failed).absolutePath() == QDir(dir.path()).absolutePath() && failed != first &&
+                     !QFileInfo::exists(failed),
+                 qPrintable(why));
+        if (named.isEmpty())
+            named = failed;
+        QCOMPARE(failed, named);
     }
-    // With room again the last step goes through: the new note is put beside the old one, which stays as it was.
+    // With room again the last step goes through, at the name the failures named, beside the first note.
     const QString next = note(session);
-    QVERIFY(!next.isEmpty());
-    QVERIFY(next != old);
-    QVERIFY(oldNote.open(QIODevice::ReadOnly));
-    QVERIFY2(oldNote.readAll() == before, "the old note was replaced");
-    oldNote.close();
+    QCOMPARE(next, named);
+    QFile written(next);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(files) << QFileInfo(next).fileName());
 }
 

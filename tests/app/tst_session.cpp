@@ -192,15 +192,19 @@ void tst_Session::damagedConfigurationLeavesDefaults()
     QCOMPARE(s.getSTDRPDB()->getNb(), 0);
 }
 
-// A configuration file with garbage in it keeps what lies around the garbage, says what could not be read on the first
-// page, and is not written over at quit while nothing the user sets changed; a change writes it whole again.
+// A configuration file with garbage in it keeps what lies around the garbage (the user library after it loaded
+// again), says what could not be read on the first page, and is not written over at quit while nothing the user sets
+// changed; a change writes it whole again.
 void tst_Session::damagedConfigurationSaidAndNotWrittenOver()
 {
     const QString project = makeFile("route.zmsp");
+    const QString library = QFINDTESTDATA("data/userlib.csv");
+    QVERIFY(!library.isEmpty());
     {
         Session s;
         s.setLanguage(1);
         s.getSTDRPDB()->add(QStringLiteral("route"), project, QStringLiteral("10:00:00"), QStringLiteral("01/01/2024"));
+        QCOMPARE(s.getMaterialDB()->loadMatFile2(QUrl::fromLocalFile(library), false), 2);
     }
     QFile f(confPath());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -217,8 +221,11 @@ void tst_Session::damagedConfigurationSaidAndNotWrittenOver()
         Session s;
         QCOMPARE(s.getLanguage(), 1);
         QCOMPARE(s.getSTDRPDB()->getNb(), 1);
+        QCOMPARE(s.getMaterialDB()->get_nbBib(), 4);
+        QCOMPARE(s.getMaterialDB()->get_url(3), library);
         const QString said = s.takeLibraryNotice();
-        QVERIFY2(said.contains(QStringLiteral("est endommagé")) && said.contains(QStringLiteral("1 projet")),
+        QVERIFY2(said.contains(QStringLiteral("est endommagé")) && said.contains(QStringLiteral("1 projet")) &&
+                     said.contains(QStringLiteral("la bibliothèque utilisateur ") + library),
                  qPrintable(said));
         QVERIFY(s.takeLibraryNotice().isEmpty());
     }

@@ -36,6 +36,9 @@ private:
 };
 
 namespace {
+// The user library's path, after the recent projects and before the theme in the file.
+const QString LIBRARY = QStringLiteral("/home/u/bibliothèque matériaux.csv");
+
 UserConfiguration::Screen screen(double zoom, int loaded, double height = 1080)
 {
     UserConfiguration::Screen s;
@@ -65,6 +68,7 @@ UserConfiguration sentinel()
     c.colorTheme = 42;
     c.screens = {screen(4.2, 1)};
     c.stdRoadProjects = recent("sentinel", 1);
+    c.userMaterialLibrary = QStringLiteral("/sentinel.csv");
     return c;
 }
 
@@ -87,6 +91,7 @@ QByteArray fullFileBytes()
     c.language = 1;
     c.screens = {screen(1.2, 1)};
     c.stdRoadProjects = recent("route", 2);
+    c.userMaterialLibrary = LIBRARY;
     UserConfFile::write(tmp.filePath("user.conf"), c);
     QFile f(tmp.filePath("user.conf"));
     f.open(QIODevice::ReadOnly);
@@ -210,31 +215,41 @@ void tst_UserConfFile::damagedFileKeepsWhatCameBefore_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("screens");
     QTest::addColumn<int>("roadProjects");
+    QTest::addColumn<bool>("library"); // the user library's path kept
     const QByteArray full = fullFileBytes();
     QVERIFY(full.size() > 100);
+    // "#std" and "#use" in UTF-16: the recent road projects' and the user library's keywords.
+    const QByteArray road = QByteArray::fromHex("0023007300740064");
+    const QByteArray library = QByteArray::fromHex("0023007500730065");
+    QVERIFY(full.indexOf(library) > full.lastIndexOf(road));
 
     // Cut in the theme value, the last item: everything before it stays, the theme keeps its default.
-    QTest::newRow("truncated in an item") << full.left(full.size() - 3) << 1 << 1 << 2;
-    QTest::newRow("truncated after a keyword")
-        << full.left(full.indexOf(QByteArray::fromHex("0023007300740064")) + 14) << 1 << 1 << 0;
+    QTest::newRow("truncated in an item") << full.left(full.size() - 3) << 1 << 1 << 2 << true;
+    QTest::newRow("truncated after a keyword") << full.left(full.indexOf(road) + 14) << 1 << 1 << 0 << false;
     QByteArray lastRecent = full;
-    lastRecent.truncate(full.lastIndexOf(QByteArray::fromHex("0023007300740064")) + 30);
-    QTest::newRow("cut in the second recent entry") << lastRecent << 1 << 1 << 1;
+    lastRecent.truncate(full.lastIndexOf(road) + 30);
+    QTest::newRow("cut in the second recent entry") << lastRecent << 1 << 1 << 1 << false;
+    // The keyword item (its length, then 21 UTF-16 code units), then the path cut in its middle.
+    QTest::newRow("cut in the library's path")
+        << full.left(full.indexOf(library) + 4 + 42 + 20) << 1 << 1 << 2 << false;
     QByteArray flipped = full;
     flipped[4 + 16 + 0] = char(flipped[4 + 16 + 0] ^ 0x40); // high byte of the second item's length
     // A damaged item loses its entry (here the language), not the entries after it.
-    QTest::newRow("bit flipped in a length") << flipped << 0 << 1 << 2;
+    QTest::newRow("bit flipped in a length") << flipped << 0 << 1 << 2 << true;
     QByteArray huge = full;
     huge.replace(20, 4, QByteArray::fromHex("7ffffffe"));
-    QTest::newRow("huge length prefix") << huge << 0 << 1 << 2;
+    QTest::newRow("huge length prefix") << huge << 0 << 1 << 2 << true;
     QByteArray odd = full;
     odd.replace(20, 4, QByteArray::fromHex("0000000b"));
-    QTest::newRow("odd length") << odd << 0 << 1 << 2;
+    QTest::newRow("odd length") << odd << 0 << 1 << 2 << true;
     QByteArray garbage = full;
-    garbage.insert(full.indexOf(QByteArray::fromHex("0023007300740064")) - 4, QByteArray("garbage, not an item"));
-    QTest::newRow("garbage between two entries") << garbage << 1 << 1 << 2;
-    QTest::newRow("garbage alone") << QByteArray("not a configuration at all\n") << 0 << 0 << 0;
-    QTest::newRow("a few stray bytes") << QByteArray::fromHex("0000") << 0 << 0 << 0;
+    garbage.insert(full.indexOf(road) - 4, QByteArray("garbage, not an item"));
+    QTest::newRow("garbage between two entries") << garbage << 1 << 1 << 2 << true;
+    QByteArray beforeLibrary = full;
+    beforeLibrary.insert(full.indexOf(library) - 4, QByteArray("garbage, not an item"));
+    QTest::newRow("garbage just before the library") << beforeLibrary << 1 << 1 << 2 << true;
+    QTest::newRow("garbage alone") << QByteArray("not a configuration at all\n") << 0 << 0 << 0 << false;
+    QTest::newRow("a few stray bytes") << QByteArray::fromHex("0000") << 0 << 0 << 0 << false;
 }
 
 void tst_UserConfFile::damagedFileKeepsWhatCameBefore()
@@ -243,6 +258,7 @@ void tst_UserConfFile::damagedFileKeepsWhatCameBefore()
     QFETCH(int, language);
     QFETCH(int, screens);
     QFETCH(int, roadProjects);
+    QFETCH(bool, library);
     writeBytes(path("damaged.conf"), bytes);
     UserConfiguration c = sentinel();
     QString damage;
@@ -250,6 +266,10 @@ void tst_UserConfFile::damagedFileKeepsWhatCameBefore()
     // Said in words: which bytes could not be read, and what was kept.
     QVERIFY2(damage.contains(QStringLiteral("est endommagé : les octets")), qPrintable(damage));
     QVERIFY2(damage.contains(QStringLiteral("%1 projet").arg(roadProjects)), qPrintable(damage));
+    QVERIFY2(damage.contains(library ? QStringLiteral("la bibliothèque utilisateur ") + LIBRARY
+                                     : QStringLiteral("aucune bibliothèque utilisateur")),
+             qPrintable(damage));
+    QCOMPARE(c.userMaterialLibrary, library ? LIBRARY : QString());
     QCOMPARE(c.language, language);
     QCOMPARE(c.colorTheme, 1);
     QCOMPARE(c.screens.size(), screens);
@@ -320,6 +340,7 @@ void tst_UserConfFile::valuesThatDoNotConvert()
     written.language = 1;
     written.colorTheme = 3;
     written.screens = {screen(1.25, 1)};
+    written.userMaterialLibrary = LIBRARY;
     const QString file = path("numbers.conf");
     QCOMPARE(UserConfFile::write(file, written), int(UserConfFile::Done));
     QStringList items = itemsOf(file);
@@ -343,6 +364,8 @@ void tst_UserConfFile::valuesThatDoNotConvert()
     QCOMPARE(c.screens.size(), screens);
     if (screens > 0)
         QCOMPARE(c.screens.at(0).kZoom, 1.25);
+    // The user library's path, after the value passed over in the file, is kept.
+    QCOMPARE(c.userMaterialLibrary, LIBRARY);
     if (traced.isEmpty())
         QVERIFY2(!trace.contains(QStringLiteral("n'est pas un nombre")), qPrintable(trace));
     else

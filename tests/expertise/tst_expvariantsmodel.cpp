@@ -45,6 +45,8 @@ private slots:
     void proportionalChainFollowsItsReferences();
     void thicknessKeepsBottomLayerOut();
     void changingTheVariantCount();
+    void ruleElsewhereKeepsTypedValues_data();
+    void ruleElsewhereKeepsTypedValues();
     void changingTheVariableResetsVariantsAndKeepsItsRules();
     void shownValuesAreRounded();
 };
@@ -128,6 +130,58 @@ void TestExpVariantsModel::changingTheVariantCount()
     QCOMPARE(model.variantValues().size(), 2);
     QCOMPARE_NEAR(value(project, 1, 1), 1234.0, 0.0, "lowering the count leaves the remaining variants");
     QCOMPARE_NEAR(value(project, 2, 0), 7020.0, TOL, ROUNDING);
+}
+
+void TestExpVariantsModel::ruleElsewhereKeepsTypedValues_data()
+{
+    QTest::addColumn<QString>("rule");
+    // Layer 1's modulus (MPa) in variants 1 and 2 once the rule is given.
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::newRow("a progression") << "progression" << 7500.0 << 8000.0;
+    QTest::newRow("proportional to the free layer") << "proportion" << 22222.0 << 24690.0;
+    QTest::newRow("a progression, then none") << "none" << 7000.0 << 7000.0;
+    QTest::newRow("free as well, one value typed") << "free" << 8000.0 << 7000.0;
+}
+
+// Values typed under "Libre" on layer 2 (numbered from 1, as the page shows them) stay as typed whatever rule layer 1
+// is given after them, and a progression on layer 3 stays too: a rule change makes its own layer again, not the
+// variants from the reference.
+void TestExpVariantsModel::ruleElsewhereKeepsTypedValues()
+{
+    QFETCH(QString, rule);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    ExpRoadProject project;
+    ExpVariantsModel model;
+    model.setProject(&project);
+    model.setVariable(ExpRoadProject::Module);
+    model.setVariantCount(2);
+    model.setType(1, int(ExpVariantsModel::VariationType::Libre));
+    QCOMPARE(model.setCellValue(1, 1, "11111"), QString());
+    QCOMPARE(model.setCellValue(2, 1, "12345"), QString());
+    model.setType(2, int(ExpVariantsModel::VariationType::Progression));
+    model.setProgression(2, 1.0, 100.0, 0, 1);
+
+    if (rule == QLatin1String("proportion")) {
+        model.setType(0, int(ExpVariantsModel::VariationType::Proportion));
+        model.setProportion(0, 1, 2.0);
+    } else if (rule == QLatin1String("free")) {
+        model.setType(0, int(ExpVariantsModel::VariationType::Libre));
+        QCOMPARE(model.setCellValue(1, 0, "8000"), QString());
+    } else {
+        model.setType(0, int(ExpVariantsModel::VariationType::Progression));
+        model.setProgression(0, 1.0, 500.0, 0, 1);
+        if (rule == QLatin1String("none"))
+            model.setType(0, int(ExpVariantsModel::VariationType::Aucune));
+    }
+    QCOMPARE_NEAR(value(project, 1, 0), first, TOL, ROUNDING);
+    QCOMPARE_NEAR(value(project, 2, 0), second, TOL, ROUNDING);
+    QCOMPARE_NEAR(value(project, 1, 1), 11111.0, 0.0, "typed under Libre");
+    QCOMPARE_NEAR(value(project, 2, 1), 12345.0, 0.0, "typed under Libre");
+    for (int s = 1; s <= 2; ++s)
+        QCOMPARE_NEAR(value(project, s, 2), 9000.0 + 100.0 * s, TOL, ROUNDING);
+    QCOMPARE_NEAR(value(project, 0, 1), 9000.0, 0.0, "the reference is never changed");
 }
 
 void TestExpVariantsModel::changingTheVariableResetsVariantsAndKeepsItsRules()

@@ -288,8 +288,9 @@ void TestFrostProject::standardConditions()
     QCOMPARE(m->validateDatas(), QStringLiteral("OK"));
 }
 
-// Each library-bound layer takes the first material of its category: its Poisson ratio and its modulus at 15 degC
-// and 10 Hz, bonded; the last layer becomes 0.1 m thick.
+// Each library-bound layer takes the road material it names, or, naming only its frost category as the default
+// structure's layers do, the first road material of that category: its Poisson ratio and its modulus at 15 degC and
+// 10 Hz, bonded unless the interfaces are kept; the last layer becomes 0.1 m thick.
 void TestFrostProject::prepareForRoad()
 {
     FrostProject p;
@@ -298,8 +299,9 @@ void TestFrostProject::prepareForRoad()
     p.getStructure()->getLayer(1)->setInterface(0);
     p.updateToStdRoad2(0);
     const Structure *s = p.getStructure();
-    // Each layer takes the first road material of its category, at 15 degC and 10 Hz: eb-bbsg1 halfway between 7315
-    // and 3685 MPa, eb-gb2 between 11880 and 6120 MPa, gnt cg1 600 MPa, and the platform class pf1 20 MPa.
+    // Each layer names only its category and takes its first road material, at 15 degC and 10 Hz: eb-bbsg1 halfway
+    // between 7315 and 3685 MPa, eb-gb2 between 11880 and 6120 MPa, gnt cg1 600 MPa, and the platform class pf1
+    // 20 MPa.
     const char *materials[] = {"eb-bbsg1", "eb-gb2", "gnt cg1", "pf1"};
     const double moduli[] = {5500, 9000, 600, 20};
     for (int i = 0; i < 4; ++i) {
@@ -314,7 +316,8 @@ void TestFrostProject::prepareForRoad()
     QCOMPARE(s->getLayer(3)->getMatType(), QStringLiteral("plateForme"));
     QCOMPARE(s->getLayer(3)->getEpaisseur(), 0.1);
 
-    // A layer that names its own material keeps it, whatever comes first in its type.
+    // A layer that names its own road material keeps it, whatever comes first in its category, and its interface
+    // when the interfaces are kept.
     Layer *own = p.getStructure()->getLayer(1);
     own->setBibMat(0, 2, 1, 11);
     const QString name = own->getMateriau();

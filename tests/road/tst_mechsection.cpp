@@ -804,15 +804,17 @@ void tst_MechSection::saveAppendsAndFailureKeepsFile()
     QCOMPARE(p->saveMechIF(url("dir.zmsp")), 1);
     QVERIFY(QFileInfo(path("dir.zmsp")).isDir());
 
-    // A folder that cannot be written: nothing changes and the failure is reported.
-    QDir(m_dir->path()).mkdir(QStringLiteral("ro"));
-    writeItems(path("ro/s.zmsp"), {"Vorel2\n"});
-    QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(path("ro")).isWritable())
-        QSKIP("running with rights that ignore folder permissions");
-    QCOMPARE(p->saveMechIF(url("ro/s.zmsp")), 1);
-    QCOMPARE(itemsOf(path("ro/s.zmsp")), QStringList{"Vorel2\n"});
-    QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A folder that is a regular file cannot hold the project, whatever rights the program runs with (folder
+    // permissions would not stop an administrator, nor an append to a file that can be written): nothing is made,
+    // the file in the folder's place stays as it was, and the failure is reported with its reason.
+    writeItems(path("plain"), {"Vorel2\n"});
+    QCOMPARE(p->saveMechIF(url("plain/s.zmsp")), 1);
+    QCOMPARE(itemsOf(path("plain")), QStringList{"Vorel2\n"});
+    QVERIFY(!QFileInfo::exists(path("plain/s.zmsp")));
+    const QString why = SafeFileWriter::lastFailureMessage();
+    QVERIFY2(why.contains(QDir::toNativeSeparators(path("plain/s.zmsp"))) &&
+                 why.contains(QStringLiteral("n'existe pas")),
+             qPrintable(why));
 }
 
 // A project holding a value the section cannot carry (a library material's modulus beyond what a layer takes, a value

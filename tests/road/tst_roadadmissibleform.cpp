@@ -18,6 +18,18 @@ namespace {
 // The method's quantile of the normal law for a risk of 5 %, as its tables give it (four decimals).
 constexpr double U_5_PERCENT = -1.6442;
 
+// The quantile u of the standard normal law with P(X < u) = r, by bisection on the closed form of its distribution.
+double normalQuantile(double r)
+{
+    double low = -10.0;
+    double high = 10.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (low + high);
+        (0.5 * std::erfc(-mid / std::sqrt(2.0)) < r ? low : high) = mid;
+    }
+    return 0.5 * (low + high);
+}
+
 // A new project's default structure with layer 1 made a free layer (no library), checked and selected, under the
 // criterion given: every input of its law is then typed.
 struct Fixture
@@ -55,6 +67,8 @@ private slots:
     void ksChoiceStored_data();
     void ksChoiceStored();
     void riskAndKcStored();
+    void riskUsedAsGiven_data();
+    void riskUsedAsGiven();
     void admissibleValueFromTypedInputs_data();
     void admissibleValueFromTypedInputs();
     void valueKeptOrDropped_data();
@@ -109,6 +123,73 @@ void TestRoadAdmissibleForm::riskAndKcStored()
         QCOMPARE_NEAR(f.record()->getDblR(), p.risk / 1000.0, 1e-15, "tenths of a percent as a fraction");
         QCOMPARE_NEAR(f.record()->getDblKc(), p.kc / 10.0, 1e-15, "tenths");
     }
+}
+
+void TestRoadAdmissibleForm::riskUsedAsGiven_data()
+{
+    // The page hands the risk in tenths of a percent; a project file gives the record a fraction.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<double>("given");
+    QTest::addColumn<int>("shown");   // hundredths of a percent
+    QTest::addColumn<double>("used"); // the fraction calculated with; 0 when the calculation refuses the risk
+    QTest::newRow("whole, 5 %") << "page" << 50.0 << 500 << 0.05;
+    QTest::newRow("decimal, 7.5 %") << "page" << 75.0 << 750 << 0.075;
+    QTest::newRow("decimal, 0.9 %") << "page" << 9.0 << 90 << 0.009;
+    QTest::newRow("finer than the page's step, 7.25 % from a file") << "file" << 0.0725 << 725 << 0.0725;
+    QTest::newRow("out of range, 0 %") << "page" << 0.0 << 0 << 0.0;
+    // Below the risks the method's quantile reaches (about 0.82 %): it would be calculated as 0.82 %.
+    QTest::newRow("out of the method's reach, 0.1 %") << "page" << 1.0 << 10 << 0.0;
+    QTest::newRow("out of the method's reach, 0.75 % from a file") << "file" << 0.0075 << 75 << 0.0;
+    QTest::newRow("out of range, below 0 %") << "page" << -5.0 << 0 << 0.0;
+    QTest::newRow("out of range, 120 %") << "page" << 1200.0 << 10000 << 0.0;
+    QTest::newRow("out of range, 120 % from a file") << "file" << 1.2 << 10000 << 0.0;
+}
+
+// The risk is shown and used as given, a hundredth of a percent from a file included (kept whole when the other
+// fields are stored); one that is no probability strictly between 0 and 1, or one the method's quantile does not
+// reach, gives no value, and the page names it as the input to give.
+void TestRoadAdmissibleForm::riskUsedAsGiven()
+{
+    QFETCH(QString, from);
+    QFETCH(double, given);
+    QFETCH(int, shown);
+    QFETCH(double, used);
+    Fixture f(1);
+    if (from == QLatin1String("file")) {
+        f.record()->setDblR(given);
+        f.form.reset();
+        f.form.selectRow(1);
+    }
+    const char *const typed[][2] = {{"cam", "0.8"},  {"ne", "2500000"}, {"epsi6", "100"}, {"munb", "5"},
+                                    {"edd", "9000"}, {"etf", "6000"},   {"sn", "0.25"},   {"sh", "0.025"}};
+    for (const auto &t : typed)
+        QCOMPARE(f.form.setField(t[0], t[1]), QString());
+    if (from == QLatin1String("page"))
+        f.form.setRisk(int(given));
+    f.form.setKc(10);
+    f.form.setKsIndex(3);
+    f.form.calculate();
+    QCOMPARE(f.form.risk(), shown);
+    if (used == 0.0) {
+        QCOMPARE(f.record()->getEpsiT(), 0.0);
+        QVERIFY2(f.form.advice().contains(QStringLiteral("à renseigner : risque")), qPrintable(f.form.advice()));
+        return;
+    }
+    QCOMPARE_NEAR(f.record()->getDblR(), used, 0, "the risk as given");
+    QCOMPARE(f.form.advice(), QString());
+    const double b = -1.0 / 5.0;
+    const double delta = std::sqrt(0.25 * 0.25 + std::pow(2.0 * 0.025 / b, 2));
+    const double u = normalQuantile(used);
+    const double kr = std::pow(10.0, -u * b * delta);
+    // The method's integral of 1000 steps may be one step h = |u|/1000 off, and its bisection stops within 1e-5 of
+    // the risk: its quantile is within (h·φ(u) + 1e-5)/φ(u) of the exact one (at 5 %, -1.6442 for -1.6449), and
+    // Kr = 10^(-u·b·δ) within ln 10 · |b| · δ times that, relative.
+    const double phi = std::exp(-u * u / 2.0) / std::sqrt(2.0 * M_PI);
+    const double tolerance = std::log(10.0) * std::fabs(b) * delta * (std::fabs(u) / 1000.0 + 1e-5 / phi);
+    const char *coarse = "the method's coarse integral and bisection place its quantile near the exact one";
+    QCOMPARE_NEAR_REL(f.record()->getDblKr(), kr, tolerance, coarse);
+    QCOMPARE_NEAR_REL(f.record()->getEpsiT(), 100.0 * std::pow(2.5, b) * kr * std::sqrt(9000.0 / 6000.0), tolerance,
+                      coarse);
 }
 
 void TestRoadAdmissibleForm::admissibleValueFromTypedInputs_data()

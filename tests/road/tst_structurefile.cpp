@@ -574,19 +574,24 @@ void tst_StructureFile::readBackKeepsTheBaseCourse()
 }
 
 // A layer bound to a library whose Poisson's ratio or modulus was typed on the page stays bound, at its own
-// temperature and frequency, in both forms. The library's values are still checked where they were not typed: a
-// modulus that is no longer the library's (the library or the row changed since) makes the layer free with the
-// warning of the form, and a file holding its rows alone keeps its warnings.
+// temperature and frequency, in both forms: the supplement marks each value typed over the library's (the ratio
+// always here, the modulus when it is not the library's), and the reader keeps the value marked. The library's values
+// are still checked where they were not typed: a modulus that is no longer the library's (the library or the row
+// changed since) makes the layer free with the warning of the form, and a file holding its rows alone keeps its
+// warnings.
 void tst_StructureFile::typedValuesStayBoundToTheirLibrary_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<int>("warning");
+    QTest::addColumn<double>("typedOver"); // MPa over the library's modulus; 0 for the library's own
     for (int format : {2, 1}) {
         const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
-        QTest::newRow(qPrintable(form + "as written")) << format << "" << -1;
-        QTest::newRow(qPrintable(form + "rows alone")) << format << "rows alone" << (format == 2 ? 37 : 30);
-        QTest::newRow(qPrintable(form + "modulus no longer the library's")) << format << "modulus" << 38;
+        QTest::newRow(qPrintable(form + "as written")) << format << "" << -1 << 0.0;
+        QTest::newRow(qPrintable(form + "modulus typed above the library's")) << format << "" << -1 << 1234.0;
+        QTest::newRow(qPrintable(form + "modulus typed below the library's")) << format << "" << -1 << -1.0;
+        QTest::newRow(qPrintable(form + "rows alone")) << format << "rows alone" << (format == 2 ? 37 : 30) << 0.0;
+        QTest::newRow(qPrintable(form + "modulus no longer the library's")) << format << "modulus" << 38 << 0.0;
     }
 }
 
@@ -595,20 +600,30 @@ void tst_StructureFile::typedValuesStayBoundToTheirLibrary()
     QFETCH(int, format);
     QFETCH(QString, edit);
     QFETCH(int, warning);
+    QFETCH(double, typedOver);
     const int bib = m_db->indexOfBib(QStringLiteral("Labo A"));
     QVERIFY(bib > 2);
     const Material *m = m_db->getMat(0, bib, QStringLiteral("ub-bb"));
     QVERIFY(m);
     const int modulus = m->getE(38.0, 17.0);
+    QVERIFY(m->getNu() != 0.32);
+    const double held = modulus + typedOver;
     StdRoadProject saved;
     saved.setMaterialDB(m_db);
     saved.addNewStructure();
     Structure *s = saved.getStruct(0);
-    s->addLayer(0.08, modulus, 0.32, bib + 1, QStringLiteral("Labo A"), 0, QStringLiteral("ub-bb"),
+    s->addLayer(0.08, held, 0.32, bib + 1, QStringLiteral("Labo A"), 0, QStringLiteral("ub-bb"),
                 QStringLiteral("bitum"), 38, 17, 2, 0);
     s->addLayer(10, 50, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("pf"), QString(), 15, 10, 1, 0);
     QVERIFY(saved.saveStructureInFile(0, QStringLiteral("t"), QUrl::fromLocalFile(path("typed.txt")), 0, 0, format));
     QString content = readFile(path("typed.txt"));
+    // The supplement's line of the first layer ends with the modulus and ratio typed marks and the base-course mark.
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    const int columns = lines.indexOf(StructureTextFile::supplementColumns(format == 2));
+    QVERIFY2(columns > 0 && columns + 1 < lines.size(), qPrintable(content));
+    const QStringList fields = lines.at(columns + 1).split(QLatin1Char('\t'));
+    QVERIFY(fields.size() >= 3);
+    QCOMPARE(fields.mid(fields.size() - 3), (QStringList{typedOver != 0 ? "1" : "0", "1", "0"}));
     if (edit == QLatin1String("rows alone"))
         content = withoutSupplement(content);
     const QString written = QString::number(modulus) + (format == 2 ? "\t" : ".0\t");
@@ -628,7 +643,8 @@ void tst_StructureFile::typedValuesStayBoundToTheirLibrary()
         QCOMPARE(l->getMateriau(), QStringLiteral("ub-bb"));
         QCOMPARE(l->getMatType(), QStringLiteral("bitum"));
         QCOMPARE_NEAR(l->getNu(), 0.32, 0, "the ratio typed");
-        QCOMPARE_NEAR(l->getModule(), modulus, 0, "the library's at 38 degC and 17 Hz");
+        QCOMPARE_NEAR(l->getModule(), held, 0,
+                      typedOver != 0 ? "the modulus typed" : "the library's at 38 degC and 17 Hz");
         QCOMPARE_NEAR(l->getTemperature(), 38, 0, "the layer's own");
         QCOMPARE_NEAR(l->getFrequence(), 17, 0, "the layer's own");
         QCOMPARE(l->getInterface(), 2);
@@ -704,15 +720,11 @@ void tst_StructureFile::damagedSupplementRefused()
     QCOMPARE(q->getStruct(0), before);
 }
 
-// A thickness or a modulus that no writer of the file makes and no page takes is refused, with the layer (rows) or the
-// variant and layer (variant lines), and the structure shown stays: no layer has a zero modulus or thickness, none is
-// thinner than the millimetre the files write, the modulus is at least 1 MPa (less is written "0") and at most
-// 999 998 MPa (more is written 999 999, the mark of a value not given), and no thickness reaches 1 000 m.
 // A thickness or a modulus that no writer of the file makes is refused, with the layer (rows) or the variant and layer
-// (variant lines, layers numbered from 1), and the structure shown stays: none is thinner than the millimetre, the
-// modulus is at least 1 MPa and at most 999 999 MPa, no thickness reaches 1 000 m, and no value has more decimals than
-// its form writes (the long form the pages' steps, the short form the modulus to the tenth and its variant values to
-// four decimals).
+// (variant lines, layers numbered from 1), and the structure shown stays: a thickness or a modulus of 0 is one not
+// given, any other thickness is from 1 mm to below 1 000 m and any other modulus from 1 to 999 999 MPa, and no value
+// has more decimals than its form writes (the long form the pages' steps, the short form the modulus to the tenth
+// and its variant values to four decimals).
 void tst_StructureFile::valuesNotCarriedRefused_data()
 {
     QTest::addColumn<QString>("name");

@@ -277,18 +277,19 @@ TestCase {
         row[8] = "1.234";
         lines[8] = row.join("\t");
         verify(testHelper.writeText(path, lines.join("\r\n")));
+        // An edit no file holds, so that the load asks first; answered "Non", the edit goes with the structure.
+        var shown = field("thicknessG0").text;
+        input.typeInto(field("thicknessG0"), "0.09");
         input.click(field("btnLoadG"));
         var page = field("frostStructurePageRoot");
-        var question = findChild(page, "loadQuestion");
-        if (question !== null && question.opened)
-            input.answer(question, Dialog.No);
-
+        input.answer(findChild(page, "saveBeforeLoading"), Dialog.No);
         var chooser = findChild(page, "frostStructureFileChooser");
         verify(chooser !== null, "the load asks for its file");
         chooser.chosen(h.fileUrl("chiffres.dag"));
         chooser.destroy();
         tryCompare(field("thicknessG1"), "text", "0.2525");
         compare([field("roG1").text, field("wG1").text, field("ldangG1").text], ["2150.5", "5.25", "1.234"]);
+        compare(field("thicknessG0").text, shown, "the thickness typed before the load");
         var layer = frost().getStructure().getLayer(1);
         compare([layer.getEpaisseur(), layer.getRo(), layer.getW(), layer.getLdang()], [0.2525, 2150.5, 5.25, 1.234]);
     }

@@ -363,6 +363,13 @@ TestCase {
             "risk": "12",
             "fraction": 0.12
         }, {
+            "tag": "0,82",
+            "risk": "0,82",
+            "fraction": 0.0082
+        }, {
+            "tag": "0,5, below the risks the method evaluates",
+            "risk": "0,5"
+        }, {
             "tag": "-5",
             "risk": "-5"
         }, {
@@ -406,7 +413,7 @@ TestCase {
             compare(results.text, "");
             compare(kr.text, "");
             verify(refusal.visible);
-            verify(refusal.text.indexOf("risque (%) : un nombre strictement compris entre 0 et 100") >= 0, refusal.text);
+            verify(refusal.text.indexOf("risque (%) : un nombre de 0,82 à 99,18, les risques que la méthode évalue") >= 0, refusal.text);
             return ;
         }
         verify(!refusal.visible, refusal.text);
@@ -415,7 +422,8 @@ TestCase {
         // (the list's opening choice), Kd 1; u the normal quantile of the risk.
         var quantiles = {
             "0.075": -1.4395,
-            "0.12": -1.175
+            "0.12": -1.175,
+            "0.0082": -2.3999
         };
         var u = quantiles[String(data.fraction)];
         var b = -1 / 12;
