@@ -9,6 +9,7 @@
 #include "closeenough.h"
 #include "materialdb.h"
 #include "pcrsearch.h"
+#include "postedeventqueue.h"
 #include "projetaero.h"
 #include "structure.h"
 #include "tableacr.h"
