@@ -269,6 +269,14 @@ TestCase {
             else
                 fuzzyCompare(record(1).getDblKc(), held / 10, 1e-12);
         }
+        // The risk's reason in English too.
+        if (data.key === "risk") {
+            traducteur.selectLanguage("en");
+            input.typeInto(spin, "0,5");
+            var english = spin.refusal;
+            traducteur.selectLanguage("fr");
+            compare(english, "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 7.5 is kept.");
+        }
     }
 
     // The other inputs of the form as typed into a free layer's form: a number the law can use is taken (with a point

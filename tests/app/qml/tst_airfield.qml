@@ -2115,8 +2115,8 @@ TestCase {
             fuzzyCompare(held(), Number(data.before), 1e-12);
             input.typeInto(field, c[0]);
             var taken = c[1] !== undefined;
-            compare(field.refused, !taken, "refusal after typing " + c[0] + ": " + field.refusal);
             fuzzyCompare(held(), taken ? c[1] : Number(data.before), 1e-12, "the layer holds after typing " + c[0]);
+            compare(field.refused === true, !taken, "refusal after typing " + c[0] + ": " + field.refusal);
             compare(field.text, shown(taken ? c[3] : data.before), "the field shows after typing " + c[0]);
             if (!taken) {
                 var reason = c[2].replace("la valeur " + data.before + " ", "la valeur " + shown(data.before) + " ");
@@ -2125,6 +2125,21 @@ TestCase {
             } else {
                 verify(!field.ToolTip.visible, "nothing is said of a value taken");
             }
+        }
+    }
+
+    // The reasons beside the admissible-value fields in English: the risk's range, an interval, a text that is no
+    // number.
+    function test_admissibleRefusalsInEnglish() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        traducteur.selectLanguage("en");
+        input.click(findChild(page, "switchDetails"));
+        var cases = [["admissibleR1", "0,5", "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 5.00 is kept."], ["admissibleEpsi61", "-3", "-3 is outside the range ]0; 999999]: the value 90.00 is kept."], ["admissibleSn1", "-3", "-3 is outside the range [0; 999999]: the value 0.30 is kept."], ["admissibleMUnB1", "x", "“x” is not a number: the value 5.00 is kept."]];
+        for (var c of cases) {
+            var field = findChild(page, c[0]);
+            input.typeInto(field, c[1]);
+            compare(field.refusal, c[2], c[0]);
         }
     }
 
