@@ -6,6 +6,7 @@
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
+#include "normallaw.h"
 #include "structure.h"
 
 #include <QStringList>
@@ -82,7 +83,8 @@ QString missingValues(const Layer *layer)
     QStringList missing;
     const int critere = av->getCritere();
     if (critere == TENSILE_STRAIN || critere == TENSILE_STRESS) {
-        if (!(av->getDblR() > 0.0 && av->getDblR() < 1.0))
+        // A risk the method's quantile does not reach (a file may carry one) would be calculated as another one.
+        if (!(av->getDblR() > 0.0 && av->getDblR() < 1.0) || !NormalLaw::quantileReaches(av->getDblR()))
             missing << QStringLiteral("Risque");
         if (critere == TENSILE_STRAIN && !usable(av->getDblEpsi6()))
             missing << QStringLiteral("eps6");

@@ -8,6 +8,7 @@
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
+#include "normallaw.h"
 #include "projetaero.h"
 #include "structure.h"
 
@@ -682,13 +683,40 @@ void AeroStructureModel::setCritKcRseR(int row, int value)
     reload();
 }
 
+QString AeroStructureModel::admissibleRefusal(const QString &key, double value, const QString &typed,
+                                              const QString &kept) const
+{
+    const QString shownKept = kept.isEmpty() ? tr("non renseignée") : kept;
+    if (key == QLatin1String("R")) {
+        // Outside the quantile's reach the risk would be calculated as another one, below 0.82 % with a larger
+        // admissible value than its own.
+        if (std::isfinite(value) && NormalLaw::quantileReaches(value / 100.0))
+            return QString();
+        return tr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 "
+                  "est conservée.")
+            .arg(typed, shownKept);
+    }
+    // The largest value a parameter takes stays below the figure the files and libraries use for a value not given,
+    // which the page would show as a blank.
+    constexpr double most = 999999.0;
+    // A standard deviation of 0 is no dispersion, an A of 0 the method's own constant; the laws' other constants, the
+    // coefficients and the base-course height make no sense at 0.
+    const bool zeroTaken = key == QLatin1String("Sh") || key == QLatin1String("Sn") || key == QLatin1String("A");
+    const bool low = zeroTaken ? value < 0.0 : value <= 0.0;
+    if (std::isfinite(value) && !low && value <= most)
+        return QString();
+    return (zeroTaken ? tr("%1 est hors de l'intervalle [0 ; 999999] : la valeur %2 est conservée.")
+                      : tr("%1 est hors de l'intervalle ]0 ; 999999] : la valeur %2 est conservée."))
+        .arg(typed, shownKept);
+}
+
 void AeroStructureModel::setAdmissible(int row, const QString &key, double value)
 {
     DesignEdit edit(this);
     Structure *s = structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
-    if (isBedrockRow(row) || !av || !std::isfinite(value))
+    if (isBedrockRow(row) || !av || !admissibleRefusal(key, value, QString(), QString()).isEmpty())
         return;
     if (key == QLatin1String("R"))
         av->setDblR(value / 100.0);

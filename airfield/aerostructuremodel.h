@@ -107,8 +107,15 @@ public:
     Q_INVOKABLE void setCalcPlan(int row, int plan);
     Q_INVOKABLE void setCritKcRseR(int row, int value);
     // One admissible-value parameter by its key ("R" in percent, "Epsi6", "Sigma6", "A", "MUnB", "Sh", "Sn", "Kr",
-    // "Ks", "Kd", "Hs"), then the admissible values are refreshed.
+    // "Ks", "Kd", "Hs"), then the admissible values are refreshed. A value the parameter does not take (see
+    // admissibleRefusal) leaves everything as it was.
     Q_INVOKABLE void setAdmissible(int row, const QString &key, double value);
+    // Why a parameter does not take a number read from `typed`, as a sentence ending with `kept`, the value it keeps
+    // as its field shows it; empty when it takes it. The risk is one the method evaluates (its quantile is its own,
+    // from 0.82 to 99.18 %); the laws' constants, Kr and Hs are positive; Sh, Sn and A (0: the method's own constant)
+    // not negative. None reaches the figure that marks a value not given.
+    Q_INVOKABLE QString admissibleRefusal(const QString &key, double value, const QString &typed,
+                                          const QString &kept) const;
     // The materials a row may take: {name, type, bib, voie, index}.
     Q_INVOKABLE QVariantList materialChoices(int row) const;
     // After a user library file replaced the one in memory: every layer of structure 0 bound to a user library whose

@@ -3491,6 +3491,14 @@ NF P98-086 2019, Section 2.4</translation>
     <context>
         <name>MM_valAdmV2</name>
         <message>
+            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
+            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/MG/mech/valAdm/MM_valAdmV2.qml" line="110" />
             <source>Annotation libre</source>
             <translation>Free annotation</translation>
@@ -11456,6 +11464,22 @@ library</translation>
     <context>
         <name>AeroStructureModel</name>
         <message>
+            <source>non renseignée</source>
+            <translation>not given</translation>
+        </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
+            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l&apos;intervalle [0 ; 999999] : la valeur %2 est conservée.</source>
+            <translation>%1 is outside the range [0; 999999]: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l&apos;intervalle ]0 ; 999999] : la valeur %2 est conservée.</source>
+            <translation>%1 is outside the range ]0; 999999]: the value %2 is kept.</translation>
+        </message>
+        <message>
             <source>Couche %1 : %2 ; elle prend le matériau %3 de %4 et ses valeurs.</source>
             <translation>Layer %1: %2; it takes the material %3 of %4 and its values.</translation>
         </message>
@@ -12010,6 +12034,14 @@ library</translation>
     </context>
     <context>
         <name>MA_struct</name>
+        <message>
+            <source>%1 : la valeur %2 est conservée.</source>
+            <translation>%1: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>non renseignée</source>
+            <translation>not given</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MA/mech/MA_struct.qml" line="14" />
             <source>Aucun</source>

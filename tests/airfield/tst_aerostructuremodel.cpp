@@ -446,6 +446,71 @@ private slots:
         QCOMPARE(f.project->sectionRefusal(), QString());
     }
 
+    // What the admissible-value setter takes, whoever calls it: a risk the method evaluates (its quantile is its own,
+    // 0.82 to 99.18 %; 0.1 % was calculated as 0.82 %), positive constants, and Sh, Sn and A from 0; nothing up to the
+    // figure that marks a value not given. A value refused leaves the layer as it was, Kr included.
+    void admissibleAtTheBounds_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("risk 0.82 %") << "R" << 0.82 << true;
+        QTest::newRow("risk 99.18 %") << "R" << 99.18 << true;
+        QTest::newRow("risk 2.5 %") << "R" << 2.5 << true;
+        QTest::newRow("risk 0.81 %") << "R" << 0.81 << false;
+        QTest::newRow("risk 0.1 %") << "R" << 0.1 << false;
+        QTest::newRow("risk 99.19 %") << "R" << 99.19 << false;
+        QTest::newRow("risk 0") << "R" << 0.0 << false;
+        QTest::newRow("risk 150 %") << "R" << 150.0 << false;
+        QTest::newRow("risk -3 %") << "R" << -3.0 << false;
+        QTest::newRow("risk NaN") << "R" << qQNaN() << false;
+        QTest::newRow("eps6 90.5") << "Epsi6" << 90.5 << true;
+        QTest::newRow("eps6 999999") << "Epsi6" << 999999.0 << true;
+        QTest::newRow("eps6 0") << "Epsi6" << 0.0 << false;
+        QTest::newRow("eps6 1e9") << "Epsi6" << 1e9 << false;
+        QTest::newRow("-1/b -5") << "MUnB" << -5.0 << false;
+        QTest::newRow("Kr 0") << "Kr" << 0.0 << false;
+        QTest::newRow("1/Ks infinite") << "Ks" << qInf() << false;
+        QTest::newRow("Sn 0") << "Sn" << 0.0 << true;
+        QTest::newRow("Sn -0.1") << "Sn" << -0.1 << false;
+        QTest::newRow("Sh 0") << "Sh" << 0.0 << true;
+        QTest::newRow("Hs 0.2") << "Hs" << 0.2 << true;
+        QTest::newRow("Hs 0") << "Hs" << 0.0 << false;
+    }
+
+    void admissibleAtTheBounds()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, value);
+        QFETCH(bool, taken);
+        Fixture f;
+        AVStdRoad *av = f.layer(1)->getAVStdRoad();
+        const auto held = [&]() {
+            if (key == "R")
+                return av->getDblR() * 100.0;
+            if (key == "Epsi6")
+                return av->getDblEpsi6();
+            if (key == "MUnB")
+                return av->getDblMUnB();
+            if (key == "Kr")
+                return av->getDblKr();
+            if (key == "Ks")
+                return av->getDblKs();
+            if (key == "Sn")
+                return av->getDblSn();
+            if (key == "Sh")
+                return av->getDblSh();
+            return av->getHs();
+        };
+        const double before = held();
+        const double krBefore = av->getDblKr();
+        f.model.setAdmissible(1, key, value);
+        QCOMPARE_NEAR(held(), taken ? value : before, 1e-12, "the value the setter kept");
+        QCOMPARE(f.model.admissibleRefusal(key, value, "t", "k").isEmpty(), taken);
+        if (!taken)
+            QCOMPARE_NEAR(av->getDblKr(), krBefore, 0.0, "Kr is not recomputed from a value refused");
+    }
+
     void catalogueValues_data()
     {
         QTest::addColumn<double>("kc");

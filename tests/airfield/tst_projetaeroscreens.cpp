@@ -279,6 +279,19 @@ private slots:
                  qPrintable(stress));
         p->getStructure(0)->getLayer(2)->getAVStdRoad()->setCritere(0);
         QVERIFY(p->missingAdmissibleValues().isEmpty());
+        // A risk the method's quantile does not reach, as a file may carry one, would be calculated as another one
+        // (0.5 % as 0.82 %): the risk is named as the value to give.
+        auto q = project(&materials, 1, true);
+        AVStdRoad *base = q->getStructure(0)->getLayer(1)->getAVStdRoad();
+        QVERIFY(q->missingAdmissibleValues().isEmpty());
+        for (double risk : {0.005, 0.995}) {
+            base->setDblR(risk);
+            const QString reach = q->missingAdmissibleValues();
+            QVERIFY2(reach.startsWith(QStringLiteral("Couche 2 (eb-gb3)")), qPrintable(reach));
+            QVERIFY2(reach.contains(QStringLiteral("Risque")), qPrintable(reach));
+        }
+        base->setDblR(0.0082);
+        QVERIFY(q->missingAdmissibleValues().isEmpty());
     }
 
     void lineGraph()

@@ -222,14 +222,15 @@ TestCase {
     }
 
     // The risk (in %, typed in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
-    // open that keeps the value in use (7.5 % or 1.5, typed first). A risk with a hundredth is refused with the step,
+    // open that keeps the value in use (7.5 % or 1.5, typed first). A risk the method does not evaluate (below
+    // 0.82 % or above 99.18 %) is refused as it is typed, not taken and refused only at the calculation. A risk with a hundredth is refused with the step,
     // not rounded to another risk than the one the calculator would take from the same text.
     function test_riskAndKcTyped_data() {
         return [{
             "tag": "risk",
             "key": "risk",
             "before": 75,
-            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7.25 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2.40", 24], ["12", 120], ["0", 0], ["150", -1], ["-1", -1], ["a", -1], ["", -1]]
+            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7.25 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1e9 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["a", -1], ["", -1]]
         }, {
             "tag": "Kc",
             "key": "kc",
@@ -267,6 +268,14 @@ TestCase {
                 fuzzyCompare(record(1).getDblR(), held / 1000, 1e-12);
             else
                 fuzzyCompare(record(1).getDblKc(), held / 10, 1e-12);
+        }
+        // The risk's reason in English too.
+        if (data.key === "risk") {
+            traducteur.selectLanguage("en");
+            input.typeInto(spin, "0,5");
+            var english = spin.refusal;
+            traducteur.selectLanguage("fr");
+            compare(english, "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 7.5 is kept.");
         }
     }
 

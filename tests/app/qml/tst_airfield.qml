@@ -2045,13 +2045,130 @@ TestCase {
         }
     }
 
+    // The admissible-value fields of the structure details as typed into the asphalt base (layer 1): a number the
+    // parameter takes is held and shown; anything else is refused beside the field with the reason, the field shows
+    // the value in use again and the layer keeps it. The risk is one the method evaluates, 0.82 to 99.18 %: 0.5 % was
+    // calculated as 0.82 % without a word. Each case is [typed, held (undefined: refused), reason's start, shown].
+    function test_admissibleFieldsTyped_data() {
+        var risk = " : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 5 est conservée.";
+        var riskCases = [["2,5", 2.5, "", "2.5"], ["12", 12, "", "12"], ["1e1", 10, "", "10"], ["0,82", 0.82, "", "0.82"], ["99,18", 99.18, "", "99.18"], ["0,5", undefined, "0,5" + risk], ["0,1", undefined, "0,1" + risk], ["99,5", undefined, "99,5" + risk], ["150", undefined, "150" + risk], ["-3", undefined, "-3" + risk], ["0", undefined, "0" + risk], ["1e9", undefined, "1e9" + risk], ["a", undefined, "« a » n'est pas un nombre : la valeur 5 est conservée."], ["", undefined, "Un nombre est attendu : la valeur 5 est conservée."]];
+        var positive = function positive(typed) {
+            return typed + " est hors de l'intervalle ]0 ; 999999] : la valeur 7 est conservée.";
+        };
+        var positiveCases = [["2,5", 2.5, "", "2.5"], ["12", 12, "", "12"], ["0", undefined, positive("0")], ["-3", undefined, positive("-3")], ["1e9", undefined, positive("1e9")], ["x", undefined, "« x » n'est pas un nombre : la valeur 7 est conservée."], ["", undefined, "Un nombre est attendu : la valeur 7 est conservée."]];
+        var rows = [{
+            "tag": "design, risk",
+            "key": "R",
+            "before": "5",
+            "cases": riskCases
+        }, {
+            "tag": "rating, risk",
+            "rating": true,
+            "key": "R",
+            "before": "5",
+            "cases": riskCases
+        }, {
+            "tag": "design, Sn, 0 no spread",
+            "key": "Sn",
+            "before": "7",
+            "cases": [["0", 0, "", ""], ["0,25", 0.25, "", "0.25"], ["-0,1", undefined, "-0,1 est hors de l'intervalle [0 ; 999999] : la valeur 7 est conservée."], ["1e9", undefined, "1e9 est hors de l'intervalle [0 ; 999999] : la valeur 7 est conservée."]]
+        }, {
+            "tag": "rating, Hs",
+            "rating": true,
+            "key": "Hs",
+            "before": "7",
+            "cases": [["0,2", 0.2, "", "0.2"], ["1e9", undefined, positive("1e9")], ["0", undefined, positive("0")], ["x", undefined, "« x » n'est pas un nombre : la valeur 7 est conservée."]]
+        }];
+        for (var key of ["Epsi6", "MUnB", "Kr", "Ks", "Kd"]) rows.push({
+            "tag": "design, " + key,
+            "key": key,
+            "before": "7",
+            "cases": positiveCases
+        })
+        return rows;
+    }
+
+    function test_admissibleFieldsTyped(data) {
+        if (data.rating)
+            h.openAirfieldWindow("btnACRPCR", "dapWin");
+        else
+            h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(page, "switchDetails"));
+        var field = findChild(page, "admissible" + data.key + "1");
+        verify(field, "the field of " + data.key);
+        var av = project().getStructure(0).getLayer(1).getAVStdRoad();
+        var held = function held() {
+            return data.key === "R" ? av.getDblR() * 100 : data.key === "Hs" ? av.getHs() : av["getDbl" + data.key]();
+        };
+        // A value is shown with two decimals at least (Sh three), and with all its digits beyond.
+        var shown = function shown(text) {
+            if (text === "")
+                return text;
+
+            var fixed = Number(text).toFixed(data.key === "Sh" ? 3 : 2);
+            return Number(fixed) === Number(text) ? fixed : String(Number(text));
+        };
+        for (var c of data.cases) {
+            input.typeInto(field, data.before);
+            verify(!field.refused, data.before + " taken: " + field.refusal);
+            fuzzyCompare(held(), Number(data.before), 1e-12);
+            input.typeInto(field, c[0]);
+            var taken = c[1] !== undefined;
+            fuzzyCompare(held(), taken ? c[1] : Number(data.before), 1e-12, "the layer holds after typing " + c[0]);
+            compare(field.refused === true, !taken, "refusal after typing " + c[0] + ": " + field.refusal);
+            compare(field.text, shown(taken ? c[3] : data.before), "the field shows after typing " + c[0]);
+            if (!taken) {
+                var reason = c[2].replace("la valeur " + data.before + " ", "la valeur " + shown(data.before) + " ");
+                compare(field.refusal, reason);
+                verify(field.ToolTip.visible && field.ToolTip.text === reason, "the reason is shown beside the field");
+            } else {
+                verify(!field.ToolTip.visible, "nothing is said of a value taken");
+            }
+        }
+    }
+
+    // The reasons beside the admissible-value fields in English: the risk's range, an interval, a text that is no
+    // number.
+    function test_admissibleRefusalsInEnglish() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        traducteur.selectLanguage("en");
+        input.click(findChild(page, "switchDetails"));
+        var cases = [["admissibleR1", "0,5", "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 5.00 is kept."], ["admissibleEpsi61", "-3", "-3 is outside the range ]0; 999999]: the value 90.00 is kept."], ["admissibleSn1", "-3", "-3 is outside the range [0; 999999]: the value 0.30 is kept."], ["admissibleMUnB1", "x", "“x” is not a number: the value 5.00 is kept."]];
+        for (var c of cases) {
+            var field = findChild(page, c[0]);
+            input.typeInto(field, c[1]);
+            compare(field.refusal, c[2], c[0]);
+        }
+    }
+
     // A layer whose criterion lacks a value stops the calculation with a message that names it; nothing is computed.
-    function test_missingAdmissibleValueStopsTheCalculation() {
+    // The fields refuse such values as they are typed: a project file may still carry one (arranged here on the
+    // layer), as a risk the method does not evaluate, which was calculated as another one.
+    function test_missingAdmissibleValueStopsTheCalculation_data() {
+        return [{
+            "tag": "eps6 of 0",
+            "setter": "setDblEpsi6",
+            "value": 0,
+            "named": "eps6"
+        }, {
+            "tag": "risk of 0.5 %",
+            "setter": "setDblR",
+            "value": 0.005,
+            "named": "Risque"
+        }, {
+            "tag": "risk of 99.5 %",
+            "setter": "setDblR",
+            "value": 0.995,
+            "named": "Risque"
+        }];
+    }
+
+    function test_missingAdmissibleValueStopsTheCalculation(data) {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         h.showAirfieldStep(0, "maStruct");
-        input.click(h.findInPage("switchDetails"));
-        input.typeInto(h.findInPage("admissibleEpsi61"), "0");
-        compare(project().getStructure(0).getLayer(1).getAVStdRoad().getDblEpsi6(), 0);
+        project().getStructure(0).getLayer(1).getAVStdRoad()[data.setter](data.value);
         var started = false;
         var watch = function watch() {
             started = started || win.progShown;
@@ -2061,7 +2178,7 @@ TestCase {
         tryCompare(win, "isMessageBox", true);
         win.progShownChanged.disconnect(watch);
         var text = h.findInPage("messageText").text;
-        verify(text.indexOf("Couche 2 (eb-gb3)") === 0 && text.indexOf("eps6") > 0, text);
+        verify(text.indexOf("Couche 2 (eb-gb3)") === 0 && text.indexOf(data.named) > 0, text);
         verify(!started, "no calculation started");
         compare(calcWin().currentPage, 0);
         input.click(h.findInPage("messageOk"));

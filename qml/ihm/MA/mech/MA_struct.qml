@@ -2,6 +2,7 @@ import "ModelSync.js" as ModelSync
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import TypedNumber 1.0
 
 // The airfield structure page: the layers of structure 0 with their admissible-value parameters, the structure
 // drawing and the design switches. Edits go through the module window's structure model, which applies the rules.
@@ -81,9 +82,16 @@ Item {
         return c === 0 ? [0] : [0, c];
     }
 
-    function number(text) {
-        var v = Number(String(text).replace(",", "."));
-        return text !== "" && isFinite(v) ? v : NaN;
+    // Why an admissible-value field does not take the text typed, as a sentence ending with the value it keeps; empty
+    // when it takes it. The text is read whole by the reader of every number cell, then judged by the parameter's
+    // range.
+    function admissibleRefusal(row, key, text) {
+        var read = typedReader.judge(String(text));
+        var kept = admissibleText(row, key);
+        if (!read.ok)
+            return qsTr("%1 : la valeur %2 est conservée.").arg(read.reason).arg(kept === "" ? qsTr("non renseignée") : kept) + traducteur.emptyString;
+
+        return sm.admissibleRefusal(key, read.value, text, kept);
     }
 
     // An admissible-value parameter as its field shows it: blank when not given; Kr and Sh, computed from the others
@@ -146,6 +154,11 @@ Item {
 
         visible: false
         font.pixelSize: styleGraphique.intBodyTxtSize
+    }
+
+    // Reads a typed admissible value as every number cell reads one.
+    TypedNumber {
+        id: typedReader
     }
 
     Button {
@@ -520,6 +533,10 @@ Item {
 
                                             // The user typed into the field since it last showed the value in use.
                                             property bool typed: false
+                                            // Why the text typed last was not taken, shown beside the field until a
+                                            // value is.
+                                            property bool refused: false
+                                            property string refusal: ""
 
                                             objectName: "admissible" + modelData + row.index
                                             width: root.colW
@@ -530,16 +547,33 @@ Item {
                                             onEditingFinished: {
                                                 // Only a value typed is taken: a field passed through as it shows a
                                                 // value rounded (a computed Kr) leaves the value in use.
-                                                var v = root.number(text);
-                                                if (typed && isFinite(v))
-                                                    root.sm.setAdmissible(row.index, modelData, v);
+                                                if (typed) {
+                                                    var reason = root.admissibleRefusal(row, modelData, text);
+                                                    refusal = reason;
+                                                    refused = reason !== "";
+                                                    if (!refused)
+                                                        root.sm.setAdmissible(row.index, modelData, typedReader.judge(text).value);
 
+                                                }
                                                 typed = false;
                                                 // Shows the value in use again, also when it did not change.
                                                 admField.text = Qt.binding(function() {
                                                     return root.admissibleText(row, modelData);
                                                 });
                                             }
+                                            ToolTip.visible: refused && refusal !== ""
+                                            ToolTip.text: refusal
+                                            ToolTip.timeout: 6000
+
+                                            // Framed in red as every refused number cell is.
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "transparent"
+                                                border.color: "red"
+                                                border.width: 2
+                                                visible: admField.refused
+                                            }
+
                                         }
 
                                     }

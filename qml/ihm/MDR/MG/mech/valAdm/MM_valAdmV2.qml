@@ -331,6 +331,15 @@ Item {
 
                             readonly property bool risk: modelData.key === "risk"
 
+                            // A risk the method's quantile does not reach is refused as it is typed, in the words the
+                            // calculation uses, rather than taken and refused only when calculating.
+                            function outOfRange(text, held, lower, upper) {
+                                if (risk)
+                                    return qsTr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString;
+
+                                return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString;
+                            }
+
                             objectName: risk || modelData.key === "kc" ? "avSpin_" + modelData.key : ""
                             visible: risk || modelData.key === "kc"
                             enabled: modelData.enabled
@@ -342,6 +351,10 @@ Item {
                             stepSize: risk ? 10 : 1
                             from: modelData.key === "kc" ? 10 : 0
                             to: modelData.key === "kc" ? 35 : 10000
+                            // The risks the method evaluates, in hundredths of a percent; one read outside them from
+                            // a file is shown as read.
+                            typedFrom: risk ? 82 : Math.min(from, to)
+                            typedTo: risk ? 9918 : Math.max(from, to)
                             value: modelData.key === "kc" ? avForm.kc : avForm.risk
                             font.pixelSize: styleGraphique.textSize
                             onEdited: {
