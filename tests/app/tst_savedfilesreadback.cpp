@@ -836,7 +836,7 @@ QUrl savedThroughDialog(const QString &folder, const QStringList &filters, bool 
     QSignalSpy answered(&chooser, &FileChooserDialog::accepted);
     chooser.open();
     QFileDialog *dialog = filedialoguser::shown();
-    if (!dialog || !QTest::qWaitForWindowActive(dialog))
+    if (!dialog || !QTest::qWaitForWindowActive(dialog, 20000))
         return QUrl();
     if (dialog->selectedNameFilter() != filter && !filedialoguser::pickFilter(dialog, filter))
         return QUrl();

@@ -134,7 +134,7 @@ void tst_Startup::documentsCompile()
     QFETCH(QString, document);
     QQmlEngine engine;
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/") + document), QQmlComponent::PreferSynchronous);
-    QTRY_VERIFY(!component.isLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!component.isLoading(), 20000);
     QVERIFY2(!component.isError(), qPrintable(component.errorString()));
 }
 

@@ -71,6 +71,10 @@ void tst_WindowFit::framePlaced()
 
 namespace {
 
+// The display is another process, as xprop is: on a busy machine their answers take their time, which the waits
+// leave them.
+constexpr int WAIT_MS = 20000;
+
 // Sets the available area of the virtual display, as a desktop's panels do: the work area the window manager
 // publishes on the root window, which the X platform reads for each screen.
 bool setWorkArea(const QRect &area)
@@ -95,7 +99,7 @@ void tst_WindowFit::followsTheWindowsScreen()
     QVERIFY(screen);
     const QRect panels(0, 32, screen->geometry().width() - 119, screen->geometry().height() - 240);
     QVERIFY2(setWorkArea(panels), "xprop sets the display's work area");
-    QTRY_COMPARE(screen->availableGeometry(), panels);
+    QTRY_COMPARE_WITH_TIMEOUT(screen->availableGeometry(), panels, WAIT_MS);
     QVERIFY(screen->availableGeometry() != screen->geometry());
 
     WindowFit fit;
@@ -105,16 +109,17 @@ void tst_WindowFit::followsTheWindowsScreen()
     fit.setWindow(&window);
     QCOMPARE(fit.window(), &window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, WAIT_MS));
     QCOMPARE(QSize(fit.roomWidth(), fit.roomHeight()), panels.size().shrunkBy(window.frameMargins()));
     // Opened larger than the area, its corner is put within it: below the top panel, not at the screen's corner.
-    QTRY_COMPARE(window.framePosition(), panels.topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(window.framePosition(), panels.topLeft(), WAIT_MS);
 
     // A panel added at the bottom: the room shrinks with the area.
     const QRect fewer = panels.adjusted(0, 0, 0, -50);
     QSignalSpy changed(&fit, &WindowFit::roomChanged);
     QVERIFY2(setWorkArea(fewer), "xprop sets the display's work area");
-    QTRY_COMPARE(QSize(fit.roomWidth(), fit.roomHeight()), fewer.size().shrunkBy(window.frameMargins()));
+    QTRY_COMPARE_WITH_TIMEOUT(QSize(fit.roomWidth(), fit.roomHeight()), fewer.size().shrunkBy(window.frameMargins()),
+                              WAIT_MS);
     QVERIFY(changed.count() >= 1);
 }
 

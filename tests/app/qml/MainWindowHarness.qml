@@ -164,7 +164,10 @@ QtObject {
     }
 
     // A step of an airfield window chosen with the mouse; returns the named page once its step has slid into place.
-    // A step may first finish a calculation (the damage, the PCR), hence the long wait.
+    // A step may first finish a calculation (the damage, the PCR), hence the long wait. Its page is shown before the
+    // calculation's last pause has run out on the relay's timer, behind the progress display: the page is returned
+    // once that display has gone, so that what a test does next never overlaps the end of the calculation, whatever
+    // time the machine takes for it.
     function showAirfieldStep(step, pageName) {
         input.click(findInPage("stepButton" + step));
         var steps = page().calcWin;
@@ -174,6 +177,9 @@ QtObject {
             var item = view.itemAt(step);
             return item && Math.abs(item.mapToItem(view, 0, 0).x) < 0.5;
         }, 10000, "step " + step + " in place");
+        test.tryVerify(function() {
+            return !page().progShown;
+        }, 60000, "step " + step + ": its calculation over, the progress display gone");
         var shown = test.findChild(steps, pageName);
         test.verify(shown !== null, "no page " + pageName);
         return shown;

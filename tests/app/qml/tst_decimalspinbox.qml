@@ -10,9 +10,15 @@ TestCase {
     property var win: null
     property var spin: null
     property int editedCount: 0
+    // Frames the window has drawn since it was made.
+    property int frames: 0
 
     function init() {
         win = Qt.createQmlObject("import QtQuick 2.15; import QtQuick.Window 2.15; Window { width: 300; height: 120; visible: true; TextInput { objectName: \"next\"; y: 80; width: 100; height: 20; activeFocusOnTab: true } }", tc);
+        frames = 0;
+        win.frameSwapped.connect(function() {
+            ++tc.frames;
+        });
         var component = Qt.createComponent("qrc:/ihm/common/DecimalSpinBox.qml");
         verify(component.status === Component.Ready, component.errorString());
         // A risk in percent held in tenths, 0 to 100 %, starting at 5.0 %.
@@ -28,7 +34,11 @@ TestCase {
         spin.edited.connect(function() {
             ++editedCount;
         });
-        waitForRendering(win.contentItem);
+        // The window takes input once it has been drawn: a frame drawn since it was made, however busy the machine,
+        // not the next one, which a window drawn already and unchanged would never draw.
+        tryVerify(function() {
+            return tc.frames > 0;
+        }, 60000, "the window drawn");
     }
 
     function cleanup() {

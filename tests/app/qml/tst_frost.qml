@@ -75,9 +75,11 @@ TestCase {
         mouseDrag(h.win.contentItem, p.x, p.y, dx, 0);
     }
 
-    // Pixels of the probe lines' yellow on the graph as drawn (a thin line blends with the background).
+    // Pixels of the probe lines' yellow on the graph as drawn (a thin line blends with the background). The frame
+    // read is one drawn after the graph's last change: asked for, since an unchanged window draws none, and waited
+    // for however busy the machine.
     function probeLinePixels(canvas) {
-        waitForRendering(canvas);
+        h.drawn(canvas);
         return testHelper.countShown(canvas, Qt.rect(0, 0, canvas.width, canvas.height), "yellow", 0.45);
     }
 

@@ -236,7 +236,7 @@ TestCase {
     function test_sameDrawingFromProjectAndStructureFile() {
         function bandHeights() {
             var schema = h.findInPage("schema");
-            waitForRendering(schema);
+            h.drawn(schema);
             return h.schemaBandsReadable(schema, "band", "bandLabel", 4);
         }
 
