@@ -26,11 +26,6 @@ bool zeroOrNotFinite(double v)
     return v == 0.0 || !std::isfinite(v);
 }
 
-bool notAFraction(double v)
-{
-    return !(v > 0.0 && v < 1.0);
-}
-
 // The admissible values that the screens show are never infinite or not a number: such a result is stored as 0, the
 // value of a record that has not been calculated.
 double finiteOrZero(double v)
@@ -206,7 +201,7 @@ int AVStdRoad::riskMask() const
     // A risk the method's quantile does not reach (below about 0.82 % or above 99.18 %) would be calculated with the
     // quantile of the nearer end, below 0.82 % a larger admissible value than its own: it is refused as no risk is,
     // rather than used as another.
-    return notAFraction(m_dblR) || !NormalLaw::quantileReaches(m_dblR) ? TestCalcMask::Risk : 0;
+    return NormalLaw::quantileReaches(m_dblR) ? 0 : TestCalcMask::Risk;
 }
 
 int AVStdRoad::strainLawMask() const

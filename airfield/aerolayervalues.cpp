@@ -84,7 +84,7 @@ QString missingValues(const Layer *layer)
     const int critere = av->getCritere();
     if (critere == TENSILE_STRAIN || critere == TENSILE_STRESS) {
         // A risk the method's quantile does not reach (a file may carry one) would be calculated as another one.
-        if (!(av->getDblR() > 0.0 && av->getDblR() < 1.0) || !NormalLaw::quantileReaches(av->getDblR()))
+        if (!NormalLaw::quantileReaches(av->getDblR()))
             missing << QStringLiteral("Risque");
         if (critere == TENSILE_STRAIN && !usable(av->getDblEpsi6()))
             missing << QStringLiteral("eps6");

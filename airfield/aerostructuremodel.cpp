@@ -690,7 +690,7 @@ QString AeroStructureModel::admissibleRefusal(const QString &key, double value, 
     if (key == QLatin1String("R")) {
         // Outside the quantile's reach the risk would be calculated as another one, below 0.82 % with a larger
         // admissible value than its own.
-        if (std::isfinite(value) && NormalLaw::quantileReaches(value / 100.0))
+        if (NormalLaw::quantileReaches(value / 100.0))
             return QString();
         return tr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 "
                   "est conservée.")

@@ -33,14 +33,6 @@ QString flag(bool v)
     return v ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ");
 }
 
-// The reference-wheel class a layer of that material name takes.
-int kcRseRClassOfName(const QString &materiau)
-{
-    Layer probe;
-    probe.setMateriau(materiau);
-    return probe.getCritKcRseR();
-}
-
 void writeAircraft(StringItemWriter &w, const Avion2 *a, const char *endKey)
 {
     const Trafic *t = a->getTrafic();
@@ -271,7 +263,7 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
         w << "FreqStructure\n" << real6(l->getFrequence());
         w << "InterfStructure\n" << QString::number(l->getInterface());
         w << "AssiseLayer\n" << QString::number(l->getAssise());
-        if (l->getCritKcRseR() != kcRseRClassOfName(l->getMateriau()))
+        if (l->getCritKcRseR() != Layer::kcRseRClassOf(l->getMateriau()))
             w << AeroMechSection::KC_RSER_KEY << QString::number(l->getCritKcRseR());
         w << "EndStructure\n";
     }

@@ -113,9 +113,7 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
     const Structure *s = project.getStructure();
     if (!s)
         return;
-    double zpf = 0.0;
-    for (int i = 0; i <= s->getIndexLayerZpf() && i < s->getLayerNb(); ++i)
-        zpf += s->getLayer(i)->getEpaisseur();
+    const double zpf = s->getDepthZpf();
     store->ajouterFonction(name(4, QStringLiteral("Zpf = ") + two(zpf) + QStringLiteral(" m"), -2), {0.0}, {zpf});
     double deepest = 0.0;
     for (double d : depths)

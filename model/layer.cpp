@@ -70,16 +70,19 @@ double Layer::getdModule(double t, double f) const
     return m_module;
 }
 
-void Layer::initCritKcRseR()
+int Layer::kcRseRClassOf(const QString &materiau)
 {
     static const char *const FAMILIES[] = {"gb2", "gb3", "gb4", "eme1", "eme2"};
-    m_critKcRseR = static_cast<int>(CritKcRseRCode::Gb2);
     for (int code = 0; code < 5; ++code) {
-        if (m_materiau.contains(QLatin1String(FAMILIES[code]))) {
-            m_critKcRseR = code;
-            return;
-        }
+        if (materiau.contains(QLatin1String(FAMILIES[code])))
+            return code;
     }
+    return static_cast<int>(CritKcRseRCode::Gb2);
+}
+
+void Layer::initCritKcRseR()
+{
+    m_critKcRseR = kcRseRClassOf(m_materiau);
 }
 
 void Layer::setMateriau(const QString &value)

@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE double getLdag() const { return m_ldag; }
     Q_INVOKABLE int getCritKcRseR() const { return m_critKcRseR; }
     Q_INVOKABLE void initCritKcRseR();
+    // The reference-wheel class a layer of that material name takes.
+    static int kcRseRClassOf(const QString &materiau);
     Q_INVOKABLE Material *getBibMat() const { return m_bibMat; }
     Q_INVOKABLE int getCalcPlan() const { return m_calcPlan; }
     Q_INVOKABLE int getAssise() const { return m_assise; }

@@ -175,12 +175,7 @@ void Structure::settleMarks()
     }
     // A structure whose top of the platform was never set has it under its surface layer, as a new structure reads;
     // from then on the mark goes with that layer.
-    int z = -1;
-    for (int i = 0; i < m_layers.size(); ++i) {
-        if (m_layers.at(i)->getZpf() && z < 0)
-            z = i;
-    }
-    setIndexLayerZpf(std::max(z, 0));
+    setIndexLayerZpf(getIndexLayerZpf());
 }
 
 void Structure::markBaseCourse(int top, int bottom)

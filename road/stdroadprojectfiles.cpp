@@ -350,14 +350,17 @@ bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, c
         return target.fail();
     // A file that would read back other values than the structure's, or be refused, is not written; the history log
     // is a record, never read back, and takes the structure as it is.
+    // The text checked is the text written.
+    QString text;
+    bool checked = false;
     if (!path.isEmpty()) {
         QString refusal = StructureTextFile::refusal(structures, i, variantNb, variantCode, intFormat == 2);
         // Every value at its step is not enough: the file must give back what is held, the marks included.
         if (refusal.isEmpty()) {
-            QString text;
             QTextStream made(&text);
-            if (StructureTextFile::write(made, structures, i, structureTitle, variantNb, variantCode, intFormat == 2,
-                                         date, time)) {
+            checked = StructureTextFile::write(made, structures, i, structureTitle, variantNb, variantCode,
+                                               intFormat == 2, date, time);
+            if (checked) {
                 made.flush();
                 refusal = StructureTextFile::readBackRefusal(text, structures, i, variantNb, variantCode, m_materialDB);
             }
@@ -367,8 +370,10 @@ bool StdRoadProject::saveStructureInFile(int i, const QString &structureTitle, c
     }
     if (!target.open())
         return false;
-    if (!StructureTextFile::write(target.out(), structures, i, structureTitle, variantNb, variantCode, intFormat == 2,
-                                  date, time))
+    if (checked)
+        target.out() << text;
+    else if (!StructureTextFile::write(target.out(), structures, i, structureTitle, variantNb, variantCode,
+                                       intFormat == 2, date, time))
         return target.fail(QStringLiteral("structure ou variante absente"));
     return target.finish();
 }

@@ -535,8 +535,8 @@ Item {
                                             property bool typed: false
                                             // Why the text typed last was not taken, shown beside the field until a
                                             // value is.
-                                            property bool refused: false
                                             property string refusal: ""
+                                            readonly property bool refused: refusal !== ""
 
                                             objectName: "admissible" + modelData + row.index
                                             width: root.colW
@@ -548,9 +548,7 @@ Item {
                                                 // Only a value typed is taken: a field passed through as it shows a
                                                 // value rounded (a computed Kr) leaves the value in use.
                                                 if (typed) {
-                                                    var reason = root.admissibleRefusal(row, modelData, text);
-                                                    refusal = reason;
-                                                    refused = reason !== "";
+                                                    refusal = root.admissibleRefusal(row, modelData, text);
                                                     if (!refused)
                                                         root.sm.setAdmissible(row.index, modelData, typedReader.judge(text).value);
 
@@ -561,7 +559,7 @@ Item {
                                                     return root.admissibleText(row, modelData);
                                                 });
                                             }
-                                            ToolTip.visible: refused && refusal !== ""
+                                            ToolTip.visible: refused
                                             ToolTip.text: refusal
                                             ToolTip.timeout: 6000
 

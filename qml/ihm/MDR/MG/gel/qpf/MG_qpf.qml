@@ -175,17 +175,9 @@ Item {
         frostProject.calculateE(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex);
         eMessage = frostProject.getEMessage();
         var n = frostProject.getEn();
-        if (n === 0) {
-            // Nothing computed (the message says why): no e of another structure stays in force.
-            resultCalcEModel.clear();
-            q.setE(-1);
-            q.setECalculAuto(true);
-            eField.text = "";
-            majResult();
-            return ;
-        }
-        // No e found for this layer and criterion: none is kept from other ones, and Qm waits for one.
-        var e = frostProject.getEFound() ? Math.round(frostProject.getEl(n - 1) * 1000) / 1000 : -1;
+        // Nothing computed (the message says why), or no e found for this layer and criterion: none is kept from
+        // another structure or other ones, and Qm waits for one.
+        var e = n > 0 && frostProject.getEFound() ? Math.round(frostProject.getEl(n - 1) * 1000) / 1000 : -1;
         q.setE(e);
         q.setECalculAuto(true);
         fillEList();
