@@ -183,12 +183,14 @@ Item {
         gridDeflexMeanSqDistI = valid ? Math.round(Math.sqrt(gridDeflexSqDistI / n)) : 0;
         gridYoungModel.clear();
         if (valid) {
+            // A maximum below the layer's modulus in the combination shown is out of use, as the optimisers that
+            // start from that combination judge it.
             for (var k = 0; k < s.getNbOfLayers(); ++k) gridYoungModel.append({
                 "iLayer": k,
                 "young": projet.getGridYoung(gridPosition, k),
                 "toOpt": s.getStToOpt(k),
                 "maxYoung": s.getStMaxYoung(k),
-                "maxInUse": s.getStMaxYoungInUse(k),
+                "maxInUse": s.isMaxYoungInUseAt(k, projet.getGridYoung(gridPosition, k)),
                 "fixed": s.isRigidBedrockLayer(k)
             })
         }
