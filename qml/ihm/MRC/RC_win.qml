@@ -499,6 +499,9 @@ Item {
         id: leaveQuestion
 
         objectName: "leaveQuestion"
+        // A width of its own, as wide as its text and its buttons: a dialog whose width follows its natural width
+        // reads its title's again as the window is resized, and loops.
+        width: Math.max(contentWidth + leftPadding + rightPadding, implicitFooterWidth)
         title: qsTr("Attention") + traducteur.emptyString
         message: qsTr("La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?") + traducteur.emptyString
         onYes: rc_win.leave()

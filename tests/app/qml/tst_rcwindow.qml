@@ -1570,6 +1570,38 @@ TestCase {
         verify(!note.visible);
     }
 
+    // The window keeps the size it had when back-calculation was opened in it, 905 x 560, through every page and the
+    // settings panel, and each shows whole within it: its bottom bar and the settings' buttons in sight.
+    function test_windowKeepsItsSize() {
+        function check(what, item) {
+            compare(main.width, 905, what + ": window width");
+            compare(main.height, 560, what + ": window height");
+            compare(win.width, 905, what + ": module width");
+            compare(win.height, 560, what + ": module height");
+            var r = item.mapToItem(main.contentItem, 0, 0, item.width, item.height);
+            verify(item.visible && r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= 905.5 && r.y + r.height <= 560.5, what + ": " + item.objectName + " at " + r.x + ", " + r.y + ", " + r.width + " x " + r.height);
+        }
+
+        h.open(true);
+        h.resize(905, 560);
+        var win = openWindow();
+        var main = h.win;
+        check("opened", h.findInPage("stepButton3"));
+        for (var p = 0; p < 4; ++p) {
+            showPage(p);
+            check("page " + (p + 1), h.findInPage("stepButton" + p));
+        }
+        input.click(h.findInPage("menuButton"));
+        tryCompare(h.findInPage("drawer"), "opened", true);
+        input.click(findChild(h.findInPage("drawer").contentItem, "drawerEntry0"));
+        tryCompare(h.findInPage("drawer"), "visible", false);
+        verify(h.findInPage("settingsPanel").visible);
+        input.pick(h.findInPage("savedCombo"), 1);
+        for (var name of ["savedCountField", "settingsCancel", "settingsValidate"]) check("settings", h.findInPage(name))
+        input.click(h.findInPage("settingsCancel"));
+        check("settings closed", h.findInPage("stepButton3"));
+    }
+
     // The rigid bedrock keeps its modulus: neither "Par couche" nor "Multi-couches" offers it, the row says it is
     // fixed, and an optimisation of the layers above leaves it at 200 000 MPa.
     function test_rigidBedrockKeepsItsModulus() {
