@@ -158,27 +158,27 @@ private:
     // Whether the optimisers may move layer k: marked, and not a rigid bedrock, whose modulus stays as the model gives
     // it (the grid never varies it either).
     bool toOptimise(int k) const;
-    // Under "Modules maximaux", whether layer k's maximum bounds it: not while that maximum is out of use.
-    bool maximumInForce(int k) const;
+    // Per layer, whether its maximum bounds a run from `combination` (MPa, one per layer): under "Modules maximaux",
+    // and not while that maximum is out of use, or below the layer's modulus in that combination.
+    QList<bool> maximaInForce(const QList<int> &combination) const;
     // The whole moduli a fit may give layer k when it starts from `young` (MPa).
-    std::pair<int, int> youngBounds(int k, int young) const;
-    // The moduli brought within their bounds: under "Modules maximaux" every layer whose maximum is in force at most
-    // that maximum, at least MIN_YOUNG; otherwise unchanged. Empty when a maximum lies below MIN_YOUNG, which no
-    // modulus can meet.
-    QList<int> withinBounds(const QList<int> &moduli) const;
+    std::pair<int, int> youngBounds(int k, int young, bool maximumInForce) const;
+    // The moduli brought within their bounds: every layer whose maximum is in force at most that maximum, at least
+    // MIN_YOUNG; the others unchanged. Empty when a maximum lies below MIN_YOUNG, which no modulus can meet.
+    QList<int> withinBounds(const QList<int> &moduli, const QList<bool> &inForce) const;
     QList<int> orderBySensitivity(const QList<int> &moduli);
     // Fits the layers of `order` from `start`, which lies within its bounds; the others keep their start.
-    FitOutcome fitModuli(const QList<int> &start, const QList<int> &order);
+    FitOutcome fitModuli(const QList<int> &start, const QList<int> &order, const QList<bool> &inForce);
     // One fit of the `freed` layers in the order of their sensitivity.
-    FitOutcome chain(const QList<int> &start, const QList<int> &freed);
+    FitOutcome chain(const QList<int> &start, const QList<int> &freed, const QList<bool> &inForce);
     int storeResult(const FitOutcome &outcome, bool saveLastResult);
     Gaps gapsOf(const QList<int> &moduli);
     // What a run did: its sweeps, each gap of the combination it started from against the same gap of the result
     // shown (or that the result holds the start's moduli), and what became of each layer of the result: fitted (on or
     // near a bound, or left where the fit could not lower the gap), or held where `holds` says, brought within its
     // bounds, on its maximum.
-    QString describe(const FitOutcome &outcome, const QList<Hold> &holds, bool sweepBoundReached, const Gaps &before,
-                     const Gaps &after, bool keptStart) const;
+    QString describe(const FitOutcome &outcome, const QList<Hold> &holds, const QList<bool> &inForce,
+                     bool sweepBoundReached, const Gaps &before, const Gaps &after, bool keptStart) const;
     // The modulus a held layer was meant to keep, as a sentence says "instead of" it.
     static QString holdSource(const Hold &hold);
     int runOptimizer(int index, bool saveLastResult, Strategy strategy);

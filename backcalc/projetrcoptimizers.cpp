@@ -46,27 +46,28 @@ bool ProjetRC::toOptimise(int k) const
     return m_structureRC->getStToOpt(k) == 1 && !m_structureRC->isRigidBedrockLayer(k);
 }
 
-bool ProjetRC::maximumInForce(int k) const
+QList<bool> ProjetRC::maximaInForce(const QList<int> &combination) const
 {
-    return m_maxLimit && m_structureRC->getStMaxYoungInUse(k);
+    QList<bool> inForce;
+    for (int k = 0; k < combination.size(); ++k)
+        inForce.append(m_maxLimit && m_structureRC->isMaxYoungInUseAt(k, combination.at(k)));
+    return inForce;
 }
 
-std::pair<int, int> ProjetRC::youngBounds(int k, int young) const
+std::pair<int, int> ProjetRC::youngBounds(int k, int young, bool maximumInForce) const
 {
-    if (maximumInForce(k))
+    if (maximumInForce)
         return {MIN_YOUNG, m_structureRC->getStMaxYoung(k)};
     // A start beyond the plausible moduli (the rigid bedrock's) keeps its own value as its bound.
     return {std::min(MIN_YOUNG, young), std::max(MAX_YOUNG, young)};
 }
 
-QList<int> ProjetRC::withinBounds(const QList<int> &moduli) const
+QList<int> ProjetRC::withinBounds(const QList<int> &moduli, const QList<bool> &inForce) const
 {
-    if (!m_maxLimit)
-        return moduli;
     QList<int> bounded;
     for (int k = 0; k < moduli.size(); ++k) {
         // A maximum out of use bounds nothing: the layer keeps its modulus, as without "Modules maximaux".
-        if (!maximumInForce(k)) {
+        if (!inForce.value(k, false)) {
             bounded.append(moduli.at(k));
             continue;
         }
@@ -78,14 +79,14 @@ QList<int> ProjetRC::withinBounds(const QList<int> &moduli) const
     return bounded;
 }
 
-ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<int> &order)
+ProjetRC::FitOutcome ProjetRC::fitModuli(const QList<int> &start, const QList<int> &order, const QList<bool> &inForce)
 {
     FitOutcome outcome;
     const int n = start.size();
     std::vector<double> lower(n);
     std::vector<double> upper(n);
     for (int k = 0; k < n; ++k) {
-        const std::pair<int, int> bounds = youngBounds(k, start.at(k));
+        const std::pair<int, int> bounds = youngBounds(k, start.at(k), inForce.value(k, false));
         lower[k] = bounds.first;
         upper[k] = bounds.second;
     }
@@ -187,8 +188,8 @@ QString ProjetRC::holdSource(const Hold &hold)
     return tr("des %1 MPa de la combinaison").arg(hold.young);
 }
 
-QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, bool sweepBoundReached,
-                           const Gaps &before, const Gaps &after, bool keptStart) const
+QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, const QList<bool> &inForce,
+                           bool sweepBoundReached, const Gaps &before, const Gaps &after, bool keptStart) const
 {
     QStringList lines;
     if (sweepBoundReached)
@@ -237,7 +238,8 @@ QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, 
     for (int k = 0; k < outcome.moduli.size(); ++k) {
         const int young = outcome.moduli.at(k);
         const int layer = k + 1;
-        const bool onMaximum = maximumInForce(k) && young == m_structureRC->getStMaxYoung(k);
+        const bool inUse = inForce.value(k, false);
+        const bool onMaximum = inUse && young == m_structureRC->getStMaxYoung(k);
         if (outcome.fitted.contains(k)) {
             // A free modulus near a bound is flagged: the fit stops a hair short of a bound it presses against, or
             // was left there by a fit that could not lower the gap.
@@ -246,8 +248,7 @@ QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, 
             int bound = -1;
             if (young <= lo * (1.0 + NEAR_BOUND_SHARE))
                 bound = lo;
-            else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) ||
-                     (!maximumInForce(k) && young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR))
+            else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) || (!inUse && young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR))
                 bound = hi;
             // A fit that ends where the run started leaves the layer there, whatever it passed through.
             if (!outcome.improved || keptStart) {
@@ -328,8 +329,10 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     if (start.isEmpty())
         return -1;
     const int n = start.size();
-    // The fit starts within the bounds; a layer the bounds moved is named with the one it lies on.
-    const QList<int> from = withinBounds(start);
+    // The fit starts within the bounds; a layer the bounds moved is named with the one it lies on. A maximum is
+    // judged against the combination the run starts from, the one the results page shows.
+    const QList<bool> inForce = maximaInForce(start);
+    const QList<int> from = withinBounds(start, inForce);
     if (from.isEmpty())
         return -1;
 
@@ -358,7 +361,7 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     if (layers.isEmpty())
         return -1;
 
-    const FitOutcome outcome = fitModuli(from, layers);
+    const FitOutcome outcome = fitModuli(from, layers, inForce);
     if (!outcome.valid)
         return -1;
     if (strategy == Strategy::InGrid)
@@ -372,7 +375,8 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     QList<Hold> holds;
     for (int young : start)
         holds.append({Hold::At::Combination, young});
-    m_optimizationMessage = describe(outcome, holds, !outcome.converged, before, after, outcome.moduli == start);
+    m_optimizationMessage =
+        describe(outcome, holds, inForce, !outcome.converged, before, after, outcome.moduli == start);
     return shown;
 }
 
@@ -437,7 +441,7 @@ QList<int> ProjetRC::calculateOrdreOpt(int index)
     return start.isEmpty() ? QList<int>() : orderBySensitivity(start);
 }
 
-ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &freed)
+ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &freed, const QList<bool> &inForce)
 {
     // The order of the layers by sensitivity, as "optimizeStOrdreOpt" takes it, among the layers this chain frees. One
     // fit sweeps until the gap stops falling: a further run from its result would give that result back.
@@ -447,7 +451,7 @@ ProjetRC::FitOutcome ProjetRC::chain(const QList<int> &start, const QList<int> &
             order.append(k);
     if (order.isEmpty())
         return FitOutcome();
-    return fitModuli(start, order);
+    return fitModuli(start, order, inForce);
 }
 
 int ProjetRC::calculateAlternativeResults(int index)
@@ -458,7 +462,8 @@ int ProjetRC::calculateAlternativeResults(int index)
     if (own.isEmpty())
         return -1;
     const int n = own.size();
-    const QList<int> bounded = withinBounds(own);
+    const QList<bool> inForce = maximaInForce(own);
+    const QList<int> bounded = withinBounds(own, inForce);
     if (bounded.isEmpty())
         return -1;
     QList<int> marked;
@@ -513,21 +518,21 @@ int ProjetRC::calculateAlternativeResults(int index)
                       {"Structure esp", Hold::At::E0, m_structureRC->getStYoung(i)}};
         for (const auto &from : starts) {
             // A maximum out of use is no modulus to hold the layer at.
-            if (from.at == Hold::At::Maximum && !m_structureRC->getStMaxYoungInUse(i))
+            if (from.at == Hold::At::Maximum && !m_structureRC->isMaxYoungInUseAt(i, own.at(i)))
                 continue;
             // Layer i held at that modulus, brought within its bounds like every other layer of the start.
             QList<int> start = bounded;
             start[i] = std::max(MIN_YOUNG, from.young);
-            start = withinBounds(start);
+            start = withinBounds(start, inForce);
             traceModuli(from.label, start);
             QList<Hold> holds = ownHolds;
             holds[i] = {from.at, from.young};
             // Layer i held while the others are fitted, then freed with them.
-            const FitOutcome held = chain(start, others);
+            const FitOutcome held = chain(start, others, inForce);
             store(held, holds);
             if (held.valid)
                 traceModuli("1st opt", held.moduli);
-            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked);
+            const FitOutcome freed = chain(held.valid ? held.moduli : start, marked, inForce);
             store(freed, holds);
             if (freed.valid)
                 traceModuli("2nd opt", freed.moduli);
@@ -539,6 +544,6 @@ int ProjetRC::calculateAlternativeResults(int index)
     // the message compares the result shown with the combination, not with the start of the fit that gave it.
     const Gaps bestGaps{m_gridDeflexDistance.at(bestRow), m_gridDeflexSqDistance.at(bestRow)};
     m_optimizationMessage =
-        describe(bestOutcome, bestHolds, sweepBoundReached, ownGaps, bestGaps, m_gridYoung.at(bestRow) == own);
+        describe(bestOutcome, bestHolds, inForce, sweepBoundReached, ownGaps, bestGaps, m_gridYoung.at(bestRow) == own);
     return m_toRated ? m_gridRank.indexOf(bestRow) : bestRow;
 }

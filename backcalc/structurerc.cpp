@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 StructureRC::StructureRC(QObject *parent) : QObject(parent)
 {
     initRCStructure1();
@@ -76,14 +74,28 @@ void StructureRC::checkMaxYoung()
         checkMaxYoung(i);
 }
 
+bool StructureRC::isMaxYoungInUseAt(int i, int young) const
+{
+    return getStMaxYoungInUse(i) && m_maxYoung.at(i) >= young;
+}
+
 QString StructureRC::getMaxYoungNote(const QVariantList &shownYoung) const
 {
     QStringList lines;
     for (int i = 0; i < m_thickness.size(); ++i) {
-        if (m_maxYoungInUse.at(i))
-            continue;
         bool shown = false;
         const int from = i < shownYoung.size() ? shownYoung.at(i).toInt(&shown) : 0;
+        shown = shown && from >= 0;
+        if (m_maxYoungInUse.at(i)) {
+            if (shown && m_maxYoung.at(i) < from)
+                lines << tr("Couche %1 : module maximal de %2 MPa inférieur à %3 MPa, le module de la couche dans la "
+                            "combinaison affichée, non utilisé tant qu'un maximum n'est pas saisi de nouveau, à "
+                            "partir de ce module.")
+                             .arg(i + 1)
+                             .arg(m_maxYoung.at(i))
+                             .arg(from);
+            continue;
+        }
         if (shown)
             lines << tr("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu'un "
                         "maximum n'est pas saisi de nouveau, à partir de %4 MPa, le module de la couche dans la "
@@ -91,7 +103,7 @@ QString StructureRC::getMaxYoungNote(const QVariantList &shownYoung) const
                          .arg(i + 1)
                          .arg(m_maxYoung.at(i))
                          .arg(m_young.at(i))
-                         .arg(std::max(0, from));
+                         .arg(from);
         else
             lines << tr("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu'il "
                         "n'est pas saisi de nouveau.")

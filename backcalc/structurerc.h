@@ -1,8 +1,9 @@
 // The pavement model of the back-calculation: per layer a thickness, a start modulus with its bounds and grid step,
 // a Poisson ratio, the interface under it and whether the optimisers may move its modulus. Kept as parallel lists of
 // plain numbers because no material or admissible value enters a back-calculation. A layer's maximum modulus may be
-// out of use: one found below the layer's E0 when that E0 or the measurements changed is kept to be shown, but no
-// optimiser obeys it until the user sets a maximum again.
+// out of use: one found below the layer's E0 when that E0 or the measurements changed, or one below the layer's
+// modulus in the combination an optimisation starts from, is kept to be shown, but no optimiser obeys it until the
+// user sets a maximum again from that modulus.
 #pragma once
 
 #include <QList>
@@ -36,9 +37,13 @@ public:
     Q_INVOKABLE int getStToOpt(int i) const { return at(m_toOpt, i); }
     // False for a maximum out of use, and for a bad index.
     Q_INVOKABLE bool getStMaxYoungInUse(int i) const { return valid(i) && m_maxYoungInUse.at(i); }
+    // Whether layer i's maximum bounds a combination that gives the layer `young` MPa: in use, and not below that
+    // modulus, from which a maximum is typed. One below it would pull the layer down to it, far from the fit the
+    // combination holds, before any optimisation began. A negative `young` (no combination) sets no floor.
+    Q_INVOKABLE bool isMaxYoungInUseAt(int i, int young) const;
     // One line per layer whose maximum is out of use, saying why; empty when every maximum is in use. Given the moduli
     // of the combination shown (MPa, one per layer), each line also says from which modulus a maximum is typed again:
-    // the layer's in that combination, not its E0.
+    // the layer's in that combination, not its E0, and a maximum below that modulus is out of use too.
     Q_INVOKABLE QString getMaxYoungNote(const QVariantList &shownYoung = QVariantList()) const;
 
     Q_INVOKABLE int setStThickness(int i, double val);

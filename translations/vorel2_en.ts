@@ -12577,6 +12577,10 @@ Traffic: </translation>
             <translation>Layer %1: maximum modulus of %2 MPa below its E0 of %3 MPa, not used until a maximum is typed again, from %4 MPa, the layer&apos;s modulus in the combination shown.</translation>
         </message>
         <message>
+            <source>Couche %1 : module maximal de %2 MPa inférieur à %3 MPa, le module de la couche dans la combinaison affichée, non utilisé tant qu&apos;un maximum n&apos;est pas saisi de nouveau, à partir de ce module.</source>
+            <translation>Layer %1: maximum modulus of %2 MPa below %3 MPa, the layer&apos;s modulus in the combination shown, not used until a maximum is typed again, from that modulus.</translation>
+        </message>
+        <message>
             <location filename="../backcalc/structurerc.cpp" line="80" />
             <source>Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu&apos;il n&apos;est pas saisi de nouveau.</source>
             <translation>Layer %1: maximum modulus of %2 MPa below its E0 of %3 MPa, not used until it is typed again.</translation>

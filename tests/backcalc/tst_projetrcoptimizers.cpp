@@ -86,6 +86,8 @@ private slots:
     void tickedMaximaHold();
     void maximaOutOfUseBoundNothing_data();
     void maximaOutOfUseBoundNothing();
+    void maximumBelowTheCombinationBoundsNothing_data();
+    void maximumBelowTheCombinationBoundsNothing();
     void numbersNameOneCombination();
     void rigidBedrockStaysFixed_data();
     void rigidBedrockStaysFixed();
@@ -378,7 +380,7 @@ RunFacts factsBefore(const ProjetRC &project, Optimiser optimiser, int index)
         facts.young.append(s->getStYoung(k));
         facts.minYoung.append(s->getStMinYoung(k));
         facts.maxYoung.append(s->getStMaxYoung(k));
-        facts.maxInUse.append(s->getStMaxYoungInUse(k));
+        facts.maxInUse.append(s->isMaxYoungInUseAt(k, project.getGridYoung(index, k)));
         facts.ticked.append(s->getStToOpt(k) == 1);
     }
     return facts;
@@ -683,10 +685,10 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
     // The surface as well, and the base, not ticked, above its maximum.
     const QList<CappedLayer> heldAbove{
         {0.10, 5000, 0, 0, 5000, 2500, false}, {0.30, 300, 0, 0, 250, 50, false}, {1.0, 60, 20, 2, 100, 10, true}};
-    // Maxima below the surface and the base: the fits end on them, and from combination 12 (5000 / 250 / 60 MPa) the
-    // squares fall while the simple sum rises.
-    const QList<CappedLayer> lowMaxima{
-        {0.10, 3000, 2000, 2, 4000, 1500, true}, {0.30, 200, 100, 2, 250, 100, true}, {1.0, 60, 20, 2, 100, 30, true}};
+    // The two-layer ground in three layers under maxima below the model's moduli, out of use: fitting the deepest
+    // layer alone, the squares fall while the simple sum rises.
+    const QList<CappedLayer> stale{
+        {0.10, 4000, 1000, 2, 400, 1000, true}, {0.30, 250, 50, 2, 40, 10, true}, {1.0, 100, 20, 2, 30000, 7500, true}};
     // The two-layer ground (0.15 m at 200 MPa on 150 MPa, six light drops recorded with ±2 µm of noise) in three
     // layers, the base's E0 on its maximum, then above it.
     const QList<CappedLayer> e0OnMaximum{
@@ -703,21 +705,21 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
     QTest::newRow("by sensitivity, held layer starting on its maximum, never moved")
         << "kernel3.fwd" << surfaceOnMaximum << 8 << Optimiser::OrdreOpt
         << QList<QStringList>{{surfaceHeld}, {surfaceHeld}};
-    // The second run starts from the first one's result, whose base is on its maximum.
-    QTest::newRow("Par couche, held layer above its maximum, then left on it")
+    // A maximum below the modulus of the combination a run starts from is out of use: the base is held at the
+    // combination's modulus, not pulled down to its maximum, in the first run and in a second from its result.
+    const QString baseAtItsModulus = QStringLiteral("Couche 2 : tenue à 300 MPa\\.");
+    QTest::newRow("Par couche, held layer above its maximum, held where it is")
         << "kernel3.fwd" << heldAbove << 0 << Optimiser::InGrid
-        << QList<QStringList>{{surfaceHeld, QStringLiteral("Couche 2 : tenue à son module maximal de 250 MPa au lieu "
-                                                           "des 300 MPa de la combinaison.")},
-                              {surfaceHeld, QStringLiteral("Couche 2 : tenue à 250 MPa, son module maximal.")}};
+        << QList<QStringList>{{surfaceHeld, baseAtItsModulus}, {surfaceHeld, baseAtItsModulus}};
     // The result shown, the one of smallest gap, comes from a fit that held the base at its maximum (its E0 as well),
     // not from one that stopped there; a second run, from that result, leaves it there.
     const QStringList baseHeld{QStringLiteral("Couche 2 : tenue à son (E0|module maximal) de 250 MPa")};
     QTest::newRow("Multi-couches, base held on its maximum, then left on it")
         << "kernel2noisy.fwd" << e0OnMaximum << 0 << Optimiser::Alternative << QList<QStringList>{baseHeld, baseHeld};
-    QTest::newRow("Multi-couches, E0 above its maximum")
+    // The E0 and the combination above the base's maximum: that maximum is out of use, the base is fitted freely.
+    QTest::newRow("Multi-couches, E0 above its maximum, the base fitted")
         << "kernel2noisy.fwd" << e0Above << 0 << Optimiser::Alternative
-        << QList<QStringList>{
-               {QStringLiteral("Couche 2 : tenue à son module maximal de 250 MPa au lieu de son E0 de 300 MPa.")}};
+        << QList<QStringList>{{QStringLiteral("Couche 2 : ajustée à \\d+ MPa\\.")}};
     // "Par couche" from the moduli the measurements were made with, one layer ticked under a maximum a hair above its
     // modulus: no fit lowers the gap, and the layer left within 1 % of its maximum is said to be there.
     const QList<CappedLayer> tightGround{{0.15, 200, 0, 0, 202, 100, true}, {1.0, 150, 0, 0, 300, 75, false}};
@@ -739,8 +741,8 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
     QTest::newRow("Par couche, sub-base left within 1 % of its maximum")
         << "kernel4.fwd" << tightSubbase << 0 << Optimiser::InGrid
         << QList<QStringList>{{leftNear.arg(3).arg(200).arg(201)}};
-    QTest::newRow("Multi-couches, squares fall while the simple sum rises")
-        << "kernel3.fwd" << lowMaxima << 12 << Optimiser::Alternative
+    QTest::newRow("Par couche, squares fall while the simple sum rises")
+        << "kernel2noisy.fwd" << stale << 0 << Optimiser::InGrid
         << QList<QStringList>{{QStringLiteral("celui que l'optimisation réduit, a diminué : de "),
                                QStringLiteral("L'écart en somme simple a augmenté : de ")}};
 }
@@ -785,7 +787,7 @@ void tst_ProjetRCOptimizers::tickedMaximaHold_data()
     QTest::addColumn<Optimiser>("optimiser");
     // The two-layer ground (0.15 m at 200 MPa on 150 MPa) in three layers. The maxima of 400 / 40 / 30000 MPa are
     // those the rows keep when the model is made from the built-in structure by removing its first two layers: below
-    // the moduli typed since, 4000 / 250 / 100 MPa.
+    // the moduli typed since, 4000 / 250 / 100 MPa, and out of use.
     const QList<CappedLayer> stale{
         {0.10, 4000, 1000, 2, 400, 1000, true}, {0.30, 250, 50, 2, 40, 10, true}, {1.0, 100, 20, 2, 30000, 7500, true}};
     const QList<CappedLayer> typed{
@@ -793,8 +795,9 @@ void tst_ProjetRCOptimizers::tickedMaximaHold_data()
     QList<CappedLayer> single = typed;
     for (CappedLayer &l : single)
         l.dyoung = l.incNb = 0;
-    // Three layers of 5000 / 300 / 80 MPa under maxima below each of them; the grid goes beyond the maxima. The
-    // platform alone is ticked in the last table: the layers above it are held, beyond their maxima.
+    // Three layers of 5000 / 300 / 80 MPa under maxima below each of them; the grid goes beyond the maxima, which are
+    // out of use from a combination beyond them. The platform alone is ticked in the last table: the layers above it
+    // are held, beyond their maxima.
     const QList<CappedLayer> three{
         {0.10, 3000, 2000, 2, 3000, 1500, true}, {0.30, 200, 100, 2, 200, 100, true}, {1.0, 60, 20, 2, 60, 30, true}};
     QList<CappedLayer> platformOnly = three;
@@ -837,9 +840,10 @@ void tst_ProjetRCOptimizers::tickedMaximaHold_data()
             QTest::addRow("%s, %s", c.name, o.first) << QString::fromLatin1(c.file) << c.layers << c.start << o.second;
 }
 
-// Under "Modules maximaux" every modulus an optimiser stores lies between 1 MPa and the layer's maximum, whatever the
-// combination it starts from; "Multi-couches" holds each ticked layer at the model's own modulus (brought within its
-// bounds) in one of its fits; the message says what was done to each layer, names a bound only where the page shows
+// Under "Modules maximaux" every modulus an optimiser stores lies between 1 MPa and the layer's maximum where that
+// maximum is in use for the combination the run starts from (not below the layer's modulus there), and is not held to
+// a maximum out of use; "Multi-couches" holds each ticked layer at the model's own modulus (brought within its bounds)
+// in one of its fits; the message says what was done to each layer, names a bound only where the page shows
 // it (a layer's maximum or the floor of 1 MPa) and every layer on its maximum, and its gaps are those of the moduli
 // stored.
 void tst_ProjetRCOptimizers::tickedMaximaHold()
@@ -863,7 +867,7 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
     for (int row = before; row < project.getGridLength(); ++row)
         for (int k = 0; k < n; ++k) {
             const int young = project.getGridYoung(row, k);
-            QVERIFY2(young >= 1 && young <= layers.at(k).maxYoung,
+            QVERIFY2(young >= 1 && (!facts.maxInUse.at(k) || young <= layers.at(k).maxYoung),
                      qPrintable(QStringLiteral("row %1, layer %2: %3 MPa, maximum %4 MPa\n%5")
                                     .arg(row)
                                     .arg(k + 1)
@@ -879,7 +883,8 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
             ticked.append(k);
     if (optimiser == Optimiser::Alternative && ticked.size() > 1) {
         for (int i : qAsConst(ticked)) {
-            const int held = std::clamp(layers.at(i).young, 1, layers.at(i).maxYoung);
+            const int held = facts.maxInUse.at(i) ? std::clamp(layers.at(i).young, 1, layers.at(i).maxYoung)
+                                                  : std::max(1, layers.at(i).young);
             bool found = false;
             for (int row = before; row < project.getGridLength() && !found; ++row)
                 found = project.getGridYoung(row, i) == held;
@@ -967,6 +972,63 @@ void tst_ProjetRCOptimizers::maximaOutOfUseBoundNothing()
     QCOMPARE(project.loadMeasurementFile(), 0);
     QVERIFY(!s->getStMaxYoungInUse(1));
     QVERIFY(s->getStMaxYoungInUse(2));
+}
+
+void tst_ProjetRCOptimizers::maximumBelowTheCombinationBoundsNothing_data()
+{
+    QTest::addColumn<Optimiser>("optimiser");
+    QTest::newRow("Par couche") << Optimiser::InGrid;
+    QTest::newRow("Multi-couches") << Optimiser::Alternative;
+}
+
+// The structure of a new project on a rigid bedrock, three layers on a grid (layer 1 ΔE 500, layer 4 ΔE 10, layer 5
+// ΔE 2000, two steps each), against the built-in basin: "Par couche" on layer 4 from the model gives 139 MPa, far
+// above the 40 MPa maximum the layer has (twice its E0 of 20). That maximum lies below the layer's modulus in the
+// combination shown: it is out of use, and an optimisation from that combination under "Modules maximaux" leaves the
+// layer free instead of pulling it down to 40 MPa, which took the gap from 309 µm to 2 190 µm. The message names no
+// layer held on that maximum.
+void tst_ProjetRCOptimizers::maximumBelowTheCombinationBoundsNothing()
+{
+    QFETCH(Optimiser, optimiser);
+    ProjetRC project(nullptr, m_kernel.get());
+    StructureRC *s = project.getStructureRC();
+    QCOMPARE(s->addRigidBedrock(), 0);
+    const struct
+    {
+        int layer;
+        int dyoung; // MPa
+    } grid[] = {{0, 500}, {3, 10}, {4, 2000}};
+    for (const auto &g : grid) {
+        s->setStDyoung(g.layer, g.dyoung);
+        s->setStIncNb(g.layer, 2);
+    }
+    // The results page opens on the model itself.
+    project.calculateGrid(true);
+    QCOMPARE(project.getGridLength(), 1);
+    s->setStToOpt(3, 1);
+    const int fitted = project.optimizeInGrid(0, true);
+    QCOMPARE(fitted, 1);
+    QCOMPARE_NEAR(project.getGridYoung(fitted, 3), 139, 0.5, "the fit of layer 4 alone, in whole MPa");
+    const double fittedGap = project.getGridDeflexDistance(fitted);
+    QCOMPARE_NEAR(fittedGap, 309, 0.5, "the sum of absolute gaps the page shows, in whole µm");
+
+    QCOMPARE(s->getStMaxYoung(3), 40);
+    QVERIFY(s->getStMaxYoungInUse(3));
+    QVERIFY(!s->isMaxYoungInUseAt(3, project.getGridYoung(fitted, 3)));
+    project.setMaxLimit(true);
+    RunFacts facts = factsBefore(project, optimiser, fitted);
+    QCOMPARE(facts.maxInUse.at(3), false);
+    const int r = runOptimiser(project, optimiser, fitted);
+    QVERIFY(r > fitted);
+    for (int k = 0; k < s->getNbOfLayers(); ++k)
+        facts.result.append(project.getGridYoung(r, k));
+    const QString message = project.getOptimizationMessage();
+    QVERIFY2(facts.result.at(3) > 40, qPrintable(message));
+    QVERIFY2(project.getGridDeflexDistance(r) <= fittedGap + 0.5, qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("40 MPa")), qPrintable(message));
+    const QString fault = messageFault(message, facts, gapsByHand(project, m_kernel.get(), facts.start),
+                                       gapsByHand(project, m_kernel.get(), facts.result));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n") + message));
 }
 
 void tst_ProjetRCOptimizers::numbersNameOneCombination()

@@ -23,6 +23,8 @@ private slots:
     void copyIsIndependent();
     void maximaStayWithTheirLayers_data();
     void maximaStayWithTheirLayers();
+    void maximumJudgedByTheModulusShown_data();
+    void maximumJudgedByTheModulusShown();
     void indexErrors();
 };
 
@@ -256,6 +258,15 @@ void tst_StructureRC::maximaStayWithTheirLayers()
         QCOMPARE(s.getStMaxYoungInUse(i), used);
         QCOMPARE(copy.getStMaxYoungInUse(i), used);
         shown << s.getStYoung(i) + 7;
+        // A maximum in use below the modulus shown is out of use for that combination.
+        if (used && maxima.at(i) < s.getStYoung(i) + 7)
+            outShown << QStringLiteral(
+                            "Couche %1 : module maximal de %2 MPa inférieur à %3 MPa, le module de la couche "
+                            "dans la combinaison affichée, non utilisé tant qu'un maximum n'est pas saisi "
+                            "de nouveau, à partir de ce module.")
+                            .arg(i + 1)
+                            .arg(maxima.at(i))
+                            .arg(s.getStYoung(i) + 7);
         if (!used) {
             out << QStringLiteral("Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant "
                                   "qu'il n'est pas saisi de nouveau.")
@@ -274,6 +285,56 @@ void tst_StructureRC::maximaStayWithTheirLayers()
     QCOMPARE(s.getMaxYoungNote(), out.join(QLatin1Char('\n')));
     QCOMPARE(s.getMaxYoungNote(shown), outShown.join(QLatin1Char('\n')));
     QVERIFY(!s.getStMaxYoungInUse(-1) && !s.getStMaxYoungInUse(maxima.size()));
+}
+
+void tst_StructureRC::maximumJudgedByTheModulusShown_data()
+{
+    // A layer of E0 200 MPa whose maximum was set to 260 MPa; "young" an E0 typed after that (MPa, 0 for none), "set"
+    // a maximum set after it (MPa, 0 for none).
+    QTest::addColumn<int>("young");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("shown"); // MPa, the layer's modulus in the combination shown; -1 for none
+    QTest::addColumn<bool>("inUse");
+    QTest::addColumn<QString>("note");
+    const QString floor = QStringLiteral("Couche 2 : module maximal de %1 MPa inférieur à %2 MPa, le module de la "
+                                         "couche dans la combinaison affichée, non utilisé tant qu'un maximum n'est "
+                                         "pas saisi de nouveau, à partir de ce module.");
+    QTest::newRow("shown below the maximum") << 0 << 0 << 139 << true << QString();
+    QTest::newRow("shown at the maximum") << 0 << 0 << 260 << true << QString();
+    QTest::newRow("shown above the maximum") << 0 << 0 << 261 << false << floor.arg(260).arg(261);
+    QTest::newRow("no combination shown") << 0 << 0 << -1 << true << QString();
+    QTest::newRow("above it, a maximum set from the modulus shown") << 0 << 400 << 400 << true << QString();
+    QTest::newRow("above it, a maximum set below the modulus shown")
+        << 0 << 300 << 400 << false << floor.arg(300).arg(400);
+    QTest::newRow("an E0 typed above the maximum, shown below it")
+        << 300 << 0 << 139 << false
+        << QStringLiteral("Couche 2 : module maximal de 260 MPa inférieur à son E0 de 300 MPa, non utilisé tant qu'un "
+                          "maximum n'est pas saisi de nouveau, à partir de 139 MPa, le module de la couche dans la "
+                          "combinaison affichée.");
+}
+
+// A maximum below the layer's modulus in the combination shown is out of use, as one below a new E0 is: the note says
+// which and from which modulus a maximum is typed again, and one set from that modulus is in use.
+void tst_StructureRC::maximumJudgedByTheModulusShown()
+{
+    QFETCH(int, young);
+    QFETCH(int, set);
+    QFETCH(int, shown);
+    QFETCH(bool, inUse);
+    QFETCH(QString, note);
+    StructureRC s;
+    s.clearRCStructure();
+    s.insertLayer(0, 0.1, 3000);
+    s.insertLayer(1, 0.3, 200);
+    QCOMPARE(s.setStMaxYoung(1, 260), 0);
+    if (young > 0)
+        QCOMPARE(s.setStYoung(1, young), 0);
+    if (set > 0)
+        QCOMPARE(s.setStMaxYoung(1, set), 0);
+    QCOMPARE(s.isMaxYoungInUseAt(1, shown), inUse);
+    QCOMPARE(s.isMaxYoungInUseAt(0, 3000), true);
+    QCOMPARE(s.getMaxYoungNote(QVariantList{3000, shown}), note);
+    QVERIFY(!s.isMaxYoungInUseAt(-1, 0) && !s.isMaxYoungInUseAt(2, 0));
 }
 
 void tst_StructureRC::indexErrors()

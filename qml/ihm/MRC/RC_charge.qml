@@ -22,6 +22,9 @@ Item {
         id: refusal
 
         objectName: "twoOfThreeDialog"
+        // A width of its own, as wide as its text and its button: a dialog whose width follows its natural width
+        // reads its title's again as the window is resized, and loops.
+        width: Math.max(contentWidth + leftPadding + rightPadding, implicitFooterWidth)
         title: qsTr("Attention") + traducteur.emptyString
         modal: true
         standardButtons: Dialog.Ok

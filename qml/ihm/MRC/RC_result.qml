@@ -544,7 +544,7 @@ Item {
                                 onEdited: {
                                     root.structure.setStMaxYoung(youngRow.layerIndex, shown);
                                     gridYoungModel.setProperty(index, "maxYoung", shown);
-                                    gridYoungModel.setProperty(index, "maxInUse", true);
+                                    gridYoungModel.setProperty(index, "maxInUse", root.structure.isMaxYoungInUseAt(youngRow.layerIndex, model.young));
                                     ++root.maximaRevision;
                                     root.optimisationInputChanged();
                                 }

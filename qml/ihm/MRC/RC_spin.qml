@@ -9,6 +9,9 @@ import QtQuick.Controls.Material 2.15
 DecimalSpinBox {
     id: root
 
+    // The share of the cell's width each stepper takes.
+    readonly property real stepperShare: 0.22
+
     // A cell of whole units (MPa, increments) takes no decimals: "2.5" is refused there rather than rounded.
     function readShown(text) {
         var r = judged(text);
@@ -25,6 +28,9 @@ DecimalSpinBox {
 
     decimals: 0
     factor: 1
+    // The steppers take a share of the width the cell is given: its natural width counts the number and that share,
+    // never the steppers' own width, which follows the width itself.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentItem.implicitWidth / (1 - 2 * root.stepperShare))
     leftPadding: down.indicator.width
     rightPadding: up.indicator.width
     font.pixelSize: styleGraphique.intBodyTxtSize
@@ -40,7 +46,7 @@ DecimalSpinBox {
     down.indicator: Label {
         x: 0
         height: root.height
-        width: 0.22 * root.width
+        width: root.stepperShare * root.width
         text: "−"
         visible: root.enabled
         horizontalAlignment: Text.AlignHCenter
@@ -52,7 +58,7 @@ DecimalSpinBox {
     up.indicator: Label {
         x: root.width - width
         height: root.height
-        width: 0.22 * root.width
+        width: root.stepperShare * root.width
         text: "+"
         visible: root.enabled
         horizontalAlignment: Text.AlignHCenter

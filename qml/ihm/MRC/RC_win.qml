@@ -183,12 +183,14 @@ Item {
         gridDeflexMeanSqDistI = valid ? Math.round(Math.sqrt(gridDeflexSqDistI / n)) : 0;
         gridYoungModel.clear();
         if (valid) {
+            // A maximum below the layer's modulus in the combination shown is out of use, as the optimisers that
+            // start from that combination judge it.
             for (var k = 0; k < s.getNbOfLayers(); ++k) gridYoungModel.append({
                 "iLayer": k,
                 "young": projet.getGridYoung(gridPosition, k),
                 "toOpt": s.getStToOpt(k),
                 "maxYoung": s.getStMaxYoung(k),
-                "maxInUse": s.getStMaxYoungInUse(k),
+                "maxInUse": s.isMaxYoungInUseAt(k, projet.getGridYoung(gridPosition, k)),
                 "fixed": s.isRigidBedrockLayer(k)
             })
         }
@@ -497,6 +499,9 @@ Item {
         id: leaveQuestion
 
         objectName: "leaveQuestion"
+        // A width of its own, as wide as its text and its buttons: a dialog whose width follows its natural width
+        // reads its title's again as the window is resized, and loops.
+        width: Math.max(contentWidth + leftPadding + rightPadding, implicitFooterWidth)
         title: qsTr("Attention") + traducteur.emptyString
         message: qsTr("La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?") + traducteur.emptyString
         onYes: rc_win.leave()

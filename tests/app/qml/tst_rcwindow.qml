@@ -1275,8 +1275,8 @@ TestCase {
     // A two-layer ground (0.15 m at 200 MPa on 150 MPa, drops of 50 kN recorded with ±2 µm of noise) in a three-layer
     // model whose rows kept other maxima than the moduli typed: with "Modules maximaux" ticked the cells show the
     // maxima kept, the maxima typed are the ones used, and "Multi-couches" with every layer ticked shows a result
-    // within them, from whatever combination and grid, that meets the basin within its noise. The message names a
-    // layer only with a bound shown on the page.
+    // within those in use for the combination it starts from (not below its moduli), from whatever combination and
+    // grid, that meets the basin within its noise. The message names a layer only with a bound shown on the page.
     function test_tickedMaximaBoundTheResult(data) {
         var win = openWindow();
         var p = project();
@@ -1313,8 +1313,16 @@ TestCase {
         }
         input.typeInto(h.findInPage("combinationSpin"), data.combination);
         compare(h.findInPage("combinationSpin").contentItem.text, data.combination);
-        // Beyond the maxima, the combination's moduli leave the maxima shown as they are.
-        for (var c = 0; c < 3; ++c) compare(h.findInPage("maxYoung" + c).contentItem.text, String(maxima[c]))
+        // Beyond the maxima, the combination's moduli leave the maxima shown as they are; a maximum below its layer's
+        // modulus in that combination is out of use, shown in the colour of a warning, and bounds nothing.
+        var inUse = [];
+        for (var c = 0; c < 3; ++c) {
+            var maxCell = h.findInPage("maxYoung" + c);
+            compare(maxCell.contentItem.text, String(maxima[c]));
+            inUse.push(maxima[c] >= p.getGridYoung(win.gridPosition, c));
+            compare(s.isMaxYoungInUseAt(c, p.getGridYoung(win.gridPosition, c)), inUse[c], "maximum of layer " + (c + 1) + " in use");
+            verify(Qt.colorEqual(maxCell.contentItem.color, inUse[c] ? h.find("myColor").colForeground : h.find("myColor").colAttB), "maximum of layer " + (c + 1));
+        }
         var stored = win.gridLength;
         optimise();
         var message = h.findInPage("optimisationMessage").text;
@@ -1322,7 +1330,7 @@ TestCase {
         for (var row = stored; row < win.gridLength; ++row) {
             for (var j = 0; j < 3; ++j) {
                 var e = p.getGridYoung(row, j);
-                verify(e >= 1 && e <= maxima[j], "row " + row + ", layer " + (j + 1) + " at " + e + " MPa");
+                verify(e >= 1 && (!inUse[j] || e <= maxima[j]), "row " + row + ", layer " + (j + 1) + " at " + e + " MPa");
             }
         }
         var shown = [];
@@ -1330,7 +1338,7 @@ TestCase {
             var young = Number(h.findInPage("gridYoung" + l).text);
             shown.push(young);
             compare(p.getGridYoung(win.gridPosition, l), young);
-            verify(young >= 1 && young <= Number(h.findInPage("maxYoung" + l).contentItem.text), "layer " + (l + 1) + " at " + young + " MPa\n" + message);
+            verify(young >= 1 && (!inUse[l] || young <= Number(h.findInPage("maxYoung" + l).contentItem.text)), "layer " + (l + 1) + " at " + young + " MPa\n" + message);
         }
         // Each layer has its line; every bound named is one the page shows for that layer, or the floor of 1 MPa, and
         // the layer is on it or within 1 % of it; every layer on its maximum is named so.
@@ -1342,10 +1350,10 @@ TestCase {
             var shownMax = h.findInPage("maxYoung" + c2).contentItem.text;
             var bound = /borne de (\d+) MPa/.exec(line[0]);
             if (bound !== null) {
-                verify(bound[1] === "1" || bound[1] === shownMax, message);
+                verify(bound[1] === "1" || (inUse[c2] && bound[1] === shownMax), message);
                 verify(Math.abs(shown[c2] - Number(bound[1])) <= 0.01 * Number(bound[1]), message);
             }
-            if (String(shown[c2]) === shownMax)
+            if (inUse[c2] && String(shown[c2]) === shownMax)
                 verify(line[0].indexOf("module maximal") >= 0 || line[0].indexOf("borne de " + shownMax + " MPa") >= 0, message);
 
         }
@@ -1496,6 +1504,102 @@ TestCase {
         compare(s.getStMaxYoung(1), shown);
         verify(s.getStMaxYoungInUse(1));
         compare(note.text, "");
+    }
+
+    // A maximum below its layer's modulus in the combination shown is out of use: the structure of a new project on
+    // a rigid bedrock, three layers on a grid, the built-in basin; "Par couche" on layer 4 fits it at 139 MPa, above
+    // the 40 MPa maximum it has from its E0 of 20. Under "Modules maximaux" that maximum shows in the colour of a
+    // warning with its sentence before any run; a maximum typed below 139 MPa is refused with the reason, the 40 kept;
+    // "Optimiser" leaves the layer free rather than pulling it down to 40 MPa (309 µm became 2 190 µm); a maximum typed
+    // from 139 MPa is in use and said no more.
+    function test_maximumBelowTheModulusShown() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        input.click(h.findInPage("rigidBedrock"));
+        verify(s.getIsRigidBedrock());
+        var grid = [[0, "500"], [3, "10"], [4, "2000"]];
+        for (var g = 0; g < grid.length; ++g) {
+            input.typeInto(h.findInPage("dyoung" + grid[g][0]), grid[g][1]);
+            input.typeInto(h.findInPage("incNb" + grid[g][0]), "2");
+            compare(s.getStDyoung(grid[g][0]), Number(grid[g][1]));
+            compare(s.getStIncNb(grid[g][0]), 2);
+        }
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.click(h.findInPage("layerRadio3"));
+        optimise();
+        compare(h.findInPage("gridYoung3").text, "139");
+        compare(h.findInPage("gapValue").text, "309 µm");
+        input.pick(h.findInPage("typeCombo"), 1);
+        input.click(h.findInPage("maxLimitBox"));
+        verify(project().getMaxLimit());
+        var cell = h.findInPage("maxYoung3");
+        var colours = h.find("myColor");
+        verify(cell.visible);
+        compare(cell.contentItem.text, "40");
+        verify(Qt.colorEqual(cell.contentItem.color, colours.colAttB), "layer 4's maximum in the warning colour: " + cell.contentItem.color);
+        for (var other of [0, 1, 2, 4]) verify(Qt.colorEqual(h.findInPage("maxYoung" + other).contentItem.color, colours.colForeground), "layer " + (other + 1) + "'s maximum in use")
+        var note = h.findInPage("maxYoungNote");
+        var said = "Couche 4 : module maximal de 40 MPa inférieur à 139 MPa, le module de la couche dans la combinaison affichée, non utilisé tant qu'un maximum n'est pas saisi de nouveau, à partir de ce module.";
+        verify(note.visible);
+        compare(note.text, said);
+        // A maximum typed is judged by the same floor.
+        input.typeInto(cell, "100");
+        verify(cell.refused);
+        compare(cell.refusal, "100 MPa est inférieur à 139 MPa, le module de la couche dans la combinaison affichée, à partir duquel se saisit un module maximal : la valeur 40 est conservée.");
+        compare(s.getStMaxYoung(3), 40);
+        compare(cell.contentItem.text, "40");
+        verify(Qt.colorEqual(cell.contentItem.color, colours.colAttB));
+        compare(note.text, said);
+        // The optimisers do not obey it: the fit from 139 MPa is no worse than 309 µm.
+        optimise();
+        var fitted = Number(h.findInPage("gridYoung3").text);
+        var message = h.findInPage("optimisationMessage").text;
+        verify(fitted > 40, fitted + " MPa\n" + message);
+        verify(Number(h.findInPage("gapValue").text.split(" ")[0]) <= 309, h.findInPage("gapValue").text + "\n" + message);
+        verify(message.indexOf("40 MPa") < 0, message);
+        // A maximum typed from the modulus shown is in use.
+        var floor = h.findInPage("gridYoung3").text;
+        cell = h.findInPage("maxYoung3");
+        input.typeInto(cell, floor);
+        verify(!cell.refused, cell.refusal);
+        compare(s.getStMaxYoung(3), Number(floor));
+        verify(s.isMaxYoungInUseAt(3, Number(floor)));
+        verify(Qt.colorEqual(cell.contentItem.color, colours.colForeground));
+        compare(note.text, "");
+        verify(!note.visible);
+    }
+
+    // The window keeps the size it had when back-calculation was opened in it, 905 x 560, through every page and the
+    // settings panel, and each shows whole within it: its bottom bar and the settings' buttons in sight.
+    function test_windowKeepsItsSize() {
+        function check(what, item) {
+            compare(main.width, 905, what + ": window width");
+            compare(main.height, 560, what + ": window height");
+            compare(win.width, 905, what + ": module width");
+            compare(win.height, 560, what + ": module height");
+            var r = item.mapToItem(main.contentItem, 0, 0, item.width, item.height);
+            verify(item.visible && r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= 905.5 && r.y + r.height <= 560.5, what + ": " + item.objectName + " at " + r.x + ", " + r.y + ", " + r.width + " x " + r.height);
+        }
+
+        h.open(true);
+        h.resize(905, 560);
+        var win = openWindow();
+        var main = h.win;
+        check("opened", h.findInPage("stepButton3"));
+        for (var p = 0; p < 4; ++p) {
+            showPage(p);
+            check("page " + (p + 1), h.findInPage("stepButton" + p));
+        }
+        input.click(h.findInPage("menuButton"));
+        tryCompare(h.findInPage("drawer"), "opened", true);
+        input.click(findChild(h.findInPage("drawer").contentItem, "drawerEntry0"));
+        tryCompare(h.findInPage("drawer"), "visible", false);
+        verify(h.findInPage("settingsPanel").visible);
+        input.pick(h.findInPage("savedCombo"), 1);
+        for (var name of ["savedCountField", "settingsCancel", "settingsValidate"]) check("settings", h.findInPage(name))
+        input.click(h.findInPage("settingsCancel"));
+        check("settings closed", h.findInPage("stepButton3"));
     }
 
     // The rigid bedrock keeps its modulus: neither "Par couche" nor "Multi-couches" offers it, the row says it is
