@@ -10011,8 +10011,8 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         <name>TEq_calcul</name>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="20" />
-            <source>Fichier non charge</source>
-            <translation>File not loaded</translation>
+            <source>Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».</source>
+            <translation>File not loaded: no temperature-profile file is loaded. Import one at step &quot;θ(t,z)&quot; (4), with &quot;Import 1&quot; or &quot;Import 2&quot;.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
@@ -10021,7 +10021,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="31" />
-            <source>Aucun critere a calculer.</source>
+            <source>Aucun critère à calculer.</source>
             <translation>No criterion to compute.</translation>
         </message>
         <message>
@@ -10051,7 +10051,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="74" />
-            <source>Export des resultats</source>
+            <source>Export des résultats</source>
             <translation>Export of the results</translation>
         </message>
         <message>
@@ -10071,7 +10071,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="95" />
-            <source>Critere </source>
+            <source>Critère </source>
             <translation>Criterion </translation>
         </message>
         <message>

@@ -48,6 +48,40 @@ TestCase {
         return at.x >= -0.5 && at.x + item.width <= view.width + 0.5 && at.y >= -0.5 && at.y + item.height <= view.height + 0.5;
     }
 
+    // The QML warnings printed since `mark` (a count of testHelper.qmlWarnings()), for a test that an action prints
+    // none.
+    function warningsSince(mark) {
+        return testHelper.qmlWarnings().slice(mark);
+    }
+
+    // Everything each layer holds that the structure page shows or the calculation reads, one text per layer.
+    function layerRecords() {
+        var s = project().getStructure();
+        var records = [];
+        for (var i = 0; i < s.getLayerNb(); ++i) {
+            var l = s.getLayer(i);
+            var av = l.getAVStdRoad();
+            records.push([l.getEpaisseur(), l.getModule(), l.getNu(), l.getMateriau(), l.getBibNum(), l.getMatType(), l.getTemperature(), l.getFrequence(), l.getCalcPlan(), av.getBoxChecked(), av.getCritere(), av.getDblEpsi6(), av.getDblMUnB(), av.getDblA(), av.getDblb()].join(" "));
+        }
+        return records;
+    }
+
+    // The visible items under `item` whose text is `text`.
+    function shownWithText(item, text) {
+        var found = [];
+        for (var i = 0; i < item.children.length; ++i) {
+            var c = item.children[i];
+            if (!c.visible)
+                continue;
+
+            if (c.text === text)
+                found.push(c);
+
+            found = found.concat(shownWithText(c, text));
+        }
+        return found;
+    }
+
     // A day of profiles written in the tests' folder: every hour of Wednesday 16 July 2003 at `celsius` at every
     // depth.
     function dayOfProfiles(name, celsius) {
@@ -1056,7 +1090,7 @@ TestCase {
         step(5);
         // Nothing loaded yet: the calculation says so and nothing can be exported.
         input.click(h.findInPage("calculateButton"));
-        compare(h.findInPage("resultText").text, "Fichier non charge");
+        compare(h.findInPage("resultText").text, "Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».");
         verify(!h.findInPage("exportButton").enabled);
         step(3);
         compare(h.findInPage("thetaField1").text, "Non chargé");
@@ -1081,6 +1115,7 @@ TestCase {
         input.pick(h.findInPage("viewCombo"), 1);
         var curves = h.findInPage("curveCombo");
         compare(curves.count, 2);
+        compare(curves.currentText, "Critère 0");
         verify(h.findInPage("damagePlot").visible);
         compare(h.findInPage("teqSummary").text, "Température équivalente : " + teq[0] + " °C ; " + teq[1] + " °C");
         // The view is fitted to the curve, its greatest damage included, with at most 20 graduations per axis.
@@ -1422,6 +1457,7 @@ TestCase {
         input.click(h.findInPage("exportButton"));
         var chooser = findChild(page, "exportChooser");
         verify(chooser !== null, "the export asks for its file");
+        compare(chooser.title, "Export des résultats");
         verify(testHelper.limitFileSize(64), "the file-size limit can be set");
         // The answer of the file dialog.
         chooser.chosen(h.fileUrl("resultats.csv"));
@@ -1707,7 +1743,9 @@ TestCase {
     }
 
     // The load check's message is in the language chosen, whether it was chosen before the message was raised or
-    // while it is shown; its title and its text never in two languages.
+    // while it is shown; its title and its text never in two languages. The load page of this window has no file
+    // button to raise it (the project keeps no load file): the window's function that the road load page calls
+    // raises it here.
     function test_loadCheckMessageInTheLanguageChosen() {
         openTEqWindow();
         step(1);
@@ -1722,7 +1760,7 @@ TestCase {
         var failure = null;
         try {
             traducteur.selectLanguage("en");
-            input.click(h.findInPage("btnSaveFile"));
+            h.page().chargementMd_pbCharge(form.check());
             var dialog = h.findInPage("warningDialog");
             tryCompare(dialog, "opened", true);
             var text = h.findInPage("warningText");
@@ -1738,6 +1776,116 @@ TestCase {
         if (failure)
             throw failure;
 
+    }
+
+    // The project keeps no load file: "Charger", "Sauvegarder" and "Inclure dans l'historique" are shown disabled,
+    // and there is no "Nouvelle". "Inclure dans l'historique", the click that once threw, and the two others clicked
+    // do nothing and print nothing.
+    function test_loadPageHasNoFiles() {
+        openTEqWindow();
+        step(1);
+        var page = h.findInPage("chargePage");
+        var mark = testHelper.qmlWarnings().length;
+        var history = h.findInPage("btnLoadHistory");
+        verify(history.visible);
+        mouseClick(history);
+        wait(0);
+        compare(warningsSince(mark), []);
+        for (var name of ["btnLoadFile", "btnSaveFile", "btnLoadHistory"]) {
+            var b = h.findInPage(name);
+            verify(b.visible, name + " shown");
+            verify(!b.enabled, name + " disabled");
+        }
+        // The sentence on why the standard twin is not saved goes with the saving.
+        verify(!h.findInPage("saveFileWhy").visible);
+        compare(shownWithText(page, "Nouvelle").length, 0);
+        var load = project().getJumelage().getEntreAxe();
+        mouseClick(h.findInPage("btnLoadFile"));
+        mouseClick(h.findInPage("btnSaveFile"));
+        wait(0);
+        compare(findChild(page, "loadFileChooser"), null);
+        compare(project().getJumelage().getEntreAxe(), load);
+        compare(warningsSince(mark), []);
+    }
+
+    function test_freeLayerMaterialCell_data() {
+        return [{
+            "tag": "Return on the open list",
+            "keys": [Qt.Key_Return]
+        }, {
+            "tag": "Escape, then Home",
+            "keys": [Qt.Key_Escape, Qt.Key_Home]
+        }, {
+            "tag": "Down, then Return",
+            "keys": [Qt.Key_Down, Qt.Key_Return]
+        }];
+    }
+
+    // A free layer ("+" makes one) has no library, so its material list is empty: a choice from it by the keyboard
+    // names no material, changes no layer and prints nothing.
+    function test_freeLayerMaterialCell(data) {
+        openTEqWindow();
+        input.click(h.findInPage("insert1"));
+        compare(project().getStructure().getLayerNb(), 5);
+        compare(project().getStructure().getLayer(1).getBibNum(), 0);
+        var before = layerRecords();
+        var mark = testHelper.qmlWarnings().length;
+        var cell = h.findInPage("material1");
+        compare(cell.count, 0);
+        input.click(cell);
+        tryCompare(cell.popup, "opened", true);
+        for (var k = 0; k < data.keys.length; ++k) {
+            keyClick(data.keys[k]);
+            // Escape closes the list; the next key goes to the cell once it has gone.
+            var closing = data.keys[k] === Qt.Key_Escape;
+            tryVerify(function() {
+                return !closing || !cell.popup.visible;
+            }, 10000, "the list closed");
+        }
+        tryVerify(function() {
+            return !cell.popup.visible;
+        }, 10000, "the list closed");
+        compare(warningsSince(mark), []);
+        compare(layerRecords(), before);
+        compare(cell.displayText, project().getStructure().getLayer(1).getMateriau());
+    }
+
+    // A new user calculates first: the page says which file is missing and where it is loaded, in the language of
+    // the moment, with the names the step bar and the profile page show.
+    function test_calculationWithoutProfilesSaysWhereToLoadThem() {
+        openTEqWindow();
+        var failure = null;
+        try {
+            for (var language of ["fr", "en"]) {
+                traducteur.selectLanguage(language);
+                step(5);
+                input.click(h.findInPage("calculateButton"));
+                var text = h.findInPage("resultText").text;
+                verify(!h.findInPage("exportButton").enabled);
+                verify(text.indexOf(language === "fr" ? "Fichier non chargé : " : "File not loaded: ") === 0, text);
+                verify(text.indexOf(h.findInPage("stepButton3").text.split("\n")[0]) > 0, text);
+                verify(text.indexOf("(4)") > 0, text);
+                step(3);
+                for (var b of ["import1", "import2"]) verify(text.indexOf(h.findInPage(b).text) > 0, text + " names " + h.findInPage(b).text)
+            }
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+        // Profiles loaded, and no layer left with a criterion: the page says so, with its accents.
+        step(3);
+        importProfiles("import1", sampleWeek);
+        step(0);
+        input.pick(h.findInPage("criterion0"), 0);
+        input.pick(h.findInPage("criterion3"), 0);
+        compare(project().getNbPlansToCalculate(), 0);
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        compare(h.findInPage("resultText").text, "Aucun critère à calculer.");
+        verify(!h.findInPage("exportButton").enabled);
     }
 
     function test_catalogueStaysOpenAfterCopy() {

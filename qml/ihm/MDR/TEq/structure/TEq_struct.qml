@@ -606,6 +606,11 @@ Item {
                             rightPadding: indicator.width
                             font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                             onActivated: {
+                                // A free layer has no library, so no material to choose: Return on its empty list, or
+                                // Home, names none.
+                                if (index < 0 || index >= row.materials.length)
+                                    return ;
+
                                 var m = row.materials[index];
                                 project.setLayerMaterial(row.rowIndex, (row.lay ? row.lay.getBibNum() : 0) - 1, m.type, m.index);
                                 root.edited();
