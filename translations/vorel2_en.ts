@@ -5091,7 +5091,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../expertise/expvariantsmodel.cpp" line="291" />
-            <source>Temperature</source>
+            <source>Température</source>
             <translation>Temperature</translation>
         </message>
         <message>
@@ -5240,7 +5240,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107" />
-            <source>Temperature</source>
+            <source>Température</source>
             <translation>Temperature</translation>
         </message>
         <message>
@@ -5270,7 +5270,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="270" />
-            <source>Definition des variations</source>
+            <source>Définition des variations</source>
             <translation>Variation definition</translation>
         </message>
         <message>
@@ -5315,7 +5315,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="366" />
-            <source>Periode(p) :</source>
+            <source>Période(p) :</source>
             <translation>Period(p):</translation>
         </message>
         <message>
@@ -5638,7 +5638,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
-            <source>Definition des variantes</source>
+            <source>Définition des variantes</source>
             <translation>Variant definition</translation>
         </message>
         <message>
