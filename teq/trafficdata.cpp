@@ -278,9 +278,16 @@ QString TrafficData::getCountNote() const
     }
     if (concerned.isEmpty())
         return QString();
-    return tr("Le calcul compte les poids lourds entiers de chaque heure : plage(s) %1, %2 PL comptés pour %3 PL "
+    // The slot numbers end with "et" and the counts follow a colon: "Plages 1, 3 et 4 : 4 882 PL", never a list
+    // that runs on into the count.
+    const QString last = concerned.takeLast();
+    if (concerned.isEmpty())
+        return tr("Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL "
+                  "donnés.")
+            .arg(last, QuantityRule::shown(counted), QuantityRule::shown(given));
+    return tr("Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL "
               "donnés.")
-        .arg(concerned.join(QStringLiteral(", ")), QuantityRule::shown(counted), QuantityRule::shown(given));
+        .arg(concerned.join(QStringLiteral(", ")), last, QuantityRule::shown(counted), QuantityRule::shown(given));
 }
 
 // ---- slot file

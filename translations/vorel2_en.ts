@@ -10893,8 +10893,12 @@ library</translation>
             <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
         </message>
         <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure : plage(s) %1, %2 PL comptés pour %3 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour: slot(s) %1, %2 HV counted of %3 HV given.</translation>
+            <source>Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour. Slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />

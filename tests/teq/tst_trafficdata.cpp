@@ -1,4 +1,5 @@
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "randomtraffic.h"
 #include "safefilewriter.h"
 #include "trafficdata.h"
@@ -358,18 +359,37 @@ void TstTrafficData::countNote_data()
     QTest::addColumn<int>("preset");
     QTest::addColumn<int>("slotCount"); // equal slots made after the preset; 0 keeps the preset's
     QTest::addColumn<double>("daily");
+    QTest::addColumn<QList<int>>("exact"); // slots given a count their hours share whole, after the rest
     QTest::addColumn<QString>("note");
-    QTest::newRow("one-hour slots") << 3 << 0 << 0.0 << "";
-    QTest::newRow("counts the hours divide") << 2 << 0 << 0.0 << "";
+    QTest::addColumn<QString>("english");
+    QTest::newRow("one-hour slots") << 3 << 0 << 0.0 << QList<int>() << QString() << QString();
+    QTest::newRow("counts the hours divide") << 2 << 0 << 0.0 << QList<int>() << QString() << QString();
     // 500 / 24 h = 20.83 an hour: 20 counted in each.
     QTest::newRow("one slot of a day")
-        << 1 << 0 << 0.0
-        << "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 480 PL comptés pour 500 PL donnés.";
+        << 1 << 0 << 0.0 << QList<int>()
+        << "Le calcul compte les poids lourds entiers de chaque heure. Plage 1 : 480 PL comptés pour 500 PL donnés."
+        << "The calculation counts the whole heavy vehicles of each hour. Slot 1: 480 HV counted of 500 HV given.";
     // 1000 / 3 = 333.3 in 8 h: 41 an hour, 328 a slot.
     QTest::newRow("three slots of 8 h")
-        << 1 << 3 << 1000.0
-        << "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 2, 3, 984 PL comptés pour 999 PL "
-           "donnés.";
+        << 1 << 3 << 1000.0 << QList<int>()
+        << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 2 et 3 : 984 PL comptés pour 999 PL "
+           "donnés."
+        << "The calculation counts the whole heavy vehicles of each hour. Slots 1, 2 and 3: 984 HV counted of 999 HV "
+           "given.";
+    // 4 900 in four slots of 6 h: 1 225 each, 204 an hour, 1 224 a slot; the second given 1 224, which it counts
+    // whole. Four-digit counts, whose space would otherwise run on from the list of slots.
+    QTest::newRow("slots 1, 3 and 4 of four")
+        << 1 << 4 << 4900.0 << QList<int>{1}
+        << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 3 et 4 : 3\u00a0672 PL comptés pour "
+           "3\u00a0675 PL donnés."
+        << "The calculation counts the whole heavy vehicles of each hour. Slots 1, 3 and 4: 3\u00a0672 HV counted of "
+           "3\u00a0675 HV given.";
+    QTest::newRow("two slots")
+        << 1 << 4 << 4900.0 << QList<int>{1, 2}
+        << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1 et 4 : 2\u00a0448 PL comptés pour "
+           "2\u00a0450 PL donnés."
+        << "The calculation counts the whole heavy vehicles of each hour. Slots 1 and 4: 2\u00a0448 HV counted of "
+           "2\u00a0450 HV given.";
 }
 
 // Where the hourly cut to whole vehicles counts another number than a slot was given, the note names the slots and
@@ -379,7 +399,9 @@ void TstTrafficData::countNote()
     QFETCH(int, preset);
     QFETCH(int, slotCount);
     QFETCH(double, daily);
+    QFETCH(QList<int>, exact);
     QFETCH(QString, note);
+    QFETCH(QString, english);
     TrafficData t;
     if (preset == 2)
         t.example2();
@@ -389,7 +411,10 @@ void TstTrafficData::countNote()
         t.setTotalTraffic(daily);
     if (slotCount > 0)
         t.setZonesNb(slotCount);
+    for (int slot : exact)
+        t.setHTrafficI(slot, t.getSlotVehicles(slot, 1));
     QCOMPARE(t.getCountNote(), note);
+    QCOMPARE(inEnglish([&] { return t.getCountNote(); }), english);
     int counted = 0;
     for (int hour = 0; hour < 24; ++hour)
         counted += t.getTrafficAtHour(hour, QStringLiteral("15/07/2003"), 0);

@@ -907,7 +907,80 @@ TestCase {
             compare(traffic.getSlotVehicles(0, 1), cases[i][2], what);
             compare(note.visible, cases[i][3], what);
         }
-        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 480 PL comptés pour 500 PL donnés.");
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plage 1 : 480 PL comptés pour 500 PL donnés.");
+    }
+
+    // Four slots of 6 h and 4 900 vehicles a day: 1 225 a slot, of which the calculation counts 204 an hour, 1 224.
+    // The second slot given 1 224, the note names the three others and their counts, which never run on from the
+    // list of slots, in French and in English.
+    function test_trafficCountNoteListsItsSlots() {
+        openTEqWindow();
+        step(2);
+        input.pickText(h.findInPage("zonesCombo"), "4");
+        input.typeInto(h.findInPage("tjSpin"), "4900");
+        input.typeInto(h.findInPage("count1"), "1224");
+        var traffic = project().getTrafficData();
+        compare(traffic.getTotalTraffic(), 4900);
+        compare(traffic.getHTrafficI(1), 1224);
+        var note = h.findInPage("countNote");
+        verify(note.visible);
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 3 et 4 : 3\u00a0672 PL comptés pour 3\u00a0675 PL donnés.");
+        var failure = null;
+        try {
+            traducteur.selectLanguage("en");
+            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. Slots 1, 3 and 4: 3\u00a0672 HV counted of 3\u00a0675 HV given.");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
+    function test_trafficChartHoursInSight_data() {
+        return [{
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800
+        }, {
+            "tag": "984x590",
+            "w": 984,
+            "h": 590
+        }, {
+            "tag": "905x560",
+            "w": 905,
+            "h": 560
+        }];
+    }
+
+    // The hours under the traffic chart, from "0 h" to "24 h", each clear of the next and none past the chart's frame,
+    // whatever the window: as a user sees them, nothing drawn beyond the frame's right end under it.
+    function test_trafficChartHoursInSight(data) {
+        openTEqWindow(data.w, data.h);
+        step(2);
+        var chart = h.findInPage("trafficChart");
+        // The frame is drawn 4 units in from each side of the chart.
+        var m = 4 * h.find("styleGraphique").k;
+        var frame = Qt.rect(m, m, chart.width - 2 * m, chart.height - 2 * m);
+        verify(testHelper.requestFrame(chart));
+        verify(waitForRendering(chart, 60000));
+        var right = Math.ceil(frame.x + frame.width) + 2;
+        var below = Math.ceil(frame.y + frame.height) + 2;
+        var strip = Qt.rect(right, below, Math.floor(chart.width) - right, Math.floor(chart.height) - below);
+        verify(strip.width > 0 && strip.height > 0);
+        compare(testHelper.countShown(chart, strip, h.find("myColor").colForeground, 0.25), 0, "nothing drawn right of the frame, under it");
+        var labels = chart.hourLabels;
+        verify(labels !== undefined && labels.length > 0, "the chart drew its hours");
+        compare(labels[0].hour, 0);
+        compare(labels[labels.length - 1].hour, 24);
+        for (var i = 0; i < labels.length; ++i) {
+            var l = labels[i];
+            verify(l.x >= frame.x - 0.5 && l.x + l.width <= frame.x + frame.width + 0.5, l.hour + " h inside the frame, at " + l.x + " wide " + l.width + " in " + frame.x + " + " + frame.width);
+            if (i > 0)
+                verify(l.x >= labels[i - 1].x + labels[i - 1].width, l.hour + " h clear of " + labels[i - 1].hour + " h");
+
+        }
     }
 
     function test_trafficLayout_data() {
