@@ -1681,11 +1681,36 @@ TestCase {
         var refusal = h.findInPage("refusalDialog");
         tryCompare(refusal, "opened", true);
         verify(h.findInPage("refusalText").text.indexOf("Date") >= 0, h.findInPage("refusalText").text);
+        // The file refused is named; the page's file is still the week, whose profiles it shows.
+        verify(h.findInPage("refusalText").text.indexOf("Fichier : " + bad + "\n") === 0, h.findInPage("refusalText").text);
         input.click(refusal.standardButton(Dialog.Ok));
         tryCompare(refusal, "visible", false);
+        compare(h.findInPage("thetaField0").text, String(sampleWeek));
         compare(h.findInPage("thetaField1").text, "Chargé");
         compare(h.findInPage("thetaField2").text, "168");
         compare(project().getThetaData().getFileURL(), sampleWeek);
+    }
+
+    // A new user's first file, given to "Importer 2" though its dates are written day first: no line is taken. The
+    // dialog names the file with the lines and values it refused, and the page's "Fichier" names it beside "Non
+    // chargé", its other fields empty.
+    function test_refusedProfileFileIsNamed() {
+        openTEqWindow();
+        step(3);
+        var name = "jour-mois-annee.txt";
+        verify(testHelper.writeText(testHelper.workDir() + "/" + name, "Date\tz=0.00\tz=0.10\n16/07/2003 14:00\t31.2\t27.9\n"));
+        importProfiles("import2", h.fileUrl(name));
+        var refusal = h.findInPage("refusalDialog");
+        tryCompare(refusal, "opened", true);
+        var text = h.findInPage("refusalText").text;
+        verify(text.indexOf("Fichier : " + testHelper.workDir() + "/" + name + "\n") === 0, text);
+        verify(text.indexOf("Importer 2") > 0, text);
+        input.click(refusal.standardButton(Dialog.Ok));
+        tryCompare(refusal, "visible", false);
+        compare(h.findInPage("thetaField0").text, h.fileUrl(name));
+        compare(h.findInPage("thetaField1").text, "Non chargé");
+        for (var i = 2; i < 8; ++i) compare(h.findInPage("thetaField" + i).text, "", "field " + i)
+        compare(project().getThetaData().getState(), 0);
     }
 
     // The sample week with a unit line under its header and an hour whose temperature is "abc": the two lines are
