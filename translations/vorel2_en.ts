@@ -10011,8 +10011,8 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         <name>TEq_calcul</name>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="20" />
-            <source>Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».</source>
-            <translation>File not loaded: no temperature-profile file is loaded. Import one at step &quot;θ(t,z)&quot; (4), with &quot;Import 1&quot; or &quot;Import 2&quot;.</translation>
+            <source>Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».</source>
+            <translation>File not loaded: no temperature-profile file is loaded. Import one at step &quot;θ(t,z)&quot; (4), with &quot;Import 1&quot; or &quot;Import 2&quot;.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
@@ -10893,12 +10893,12 @@ library</translation>
             <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
         </message>
         <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour. Slot %1: %2 HV counted of %3 HV given.</translation>
+            <source>Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour. Slot %1: %2 HV counted of %3 HV given.</translation>
         </message>
         <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+            <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />

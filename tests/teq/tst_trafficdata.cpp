@@ -367,31 +367,35 @@ void TstTrafficData::countNote_data()
     QTest::newRow("one-hour slots") << 3 << 0 << 0.0 << QList<int>() << QString() << QString();
     QTest::newRow("counts the hours divide") << 2 << 0 << 0.0 << QList<int>() << QString() << QString();
     // 500 / 24 h = 20.83 an hour: 20 counted in each.
-    QTest::newRow("one slot of a day")
-        << 1 << 0 << 0.0 << QList<int>()
-        << "Le calcul compte les poids lourds entiers de chaque heure. Plage 1 : 480 PL comptés pour 500 PL donnés."
-        << "The calculation counts the whole heavy vehicles of each hour. Slot 1: 480 HV counted of 500 HV given.";
+    QTest::newRow("one slot of a day") << 1 << 0 << 0.0 << QList<int>()
+                                       << "Le calcul compte les poids lourds entiers de chaque heure. "
+                                          "Plage\u00a01\u00a0: 480\u00a0PL comptés pour 500\u00a0PL donnés."
+                                       << "The calculation counts the whole heavy vehicles of each hour. Slot\u00a01: "
+                                          "480\u00a0HV counted of 500\u00a0HV given.";
     // 1000 / 3 = 333.3 in 8 h: 41 an hour, 328 a slot.
-    QTest::newRow("three slots of 8 h")
-        << 1 << 3 << 1000.0 << QList<int>()
-        << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 2 et 3 : 984 PL comptés pour 999 PL "
-           "donnés."
-        << "The calculation counts the whole heavy vehicles of each hour. Slots 1, 2 and 3: 984 HV counted of 999 HV "
-           "given.";
+    QTest::newRow("three slots of 8 h") << 1 << 3 << 1000.0 << QList<int>()
+                                        << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 2 "
+                                           "et\u00a03\u00a0: 984\u00a0PL comptés pour "
+                                           "999\u00a0PL donnés."
+                                        << "The calculation counts the whole heavy vehicles of each hour. Slots 1, 2 "
+                                           "and\u00a03: 984\u00a0HV counted of "
+                                           "999\u00a0HV given.";
     // 4 900 in four slots of 6 h: 1 225 each, 204 an hour, 1 224 a slot; the second given 1 224, which it counts
     // whole. Four-digit counts, whose space would otherwise run on from the list of slots.
-    QTest::newRow("slots 1, 3 and 4 of four")
-        << 1 << 4 << 4900.0 << QList<int>{1}
-        << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 3 et 4 : 3\u00a0672 PL comptés pour "
-           "3\u00a0675 PL donnés."
-        << "The calculation counts the whole heavy vehicles of each hour. Slots 1, 3 and 4: 3\u00a0672 HV counted of "
-           "3\u00a0675 HV given.";
-    QTest::newRow("two slots")
-        << 1 << 4 << 4900.0 << QList<int>{1, 2}
-        << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1 et 4 : 2\u00a0448 PL comptés pour "
-           "2\u00a0450 PL donnés."
-        << "The calculation counts the whole heavy vehicles of each hour. Slots 1 and 4: 2\u00a0448 HV counted of "
-           "2\u00a0450 HV given.";
+    QTest::newRow("slots 1, 3 and 4 of four") << 1 << 4 << 4900.0 << QList<int>{1}
+                                              << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, "
+                                                 "3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés "
+                                                 "pour 3\u00a0675\u00a0PL donnés."
+                                              << "The calculation counts the whole heavy vehicles of each hour. Slots "
+                                                 "1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of "
+                                                 "3\u00a0675\u00a0HV given.";
+    QTest::newRow("two slots") << 1 << 4 << 4900.0 << QList<int>{1, 2}
+                               << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1 "
+                                  "et\u00a04\u00a0: 2\u00a0448\u00a0PL comptés pour "
+                                  "2\u00a0450\u00a0PL donnés."
+                               << "The calculation counts the whole heavy vehicles of each hour. Slots 1 and\u00a04: "
+                                  "2\u00a0448\u00a0HV counted of "
+                                  "2\u00a0450\u00a0HV given.";
 }
 
 // Where the hourly cut to whole vehicles counts another number than a slot was given, the note names the slots and

@@ -907,7 +907,7 @@ TestCase {
             compare(traffic.getSlotVehicles(0, 1), cases[i][2], what);
             compare(note.visible, cases[i][3], what);
         }
-        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plage 1 : 480 PL comptés pour 500 PL donnés.");
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plage\u00a01\u00a0: 480\u00a0PL comptés pour 500\u00a0PL donnés.");
     }
 
     // Four slots of 6 h and 4 900 vehicles a day: 1 225 a slot, of which the calculation counts 204 an hour, 1 224.
@@ -924,11 +924,11 @@ TestCase {
         compare(traffic.getHTrafficI(1), 1224);
         var note = h.findInPage("countNote");
         verify(note.visible);
-        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 3 et 4 : 3\u00a0672 PL comptés pour 3\u00a0675 PL donnés.");
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés pour 3\u00a0675\u00a0PL donnés.");
         var failure = null;
         try {
             traducteur.selectLanguage("en");
-            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. Slots 1, 3 and 4: 3\u00a0672 HV counted of 3\u00a0675 HV given.");
+            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. Slots 1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of 3\u00a0675\u00a0HV given.");
         } catch (e) {
             failure = e;
         }
@@ -1163,6 +1163,7 @@ TestCase {
         step(5);
         // Nothing loaded yet: the calculation says so and nothing can be exported.
         input.click(h.findInPage("calculateButton"));
+        // (A text area gives back its spaces that do not break as spaces.)
         compare(h.findInPage("resultText").text, "Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».");
         verify(!h.findInPage("exportButton").enabled);
         step(3);

@@ -23,7 +23,7 @@ Item {
         computedFor = project.getInputSignature();
         if (state === 0) {
             // A new user has loaded nothing yet: which file is missing, and where it is loaded.
-            textResu = qsTr("Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».") + traducteur.emptyString;
+            textResu = qsTr("Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape «\u00a0θ(t,z)\u00a0»\u00a0(4), avec «\u00a0Importer\u00a01\u00a0» ou «\u00a0Importer\u00a02\u00a0».") + traducteur.emptyString;
         } else if (state === 1) {
             if (project.getNbPlansToCalculate() > 0) {
                 project.calculateDam();
@@ -217,6 +217,8 @@ Item {
                 objectName: "resultText"
                 readOnly: true
                 text: textResu.substring(0, 1e+07)
+                // The result lines are columns, kept whole; a message (no file, a refusal) wraps to the view.
+                wrapMode: root.exportable ? TextEdit.NoWrap : TextEdit.Wrap
                 font.family: "monospace"
                 font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
             }
