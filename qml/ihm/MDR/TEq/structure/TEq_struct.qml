@@ -828,21 +828,13 @@ Item {
         }
     }
 
-    Dialog {
+    TEqMessage {
         id: readFirst
 
         objectName: "readFirst"
         title: qsTr("A lire") + traducteur.emptyString
-        modal: true
-        standardButtons: Dialog.Ok
-        anchors.centerIn: Overlay.overlay
+        text: qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998") + traducteur.emptyString
         onAccepted: bibStruct.active = true
-
-        Label {
-            text: qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998") + traducteur.emptyString
-            font.pixelSize: styleGraphique.textSize
-        }
-
     }
 
     // What a structure file's reading had to say, or why a save failed.
