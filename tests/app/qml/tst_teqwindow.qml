@@ -1949,6 +1949,27 @@ TestCase {
         compare(cell.displayText, project().getStructure().getLayer(1).getMateriau());
     }
 
+    // Another language, and back: every text of the window changes, its dialogs' too, and nothing is printed.
+    function test_languageChangePrintsNothing() {
+        openTEqWindow();
+        var mark = testHelper.qmlWarnings().length;
+        var failure = null;
+        try {
+            for (var language of ["en", "fr"]) {
+                traducteur.selectLanguage(language);
+                h.drawn(h.page());
+                compare(h.findInPage("homeButton").text, language === "en" ? "Home" : "Accueil");
+            }
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+        compare(warningsSince(mark), []);
+    }
+
     // A new user calculates first: the page says which file is missing and where it is loaded, in the language of
     // the moment, with the names the step bar and the profile page show.
     function test_calculationWithoutProfilesSaysWhereToLoadThem() {
