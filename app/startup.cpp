@@ -31,6 +31,7 @@
 #include "froststructuremodel.h"
 #include "fwddatarc.h"
 #include "grid2ddata.h"
+#include "hourscale.h"
 #include "irmeteo.h"
 #include "jumelage.h"
 #include "layer.h"
@@ -131,6 +132,8 @@ void Startup::registerInterfaceTypes()
     registerType<DamageView>("DamageView");
     registerType<ThetaData>("ThetaData");
     registerType<TrafficData>("TrafficData");
+    // Where the hour labels of the daily traffic chart go.
+    registerType<HourScale>("HourScale");
     // The rows of the catalogue window's schema, made by its own instance.
     registerType<StructureSchema>("StructureSchema");
     // The bounds of a layer's thickness and modulus, for the pages that take them.

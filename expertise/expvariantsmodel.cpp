@@ -385,7 +385,7 @@ QString ExpVariantsModel::variableName() const
     case 1:
         return tr("Module");
     case 2:
-        return tr("Temperature");
+        return tr("Température");
     }
     return tr("Epaisseur");
 }

@@ -309,6 +309,7 @@ int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)
     Profiles fresh;
     const QString path = TeqFiles::localPath(url);
     m_loadError = read(path, layout, longTrace, fresh);
+    m_refusedUrl = m_loadError.isEmpty() ? QUrl() : url;
     if (!m_loadError.isEmpty()) {
         const bool missing = !RegularFile::isReadable(path, std::numeric_limits<qint64>::max());
         ConsoleTrace::line(name + (missing ? QStringLiteral(": file not found") : QStringLiteral(": ") + m_loadError));

@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void clearThetaData();
     // Why the last load was refused (for the page), empty after a load that was applied.
     Q_INVOKABLE QString getLoadError() const { return m_loadError; }
+    // The file of that refused load, for the page to name it: the profiles kept are another file's. Empty after a
+    // load that was applied.
+    Q_INVOKABLE QUrl getRefusedFileURL() const { return m_refusedUrl; }
     // The data lines of the loaded file that were passed over, numbered from 1 as an editor shows them: those where a
     // temperature or the hour is not a number, and those whose date or hour names no hour of the calendar (a date
     // not written as the layout writes it, "2026/13/45", "24:00"), which the traffic could not place on its day. The
@@ -131,6 +134,7 @@ private:
     double epsi6(int subLayer, double theta, MaterialDB *db, EpsiData *epsi) const;
 
     QUrl m_fileUrl;
+    QUrl m_refusedUrl;
     int m_state = 0;
     int m_nbProfiles = 0;
     int m_nbDepths = 0;

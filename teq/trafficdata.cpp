@@ -278,9 +278,16 @@ QString TrafficData::getCountNote() const
     }
     if (concerned.isEmpty())
         return QString();
-    return tr("Le calcul compte les poids lourds entiers de chaque heure : plage(s) %1, %2 PL comptés pour %3 PL "
-              "donnés.")
-        .arg(concerned.join(QStringLiteral(", ")), QuantityRule::shown(counted), QuantityRule::shown(given));
+    // The slot numbers end with "et" and the counts follow a colon: "Plages 1, 3 et 4 : 4 882 PL", never a list
+    // that runs on into the count. Spaces that do not break keep "Plage 1 :" and "480 PL" whole on a wrapped line.
+    const QString last = concerned.takeLast();
+    if (concerned.isEmpty())
+        return tr("Le calcul compte les poids lourds entiers de chaque heure. Plage\u00a0%1\u00a0: %2\u00a0PL comptés "
+                  "pour %3\u00a0PL donnés.")
+            .arg(last, QuantityRule::shown(counted), QuantityRule::shown(given));
+    return tr("Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et\u00a0%2\u00a0: %3\u00a0PL "
+              "comptés pour %4\u00a0PL donnés.")
+        .arg(concerned.join(QStringLiteral(", ")), last, QuantityRule::shown(counted), QuantityRule::shown(given));
 }
 
 // ---- slot file

@@ -5091,7 +5091,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../expertise/expvariantsmodel.cpp" line="291" />
-            <source>Temperature</source>
+            <source>Température</source>
             <translation>Temperature</translation>
         </message>
         <message>
@@ -5240,7 +5240,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107" />
-            <source>Temperature</source>
+            <source>Température</source>
             <translation>Temperature</translation>
         </message>
         <message>
@@ -5270,7 +5270,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="270" />
-            <source>Definition des variations</source>
+            <source>Définition des variations</source>
             <translation>Variation definition</translation>
         </message>
         <message>
@@ -5315,7 +5315,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="366" />
-            <source>Periode(p) :</source>
+            <source>Période(p) :</source>
             <translation>Period(p):</translation>
         </message>
         <message>
@@ -5638,7 +5638,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
-            <source>Definition des variantes</source>
+            <source>Définition des variantes</source>
             <translation>Variant definition</translation>
         </message>
         <message>
@@ -10011,8 +10011,8 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         <name>TEq_calcul</name>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="20" />
-            <source>Fichier non charge</source>
-            <translation>File not loaded</translation>
+            <source>Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».</source>
+            <translation>File not loaded: no temperature-profile file is loaded. Import one at step &quot;θ(t,z)&quot; (4), with &quot;Import 1&quot; or &quot;Import 2&quot;.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
@@ -10021,7 +10021,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="31" />
-            <source>Aucun critere a calculer.</source>
+            <source>Aucun critère à calculer.</source>
             <translation>No criterion to compute.</translation>
         </message>
         <message>
@@ -10051,7 +10051,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="74" />
-            <source>Export des resultats</source>
+            <source>Export des résultats</source>
             <translation>Export of the results</translation>
         </message>
         <message>
@@ -10071,7 +10071,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="95" />
-            <source>Critere </source>
+            <source>Critère </source>
             <translation>Criterion </translation>
         </message>
         <message>
@@ -10893,8 +10893,12 @@ library</translation>
             <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
         </message>
         <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure : plage(s) %1, %2 PL comptés pour %3 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour: slot(s) %1, %2 HV counted of %3 HV given.</translation>
+            <source>Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour. Slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -288,8 +289,17 @@ public:
         return true;
     }
 
+    // The warnings the QML engine has reported since the suite started (a TypeError in a handler, a binding loop), as
+    // printed: a test reads how many there are before an action and which came with it.
+    Q_INVOKABLE QStringList qmlWarnings() const { return m_qmlWarnings; }
+
 public slots:
     void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }
+    void recordQmlWarnings(const QList<QQmlError> &warnings)
+    {
+        for (const QQmlError &w : warnings)
+            m_qmlWarnings << w.toString();
+    }
 
 private:
     bool keysIntoFileDialog(const QString &typed, Qt::Key last)
@@ -361,6 +371,7 @@ private:
 
     QStringList m_opened;
     QStringList m_heldQuestions;
+    QStringList m_qmlWarnings;
     std::unique_ptr<FileSizeLimit> m_limit;
 };
 
@@ -382,6 +393,7 @@ public slots:
     {
         Startup::publishTranslator(*engine, m_translator);
         engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), &m_helper);
+        QObject::connect(engine, &QQmlEngine::warnings, &m_helper, &TestHelper::recordQmlWarnings);
     }
 
 private:

@@ -39,6 +39,8 @@ private slots:
     void layerTemperatureFrequencyModulus();
     void inputSignature_data();
     void inputSignature();
+    void unfiledSignature_data();
+    void unfiledSignature();
 };
 
 void TstProjetTEq::constructionDefaults()
@@ -369,6 +371,57 @@ void TstProjetTEq::inputSignature()
     QCOMPARE(before.size(), 40);
     change(p, dir.path());
     QCOMPARE(p.getInputSignature() == before, same);
+}
+
+void TstProjetTEq::unfiledSignature_data()
+{
+    QTest::addColumn<TEqChange>("change");
+    QTest::addColumn<bool>("same");
+    const auto law = [](ProjetTEq &p) { return p.getEpsiData(); };
+    QTest::newRow("nothing") << TEqChange([](ProjetTEq &, const QString &) {}) << true;
+    // No file holds the ε6 law: each of its inputs changed is a change that leaving would lose.
+    QTest::newRow("the ε6 law") << TEqChange([=](ProjetTEq &p, const QString &) { law(p)->setLoi(1); }) << false;
+    QTest::newRow("the ε6 law changed and back") << TEqChange([=](ProjetTEq &p, const QString &) {
+        law(p)->setLoi(1);
+        law(p)->setLoi(0);
+    }) << true;
+    QTest::newRow("A") << TEqChange([=](ProjetTEq &p, const QString &) { law(p)->setP3(1e-5); }) << false;
+    QTest::newRow("B") << TEqChange([=](ProjetTEq &p, const QString &) { law(p)->setP2(-2e-4); }) << false;
+    QTest::newRow("C") << TEqChange([=](ProjetTEq &p, const QString &) { law(p)->setP1(0.01); }) << false;
+    QTest::newRow("D") << TEqChange([=](ProjetTEq &p, const QString &) { law(p)->setP0(1.0); }) << false;
+    QTest::newRow("D typed and typed back") << TEqChange([=](ProjetTEq &p, const QString &) {
+        const double d = law(p)->getP0();
+        law(p)->setP0(1.0);
+        law(p)->setP0(d);
+    }) << true;
+    // Nor the load.
+    QTest::newRow("the twin's spacing") << TEqChange([](ProjetTEq &p, const QString &) {
+        p.getJumelage()->setEntreAxe(0.4);
+    }) << false;
+    // The structure, the traffic and the profiles are in files of their own, which the window follows apart.
+    QTest::newRow("a thickness") << TEqChange([](ProjetTEq &p, const QString &) {
+        p.getStructure()->getLayer(0)->setEpaisseur(0.12);
+    }) << true;
+    QTest::newRow("the week-end rule") << TEqChange([](ProjetTEq &p, const QString &) {
+        p.getTrafficData()->setIsWEOptionActivated(false);
+    }) << true;
+    QTest::newRow("another profile file") << TEqChange([](ProjetTEq &p, const QString &folder) {
+        p.getThetaData()->loadThetaDataFF(profiles(folder, "other.txt", 15));
+    }) << true;
+}
+
+// What "Accueil" compares with the window's opening to know whether leaving loses the load or the ε6 law.
+void TstProjetTEq::unfiledSignature()
+{
+    QFETCH(TEqChange, change);
+    QFETCH(bool, same);
+    QTemporaryDir dir;
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    const QString opening = p.getUnfiledSignature();
+    QCOMPARE(opening.size(), 40);
+    change(p, dir.path());
+    QCOMPARE(p.getUnfiledSignature() == opening, same);
 }
 
 QTEST_GUILESS_MAIN(TstProjetTEq)

@@ -173,10 +173,12 @@ void TstThetaData::failedLoadAfterSuccess()
     QCOMPARE(t.getState(), 1);
     QCOMPARE(t.getNbProfiles(), 1);
     QCOMPARE(t.getFileURL(), decreasing);
+    QCOMPARE(t.getRefusedFileURL(), missing);
     QCOMPARE(t.getDateFormat(), 0);
     // The next good file is taken, and the refusal is forgotten.
     QCOMPARE(t.loadThetaDataFSF(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/winter-yearfirst.txt"))), 1);
     QCOMPARE(t.getLoadError(), QString());
+    QCOMPARE(t.getRefusedFileURL(), QUrl());
     QCOMPARE(t.getNbProfiles(), 24);
     QCOMPARE(t.getDateFormat(), 1);
 }
@@ -386,6 +388,7 @@ void TstThetaData::refusedFileKeepsProfiles()
     QVERIFY2(t.getLoadError().contains(words), qPrintable(t.getLoadError()));
     QCOMPARE(t.getState(), 1);
     QCOMPARE(t.getFileURL(), good);
+    QCOMPARE(t.getRefusedFileURL(), bad);
     QCOMPARE(t.getNbProfiles(), 48);
     QCOMPARE(t.getNbDepths(), 5);
     QCOMPARE(t.getDateFormat(), 0);

@@ -1,4 +1,5 @@
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "randomtraffic.h"
 #include "safefilewriter.h"
 #include "trafficdata.h"
@@ -32,6 +33,8 @@ private slots:
     void optionOffImportsUnitCoefficients();
     void failedImportLeavesEverything_data();
     void failedImportLeavesEverything();
+    void weekEndRows_data();
+    void weekEndRows();
     void dailyTrafficAtTheBounds_data();
     void dailyTrafficAtTheBounds();
     void dailyTrafficRead_data();
@@ -358,18 +361,41 @@ void TstTrafficData::countNote_data()
     QTest::addColumn<int>("preset");
     QTest::addColumn<int>("slotCount"); // equal slots made after the preset; 0 keeps the preset's
     QTest::addColumn<double>("daily");
+    QTest::addColumn<QList<int>>("exact"); // slots given a count their hours share whole, after the rest
     QTest::addColumn<QString>("note");
-    QTest::newRow("one-hour slots") << 3 << 0 << 0.0 << "";
-    QTest::newRow("counts the hours divide") << 2 << 0 << 0.0 << "";
+    QTest::addColumn<QString>("english");
+    QTest::newRow("one-hour slots") << 3 << 0 << 0.0 << QList<int>() << QString() << QString();
+    QTest::newRow("counts the hours divide") << 2 << 0 << 0.0 << QList<int>() << QString() << QString();
     // 500 / 24 h = 20.83 an hour: 20 counted in each.
-    QTest::newRow("one slot of a day")
-        << 1 << 0 << 0.0
-        << "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 480 PL comptés pour 500 PL donnés.";
+    QTest::newRow("one slot of a day") << 1 << 0 << 0.0 << QList<int>()
+                                       << "Le calcul compte les poids lourds entiers de chaque heure. "
+                                          "Plage\u00a01\u00a0: 480\u00a0PL comptés pour 500\u00a0PL donnés."
+                                       << "The calculation counts the whole heavy vehicles of each hour. Slot\u00a01: "
+                                          "480\u00a0HV counted of 500\u00a0HV given.";
     // 1000 / 3 = 333.3 in 8 h: 41 an hour, 328 a slot.
-    QTest::newRow("three slots of 8 h")
-        << 1 << 3 << 1000.0
-        << "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 2, 3, 984 PL comptés pour 999 PL "
-           "donnés.";
+    QTest::newRow("three slots of 8 h") << 1 << 3 << 1000.0 << QList<int>()
+                                        << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 2 "
+                                           "et\u00a03\u00a0: 984\u00a0PL comptés pour "
+                                           "999\u00a0PL donnés."
+                                        << "The calculation counts the whole heavy vehicles of each hour. Slots 1, 2 "
+                                           "and\u00a03: 984\u00a0HV counted of "
+                                           "999\u00a0HV given.";
+    // 4 900 in four slots of 6 h: 1 225 each, 204 an hour, 1 224 a slot; the second given 1 224, which it counts
+    // whole. Four-digit counts, whose space would otherwise run on from the list of slots.
+    QTest::newRow("slots 1, 3 and 4 of four") << 1 << 4 << 4900.0 << QList<int>{1}
+                                              << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, "
+                                                 "3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés "
+                                                 "pour 3\u00a0675\u00a0PL donnés."
+                                              << "The calculation counts the whole heavy vehicles of each hour. Slots "
+                                                 "1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of "
+                                                 "3\u00a0675\u00a0HV given.";
+    QTest::newRow("two slots") << 1 << 4 << 4900.0 << QList<int>{1, 2}
+                               << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1 "
+                                  "et\u00a04\u00a0: 2\u00a0448\u00a0PL comptés pour "
+                                  "2\u00a0450\u00a0PL donnés."
+                               << "The calculation counts the whole heavy vehicles of each hour. Slots 1 and\u00a04: "
+                                  "2\u00a0448\u00a0HV counted of "
+                                  "2\u00a0450\u00a0HV given.";
 }
 
 // Where the hourly cut to whole vehicles counts another number than a slot was given, the note names the slots and
@@ -379,7 +405,9 @@ void TstTrafficData::countNote()
     QFETCH(int, preset);
     QFETCH(int, slotCount);
     QFETCH(double, daily);
+    QFETCH(QList<int>, exact);
     QFETCH(QString, note);
+    QFETCH(QString, english);
     TrafficData t;
     if (preset == 2)
         t.example2();
@@ -389,7 +417,10 @@ void TstTrafficData::countNote()
         t.setTotalTraffic(daily);
     if (slotCount > 0)
         t.setZonesNb(slotCount);
+    for (int slot : exact)
+        t.setHTrafficI(slot, t.getSlotVehicles(slot, 1));
     QCOMPARE(t.getCountNote(), note);
+    QCOMPARE(inEnglish([&] { return t.getCountNote(); }), english);
     int counted = 0;
     for (int hour = 0; hour < 24; ++hour)
         counted += t.getTrafficAtHour(hour, QStringLiteral("15/07/2003"), 0);
@@ -504,10 +535,6 @@ void TstTrafficData::failedImportLeavesEverything_data()
     // A slot that ends where it starts has no time to hold its vehicles; no page makes one.
     QTest::newRow("a slot without duration") << "no duration"
                                              << "Ligne 19 : la plage 2 finit à 4 h, sans durée après son début à 4 h";
-    // The week-end rows say what the slots count: one that says otherwise was edited, and is not taken silently.
-    QTest::newRow("Saturday row edited") << "saturday"
-                                         << "Ligne 22 : la plage 1 compte 21000 PL le samedi d'après son trafic, "
-                                            "ses heures et le taux du samedi ; le fichier en donne 21100.";
     // The file's two accounts of a slot's traffic disagree: which one was meant cannot be told.
     QTest::newRow("share of 6 % beside 30 000 of 600 000 vehicles")
         << "share apart"
@@ -554,8 +581,6 @@ void TstTrafficData::failedImportLeavesEverything()
         setField(20, 1, "-30000");
     else if (edit == QLatin1String("no duration"))
         setField(18, 2, "4.00");
-    else if (edit == QLatin1String("saturday"))
-        setField(21, 1, "21100");
     else if (edit == QLatin1String("share apart"))
         setField(19, 1, "6.0");
     QString target = write(dir, QStringLiteral("bad.trt"), lines.join('\n') + '\n');
@@ -579,6 +604,89 @@ void TstTrafficData::failedImportLeavesEverything()
     QCOMPARE(t.getH2(), reference.getH2());
     QCOMPARE(t.getHTraffic(), reference.getHTraffic());
     QCOMPARE(t.getPropTraffic(), reference.getPropTraffic());
+}
+
+void TstTrafficData::weekEndRows_data()
+{
+    QTest::addColumn<QString>("edit");
+    // Empty when the file is read; else the start of what the page says, with the line from 1.
+    QTest::addColumn<QString>("why");
+    // The second preset's file: 30 000 vehicles in 0-4 h, 70 % of them on Saturdays (line 22), 30 % on Sundays (23).
+    QTest::newRow("as saved") << QString() << QString();
+    // The week-end rows say what the slots count: one that says otherwise was edited, and is not taken silently.
+    QTest::newRow("Saturday edited") << "21:1=21100"
+                                     << "Ligne 22 : la plage 1 compte 21000 PL le samedi d'après son trafic, ses "
+                                        "heures et le taux du samedi ; le fichier en donne 21100.";
+    QTest::newRow("Sunday edited") << "22:1=9100"
+                                   << "Ligne 23 : la plage 1 compte 9000 PL le dimanche d'après son trafic, ses "
+                                      "heures et le taux du dimanche ; le fichier en donne 9100.";
+    // Earlier writers rounded the count times the rate: within a vehicle and the rate of one, the row is theirs.
+    QTest::newRow("Saturday a vehicle over, rounded") << "21:1=21001" << QString();
+    QTest::newRow("Sunday two vehicles over") << "22:1=9002"
+                                              << "Ligne 23 : la plage 1 compte 9000 PL le dimanche";
+    QTest::newRow("Saturday not a number") << "21:2=abc"
+                                           << "Ligne 22 : « abc » n'est pas un nombre écrit avec un point décimal.";
+    QTest::newRow("Sunday negative") << "22:1=-9000"
+                                     << "Ligne 23 : -9000 est hors des valeurs admises.";
+    QTest::newRow("Sunday a slot short") << "22:short"
+                                         << "Ligne 23 : 8 champs séparés par des tabulations au lieu de 9.";
+    // The rows are known by their label, not by their place, and a file typed by hand may leave them out.
+    QTest::newRow("Sunday before Saturday") << "swap" << QString();
+    QTest::newRow("left out") << "cut" << QString();
+    // With the option off, every day counts as a weekday: rows at the week-end rates say another traffic.
+    QTest::newRow("option off") << "9:0=0"
+                                << "Ligne 22 : la plage 1 compte 30000 PL le samedi";
+}
+
+// The Saturday and Sunday rows of a slot file: read when they say what the slots count on those days, within what an
+// earlier writer's rounding gives; refused with their line and value otherwise, everything left as it was.
+void TstTrafficData::weekEndRows()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QList<QByteArray> lines = example2Lines(dir);
+    QCOMPARE(lines.size(), 24);
+    lines.removeLast(); // the final line break
+    QVERIFY(lines.at(21).startsWith("Samedi (PL)") && lines.at(22).startsWith("Dimanche (PL)"));
+    if (edit == QLatin1String("swap")) {
+        lines.swapItemsAt(21, 22);
+    } else if (edit == QLatin1String("cut")) {
+        lines = lines.mid(0, 21);
+    } else if (edit == QLatin1String("22:short")) {
+        QList<QByteArray> fields = lines.at(22).split('\t');
+        fields.removeLast();
+        lines[22] = fields.join('\t');
+    } else if (!edit.isEmpty()) {
+        // "line:field=value", both from 0.
+        const int line = edit.section(QLatin1Char(':'), 0, 0).toInt();
+        const int field = edit.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0).toInt();
+        QList<QByteArray> fields = lines.at(line).split('\t');
+        fields[field] = edit.section(QLatin1Char('='), 1).toUtf8();
+        lines[line] = fields.join('\t');
+    }
+    const QString path = write(dir, QStringLiteral("week-end.trt"), lines.join('\n') + '\n');
+    TrafficData t;
+    t.example3();
+    TrafficData before;
+    before.example3();
+    TrafficData saved;
+    saved.example2();
+    const bool read = t.importTrafficDataFromFile(QUrl::fromLocalFile(path));
+    QVERIFY2(read == why.isEmpty(), qPrintable(t.getImportError()));
+    if (!read)
+        QVERIFY2(t.getImportError().startsWith(why), qPrintable(t.getImportError()));
+    // Read, the file's traffic; refused, the one before.
+    const TrafficData &expected = read ? saved : before;
+    QCOMPARE(t.getIsWEOptionActivated(), expected.getIsWEOptionActivated());
+    QCOMPARE(t.getSatCoeff(), expected.getSatCoeff());
+    QCOMPARE(t.getSunCoeff(), expected.getSunCoeff());
+    QCOMPARE(t.getH1(), expected.getH1());
+    QCOMPARE(t.getHTraffic(), expected.getHTraffic());
+    for (int day = 6; day <= 7; ++day) {
+        for (int i = 0; i < expected.getZonesNb(); ++i)
+            QCOMPARE(t.getSlotVehicles(i, day), expected.getSlotVehicles(i, day));
+    }
 }
 
 void TstTrafficData::dailyTrafficAtTheBounds_data()

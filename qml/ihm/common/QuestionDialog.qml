@@ -21,6 +21,10 @@ Dialog {
     modal: true
     closePolicy: cancellable ? Popup.CloseOnEscape : Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
+    // Its width set here, from what it holds: the title and the row of buttons whole. Left to the style, the width
+    // would follow the title's and the buttons' own widths, which follow the width, and a text changed (another
+    // language) would start that loop.
+    width: Math.max(contentWidth + leftPadding + rightPadding, buttons.contentWidth + buttons.leftPadding + buttons.rightPadding, header ? titleMetrics.advanceWidth + header.leftPadding + header.rightPadding + 1 : 0)
     // As wide as the text on one line, but at most most of the window: a longer text wraps inside the dialog.
     contentWidth: Math.min(metrics.advanceWidth + 1, Overlay.overlay ? 0.8 * Overlay.overlay.width : metrics.advanceWidth + 1)
     contentHeight: body.implicitHeight
@@ -46,6 +50,13 @@ Dialog {
         wrapMode: Text.WordWrap
         font.family: myFont.family
         font.pixelSize: styleGraphique.textSize
+    }
+
+    TextMetrics {
+        id: titleMetrics
+
+        font: root.header ? root.header.font : body.font
+        text: root.title
     }
 
     TextMetrics {

@@ -79,6 +79,29 @@ TestCase {
         traducteur.selectLanguage("fr");
     }
 
+    // The step bar and the variants page read with their accents in French, and in English: the step, the settings
+    // heading, the variable and its name in the rule of a layer.
+    function test_wordsWithTheirAccents() {
+        openExpert();
+        var page = variantsPage();
+        choose(page, "variableBox", 2);
+        selectLayer(page, 1);
+        choose(page, "typeBox", 2);
+        var words = {
+            "fr": ["Définition des variantes", "Définition des variations", "Température", "Température(n+1)"],
+            "en": ["Variant definition", "Variation definition", "Temperature", "Temperature(n+1)"]
+        };
+        for (var language of ["fr", "en"]) {
+            traducteur.selectLanguage(language);
+            var w = words[language];
+            compare(h.findInPage("step1").contentItem.text.split("\n")[0], w[0]);
+            verify(findChild(page, "settingsToggle").text.indexOf(w[1]) > 0, findChild(page, "settingsToggle").text);
+            compare(findChild(page, "variableBox").textAt(2), w[2]);
+            verify(findChild(page, "formulaText").text.indexOf(w[3]) > 0, findChild(page, "formulaText").text);
+        }
+        traducteur.selectLanguage("fr");
+    }
+
     function test_windowAndSteps() {
         var project = openExpert();
         verify(project !== null);

@@ -48,6 +48,40 @@ TestCase {
         return at.x >= -0.5 && at.x + item.width <= view.width + 0.5 && at.y >= -0.5 && at.y + item.height <= view.height + 0.5;
     }
 
+    // The QML warnings printed since `mark` (a count of testHelper.qmlWarnings()), for a test that an action prints
+    // none.
+    function warningsSince(mark) {
+        return testHelper.qmlWarnings().slice(mark);
+    }
+
+    // Everything each layer holds that the structure page shows or the calculation reads, one text per layer.
+    function layerRecords() {
+        var s = project().getStructure();
+        var records = [];
+        for (var i = 0; i < s.getLayerNb(); ++i) {
+            var l = s.getLayer(i);
+            var av = l.getAVStdRoad();
+            records.push([l.getEpaisseur(), l.getModule(), l.getNu(), l.getMateriau(), l.getBibNum(), l.getMatType(), l.getTemperature(), l.getFrequence(), l.getCalcPlan(), av.getBoxChecked(), av.getCritere(), av.getDblEpsi6(), av.getDblMUnB(), av.getDblA(), av.getDblb()].join(" "));
+        }
+        return records;
+    }
+
+    // The visible items under `item` whose text is `text`.
+    function shownWithText(item, text) {
+        var found = [];
+        for (var i = 0; i < item.children.length; ++i) {
+            var c = item.children[i];
+            if (!c.visible)
+                continue;
+
+            if (c.text === text)
+                found.push(c);
+
+            found = found.concat(shownWithText(c, text));
+        }
+        return found;
+    }
+
     // A day of profiles written in the tests' folder: every hour of Wednesday 16 July 2003 at `celsius` at every
     // depth.
     function dayOfProfiles(name, celsius) {
@@ -873,7 +907,80 @@ TestCase {
             compare(traffic.getSlotVehicles(0, 1), cases[i][2], what);
             compare(note.visible, cases[i][3], what);
         }
-        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure : plage(s) 1, 480 PL comptés pour 500 PL donnés.");
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plage\u00a01\u00a0: 480\u00a0PL comptés pour 500\u00a0PL donnés.");
+    }
+
+    // Four slots of 6 h and 4 900 vehicles a day: 1 225 a slot, of which the calculation counts 204 an hour, 1 224.
+    // The second slot given 1 224, the note names the three others and their counts, which never run on from the
+    // list of slots, in French and in English.
+    function test_trafficCountNoteListsItsSlots() {
+        openTEqWindow();
+        step(2);
+        input.pickText(h.findInPage("zonesCombo"), "4");
+        input.typeInto(h.findInPage("tjSpin"), "4900");
+        input.typeInto(h.findInPage("count1"), "1224");
+        var traffic = project().getTrafficData();
+        compare(traffic.getTotalTraffic(), 4900);
+        compare(traffic.getHTrafficI(1), 1224);
+        var note = h.findInPage("countNote");
+        verify(note.visible);
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés pour 3\u00a0675\u00a0PL donnés.");
+        var failure = null;
+        try {
+            traducteur.selectLanguage("en");
+            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. Slots 1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of 3\u00a0675\u00a0HV given.");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
+    function test_trafficChartHoursInSight_data() {
+        return [{
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800
+        }, {
+            "tag": "984x590",
+            "w": 984,
+            "h": 590
+        }, {
+            "tag": "905x560",
+            "w": 905,
+            "h": 560
+        }];
+    }
+
+    // The hours under the traffic chart, from "0 h" to "24 h", each clear of the next and none past the chart's frame,
+    // whatever the window: as a user sees them, nothing drawn beyond the frame's right end under it.
+    function test_trafficChartHoursInSight(data) {
+        openTEqWindow(data.w, data.h);
+        step(2);
+        var chart = h.findInPage("trafficChart");
+        // The frame is drawn 4 units in from each side of the chart.
+        var m = 4 * h.find("styleGraphique").k;
+        var frame = Qt.rect(m, m, chart.width - 2 * m, chart.height - 2 * m);
+        verify(testHelper.requestFrame(chart));
+        verify(waitForRendering(chart, 60000));
+        var right = Math.ceil(frame.x + frame.width) + 2;
+        var below = Math.ceil(frame.y + frame.height) + 2;
+        var strip = Qt.rect(right, below, Math.floor(chart.width) - right, Math.floor(chart.height) - below);
+        verify(strip.width > 0 && strip.height > 0);
+        compare(testHelper.countShown(chart, strip, h.find("myColor").colForeground, 0.25), 0, "nothing drawn right of the frame, under it");
+        var labels = chart.hourLabels;
+        verify(labels !== undefined && labels.length > 0, "the chart drew its hours");
+        compare(labels[0].hour, 0);
+        compare(labels[labels.length - 1].hour, 24);
+        for (var i = 0; i < labels.length; ++i) {
+            var l = labels[i];
+            verify(l.x >= frame.x - 0.5 && l.x + l.width <= frame.x + frame.width + 0.5, l.hour + " h inside the frame, at " + l.x + " wide " + l.width + " in " + frame.x + " + " + frame.width);
+            if (i > 0)
+                verify(l.x >= labels[i - 1].x + labels[i - 1].width, l.hour + " h clear of " + labels[i - 1].hour + " h");
+
+        }
     }
 
     function test_trafficLayout_data() {
@@ -1056,7 +1163,8 @@ TestCase {
         step(5);
         // Nothing loaded yet: the calculation says so and nothing can be exported.
         input.click(h.findInPage("calculateButton"));
-        compare(h.findInPage("resultText").text, "Fichier non charge");
+        // (A text area gives back its spaces that do not break as spaces.)
+        compare(h.findInPage("resultText").text, "Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».");
         verify(!h.findInPage("exportButton").enabled);
         step(3);
         compare(h.findInPage("thetaField1").text, "Non chargé");
@@ -1081,6 +1189,7 @@ TestCase {
         input.pick(h.findInPage("viewCombo"), 1);
         var curves = h.findInPage("curveCombo");
         compare(curves.count, 2);
+        compare(curves.currentText, "Critère 0");
         verify(h.findInPage("damagePlot").visible);
         compare(h.findInPage("teqSummary").text, "Température équivalente : " + teq[0] + " °C ; " + teq[1] + " °C");
         // The view is fitted to the curve, its greatest damage included, with at most 20 graduations per axis.
@@ -1422,6 +1531,7 @@ TestCase {
         input.click(h.findInPage("exportButton"));
         var chooser = findChild(page, "exportChooser");
         verify(chooser !== null, "the export asks for its file");
+        compare(chooser.title, "Export des résultats");
         verify(testHelper.limitFileSize(64), "the file-size limit can be set");
         // The answer of the file dialog.
         chooser.chosen(h.fileUrl("resultats.csv"));
@@ -1572,11 +1682,36 @@ TestCase {
         var refusal = h.findInPage("refusalDialog");
         tryCompare(refusal, "opened", true);
         verify(h.findInPage("refusalText").text.indexOf("Date") >= 0, h.findInPage("refusalText").text);
+        // The file refused is named; the page's file is still the week, whose profiles it shows.
+        verify(h.findInPage("refusalText").text.indexOf("Fichier : " + bad + "\n") === 0, h.findInPage("refusalText").text);
         input.click(refusal.standardButton(Dialog.Ok));
         tryCompare(refusal, "visible", false);
+        compare(h.findInPage("thetaField0").text, String(sampleWeek));
         compare(h.findInPage("thetaField1").text, "Chargé");
         compare(h.findInPage("thetaField2").text, "168");
         compare(project().getThetaData().getFileURL(), sampleWeek);
+    }
+
+    // A new user's first file, given to "Importer 2" though its dates are written day first: no line is taken. The
+    // dialog names the file with the lines and values it refused, and the page's "Fichier" names it beside "Non
+    // chargé", its other fields empty.
+    function test_refusedProfileFileIsNamed() {
+        openTEqWindow();
+        step(3);
+        var name = "jour-mois-annee.txt";
+        verify(testHelper.writeText(testHelper.workDir() + "/" + name, "Date\tz=0.00\tz=0.10\n16/07/2003 14:00\t31.2\t27.9\n"));
+        importProfiles("import2", h.fileUrl(name));
+        var refusal = h.findInPage("refusalDialog");
+        tryCompare(refusal, "opened", true);
+        var text = h.findInPage("refusalText").text;
+        verify(text.indexOf("Fichier : " + testHelper.workDir() + "/" + name + "\n") === 0, text);
+        verify(text.indexOf("Importer 2") > 0, text);
+        input.click(refusal.standardButton(Dialog.Ok));
+        tryCompare(refusal, "visible", false);
+        compare(h.findInPage("thetaField0").text, h.fileUrl(name));
+        compare(h.findInPage("thetaField1").text, "Non chargé");
+        for (var i = 2; i < 8; ++i) compare(h.findInPage("thetaField" + i).text, "", "field " + i)
+        compare(project().getThetaData().getState(), 0);
     }
 
     // The sample week with a unit line under its header and an hour whose temperature is "abc": the two lines are
@@ -1707,7 +1842,9 @@ TestCase {
     }
 
     // The load check's message is in the language chosen, whether it was chosen before the message was raised or
-    // while it is shown; its title and its text never in two languages.
+    // while it is shown; its title and its text never in two languages. The load page of this window has no file
+    // button to raise it (the project keeps no load file): the window's function that the road load page calls
+    // raises it here.
     function test_loadCheckMessageInTheLanguageChosen() {
         openTEqWindow();
         step(1);
@@ -1722,7 +1859,7 @@ TestCase {
         var failure = null;
         try {
             traducteur.selectLanguage("en");
-            input.click(h.findInPage("btnSaveFile"));
+            h.page().chargementMd_pbCharge(form.check());
             var dialog = h.findInPage("warningDialog");
             tryCompare(dialog, "opened", true);
             var text = h.findInPage("warningText");
@@ -1738,6 +1875,137 @@ TestCase {
         if (failure)
             throw failure;
 
+    }
+
+    // The project keeps no load file: "Charger", "Sauvegarder" and "Inclure dans l'historique" are shown disabled,
+    // and there is no "Nouvelle". "Inclure dans l'historique", the click that once threw, and the two others clicked
+    // do nothing and print nothing.
+    function test_loadPageHasNoFiles() {
+        openTEqWindow();
+        step(1);
+        var page = h.findInPage("chargePage");
+        var mark = testHelper.qmlWarnings().length;
+        var history = h.findInPage("btnLoadHistory");
+        verify(history.visible);
+        mouseClick(history);
+        wait(0);
+        compare(warningsSince(mark), []);
+        for (var name of ["btnLoadFile", "btnSaveFile", "btnLoadHistory"]) {
+            var b = h.findInPage(name);
+            verify(b.visible, name + " shown");
+            verify(!b.enabled, name + " disabled");
+        }
+        // The sentence on why the standard twin is not saved goes with the saving.
+        verify(!h.findInPage("saveFileWhy").visible);
+        compare(shownWithText(page, "Nouvelle").length, 0);
+        var load = project().getJumelage().getEntreAxe();
+        mouseClick(h.findInPage("btnLoadFile"));
+        mouseClick(h.findInPage("btnSaveFile"));
+        wait(0);
+        compare(findChild(page, "loadFileChooser"), null);
+        compare(project().getJumelage().getEntreAxe(), load);
+        compare(warningsSince(mark), []);
+    }
+
+    function test_freeLayerMaterialCell_data() {
+        return [{
+            "tag": "Return on the open list",
+            "keys": [Qt.Key_Return]
+        }, {
+            "tag": "Escape, then Home",
+            "keys": [Qt.Key_Escape, Qt.Key_Home]
+        }, {
+            "tag": "Down, then Return",
+            "keys": [Qt.Key_Down, Qt.Key_Return]
+        }];
+    }
+
+    // A free layer ("+" makes one) has no library, so its material list is empty: a choice from it by the keyboard
+    // names no material, changes no layer and prints nothing.
+    function test_freeLayerMaterialCell(data) {
+        openTEqWindow();
+        input.click(h.findInPage("insert1"));
+        compare(project().getStructure().getLayerNb(), 5);
+        compare(project().getStructure().getLayer(1).getBibNum(), 0);
+        var before = layerRecords();
+        var mark = testHelper.qmlWarnings().length;
+        var cell = h.findInPage("material1");
+        compare(cell.count, 0);
+        input.click(cell);
+        tryCompare(cell.popup, "opened", true);
+        for (var k = 0; k < data.keys.length; ++k) {
+            keyClick(data.keys[k]);
+            // Escape closes the list; the next key goes to the cell once it has gone.
+            var closing = data.keys[k] === Qt.Key_Escape;
+            tryVerify(function() {
+                return !closing || !cell.popup.visible;
+            }, 10000, "the list closed");
+        }
+        tryVerify(function() {
+            return !cell.popup.visible;
+        }, 10000, "the list closed");
+        compare(warningsSince(mark), []);
+        compare(layerRecords(), before);
+        compare(cell.displayText, project().getStructure().getLayer(1).getMateriau());
+    }
+
+    // Another language, and back: every text of the window changes, its dialogs' too, and nothing is printed.
+    function test_languageChangePrintsNothing() {
+        openTEqWindow();
+        var mark = testHelper.qmlWarnings().length;
+        var failure = null;
+        try {
+            for (var language of ["en", "fr"]) {
+                traducteur.selectLanguage(language);
+                h.drawn(h.page());
+                compare(h.findInPage("homeButton").text, language === "en" ? "Home" : "Accueil");
+            }
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+        compare(warningsSince(mark), []);
+    }
+
+    // A new user calculates first: the page says which file is missing and where it is loaded, in the language of
+    // the moment, with the names the step bar and the profile page show.
+    function test_calculationWithoutProfilesSaysWhereToLoadThem() {
+        openTEqWindow();
+        var failure = null;
+        try {
+            for (var language of ["fr", "en"]) {
+                traducteur.selectLanguage(language);
+                step(5);
+                input.click(h.findInPage("calculateButton"));
+                var text = h.findInPage("resultText").text;
+                verify(!h.findInPage("exportButton").enabled);
+                verify(text.indexOf(language === "fr" ? "Fichier non chargé : " : "File not loaded: ") === 0, text);
+                verify(text.indexOf(h.findInPage("stepButton3").text.split("\n")[0]) > 0, text);
+                verify(text.indexOf("(4)") > 0, text);
+                step(3);
+                for (var b of ["import1", "import2"]) verify(text.indexOf(h.findInPage(b).text) > 0, text + " names " + h.findInPage(b).text)
+            }
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+        // Profiles loaded, and no layer left with a criterion: the page says so, with its accents.
+        step(3);
+        importProfiles("import1", sampleWeek);
+        step(0);
+        input.pick(h.findInPage("criterion0"), 0);
+        input.pick(h.findInPage("criterion3"), 0);
+        compare(project().getNbPlansToCalculate(), 0);
+        step(5);
+        input.click(h.findInPage("calculateButton"));
+        compare(h.findInPage("resultText").text, "Aucun critère à calculer.");
+        verify(!h.findInPage("exportButton").enabled);
     }
 
     function test_catalogueStaysOpenAfterCopy() {

@@ -364,27 +364,15 @@ Item {
         onYes: root.goHome()
     }
 
-    Dialog {
+    TEqMessage {
         id: warning
 
         // The load-check code whose message is shown.
         property int code: 0
 
         objectName: "warningDialog"
-        title: qsTr("Attention") + traducteur.emptyString
-        modal: true
-        standardButtons: Dialog.Ok
-        anchors.centerIn: Overlay.overlay
-
-        Label {
-            id: warningText
-
-            objectName: "warningText"
-            text: root.loadCheckText(warning.code) + traducteur.emptyString
-            wrapMode: Text.WordWrap
-            font.pixelSize: styleGraphique.textSize
-        }
-
+        textObjectName: "warningText"
+        text: root.loadCheckText(warning.code) + traducteur.emptyString
     }
 
     Component {

@@ -7,7 +7,7 @@ Item {
     id: root
 
     property int currentStep: 1
-    readonly property var stepNames: [qsTr("Structure") + traducteur.emptyString, qsTr("Definition des variantes") + traducteur.emptyString, qsTr("Définition des véhicules") + traducteur.emptyString, qsTr("Trafic") + traducteur.emptyString, qsTr("Valeurs admissibles") + traducteur.emptyString, qsTr("Paramètres de calcul") + traducteur.emptyString, qsTr("Résultats") + traducteur.emptyString]
+    readonly property var stepNames: [qsTr("Structure") + traducteur.emptyString, qsTr("Définition des variantes") + traducteur.emptyString, qsTr("Définition des véhicules") + traducteur.emptyString, qsTr("Trafic") + traducteur.emptyString, qsTr("Valeurs admissibles") + traducteur.emptyString, qsTr("Paramètres de calcul") + traducteur.emptyString, qsTr("Résultats") + traducteur.emptyString]
 
     objectName: "expertSteps"
     onCurrentStepChanged: {

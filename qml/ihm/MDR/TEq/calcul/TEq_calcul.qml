@@ -22,7 +22,8 @@ Item {
         curves = null;
         computedFor = project.getInputSignature();
         if (state === 0) {
-            textResu = qsTr("Fichier non charge") + traducteur.emptyString;
+            // A new user has loaded nothing yet: which file is missing, and where it is loaded.
+            textResu = qsTr("Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape «\u00a0θ(t,z)\u00a0»\u00a0(4), avec «\u00a0Importer\u00a01\u00a0» ou «\u00a0Importer\u00a02\u00a0».") + traducteur.emptyString;
         } else if (state === 1) {
             if (project.getNbPlansToCalculate() > 0) {
                 project.calculateDam();
@@ -34,7 +35,7 @@ Item {
                     fitCurve();
                 }
             } else {
-                textResu = qsTr("Aucun critere a calculer.") + traducteur.emptyString;
+                textResu = qsTr("Aucun critère à calculer.") + traducteur.emptyString;
             }
         } else {
             textResu = qsTr("Fichier non valide") + traducteur.emptyString;
@@ -124,7 +125,7 @@ Item {
 
                     var d = chooser.createObject(root, {
                         "objectName": "exportChooser",
-                        "title": qsTr("Export des resultats") + traducteur.emptyString,
+                        "title": qsTr("Export des résultats") + traducteur.emptyString,
                         "selectExisting": false,
                         "nameFilters": [qsTr("Fichiers (*.csv)"), qsTr("Tous les fichiers (*)")]
                     });
@@ -149,7 +150,7 @@ Item {
                 model: {
                     var names = [];
                     var n = root.curves ? root.curves.getNbFct() : 0;
-                    for (var i = 0; i < n; ++i) names.push(qsTr("Critere ") + i + traducteur.emptyString)
+                    for (var i = 0; i < n; ++i) names.push(qsTr("Critère ") + i + traducteur.emptyString)
                     return names;
                 }
                 currentIndex: root.curve
@@ -216,6 +217,8 @@ Item {
                 objectName: "resultText"
                 readOnly: true
                 text: textResu.substring(0, 1e+07)
+                // The result lines are columns, kept whole; a message (no file, a refusal) wraps to the view.
+                wrapMode: root.exportable ? TextEdit.NoWrap : TextEdit.Wrap
                 font.family: "monospace"
                 font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
             }

@@ -6,5 +6,7 @@ Loader {
     id: root
 
     objectName: "teqChargePage"
-    source: "../../MG/mech/charge/MM_charge.qml"
+    Component.onCompleted: setSource("../../MG/mech/charge/MM_charge.qml", {
+        "filesAvailable": false
+    })
 }

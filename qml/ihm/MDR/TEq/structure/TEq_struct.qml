@@ -606,6 +606,11 @@ Item {
                             rightPadding: indicator.width
                             font.pixelSize: 0.8 * styleGraphique.intBodyTxtSize
                             onActivated: {
+                                // A free layer has no library, so no material to choose: Return on its empty list, or
+                                // Home, names none.
+                                if (index < 0 || index >= row.materials.length)
+                                    return ;
+
                                 var m = row.materials[index];
                                 project.setLayerMaterial(row.rowIndex, (row.lay ? row.lay.getBibNum() : 0) - 1, m.type, m.index);
                                 root.edited();
@@ -823,21 +828,13 @@ Item {
         }
     }
 
-    Dialog {
+    TEqMessage {
         id: readFirst
 
         objectName: "readFirst"
         title: qsTr("A lire") + traducteur.emptyString
-        modal: true
-        standardButtons: Dialog.Ok
-        anchors.centerIn: Overlay.overlay
+        text: qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998") + traducteur.emptyString
         onAccepted: bibStruct.active = true
-
-        Label {
-            text: qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998") + traducteur.emptyString
-            font.pixelSize: styleGraphique.textSize
-        }
-
     }
 
     // What a structure file's reading had to say, or why a save failed.

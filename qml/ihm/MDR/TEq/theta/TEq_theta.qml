@@ -27,9 +27,9 @@ Item {
         d.chosen.connect(function(address) {
             var loaded = layout === 1 ? root.theta.loadThetaDataFF(address) : root.theta.loadThetaDataFSF(address);
             root.refresh();
-            // A refused file leaves the profiles loaded before: the user is told why.
+            // A refused file leaves the profiles loaded before: the user is told which file and why.
             if (loaded === 0) {
-                refusal.text = root.theta.getLoadError();
+                refusal.text = qsTr("Fichier :") + " " + decodeURIComponent(address.toString().replace(/^file:\/\//, "")) + "\n" + root.theta.getLoadError() + traducteur.emptyString;
                 refusal.open();
             }
         });
@@ -122,8 +122,9 @@ Item {
                     if (index === 1)
                         return root.loaded ? qsTr("Chargé") + traducteur.emptyString : qsTr("Non chargé") + traducteur.emptyString;
 
+                    // Nothing loaded: the file last refused is named, beside the state that says it is not loaded.
                     if (!root.loaded)
-                        return "";
+                        return index === 0 ? root.theta.getRefusedFileURL().toString() : "";
 
                     switch (index) {
                     case 0:

@@ -1,5 +1,6 @@
 import ".."
 import "../../../common"
+import HourScale 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -545,8 +546,15 @@ Item {
 
     }
 
+    HourScale {
+        id: hourScale
+    }
+
     Canvas {
         id: chart
+
+        // The hour labels last drawn ({hour, x, width}, in the chart's pixels), for the tests.
+        property var hourLabels: []
 
         objectName: "trafficChart"
         anchors.top: parent.top
@@ -565,7 +573,21 @@ Item {
             ctx.lineWidth = 1;
             ctx.strokeRect(m, m, w, h);
             ctx.font = Math.round(styleGraphique.intBodyTxtSize * 0.8) + "px sans-serif";
-            for (var x = 0; x <= 24; x += 6) ctx.fillText(x + " h", m + w * x / 24 - 6, m + h + 0.8 * m)
+            // As many hours as their labels leave room for, none past the frame: a narrow chart labels fewer.
+            var labelWidth = ctx.measureText("24 h").width;
+            var placed = hourScale.labels(m, w, labelWidth, 0.5 * styleGraphique.intBodyTxtSize);
+            var drawn = [];
+            ctx.textAlign = "center";
+            for (var l = 0; l < placed.length; ++l) {
+                ctx.fillText(placed[l].hour + " h", placed[l].x + labelWidth / 2, m + h + 0.8 * m);
+                drawn.push({
+                    "hour": placed[l].hour,
+                    "x": placed[l].x,
+                    "width": labelWidth
+                });
+            }
+            hourLabels = drawn;
+            ctx.textAlign = "start";
             ctx.fillText(qsTr("%1 PL").arg(Math.round(yMax)), m + 2, m - 2);
             ctx.strokeStyle = myColor.colAccent;
             ctx.lineWidth = 4;

@@ -9,7 +9,9 @@ import RoadLoadForm 1.0
 Item {
     id: root
 
-    readonly property bool filesAvailable: project !== null
+    // Whether the load is read from and written to files here: a window whose project keeps no load file (the
+    // equivalent-temperature one) shows the file buttons disabled.
+    property bool filesAvailable: project !== null
     // A load file read back gives another twin, never the standard one: the standard twin, always in the list, is not
     // saved.
     readonly property bool canSave: filesAvailable && loadForm.option !== 0

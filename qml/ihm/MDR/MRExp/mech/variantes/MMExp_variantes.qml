@@ -152,7 +152,7 @@ Item {
                     objectName: "variableBox"
                     height: styleGraphique.intObjHtr
                     width: styleGraphique.intObjLrg * 0.7
-                    model: [qsTr("Epaisseur") + traducteur.emptyString, qsTr("Module") + traducteur.emptyString, qsTr("Temperature") + traducteur.emptyString]
+                    model: [qsTr("Epaisseur") + traducteur.emptyString, qsTr("Module") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString]
                     currentIndex: root.variable
                     font.pixelSize: styleGraphique.textSize
                     onActivated: {
@@ -334,7 +334,7 @@ Item {
             Button {
                 objectName: "settingsToggle"
                 Layout.preferredHeight: styleGraphique.intObjHtr * 0.8
-                text: (root.settingsShown ? "▾ " : "▸ ") + qsTr("Definition des variations") + traducteur.emptyString
+                text: (root.settingsShown ? "▾ " : "▸ ") + qsTr("Définition des variations") + traducteur.emptyString
                 flat: true
                 font.pixelSize: styleGraphique.textSize
                 onClicked: root.settingsShown = !root.settingsShown
@@ -434,7 +434,7 @@ Item {
                         Label {
                             height: styleGraphique.intObjHtr
                             verticalAlignment: Text.AlignVCenter
-                            text: qsTr("Periode(p) :") + traducteur.emptyString
+                            text: qsTr("Période(p) :") + traducteur.emptyString
                             font.pixelSize: styleGraphique.textSize
                         }
 
