@@ -1877,6 +1877,10 @@ library</translation>
             <source>Couche %1%2 : %3</source>
             <translation>Layer %1%2: %3</translation>
         </message>
+        <message>
+            <source> ; </source>
+            <translation>; </translation>
+        </message>
     </context>
     <context>
         <name>Structure</name>
@@ -8904,10 +8908,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>criterion %1 → %2</translation>
         </message>
         <message>
-            <source>famille Kc aérodrome %1 → %2</source>
-            <translation>airfield Kc family %1 → %2</translation>
-        </message>
-        <message>
             <source>données des valeurs admissibles du matériau : %1</source>
             <translation>admissible-value inputs of the material: %1</translation>
         </message>
@@ -8936,12 +8936,12 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>; </translation>
         </message>
         <message>
-            <source>Couche %1 de la structure précédente non reprise : la nouvelle en a %2</source>
-            <translation>Layer %1 of the previous structure not taken: the new one has %2</translation>
+            <source>Structure précédente : sa couche %1 n&apos;est pas reprise, la structure reprise n&apos;en ayant que %2</source>
+            <translation>Previous structure: its layer %1 is not taken, the structure taken having only %2 layers</translation>
         </message>
         <message>
-            <source>Couches %1 de la structure précédente non reprises : la nouvelle en a %2</source>
-            <translation>Layers %1 of the previous structure not taken: the new one has %2</translation>
+            <source>Structure précédente : ses couches %1 ne sont pas reprises, la structure reprise n&apos;en ayant que %2</source>
+            <translation>Previous structure: its layers %1 are not taken, the structure taken having only %2 layers</translation>
         </message>
     </context>
     <context>
@@ -13373,6 +13373,13 @@ Traffic: </translation>
         <message>
             <source>« IndexLayerZpfStructure » vaut %1 : la structure de %2 couches n&apos;a pas de couche de ce numéro</source>
             <translation>“IndexLayerZpfStructure” is %1: the structure of %2 layers has no layer of that number</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandOverLine</name>
+        <message>
+            <source>autre</source>
+            <translation>other</translation>
         </message>
     </context>
     <context>

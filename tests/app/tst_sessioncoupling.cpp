@@ -58,6 +58,8 @@ private slots:
     void reorderedUserLibraryKeepsTheCategory();
     void handOverNotice_data();
     void handOverNotice();
+    void noticeHoldsForTheStructureShown_data();
+    void noticeHoldsForTheStructureShown();
     void frostAddedLayerIsNamed();
 
 private:
@@ -1220,8 +1222,8 @@ void tst_SessionCoupling::handOverNotice()
         QCOMPARE(notes.size(), 2);
         QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 4 (pf2) : à la place de autre ; module 50 MPa")),
                  qPrintable(notes.at(0)));
-        QCOMPARE(notes.at(1),
-                 QStringLiteral("Couche 5 (pf2) de la structure précédente non reprise : la nouvelle en a 4"));
+        QCOMPARE(notes.at(1), QStringLiteral("Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure "
+                                             "reprise n'en ayant que 4"));
         QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
         QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
         QVERIFY(model.edited());
@@ -1318,6 +1320,102 @@ void tst_SessionCoupling::handOverNotice()
                  !notes.at(0).contains(QStringLiteral(" ; ")) && !notes.at(0).contains(QStringLiteral(" : ")),
              qPrintable(notes.at(0)));
     english.selectLanguage(QStringLiteral("fr"));
+}
+
+void tst_SessionCoupling::noticeHoldsForTheStructureShown_data()
+{
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        for (const QString &walk : {QStringLiteral("frost Nouvelle on five layers, then road +"),
+                                    QStringLiteral("frost Nouvelle, then road − of the platform")})
+            QTest::newRow(qPrintable(walk + QStringLiteral(", ") + language)) << walk << language;
+    }
+}
+
+// Frost "Nouvelle" on the road structure of a coupled project, then an edit of the road page: every line of the
+// notice holds for the structure shown. The line about the layer the new structure left out is not numbered as the
+// layers shown are, and goes once a layer is added (its count no longer holds); the line of a layer that became the
+// platform says nothing of a bond; a free layer is named in the language shown; nothing is said of the airfield
+// calibration (eb-gb3 and eb-gb2 are of two families of it).
+void tst_SessionCoupling::noticeHoldsForTheStructureShown()
+{
+    QFETCH(QString, walk);
+    QFETCH(QString, language);
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    road->endFrostForm();
+    RoadStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(road);
+    FrostStructureModel frostModel;
+    frostModel.setMaterialDB(session.getMaterialDB());
+    frostModel.setProject(session.getFrostProject());
+    frostModel.setCoupled(true);
+    // Five layers: a free layer under the surface, added in French, which names it "autre".
+    if (walk.endsWith(QLatin1String("road +"))) {
+        QVERIFY(model.insertLayer(1));
+        QCOMPARE(road->getStruct(0)->getLayer(1)->getMateriau(), QStringLiteral("autre"));
+    }
+    Translator translator;
+    translator.selectLanguage(language);
+    const bool english = language == QLatin1String("en");
+    const QString previous = english ? QStringLiteral("Previous structure") : QStringLiteral("Structure précédente");
+    frostModel.newStructure();
+    session.frostTostdRoad();
+    model.takeHandOver();
+    QStringList notes = road->getHandOverNotes();
+    const QString all = notes.join(QLatin1Char('\n'));
+    QVERIFY2(!all.contains(QStringLiteral("famille Kc")) && !all.contains(QStringLiteral("Kc family")),
+             qPrintable(all));
+    QVERIFY2(!english || !all.contains(QStringLiteral("autre")), qPrintable(all));
+    if (walk.endsWith(QLatin1String("road +"))) {
+        QCOMPARE(road->getStruct(0)->getLayerNb(), 4);
+        QCOMPARE(notes
+                     .filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 2 \\(eb-gb2\\) ?: %1")
+                                                    .arg(english ? QStringLiteral("in place of other;")
+                                                                 : QStringLiteral("à la place de autre ;"))))
+                     .size(),
+                 1);
+        QCOMPARE(notes.last(), english
+                                   ? QStringLiteral("Previous structure: its layer 5 (pf2) is not taken, the "
+                                                    "structure taken having only 4 layers")
+                                   : QStringLiteral("Structure précédente : sa couche 5 (pf2) n'est pas reprise, la "
+                                                    "structure reprise n'en ayant que 4"));
+        // A road "+": five layers again, the lines of those handed over numbered where they are now.
+        QVERIFY(model.insertLayer(0));
+        notes = road->getHandOverNotes();
+        QVERIFY2(notes.filter(previous).isEmpty(), qPrintable(notes.join('\n')));
+        QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 5\\b"))).size(), 1);
+        QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 3 \\(eb-gb2\\)"))).size(), 1);
+        // Removed again: the structure is the one handed over, of which the line holds again.
+        QVERIFY(model.removeLayer(0));
+        QCOMPARE(road->getHandOverNotes().filter(previous).size(), 1);
+        return;
+    }
+    // The layer above the platform is bonded to it, and left the base course it was in.
+    const QRegularExpression third(QStringLiteral("^(Couche|Layer) 3 \\(gnt cg1\\)"));
+    const QString bonded =
+        english ? QStringLiteral("bonded to the layer below") : QStringLiteral("collée à la couche suivante");
+    const QString markAgain = english ? QStringLiteral("mark it again") : QStringLiteral("marquez-la de nouveau");
+    QStringList line = notes.filter(third);
+    QCOMPARE(line.size(), 1);
+    QVERIFY2(line.at(0).contains(bonded) && line.at(0).contains(markAgain), qPrintable(line.at(0)));
+    // The road "−" of the platform: that layer is the platform now; what is said of it is what still holds.
+    QVERIFY(model.removeLayer(3));
+    line = road->getHandOverNotes().filter(third);
+    QCOMPARE(line.size(), 1);
+    QVERIFY2(
+        line.at(0).contains(english ? QStringLiteral("in place of eb-gb3") : QStringLiteral("à la place de eb-gb3")),
+        qPrintable(line.at(0)));
+    QVERIFY2(!line.at(0).contains(bonded) && !line.at(0).contains(markAgain), qPrintable(line.at(0)));
+    // A layer added under it makes it a layer above the platform again, bonded as was said.
+    QVERIFY(model.insertLayer(3));
+    line = road->getHandOverNotes().filter(third);
+    QCOMPARE(line.size(), 1);
+    QVERIFY2(line.at(0).contains(bonded), qPrintable(line.at(0)));
+    translator.selectLanguage(QStringLiteral("fr"));
 }
 
 // A layer added on the frost page of a coupled project is named, as one added on the road page is, and the road
