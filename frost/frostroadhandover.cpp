@@ -382,6 +382,11 @@ QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const Mat
     return said;
 }
 
+bool keepsRoadLayer(const Layer &road, const Layer &read, bool bothPlatforms, const MaterialDB *db, Source source)
+{
+    return sameRoadLayer(road, read) || standsFor(road, read, bothPlatforms, db, source);
+}
+
 bool sameRoadLayer(const Layer &a, const Layer &b)
 {
     if (a.getBibNum() != b.getBibNum() || a.getMateriau() != b.getMateriau())

@@ -74,6 +74,11 @@ QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
 // the admissible-value inputs said against `was` where given.
 QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr);
 
+// Whether the layer `read` of a structure handed over is the road layer `road` at its place, whose road values it then
+// keeps (as apply() decides it): the same road layer, or one that stands for it without naming its material.
+// `bothPlatforms`: each is the last layer of its structure, whose thickness differs by side.
+bool keepsRoadLayer(const Layer &road, const Layer &read, bool bothPlatforms, const MaterialDB *db, Source source);
+
 // What the hand-over did.
 struct Outcome
 {

@@ -13389,6 +13389,14 @@ Traffic: </translation>
             <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back, it will be of the category %2</translation>
         </message>
         <message>
+            <source>Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie au format Vorel 1.5, qui ne connaît pas de couche libre : relue dans ce projet tant que cette couche y est à la même place, de même épaisseur et de mêmes valeurs thermiques, elle reste la couche libre ; relue ailleurs, elle sera de la catégorie %2</source>
+            <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back into this project while this layer is at the same place there, of the same thickness and thermal values, it stays the free layer; read back elsewhere, it will be of the category %2</translation>
+        </message>
+        <message>
+            <source>Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l&apos;une des couches au-dessus d&apos;elle</source>
+            <translation>Error no. 22.1. The platform is layer %1: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform</translation>
+        </message>
+        <message>
             <source>Couche %1 : couche sans catégorie de gel, écrite « %2 » dans la copie au format Vorel 1.5 : relue, elle sera de la catégorie %2</source>
             <translation>Layer %1: a layer without a frost category, written as “%2” in the copy in the Vorel 1.5 format: read back, it will be of the category %2</translation>
         </message>

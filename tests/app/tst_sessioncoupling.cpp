@@ -901,15 +901,25 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
     QTest::addColumn<QString>("note");     // how the road page's note on it starts
     QTest::addColumn<QString>("material"); // what that layer then is on the road side
     QTest::addColumn<double>("modulus");   // MPa
+    QTest::addColumn<QString>("warned");   // the one material name the reading warns it found no match for
 
-    QTest::newRow("the copy saved") << false << QByteArray() << -1 << QString() << QString() << 0.0;
-    QTest::newRow("a free layer in the copy saved") << true << QByteArray() << -1 << QString() << QString() << 0.0;
+    QTest::newRow("the copy saved") << false << QByteArray() << -1 << QString() << QString() << 0.0 << QString();
+    // The free layer's own thermal values are not those of the category the copy names it by.
+    QTest::newRow("a free layer in the copy saved")
+        << true << QByteArray() << -1 << QString() << QString() << 0.0 << QString();
     // Written by hand, naming the road materials the road side has.
     QTest::newRow("rows naming the road materials")
         << false
         << QByteArray("0.08\t2350\t1\t2\t2.1\teb-bbsg3\r\n0.13\t2350\t1\t1.9\t1.9\teb-gb3\r\n"
                       "0.13\t2350\t1\t1.9\t1.9\teb-gb3\r\n1\t1300\t32\t1.1\t1.8\tpf2\r\n")
-        << -1 << QString() << QString() << 0.0;
+        << -1 << QString() << QString() << 0.0 << QString();
+    // A road material's name at the place of another road layer: no match, said, and a free layer of that name.
+    QTest::newRow("a row naming another road material")
+        << false
+        << QByteArray("0.08\t2350\t1\t2\t2.1\teb-bbsg3\r\n0.13\t2350\t1\t2\t2.1\teb-bbsg3\r\n"
+                      "0.13\t2350\t1\t1.9\t1.9\teb-gb3\r\n1\t1300\t32\t1.1\t1.8\tpf2\r\n")
+        << 1 << QStringLiteral("Couche 2 (eb-bbsg3) : à la place de eb-gb3 ; couche sans bibliothèque : module 500 MPa")
+        << QStringLiteral("eb-bbsg3") << 500.0 << QStringLiteral("eb-bbsg3");
     // Another category: its first road material (eb-eme1, 14000 MPa at 15 degC and 10 Hz, halfway between 16940 and
     // 11060 MPa).
     QTest::newRow("a layer of another category")
@@ -919,7 +929,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
         << 1
         << QStringLiteral("Couche 2 (eb-eme1) : à la place de eb-gb3 ; le premier matériau de la catégorie eme ; "
                           "module 14000 MPa")
-        << QStringLiteral("eb-eme1") << 14000.0;
+        << QStringLiteral("eb-eme1") << 14000.0 << QString();
     // The same category but another thickness is not the road layer: the category's first material, eb-gb2 (9000 MPa
     // at 15 degC and 10 Hz, from the same table as eb-gb3's).
     QTest::newRow("a layer of another thickness")
@@ -929,7 +939,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
         << 1
         << QStringLiteral("Couche 2 (eb-gb2) : à la place de eb-gb3 ; le premier matériau de la catégorie gb ; "
                           "module 9000 MPa")
-        << QStringLiteral("eb-gb2") << 9000.0;
+        << QStringLiteral("eb-gb2") << 9000.0 << QString();
     // A free row where the road side has a library layer: a free layer with a new layer's values.
     QTest::newRow("a free row")
         << false
@@ -937,7 +947,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
                       "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
         << 0
         << QStringLiteral("Couche 1 : à la place de eb-bbsg3 ; couche sans bibliothèque : module 500 MPa et ν 0.35")
-        << QString() << 500.0;
+        << QString() << 500.0 << QString();
 }
 
 // A structure file of the older form, which gives each layer's thickness, thermal values and frost category (or, by
@@ -952,6 +962,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers()
     QFETCH(QString, note);
     QFETCH(QString, material);
     QFETCH(double, modulus);
+    QFETCH(QString, warned);
     Session session;
     coupledDefaultProject(session);
     StdRoadProject *road = session.getStdRoadProject();
@@ -980,11 +991,14 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers()
     const QString path = dir.filePath(QStringLiteral("ancien.dag"));
     if (rows.isEmpty()) {
         QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), QUrl::fromLocalFile(path), 0, 0, 1));
-        // The older form has no free layer: the copy names it by the first category, and the save says so.
+        // The older form has no free layer: the copy names it by the first category, and the save says so and what
+        // reading it back gives.
         const QStringList changes = frost->olderFormChanges();
         QCOMPARE(changes.size(), freeTop ? 1 : 0);
         if (freeTop)
-            QVERIFY2(changes.at(0).startsWith(QStringLiteral("Couche 1 : couche sans bibliothèque, écrite « bb »")),
+            QVERIFY2(changes.at(0).startsWith(QStringLiteral("Couche 1 : couche sans bibliothèque, écrite « bb »")) &&
+                         changes.at(0).contains(QStringLiteral("relue dans ce projet")) &&
+                         changes.at(0).contains(QStringLiteral("elle reste la couche libre")),
                      qPrintable(changes.at(0)));
     } else {
         QFile file(path);
@@ -995,6 +1009,14 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers()
 
     const QStringList read = frost->loadStructureFromFile(QUrl::fromLocalFile(path));
     QVERIFY2(read.contains(QStringLiteral("Lecture Structure de base OK")), qPrintable(read.join('\n')));
+    // A row that the road layer at its place is, kept whole, matched: nothing is said of it.
+    const QStringList warnings = read.filter(QRegularExpression(QStringLiteral("^Avertissement")));
+    if (warned.isEmpty())
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    else
+        QCOMPARE(warnings, QStringList{QStringLiteral("Avertissement n°13. Aucune correspondance pour le matériau : %1 "
+                                                      "n'a été trouvée dans les bibliothèques chargées")
+                                           .arg(warned)});
     session.frostTostdRoad();
     Structure *now = road->getStruct(0);
     QVERIFY(now == frost->getStructure());

@@ -1768,6 +1768,8 @@ TestCase {
         var report = findChild(page(), "loadReport");
         tryCompare(report, "opened", true);
         verify(report.text.indexOf("Couche 1 : couche sans bibliothèque, écrite « bb »") >= 0, report.text);
+        // Read back here, it stays the free layer, as the "Charger" below shows.
+        verify(report.text.indexOf("relue dans ce projet") >= 0 && report.text.indexOf("elle reste la couche libre") >= 0, report.text);
         input.answer(report, Dialog.Ok);
         verify(testHelper.readText(testHelper.workDir() + "/ancien.dag").indexOf("\tbb\r\n") > 0);
         // "Charger" the copy.
@@ -2003,6 +2005,81 @@ TestCase {
         compare(platform.length, 1, lines.join("\n"));
         verify(platform[0].indexOf(data.bonded) < 0, platform[0]);
         traducteur.selectLanguage("fr");
+    }
+
+    // A structure file whose platform top (Zpf) names the platform, in either form, loaded with "Charger": refused,
+    // saying the line and the value and what it must be, and the structure shown stays.
+    function test_structureFilePlatformTopRefused_data() {
+        return [{
+            "tag": "current form",
+            "form": 2,
+            "language": "fr",
+            "said": "Erreur n°22.1. La plate-forme est la couche 4 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des couches au-dessus d'elle (ligne 12 : « 3 » ; valeurs admises : de 0 à 2, en nombre entier)"
+        }, {
+            "tag": "older form",
+            "form": 1,
+            "language": "fr",
+            "said": "Erreur n°22.1. La plate-forme est la couche 4 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des couches au-dessus d'elle (ligne 3 : « 3 » ; valeurs admises : de 0 à 2, en nombre entier)"
+        }, {
+            "tag": "current form, English",
+            "form": 2,
+            "language": "en",
+            "said": "Error no. 22.1. The platform is layer 4: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform (line 12: “3”; values admitted: from 0 to 2, as a whole number)"
+        }];
+    }
+
+    function test_structureFilePlatformTopRefused(data) {
+        openFrostSide();
+        var name = "zpf-" + data.form + ".dag";
+        var path = testHelper.workDir() + "/" + name;
+        verify(testHelper.removeFile(path));
+        verify(frost().saveStructureInFile(0, "Zpf", testHelper.workFile(name), 0, 0, data.form));
+        var lines = testHelper.readText(path).split("\r\n");
+        // The platform top put under the platform, 3 in place of 2.
+        var at = data.form === 2 ? 11 : 2;
+        var before = lines[at];
+        lines[at] = data.form === 2 ? lines[at].replace(":\t2\t", ":\t3\t") : lines[at].replace("4  2  0", "4  3  0");
+        verify(lines[at] !== before, before);
+        verify(testHelper.writeText(path, lines.join("\r\n")));
+        traducteur.selectLanguage(data.language);
+        var shown = frostRows();
+        input.click(field("btnLoadG"));
+        var page = field("frostStructurePageRoot");
+        var chooser = findChild(page, "frostStructureFileChooser");
+        verify(chooser !== null, "the load asks for its file");
+        chooser.chosen(h.fileUrl(name));
+        chooser.destroy();
+        var report = findChild(page, "loadReport");
+        tryCompare(report, "opened", true);
+        verify(report.text.indexOf(data.said) > 0, report.text);
+        compare(report.text.indexOf(data.language === "fr" ? "n'est pas reconnu" : "not recognised"), -1, report.text);
+        input.answer(report, Dialog.Ok);
+        compare(frostRows(), shown);
+        compare(field("structModelG").indexZpf, 2);
+        traducteur.selectLanguage("fr");
+    }
+
+    // A structure file of the older form written by hand with the road layers' names, loaded with "Charger" on a
+    // coupled project: each layer is the road layer at its place, kept, and nothing is said of a material not found.
+    function test_olderFormWithRoadNamesSaysNothing() {
+        openFrostSide();
+        showRoadSide();
+        var roadShown = roadRows();
+        showFrostSide();
+        var path = testHelper.workDir() + "/route.dag";
+        verify(testHelper.writeText(path, ["16/12/2026 à 10:00:00", "écrite à la main", "4  2  0", "0.08\t2350\t1\t2\t2.1\teb-bbsg3", "0.13\t2350\t1\t1.9\t1.9\teb-gb3", "0.13\t2350\t1\t1.9\t1.9\teb-gb3", "1\t1300\t32\t1.1\t1.8\tpf2", ""].join("\r\n")));
+        input.click(field("btnLoadG"));
+        var page = field("frostStructurePageRoot");
+        var chooser = findChild(page, "frostStructureFileChooser");
+        verify(chooser !== null, "the load asks for its file");
+        chooser.chosen(h.fileUrl("route.dag"));
+        chooser.destroy();
+        // A report opens at once, before its opening transition ends.
+        var report = findChild(page, "loadReport");
+        verify(!report.visible, report.text);
+        showRoadSide();
+        compare(roadRows(), roadShown);
+        compare(field("handOverNotice").text, "");
     }
 
     // A layer added on the frost page of a coupled project reaches the road page named, drawn with its name, and said.
