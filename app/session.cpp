@@ -298,10 +298,7 @@ void Session::frostTostdRoad()
     // of the layers it keeps.
     frost->setParent(m_stdRoadProject);
     // The notice is this hand-over's, whatever an earlier one said.
-    QVector<QPair<int, QString>> notes;
-    for (const FrostRoadHandOver::Note &note : qAsConst(handed.notes))
-        notes.append({note.row, note.said});
-    m_stdRoadProject->setHandOverNotes(notes);
+    m_stdRoadProject->setHandOverNotes(handed.notes);
 }
 
 void Session::createAVRoadProject()

@@ -334,7 +334,8 @@ bool FrostProject::saveStructureInFile(int i, const QString &structureTitle, con
 
 QStringList FrostProject::olderFormChanges() const
 {
-    return m_structure ? FrostStructureTextFile::olderFormChanges(*m_structure, m_materialDB) : QStringList();
+    return m_structure ? FrostStructureTextFile::olderFormChanges(*m_structure, m_materialDB, !ownsStructure())
+                       : QStringList();
 }
 
 bool FrostProject::saveStructureInHistoricalFile(int i, const QString &structureTitle, const QUrl &url, int format)
@@ -357,13 +358,29 @@ QStringList FrostProject::loadStructureFromFile(const QUrl &url)
 {
     FrostTextStructure data;
     bool loaded = false;
-    const QStringList messages = FrostStructureTextFile::read(Platform::localPath(url), m_materialDB, data, loaded);
+    QStringList messages = FrostStructureTextFile::read(Platform::localPath(url), m_materialDB, data, loaded);
     if (!loaded)
         return messages;
+    // On a project coupled with the road side, the structure replaced is the road side's, which stays alive.
+    const QPointer<Structure> road = ownsStructure() ? nullptr : m_structure.data();
     initStructure();
     for (const FrostTextLayer &l : data.layers)
         m_structure->addFrostLayer(l.epaisseur, l.bibNum, l.bibName, l.matNum, l.materiau, l.matType, l.ro, l.w,
                                    l.ldang, l.ldag, l.bibNumMatType);
+    // A row of the older form may stand for the road layer at its place, which the hand-over then keeps whole: a row
+    // whose name matched no frost category (a road material's, in a hand-written file), or a free layer written by
+    // the first category with its own thermal values. Nothing failed to match: nothing is said of it. A library layer
+    // kept by its category with other values is of that category still, as its warning says.
+    const int n = m_structure->getLayerNb();
+    const int roadCount = road ? road->getLayerNb() : 0;
+    for (int i = 0; i < n && i < roadCount; ++i) {
+        const FrostTextLayer &read = data.layers.at(i);
+        const Layer *before = road->getLayer(i);
+        if (!read.matchWarning.isEmpty() && (read.bibNum == 0 || before->getBibNum() == 0) &&
+            FrostRoadHandOver::keepsRoadLayer(*before, *m_structure->getLayer(i), i == n - 1 && i == roadCount - 1,
+                                              m_materialDB, FrostRoadHandOver::Source::OlderForm))
+            messages.removeOne(read.matchWarning);
+    }
     m_structure->setIndexLayerZpf(data.indexZpf);
     m_structureTitle = data.title;
     m_structureSource = data.form == FrostStructureTextFile::OlderForm ? FrostRoadHandOver::Source::OlderForm

@@ -142,7 +142,8 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
     QStringList said;
     if (before)
         said << tr("à la place de %1")
-                    .arg(before->getMateriau().isEmpty() ? tr("une couche sans matériau") : before->getMateriau());
+                    .arg(before->getMateriau().isEmpty() ? tr("une couche sans matériau")
+                                                         : HandOverLine::layerName(*before));
     if (l.getTemperature() == 0.0)
         l.setTemperature(FrostRoadHandOver::REFERENCE_TEMPERATURE);
     if (l.getFrequence() == 0.0)
@@ -298,7 +299,6 @@ MaterialInputs materialInputsOf(const Layer &layer)
     in.criterion = av->getCritere();
     for (const MaterialInput &input : MATERIAL_INPUTS)
         in.values << (av->*input.get)();
-    in.family = layer.getCritKcRseR();
     return in;
 }
 
@@ -320,14 +320,6 @@ QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now)
         } else if (was.values.at(i) != v) {
             changed << QStringLiteral("%1 %2 → %3").arg(name, number(was.values.at(i)), number(v));
         }
-    }
-    if (was.known && was.family != is.family) {
-        // The material families of the airfield calibration, by their code.
-        static const char *const FAMILIES[] = {"gb2", "gb3", "gb4", "eme1", "eme2"};
-        const auto family = [](int code) {
-            return code >= 0 && code < 5 ? QString::fromLatin1(FAMILIES[code]) : QString::number(code);
-        };
-        changed << tr("famille Kc aérodrome %1 → %2").arg(family(was.family), family(is.family));
     }
     if (changed.isEmpty())
         return QString();
@@ -390,6 +382,11 @@ QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const Mat
     return said;
 }
 
+bool keepsRoadLayer(const Layer &road, const Layer &read, bool bothPlatforms, const MaterialDB *db, Source source)
+{
+    return sameRoadLayer(road, read) || standsFor(road, read, bothPlatforms, db, source);
+}
+
 bool sameRoadLayer(const Layer &a, const Layer &b)
 {
     if (a.getBibNum() != b.getBibNum() || a.getMateriau() != b.getMateriau())
@@ -405,7 +402,10 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
         return out;
     const int n = fresh.getLayerNb();
     const int previousCount = previous ? previous->getLayerNb() : 0;
+    // What holds of each layer wherever it goes, only while it lies above the platform, only while it is the platform.
     QVector<QStringList> said(n);
+    QVector<QStringList> aboveOnly(n);
+    QVector<QStringList> platformOnly(n);
     for (int i = 0; i < n; ++i) {
         Layer *l = fresh.getLayer(i);
         const Layer *before = i < previousCount ? previous->getLayer(i) : nullptr;
@@ -429,7 +429,7 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
             l->setInterface(1);
             // The platform's interface means nothing to the calculation: only the others are worth a word.
             if (i < n - 1)
-                said[i] << tr("collée à la couche suivante");
+                aboveOnly[i] << tr("collée à la couche suivante");
         }
     }
     // The base course is a run of layers: it stays on the longest run of its layers that are kept (the upper one of
@@ -456,31 +456,37 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
             if (runLength > 0 && i >= runTop && i < runTop + runLength)
                 continue;
             if (i == n - 1)
-                said[i] << tr("hors de l'assise : elle est maintenant la plate-forme");
+                platformOnly[i] << tr("hors de l'assise : elle est maintenant la plate-forme");
             else
-                said[i] << (out.kept.contains(i)
-                                ? tr("hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau")
-                                : tr("hors de l'assise, elle a changé : marquez-la de nouveau s'il le faut"));
+                aboveOnly[i] << (out.kept.contains(i)
+                                     ? tr("hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau")
+                                     : tr("hors de l'assise, elle a changé : marquez-la de nouveau s'il le faut"));
         }
     }
     for (int i = 0; i < n; ++i) {
-        if (!said.at(i).isEmpty())
-            out.notes.append({i, said.at(i).join(tr(" ; "))});
+        if (!said.at(i).isEmpty() || !aboveOnly.at(i).isEmpty() || !platformOnly.at(i).isEmpty())
+            out.notes.append(
+                {i, said.at(i).join(tr(" ; ")), aboveOnly.at(i).join(tr(" ; ")), platformOnly.at(i).join(tr(" ; "))});
     }
-    // The previous structure's layers below the last of the new one are gone: each is named as it was there.
+    // The previous structure's layers below the last of the new one are gone: each is named as it was there, in a line
+    // that does not begin as the lines about the layers shown do, which are numbered as they are now.
     const int gone = previous ? previous->getLayerNb() - n : 0;
     if (gone > 0) {
         QStringList names;
         for (int i = n; i < previous->getLayerNb(); ++i) {
             const Layer *l = previous->getLayer(i);
-            names << (l->getMateriau().isEmpty() ? QString::number(i + 1)
-                                                 : QStringLiteral("%1 (%2)").arg(i + 1).arg(l->getMateriau()));
+            names << (l->getMateriau().isEmpty()
+                          ? QString::number(i + 1)
+                          : QStringLiteral("%1 (%2)").arg(i + 1).arg(HandOverLine::layerName(*l)));
         }
-        out.notes.append({-1, (gone == 1 ? tr("Couche %1 de la structure précédente non reprise : la nouvelle en a %2")
-                                         : tr("Couches %1 de la structure précédente non reprises : la nouvelle en a "
-                                              "%2"))
-                                  .arg(names.join(QStringLiteral(", ")))
-                                  .arg(n)});
+        Note line;
+        line.said = (gone == 1 ? tr("Structure précédente : sa couche %1 n'est pas reprise, la structure reprise n'en "
+                                    "ayant que %2")
+                               : tr("Structure précédente : ses couches %1 ne sont pas reprises, la structure reprise "
+                                    "n'en ayant que %2"))
+                        .arg(names.join(QStringLiteral(", ")))
+                        .arg(n);
+        out.notes.append(line);
     }
     return out;
 }

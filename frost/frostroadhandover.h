@@ -5,6 +5,8 @@
 // road side then holds that nobody chose is said, one line per layer, for the road structure page.
 #pragma once
 
+#include "handoverline.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -50,14 +52,8 @@ QString roadType(const Material &material);
 // Whether b is the same road layer as a: the same library and material, or both free layers of the same name.
 bool sameRoadLayer(const Layer &a, const Layer &b);
 
-// One thing the road side got that nobody chose.
-struct Note
-{
-    // The layer of the new structure it is about; -1 for layers of the previous structure that none took the place
-    // of, which the text numbers as they were there.
-    int row = -1;
-    QString said;
-};
+// What the road side got that nobody chose, for one layer, or what of the previous structure was not taken.
+using Note = HandOverLine;
 
 // The admissible-value inputs that a layer's material gives it, as its record holds them: kept before a change of
 // material to say after it which of them changed.
@@ -66,17 +62,22 @@ struct MaterialInputs
     bool known = false;
     int criterion = 0;
     QVector<double> values;
-    int family = 0;
 };
 MaterialInputs materialInputsOf(const Layer &layer);
 // The inputs of `now` that differ from `was` ("was → is"), or every one given when `was` is not known, named as the
-// admissible-value page names them; empty when none.
+// admissible-value page names them; empty when none. Only the road calculation's: what the airfield calibration takes
+// from the material is nothing a road user can act on.
 QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
 
 // A library layer whose frost category was just chosen takes the first road material of that category with its
 // values (or no material, when the library holds none of it); returns what it got, or why none, for the road page,
 // the admissible-value inputs said against `was` where given.
 QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr);
+
+// Whether the layer `read` of a structure handed over is the road layer `road` at its place, whose road values it then
+// keeps (as apply() decides it): the same road layer, or one that stands for it without naming its material.
+// `bothPlatforms`: each is the last layer of its structure, whose thickness differs by side.
+bool keepsRoadLayer(const Layer &road, const Layer &read, bool bothPlatforms, const MaterialDB *db, Source source);
 
 // What the hand-over did.
 struct Outcome

@@ -155,9 +155,28 @@ QString thermalRefusal(const QStringList &f, int first, const char *const titles
     return QString();
 }
 
+// The platform top is given as the index (from 0) of the last layer above it: one of the layers above the platform.
+QuantityRule platformIndexRule(int layers)
+{
+    return QuantityRule(0, std::max(0, layers - 2), 0);
+}
+
 bool platformIndexValid(int z, int layers)
 {
-    return z >= 0 && z <= std::max(0, layers - 2);
+    return platformIndexRule(layers).takes(z);
+}
+
+// The platform line of a file of n layers refused: the file is fine but for that value, so the message names its line
+// (from 1), the value as written and what it must be.
+QString platformRefusal(int n, const QString &field, int line)
+{
+    return QCoreApplication::translate(
+               "FrostStructureTextFile",
+               "Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme "
+               "Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner "
+               "l'une des couches au-dessus d'elle")
+               .arg(n) +
+           StructureTextReader::place(line, field, LayerLimits::describe(platformIndexRule(n)));
 }
 
 } // namespace
@@ -213,13 +232,23 @@ QString FrostStructureTextFile::structureText(const Structure &structure, const 
     return text;
 }
 
-QStringList FrostStructureTextFile::olderFormChanges(const Structure &structure, const MaterialDB *db)
+QStringList FrostStructureTextFile::olderFormChanges(const Structure &structure, const MaterialDB *db, bool shared)
 {
     QStringList lines;
     const QString name = frostName(db, nullptr);
     for (int i = 0; i < structure.getLayerNb(); ++i) {
         const Layer *l = structure.getLayer(i);
-        if (l->getBibNum() == 0)
+        if (l->getBibNum() == 0 && shared)
+            // Read back into the project, the hand-over finds the free layer at its place and keeps it.
+            lines << QCoreApplication::translate("FrostStructureTextFile",
+                                                 "Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie "
+                                                 "au format Vorel 1.5, qui ne connaît pas de couche libre : relue dans "
+                                                 "ce projet tant que cette couche y est à la même place, de même "
+                                                 "épaisseur et de mêmes valeurs thermiques, elle reste la couche "
+                                                 "libre ; relue ailleurs, elle sera de la catégorie %2")
+                         .arg(i + 1)
+                         .arg(name);
+        else if (l->getBibNum() == 0)
             lines << QCoreApplication::translate("FrostStructureTextFile",
                                                  "Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie "
                                                  "au format Vorel 1.5, qui ne connaît pas de couche libre : relue, "
@@ -371,8 +400,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
         const QStringList zf = n + 7 < lines.size() ? lines.at(n + 7).split(TAB) : QStringList();
         bool zok = false;
         data.indexZpf = zf.size() > 1 ? zf.at(1).toInt(&zok) : 0;
-        if (!zok || !platformIndexValid(data.indexZpf, n))
-            return failed(warnings, 3);
+        if (!zok || !platformIndexValid(data.indexZpf, n)) {
+            warnings << platformRefusal(n, zf.value(1), n + 8) << message(44);
+            return warnings;
+        }
     } else {
         data.title = lines.at(1);
         ConsoleTrace::line(QStringLiteral("Titre : %1").arg(data.title));
@@ -386,8 +417,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             c.at(2).toInt(&tok);
         if (!nok || n < 1 || n > MAX_LAYERS || !tok)
             return failed(warnings, 4);
-        if (!zok || !platformIndexValid(data.indexZpf, n))
-            return failed(warnings, 3);
+        if (!zok || !platformIndexValid(data.indexZpf, n)) {
+            warnings << platformRefusal(n, c.at(1), 3) << message(44);
+            return warnings;
+        }
         for (int k = 3; k <= n + 2; ++k) {
             const QString line =
                 k < lines.size() ? QString(lines.at(k)).replace(QLatin1Char(','), QLatin1Char('.')) : QString();
@@ -426,10 +459,10 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
                 int bib = -1, index = -1;
                 QString bibName;
                 const int found = db ? db->findFrostMat(&bib, &bibName, name, &index, l.ro, l.w, l.ldang, l.ldag) : 0;
-                if (found == 1)
-                    warnings << message(31, 0, name);
-                else if (found == 0)
-                    warnings << message(30, 0, name);
+                if (found < 2) {
+                    l.matchWarning = message(found == 1 ? 31 : 30, 0, name);
+                    warnings << l.matchWarning;
+                }
                 l.bibNum = found > 0 ? bib + 1 : 0;
                 l.bibName = found > 0 ? bibName : QString();
                 l.matNum = -1;

@@ -23,6 +23,9 @@ struct FrostTextLayer
     double ldang = 0.0; // W/(m.degC)
     double ldag = 0.0;  // W/(m.degC)
     int bibNumMatType = -1;
+    // The warning of a row of the older form whose name matched no frost category, or one of other values, as the
+    // messages hold it; empty when there was none.
+    QString matchWarning;
 };
 
 struct FrostTextStructure
@@ -48,9 +51,11 @@ public:
     // The text of the structure in the current form (format 2) or the older form (any other format); lines end with
     // CR LF. db gives the frost-material names of the older form (and may be null: the names are then empty).
     static QString structureText(const Structure &structure, const MaterialDB *db, const QString &title, int format);
-    // What the older form writes otherwise than the structure holds, one line per layer: a layer without a library
-    // or a frost category is given the first category of the first library, which it is read back as.
-    static QStringList olderFormChanges(const Structure &structure, const MaterialDB *db);
+    // What the older form writes otherwise than the structure holds, one line per layer, and what reading it back
+    // gives: a layer without a library or a frost category is given the first category of the first library, which
+    // it is read back as; but a free layer of a structure shared with the road side (`shared`) read back into it, at
+    // its place with its thickness and thermal values, stays that free layer.
+    static QStringList olderFormChanges(const Structure &structure, const MaterialDB *db, bool shared);
     // The history-log block.
     static QString historyText(const Structure &structure, const QString &title);
 

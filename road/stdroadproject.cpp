@@ -130,6 +130,7 @@ void StdRoadProject::clearStructureList()
     m_variantNb = 0;
     m_variantCode = 0;
     m_handOverNotes.clear();
+    m_handOverLayers.clear();
 }
 
 void StdRoadProject::copyLayer(int noStructOrigin, int noCoucheOrigin, int noStructDest)
@@ -671,32 +672,47 @@ QStringList StdRoadProject::getHandOverNotes() const
     const Structure *s = getStruct(0);
     if (!s || s != m_handOverStructure)
         return lines;
-    for (int i = 0; i < s->getLayerNb(); ++i) {
+    const int n = s->getLayerNb();
+    for (int i = 0; i < n; ++i) {
         const Layer *l = s->getLayer(i);
         for (const HandOverNote &note : m_handOverNotes) {
             if (note.layer != l || note.state != handOverState(l))
                 continue;
-            const QString name = l->getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->getMateriau());
-            lines << tr("Couche %1%2 : %3").arg(i + 1).arg(name, note.said);
+            // What holds of the layer where it is now: a layer that became the platform has no bond to speak of.
+            QStringList parts{note.line.said, i == n - 1 ? note.line.platformOnly : note.line.aboveOnly};
+            parts.removeAll(QString());
+            if (parts.isEmpty())
+                continue;
+            const QString name =
+                l->getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(HandOverLine::layerName(*l));
+            lines << tr("Couche %1%2 : %3").arg(i + 1).arg(name, parts.join(tr(" ; ")));
         }
     }
+    // The structure replaced is named by its numbers and by the count of the one that replaced it: true only while
+    // that one has the same layers.
+    bool sameLayers = m_handOverLayers.size() == n;
+    for (int i = 0; sameLayers && i < n; ++i)
+        sameLayers = m_handOverLayers.at(i) == s->getLayer(i);
     for (const HandOverNote &note : m_handOverNotes) {
-        if (note.state.isNull())
-            lines << note.said;
+        if (note.state.isNull() && sameLayers)
+            lines << note.line.said;
     }
     return lines;
 }
 
-void StdRoadProject::setHandOverNotes(const QVector<QPair<int, QString>> &notes)
+void StdRoadProject::setHandOverNotes(const QVector<HandOverLine> &notes)
 {
     m_handOverNotes.clear();
     m_handOverStructure = getStruct(0);
-    for (const auto &note : notes) {
-        Layer *l = m_handOverStructure && note.first >= 0 ? m_handOverStructure->getLayer(note.first) : nullptr;
-        if (note.first < 0)
-            m_handOverNotes.append({nullptr, QString(), note.second});
+    m_handOverLayers.clear();
+    for (int i = 0; m_handOverStructure && i < m_handOverStructure->getLayerNb(); ++i)
+        m_handOverLayers << m_handOverStructure->getLayer(i);
+    for (const HandOverLine &note : notes) {
+        Layer *l = m_handOverStructure && note.row >= 0 ? m_handOverStructure->getLayer(note.row) : nullptr;
+        if (note.row < 0)
+            m_handOverNotes.append({nullptr, QString(), note});
         else if (l)
-            m_handOverNotes.append({l, handOverState(l), note.second});
+            m_handOverNotes.append({l, handOverState(l), note});
     }
 }
 
@@ -709,17 +725,22 @@ void StdRoadProject::noteHandOver(int row, const QString &said)
     // A notice about another structure says nothing of this one.
     if (m_handOverStructure != s) {
         m_handOverNotes.clear();
+        m_handOverLayers.clear();
         m_handOverStructure = s;
     }
     m_handOverNotes.erase(std::remove_if(m_handOverNotes.begin(), m_handOverNotes.end(),
                                          [l](const HandOverNote &n) { return n.layer == l; }),
                           m_handOverNotes.end());
-    m_handOverNotes.append({l, handOverState(l), said});
+    HandOverLine line;
+    line.row = row;
+    line.said = said;
+    m_handOverNotes.append({l, handOverState(l), line});
 }
 
 void StdRoadProject::clearHandOverNotes()
 {
     m_handOverNotes.clear();
+    m_handOverLayers.clear();
     m_handOverStructure = nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "avstdroad.h"
 #include "canvasdata.h"
+#include "handoverline.h"
 #include "jumelage.h"
 #include "structure.h"
 #include "traficroutier.h"
@@ -205,12 +206,13 @@ public:
     // What the frost side gave the layers of structure 0 that nobody chose on this side (a library value, a bond, a
     // material to choose), one line each, for the structure page. A line is held by the layer it is about and numbered
     // where that layer is when shown: it goes with the layer, and once the layer no longer holds what the line says it
-    // got (the user changed its material, modulus, ν, interface or base-course mark since). A line about layers of
-    // the structure replaced names them as they were there, and stays while structure 0 is the one that replaced it.
+    // got (the user changed its material, modulus, ν, interface or base-course mark since); what it says of a layer
+    // above the platform, or of the platform, shows only while the layer is one. A line about layers of the structure
+    // replaced names them as they were there, and stays while structure 0 holds the layers it had when the line was
+    // said, in their order: once a layer is added or removed, its numbers and count no longer hold.
     Q_INVOKABLE QStringList getHandOverNotes() const;
-    // The notice of a hand-over, in place of any before: each (row of structure 0, what it got), row -1 for a line
-    // about the structure replaced.
-    void setHandOverNotes(const QVector<QPair<int, QString>> &notes);
+    // The notice of a hand-over, in place of any before; a line of row -1 is about the structure replaced.
+    void setHandOverNotes(const QVector<HandOverLine> &notes);
     // What an edit on the frost page gave the layer of a row, in place of what was said of it before.
     Q_INVOKABLE void noteHandOver(int row, const QString &said);
     Q_INVOKABLE void clearHandOverNotes();
@@ -289,10 +291,11 @@ private:
         QPointer<Layer> layer;
         // What the layer held when the line was said (handOverState).
         QString state;
-        QString said;
+        HandOverLine line;
     };
     static QString handOverState(const Layer *layer);
     QVector<HandOverNote> m_handOverNotes;
-    // The structure the notice is about.
+    // The structure the notice is about, and its layers in order when the hand-over was made.
     QPointer<Structure> m_handOverStructure;
+    QVector<QPointer<Layer>> m_handOverLayers;
 };

@@ -1877,6 +1877,10 @@ library</translation>
             <source>Couche %1%2 : %3</source>
             <translation>Layer %1%2: %3</translation>
         </message>
+        <message>
+            <source> ; </source>
+            <translation>; </translation>
+        </message>
     </context>
     <context>
         <name>Structure</name>
@@ -8904,10 +8908,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>criterion %1 → %2</translation>
         </message>
         <message>
-            <source>famille Kc aérodrome %1 → %2</source>
-            <translation>airfield Kc family %1 → %2</translation>
-        </message>
-        <message>
             <source>données des valeurs admissibles du matériau : %1</source>
             <translation>admissible-value inputs of the material: %1</translation>
         </message>
@@ -8936,12 +8936,12 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>; </translation>
         </message>
         <message>
-            <source>Couche %1 de la structure précédente non reprise : la nouvelle en a %2</source>
-            <translation>Layer %1 of the previous structure not taken: the new one has %2</translation>
+            <source>Structure précédente : sa couche %1 n&apos;est pas reprise, la structure reprise n&apos;en ayant que %2</source>
+            <translation>Previous structure: its layer %1 is not taken, the structure taken having only %2 layers</translation>
         </message>
         <message>
-            <source>Couches %1 de la structure précédente non reprises : la nouvelle en a %2</source>
-            <translation>Layers %1 of the previous structure not taken: the new one has %2</translation>
+            <source>Structure précédente : ses couches %1 ne sont pas reprises, la structure reprise n&apos;en ayant que %2</source>
+            <translation>Previous structure: its layers %1 are not taken, the structure taken having only %2 layers</translation>
         </message>
     </context>
     <context>
@@ -13384,10 +13384,25 @@ Traffic: </translation>
         </message>
     </context>
     <context>
+        <name>HandOverLine</name>
+        <message>
+            <source>autre</source>
+            <translation>other</translation>
+        </message>
+    </context>
+    <context>
         <name>FrostStructureTextFile</name>
         <message>
             <source>Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie au format Vorel 1.5, qui ne connaît pas de couche libre : relue, elle sera de la catégorie %2</source>
             <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back, it will be of the category %2</translation>
+        </message>
+        <message>
+            <source>Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie au format Vorel 1.5, qui ne connaît pas de couche libre : relue dans ce projet tant que cette couche y est à la même place, de même épaisseur et de mêmes valeurs thermiques, elle reste la couche libre ; relue ailleurs, elle sera de la catégorie %2</source>
+            <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back into this project while this layer is at the same place there, of the same thickness and thermal values, it stays the free layer; read back elsewhere, it will be of the category %2</translation>
+        </message>
+        <message>
+            <source>Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l&apos;une des couches au-dessus d&apos;elle</source>
+            <translation>Error no. 22.1. The platform is layer %1: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform</translation>
         </message>
         <message>
             <source>Couche %1 : couche sans catégorie de gel, écrite « %2 » dans la copie au format Vorel 1.5 : relue, elle sera de la catégorie %2</source>

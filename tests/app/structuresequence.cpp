@@ -77,6 +77,27 @@ QList<int> toggledBaseCourse(const QList<int> &marked, int row)
     return out;
 }
 
+// The layers a notice line about the structure a hand-over replaced names (number from 1, material; empty when the line
+// names none), and the layer count it gives the structure that replaced it; false for a line of another kind.
+bool previousStructureLine(const QString &line, QList<QPair<int, QString>> &named, int &count)
+{
+    static const QRegularExpression whole(
+        QStringLiteral("^(?:Structure précédente : (?:sa couche|ses couches)|Previous structure: its layers?) (.+) "
+                       "(?:n'est pas reprise|ne sont pas reprises|is not taken|are not taken), (?:la structure reprise "
+                       "n'en ayant que|the structure taken having only) (\\d+)"));
+    static const QRegularExpression item(QStringLiteral("(\\d+)(?: \\(([^)]*)\\))?(?:, |$)"));
+    const QRegularExpressionMatch m = whole.match(line);
+    if (!m.hasMatch())
+        return false;
+    named.clear();
+    for (auto it = item.globalMatch(m.captured(1)); it.hasNext();) {
+        const QRegularExpressionMatch i = it.next();
+        named << qMakePair(i.captured(1).toInt(), i.captured(2));
+    }
+    count = m.captured(2).toInt();
+    return true;
+}
+
 QList<int> markedRows(const StructureSnapshot &s)
 {
     QList<int> out;
@@ -238,6 +259,13 @@ void StructureSequence::apply(Outcome &o, int index)
         // The layer of e goes with its layer: no other takes its place unsaid.
         if (o.before.eRow == r)
             o.eExpected = -1;
+        // The platform gone, the layer above it is the platform: out of the base course, and the platform top that
+        // lay under it goes up a layer.
+        if (r > 0 && r == o.before.layers.size() - 1) {
+            o.named << m_ids.value(r - 1);
+            if (o.before.zpfRow == r - 1)
+                o.zpfExpected = m_ids.value(r - 2, -1);
+        }
     };
     // The steps that set a value of their row name that layer.
     const QList<A> valueSteps{A::RoadLibrary,   A::RoadMaterial, A::RoadThickness, A::RoadModulus,    A::RoadNu,
@@ -501,13 +529,16 @@ void StructureSequence::checkGoneLayers(Outcome &o)
         if (o.now.rowOf(b.id) >= 0 || o.named.contains(b.id))
             continue;
         const int was = o.before.rowOf(b.id);
-        const QRegularExpression about(QStringLiteral("^(?:Couche|Layer) %1\\b(?: \\(([^)]*)\\))?").arg(was + 1));
         bool said = false;
         for (const QString &line : qAsConst(o.notice)) {
-            const QRegularExpressionMatch m = about.match(line);
-            // About it, not about the layer now at that row.
-            said = said || (m.hasMatch() &&
-                            (m.captured(1).isNull() || m.captured(1) == b.fields.value(QStringLiteral("material"))));
+            // About it as it was in the structure replaced, not about the layer now at that row.
+            QList<QPair<int, QString>> named;
+            int count = 0;
+            if (!previousStructureLine(line, named, count))
+                continue;
+            for (const auto &n : qAsConst(named))
+                said = said || (n.first == was + 1 &&
+                                (n.second.isEmpty() || n.second == b.fields.value(QStringLiteral("material"))));
         }
         if (!said || !o.excusable)
             o.problems << QStringLiteral("layer #%1 (was row %2, %3) went without a word")
@@ -648,24 +679,26 @@ void StructureSequence::checkNotice(Outcome &o)
         o.problems << QStringLiteral(
             "the hand-over changed the structure (its notice says so) yet leaves it unmodified");
     const QRegularExpression about(QStringLiteral("^(?:Couche|Layer) (\\d+) \\(([^)]*)\\)"));
-    const QRegularExpression previous(QStringLiteral(
-        "^(?:Couche|Layer) (\\d+) \\(([^)]*)\\) (?:de la structure précédente|of the previous structure)"));
     const bool freshNotice = o.step.handsOver() && o.now.notes != o.before.notes;
     for (const QString &line : qAsConst(o.now.notes)) {
         const QRegularExpressionMatch m = about.match(line);
-        const QRegularExpressionMatch p = previous.match(line);
-        if (p.hasMatch()) {
+        QList<QPair<int, QString>> previous;
+        int count = 0;
+        if (previousStructureLine(line, previous, count)) {
             // A layer the new structure did not take is named as it was in the previous one, which is the structure
             // as it stood before the hand-over that wrote this notice.
-            const int r = p.captured(1).toInt() - 1;
-            if (freshNotice && (r < o.now.layers.size() || r >= o.before.layers.size() ||
-                                o.before.field(r, QStringLiteral("material")) != p.captured(2)))
-                o.stateProblems << QStringLiteral("the notice says \"%1\" where row %2 of the previous structure is %3")
-                                       .arg(line)
-                                       .arg(r + 1)
-                                       .arg(r >= 0 && r < o.before.layers.size()
-                                                ? o.before.field(r, QStringLiteral("material"))
-                                                : QStringLiteral("no layer"));
+            for (const auto &p : qAsConst(previous)) {
+                const int r = p.first - 1;
+                if (freshNotice && (r < o.now.layers.size() || r >= o.before.layers.size() ||
+                                    (!p.second.isEmpty() && o.before.field(r, QStringLiteral("material")) != p.second)))
+                    o.stateProblems << QStringLiteral(
+                                           "the notice says \"%1\" where row %2 of the previous structure is %3")
+                                           .arg(line)
+                                           .arg(r + 1)
+                                           .arg(r >= 0 && r < o.before.layers.size()
+                                                    ? o.before.field(r, QStringLiteral("material"))
+                                                    : QStringLiteral("no layer"));
+            }
         } else if (m.hasMatch()) {
             const int r = m.captured(1).toInt() - 1;
             if (r < 0 || r >= o.now.layers.size() || o.now.field(r, QStringLiteral("material")) != m.captured(2))
@@ -678,6 +711,47 @@ void StructureSequence::checkNotice(Outcome &o)
         }
         if (o.now.notes.count(line) > 1)
             o.stateProblems << QStringLiteral("the notice says twice \"%1\"").arg(line);
+    }
+}
+
+// Every notice line holds for the structure shown, after any step: one line a layer; what it says of a bond or a
+// base-course mark only of a layer above the platform, that it is the platform only of the platform; a line about the
+// structure a hand-over replaced only while the structure has the count of layers the line gives it; nothing of the
+// airfield calibration, which a road user cannot act on.
+void StructureSequence::checkNoticeHolds(Outcome &o)
+{
+    const int n = o.now.layers.size();
+    const QRegularExpression head(QStringLiteral("^(?:Couche|Layer) (\\d+)\\b"));
+    const QStringList aboveOnly{QStringLiteral("collée à la couche suivante"),
+                                QStringLiteral("bonded to the layer below"), QStringLiteral("marquez-la de nouveau"),
+                                QStringLiteral("mark it again")};
+    const QStringList platformOnly{QStringLiteral("elle est maintenant la plate-forme"),
+                                   QStringLiteral("it is now the platform")};
+    QSet<int> rows;
+    for (const QString &line : qAsConst(o.now.notes)) {
+        QList<QPair<int, QString>> previous;
+        int count = 0;
+        if (line.contains(QStringLiteral("famille Kc")) || line.contains(QStringLiteral("Kc family")))
+            o.stateProblems << QStringLiteral("the notice speaks of the airfield calibration: \"%1\"").arg(line);
+        if (previousStructureLine(line, previous, count)) {
+            if (count != n)
+                o.stateProblems
+                    << QStringLiteral("the notice says \"%1\" of a structure of %2 layers").arg(line).arg(n);
+            continue;
+        }
+        const QRegularExpressionMatch m = head.match(line);
+        if (!m.hasMatch()) {
+            o.stateProblems << QStringLiteral("the notice says \"%1\" of no layer").arg(line);
+            continue;
+        }
+        const int r = m.captured(1).toInt() - 1;
+        if (rows.contains(r))
+            o.stateProblems << QStringLiteral("the notice has two lines about row %1").arg(r + 1);
+        rows << r;
+        for (const QString &words : r == n - 1 ? aboveOnly : platformOnly) {
+            if (line.contains(words))
+                o.stateProblems << QStringLiteral("the notice says \"%1\" of row %2 of %3").arg(line).arg(r + 1).arg(n);
+        }
     }
 }
 
@@ -766,6 +840,7 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkELayer(o);
             checkMaterials(o);
             checkNotice(o);
+            checkNoticeHolds(o);
             // A project opened again is the one saved, the platform's road thickness with it.
             if (step.action == A::ProjectReopen && !closeenough::within(o.now.roadLast, o.before.roadLast, 1e-9))
                 o.problems << QStringLiteral("the platform's road thickness %1 m saved, %2 m opened")

@@ -47,6 +47,7 @@ private:
     void checkELayer(Outcome &o);
     void checkMaterials(Outcome &o);
     void checkNotice(Outcome &o);
+    void checkNoticeHolds(Outcome &o);
     // Keeps what the project held, for the steps after which it holds it no longer.
     void remember(const Outcome &o);
 

@@ -138,6 +138,14 @@ void tst_CoupledStructureActions::walks_data()
         toRoad, {A::UserLibrary, -1, 0}, {A::RoadLibrary, 1, 4}, toRoad, {A::FrostValue, 1, 1, "2.4"}, toRoad, toRoad};
     QTest::newRow("notice after later edits")
         << QList<StructureStep>{{A::FrostCategory, 1, 2}, toRoad, {A::RoadInsert, 0}};
+    // The line about the layer "Nouvelle" left out of five holds while the structure has four.
+    QTest::newRow("notice of frost Nouvelle on five layers, then road + and −") << QList<StructureStep>{
+        toRoad, {A::RoadInsert, 1}, toRoad, {A::FrostNew}, toRoad, {A::RoadInsert, 0}, {A::RoadRemove, 0}};
+    QTest::newRow("notice of frost Nouvelle, then road − of the platform")
+        << QList<StructureStep>{{A::FrostNew}, toRoad, {A::RoadRemove, 3}, {A::RoadInsert, 2}};
+    QTest::newRow("notice of a shorter structure file, then road − of the platform")
+        << QList<StructureStep>{{A::FrostSaveOnly, -1, 2},  toRoad, {A::RoadInsert, 1}, {A::RoadBaseCourse, 1}, toRoad,
+                                {A::FrostLoadSaved, -1, 2}, toRoad, {A::RoadRemove, 3}};
     // The automatic e starts at the bottom of row 2 (see StructureSequence::play).
     QTest::newRow("e layer across frost + above it and in the base course") << QList<StructureStep>{
         {A::FrostInsert, 0}, {A::FrostInsert, 3}, {A::FrostInsert, 2}, {A::ProjectReopen}, toRoad, toRoad};

@@ -58,6 +58,8 @@ private slots:
     void reorderedUserLibraryKeepsTheCategory();
     void handOverNotice_data();
     void handOverNotice();
+    void noticeHoldsForTheStructureShown_data();
+    void noticeHoldsForTheStructureShown();
     void frostAddedLayerIsNamed();
 
 private:
@@ -899,15 +901,25 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
     QTest::addColumn<QString>("note");     // how the road page's note on it starts
     QTest::addColumn<QString>("material"); // what that layer then is on the road side
     QTest::addColumn<double>("modulus");   // MPa
+    QTest::addColumn<QString>("warned");   // the one material name the reading warns it found no match for
 
-    QTest::newRow("the copy saved") << false << QByteArray() << -1 << QString() << QString() << 0.0;
-    QTest::newRow("a free layer in the copy saved") << true << QByteArray() << -1 << QString() << QString() << 0.0;
+    QTest::newRow("the copy saved") << false << QByteArray() << -1 << QString() << QString() << 0.0 << QString();
+    // The free layer's own thermal values are not those of the category the copy names it by.
+    QTest::newRow("a free layer in the copy saved")
+        << true << QByteArray() << -1 << QString() << QString() << 0.0 << QString();
     // Written by hand, naming the road materials the road side has.
     QTest::newRow("rows naming the road materials")
         << false
         << QByteArray("0.08\t2350\t1\t2\t2.1\teb-bbsg3\r\n0.13\t2350\t1\t1.9\t1.9\teb-gb3\r\n"
                       "0.13\t2350\t1\t1.9\t1.9\teb-gb3\r\n1\t1300\t32\t1.1\t1.8\tpf2\r\n")
-        << -1 << QString() << QString() << 0.0;
+        << -1 << QString() << QString() << 0.0 << QString();
+    // A road material's name at the place of another road layer: no match, said, and a free layer of that name.
+    QTest::newRow("a row naming another road material")
+        << false
+        << QByteArray("0.08\t2350\t1\t2\t2.1\teb-bbsg3\r\n0.13\t2350\t1\t2\t2.1\teb-bbsg3\r\n"
+                      "0.13\t2350\t1\t1.9\t1.9\teb-gb3\r\n1\t1300\t32\t1.1\t1.8\tpf2\r\n")
+        << 1 << QStringLiteral("Couche 2 (eb-bbsg3) : à la place de eb-gb3 ; couche sans bibliothèque : module 500 MPa")
+        << QStringLiteral("eb-bbsg3") << 500.0 << QStringLiteral("eb-bbsg3");
     // Another category: its first road material (eb-eme1, 14000 MPa at 15 degC and 10 Hz, halfway between 16940 and
     // 11060 MPa).
     QTest::newRow("a layer of another category")
@@ -917,7 +929,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
         << 1
         << QStringLiteral("Couche 2 (eb-eme1) : à la place de eb-gb3 ; le premier matériau de la catégorie eme ; "
                           "module 14000 MPa")
-        << QStringLiteral("eb-eme1") << 14000.0;
+        << QStringLiteral("eb-eme1") << 14000.0 << QString();
     // The same category but another thickness is not the road layer: the category's first material, eb-gb2 (9000 MPa
     // at 15 degC and 10 Hz, from the same table as eb-gb3's).
     QTest::newRow("a layer of another thickness")
@@ -927,7 +939,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
         << 1
         << QStringLiteral("Couche 2 (eb-gb2) : à la place de eb-gb3 ; le premier matériau de la catégorie gb ; "
                           "module 9000 MPa")
-        << QStringLiteral("eb-gb2") << 9000.0;
+        << QStringLiteral("eb-gb2") << 9000.0 << QString();
     // A free row where the road side has a library layer: a free layer with a new layer's values.
     QTest::newRow("a free row")
         << false
@@ -935,7 +947,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
                       "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
         << 0
         << QStringLiteral("Couche 1 : à la place de eb-bbsg3 ; couche sans bibliothèque : module 500 MPa et ν 0.35")
-        << QString() << 500.0;
+        << QString() << 500.0 << QString();
 }
 
 // A structure file of the older form, which gives each layer's thickness, thermal values and frost category (or, by
@@ -950,6 +962,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers()
     QFETCH(QString, note);
     QFETCH(QString, material);
     QFETCH(double, modulus);
+    QFETCH(QString, warned);
     Session session;
     coupledDefaultProject(session);
     StdRoadProject *road = session.getStdRoadProject();
@@ -978,11 +991,14 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers()
     const QString path = dir.filePath(QStringLiteral("ancien.dag"));
     if (rows.isEmpty()) {
         QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), QUrl::fromLocalFile(path), 0, 0, 1));
-        // The older form has no free layer: the copy names it by the first category, and the save says so.
+        // The older form has no free layer: the copy names it by the first category, and the save says so and what
+        // reading it back gives.
         const QStringList changes = frost->olderFormChanges();
         QCOMPARE(changes.size(), freeTop ? 1 : 0);
         if (freeTop)
-            QVERIFY2(changes.at(0).startsWith(QStringLiteral("Couche 1 : couche sans bibliothèque, écrite « bb »")),
+            QVERIFY2(changes.at(0).startsWith(QStringLiteral("Couche 1 : couche sans bibliothèque, écrite « bb »")) &&
+                         changes.at(0).contains(QStringLiteral("relue dans ce projet")) &&
+                         changes.at(0).contains(QStringLiteral("elle reste la couche libre")),
                      qPrintable(changes.at(0)));
     } else {
         QFile file(path);
@@ -993,6 +1009,14 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers()
 
     const QStringList read = frost->loadStructureFromFile(QUrl::fromLocalFile(path));
     QVERIFY2(read.contains(QStringLiteral("Lecture Structure de base OK")), qPrintable(read.join('\n')));
+    // A row that the road layer at its place is, kept whole, matched: nothing is said of it.
+    const QStringList warnings = read.filter(QRegularExpression(QStringLiteral("^Avertissement")));
+    if (warned.isEmpty())
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    else
+        QCOMPARE(warnings, QStringList{QStringLiteral("Avertissement n°13. Aucune correspondance pour le matériau : %1 "
+                                                      "n'a été trouvée dans les bibliothèques chargées")
+                                           .arg(warned)});
     session.frostTostdRoad();
     Structure *now = road->getStruct(0);
     QVERIFY(now == frost->getStructure());
@@ -1220,8 +1244,8 @@ void tst_SessionCoupling::handOverNotice()
         QCOMPARE(notes.size(), 2);
         QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 4 (pf2) : à la place de autre ; module 50 MPa")),
                  qPrintable(notes.at(0)));
-        QCOMPARE(notes.at(1),
-                 QStringLiteral("Couche 5 (pf2) de la structure précédente non reprise : la nouvelle en a 4"));
+        QCOMPARE(notes.at(1), QStringLiteral("Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure "
+                                             "reprise n'en ayant que 4"));
         QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
         QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
         QVERIFY(model.edited());
@@ -1318,6 +1342,102 @@ void tst_SessionCoupling::handOverNotice()
                  !notes.at(0).contains(QStringLiteral(" ; ")) && !notes.at(0).contains(QStringLiteral(" : ")),
              qPrintable(notes.at(0)));
     english.selectLanguage(QStringLiteral("fr"));
+}
+
+void tst_SessionCoupling::noticeHoldsForTheStructureShown_data()
+{
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        for (const QString &walk : {QStringLiteral("frost Nouvelle on five layers, then road +"),
+                                    QStringLiteral("frost Nouvelle, then road − of the platform")})
+            QTest::newRow(qPrintable(walk + QStringLiteral(", ") + language)) << walk << language;
+    }
+}
+
+// Frost "Nouvelle" on the road structure of a coupled project, then an edit of the road page: every line of the
+// notice holds for the structure shown. The line about the layer the new structure left out is not numbered as the
+// layers shown are, and goes once a layer is added (its count no longer holds); the line of a layer that became the
+// platform says nothing of a bond; a free layer is named in the language shown; nothing is said of the airfield
+// calibration (eb-gb3 and eb-gb2 are of two families of it).
+void tst_SessionCoupling::noticeHoldsForTheStructureShown()
+{
+    QFETCH(QString, walk);
+    QFETCH(QString, language);
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    road->endFrostForm();
+    RoadStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(road);
+    FrostStructureModel frostModel;
+    frostModel.setMaterialDB(session.getMaterialDB());
+    frostModel.setProject(session.getFrostProject());
+    frostModel.setCoupled(true);
+    // Five layers: a free layer under the surface, added in French, which names it "autre".
+    if (walk.endsWith(QLatin1String("road +"))) {
+        QVERIFY(model.insertLayer(1));
+        QCOMPARE(road->getStruct(0)->getLayer(1)->getMateriau(), QStringLiteral("autre"));
+    }
+    Translator translator;
+    translator.selectLanguage(language);
+    const bool english = language == QLatin1String("en");
+    const QString previous = english ? QStringLiteral("Previous structure") : QStringLiteral("Structure précédente");
+    frostModel.newStructure();
+    session.frostTostdRoad();
+    model.takeHandOver();
+    QStringList notes = road->getHandOverNotes();
+    const QString all = notes.join(QLatin1Char('\n'));
+    QVERIFY2(!all.contains(QStringLiteral("famille Kc")) && !all.contains(QStringLiteral("Kc family")),
+             qPrintable(all));
+    QVERIFY2(!english || !all.contains(QStringLiteral("autre")), qPrintable(all));
+    if (walk.endsWith(QLatin1String("road +"))) {
+        QCOMPARE(road->getStruct(0)->getLayerNb(), 4);
+        QCOMPARE(notes
+                     .filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 2 \\(eb-gb2\\) ?: %1")
+                                                    .arg(english ? QStringLiteral("in place of other;")
+                                                                 : QStringLiteral("à la place de autre ;"))))
+                     .size(),
+                 1);
+        QCOMPARE(notes.last(), english
+                                   ? QStringLiteral("Previous structure: its layer 5 (pf2) is not taken, the "
+                                                    "structure taken having only 4 layers")
+                                   : QStringLiteral("Structure précédente : sa couche 5 (pf2) n'est pas reprise, la "
+                                                    "structure reprise n'en ayant que 4"));
+        // A road "+": five layers again, the lines of those handed over numbered where they are now.
+        QVERIFY(model.insertLayer(0));
+        notes = road->getHandOverNotes();
+        QVERIFY2(notes.filter(previous).isEmpty(), qPrintable(notes.join('\n')));
+        QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 5\\b"))).size(), 1);
+        QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 3 \\(eb-gb2\\)"))).size(), 1);
+        // Removed again: the structure is the one handed over, of which the line holds again.
+        QVERIFY(model.removeLayer(0));
+        QCOMPARE(road->getHandOverNotes().filter(previous).size(), 1);
+        return;
+    }
+    // The layer above the platform is bonded to it, and left the base course it was in.
+    const QRegularExpression third(QStringLiteral("^(Couche|Layer) 3 \\(gnt cg1\\)"));
+    const QString bonded =
+        english ? QStringLiteral("bonded to the layer below") : QStringLiteral("collée à la couche suivante");
+    const QString markAgain = english ? QStringLiteral("mark it again") : QStringLiteral("marquez-la de nouveau");
+    QStringList line = notes.filter(third);
+    QCOMPARE(line.size(), 1);
+    QVERIFY2(line.at(0).contains(bonded) && line.at(0).contains(markAgain), qPrintable(line.at(0)));
+    // The road "−" of the platform: that layer is the platform now; what is said of it is what still holds.
+    QVERIFY(model.removeLayer(3));
+    line = road->getHandOverNotes().filter(third);
+    QCOMPARE(line.size(), 1);
+    QVERIFY2(
+        line.at(0).contains(english ? QStringLiteral("in place of eb-gb3") : QStringLiteral("à la place de eb-gb3")),
+        qPrintable(line.at(0)));
+    QVERIFY2(!line.at(0).contains(bonded) && !line.at(0).contains(markAgain), qPrintable(line.at(0)));
+    // A layer added under it makes it a layer above the platform again, bonded as was said.
+    QVERIFY(model.insertLayer(3));
+    line = road->getHandOverNotes().filter(third);
+    QCOMPARE(line.size(), 1);
+    QVERIFY2(line.at(0).contains(bonded), qPrintable(line.at(0)));
+    translator.selectLanguage(QStringLiteral("fr"));
 }
 
 // A layer added on the frost page of a coupled project is named, as one added on the road page is, and the road

@@ -309,10 +309,23 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("library number not a number")
         << "zb.dag" << form2({row(2, "trois"), ROW_P}, "2", "0")
         << QStringList{"Erreur n°24.12. Couche 1, le champ 'No bibliothèque' (col.2 = trois) *", "fin"} << -1;
+    // The file is fine but for the platform top, which must lie under a layer above the platform: refused with its
+    // line, its value and what it must be.
+    const QString platformTop = "Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, "
+                                "indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des "
+                                "couches au-dessus d'elle (ligne %2 : « %3 » ; valeurs admises : de 0 à %4, en nombre "
+                                "entier)";
+    QTest::newRow("platform index naming the platform")
+        << "m.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "2")
+        << QStringList{platformTop.arg(3).arg(11).arg("2").arg(1), "fin"} << -1;
     QTest::newRow("platform index past the layers")
-        << "m.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "2") << QStringList{"Erreur n°2. *", "fin"} << -1;
-    QTest::newRow("negative platform index")
-        << "n.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "-1") << QStringList{"Erreur n°2. *", "fin"} << -1;
+        << "m2.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "7")
+        << QStringList{platformTop.arg(3).arg(11).arg("7").arg(1), "fin"} << -1;
+    QTest::newRow("negative platform index") << "n.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "-1")
+                                             << QStringList{platformTop.arg(3).arg(11).arg("-1").arg(1), "fin"} << -1;
+    QTest::newRow("platform index not a number")
+        << "n2.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "deux")
+        << QStringList{platformTop.arg(3).arg(11).arg("deux").arg(1), "fin"} << -1;
 
     const QByteArray older = "14/12/2026 à 10:00:00\r\nAncienne\r\n";
     QTest::newRow("older form, autre") << "o.dag"
@@ -333,6 +346,11 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("older form, 5 fields")
         << "r.dag" << older + "2  0  0\r\n0.1\t2000\t1\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
         << QStringList{"Erreur n°13. Le nombre de champs trouvé (= 5) *", "fin"} << -1;
+    QTest::newRow("older form, platform index naming the platform")
+        << "o2.dag"
+        << older + "3  2  0\r\n0.1\t2000\t1\t2\t2\tautre\r\n0.2\t2000\t1\t2\t2\tautre\r\n"
+                   "1\t1300\t32\t1.1\t1.8\tsolA\r\n"
+        << QStringList{platformTop.arg(3).arg(3).arg("2").arg(1), "fin"} << -1;
     QTest::newRow("older form, no third count") << "s.dag" << older + "2  0\r\n0.1\t2000\t1\t2\t2\tautre\r\n"
                                                 << QStringList{"Erreur n°12. *", "fin"} << -1;
     QTest::newRow("older form, W not a number")

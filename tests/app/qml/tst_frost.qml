@@ -1768,6 +1768,8 @@ TestCase {
         var report = findChild(page(), "loadReport");
         tryCompare(report, "opened", true);
         verify(report.text.indexOf("Couche 1 : couche sans bibliothèque, écrite « bb »") >= 0, report.text);
+        // Read back here, it stays the free layer, as the "Charger" below shows.
+        verify(report.text.indexOf("relue dans ce projet") >= 0 && report.text.indexOf("elle reste la couche libre") >= 0, report.text);
         input.answer(report, Dialog.Ok);
         verify(testHelper.readText(testHelper.workDir() + "/ancien.dag").indexOf("\tbb\r\n") > 0);
         // "Charger" the copy.
@@ -1902,8 +1904,9 @@ TestCase {
     }
 
     // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
-    // file that took the free layer's place and the road layer left out; the road structure counts as edited, so a new
-    // one asks first, and the notice goes with the structure it was about.
+    // file that took the free layer's place and the road layer left out, in a line that does not read as one about a
+    // layer shown and holds while the structure has 4 layers; the road structure counts as edited, so a new one asks
+    // first, and the notice goes with the structure it was about.
     function test_shorterStructureFileNamesWhatItLeavesOut() {
         openFrostSide();
         saveFrostStructure("four.dag");
@@ -1917,11 +1920,166 @@ TestCase {
         var lines = field("handOverNotice").text.split("\n");
         compare(lines.length, 3, lines.join("\n"));
         verify(lines[1].indexOf("Couche 4 (pf2) : à la place de autre ; module 50 MPa") === 0, lines[1]);
-        compare(lines[2], "Couche 5 (pf2) de la structure précédente non reprise : la nouvelle en a 4");
+        compare(lines[2], "Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure reprise n'en ayant que 4");
+        // A road "+": five layers, which the line no longer holds for; a "−" of that layer, and it holds again.
+        input.click(field("addTop"));
+        tryCompare(field("structModelM"), "count", 5);
+        compare(field("handOverNotice").text.split("\n").slice(1), ["Couche 5 (pf2) : " + lines[1].split(" : ").slice(1).join(" : ")]);
+        input.click(field("remove0"));
+        tryCompare(field("handOverNotice"), "text", lines.join("\n"));
         input.click(field("btnNew"));
         input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
         tryCompare(field("handOverNotice"), "text", "");
         verify(!field("structModelM").edited);
+    }
+
+    // Frost "Nouvelle" on a road structure of five layers, then the road page's "+" and "−", in French and in English:
+    // every line of the notice holds for the structure shown. The layer left out is named apart from the layers shown
+    // and only while the structure has the four layers it came with; the layer that becomes the platform has no bond
+    // said; the free layer added in French is named in the language shown; nothing is said of the airfield
+    // calibration (eb-gb3 and eb-gb2 are of two of its families).
+    function test_noticeHoldsForTheStructureShown_data() {
+        return [{
+            "tag": "French",
+            "language": "fr",
+            "layer": "Couche",
+            "previous": "Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure reprise n'en ayant que 4",
+            "inPlaceOfFree": "Couche 2 (eb-gb2) : à la place de autre ;",
+            "inPlaceOfGb3": "Couche 3 (gnt cg1) : à la place de eb-gb3 ;",
+            "bonded": "collée à la couche suivante",
+            "family": "famille Kc"
+        }, {
+            "tag": "English",
+            "language": "en",
+            "layer": "Layer",
+            "previous": "Previous structure: its layer 5 (pf2) is not taken, the structure taken having only 4 layers",
+            "inPlaceOfFree": "Layer 2 (eb-gb2): in place of other;",
+            "inPlaceOfGb3": "Layer 3 (gnt cg1): in place of eb-gb3;",
+            "bonded": "bonded to the layer below",
+            "family": "Kc family"
+        }];
+    }
+
+    function test_noticeHoldsForTheStructureShown(data) {
+        openFrostSide();
+        showRoadSide();
+        // A free layer under the surface, added while the page is in French.
+        input.click(field("addBelow0"));
+        compare(field("material1").displayText, "autre");
+        traducteur.selectLanguage(data.language);
+        showFrostSide();
+        input.click(field("btnNewG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        showRoadSide();
+        compare(field("structModelM").count, 4);
+        var lines = field("handOverNotice").text.split("\n").slice(1);
+        var notice = lines.join("\n");
+        compare(lines[lines.length - 1], data.previous);
+        verify(notice.indexOf(data.inPlaceOfFree) >= 0, notice);
+        verify(notice.indexOf(data.family) < 0, notice);
+        verify(data.language === "fr" || notice.indexOf("autre") < 0, notice);
+        var aboveThePlatform = lines.filter(function(line) {
+            return line.indexOf(data.inPlaceOfGb3) === 0;
+        });
+        compare(aboveThePlatform.length, 1, notice);
+        verify(aboveThePlatform[0].indexOf(data.bonded) > 0, aboveThePlatform[0]);
+        // "+" above the table: five layers, one line a layer, none about the structure replaced.
+        input.click(field("addTop"));
+        tryCompare(field("structModelM"), "count", 5);
+        lines = field("handOverNotice").text.split("\n").slice(1);
+        compare(lines.filter(function(line) {
+            return line === data.previous;
+        }).length, 0, lines.join("\n"));
+        compare(lines.filter(function(line) {
+            return line.indexOf(data.layer + " 5 ") === 0;
+        }).length, 1, lines.join("\n"));
+        input.click(field("remove0"));
+        tryCompare(field("structModelM"), "count", 4);
+        // "−" of the platform: the gnt cg1 layer is the platform now, and its line says no bond.
+        input.click(field("remove3"));
+        tryCompare(field("structModelM"), "count", 3);
+        lines = field("handOverNotice").text.split("\n").slice(1);
+        var platform = lines.filter(function(line) {
+            return line.indexOf(data.inPlaceOfGb3) === 0;
+        });
+        compare(platform.length, 1, lines.join("\n"));
+        verify(platform[0].indexOf(data.bonded) < 0, platform[0]);
+        traducteur.selectLanguage("fr");
+    }
+
+    // A structure file whose platform top (Zpf) names the platform, in either form, loaded with "Charger": refused,
+    // saying the line and the value and what it must be, and the structure shown stays.
+    function test_structureFilePlatformTopRefused_data() {
+        return [{
+            "tag": "current form",
+            "form": 2,
+            "language": "fr",
+            "said": "Erreur n°22.1. La plate-forme est la couche 4 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des couches au-dessus d'elle (ligne 12 : « 3 » ; valeurs admises : de 0 à 2, en nombre entier)"
+        }, {
+            "tag": "older form",
+            "form": 1,
+            "language": "fr",
+            "said": "Erreur n°22.1. La plate-forme est la couche 4 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des couches au-dessus d'elle (ligne 3 : « 3 » ; valeurs admises : de 0 à 2, en nombre entier)"
+        }, {
+            "tag": "current form, English",
+            "form": 2,
+            "language": "en",
+            "said": "Error no. 22.1. The platform is layer 4: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform (line 12: “3”; values admitted: from 0 to 2, as a whole number)"
+        }];
+    }
+
+    function test_structureFilePlatformTopRefused(data) {
+        openFrostSide();
+        var name = "zpf-" + data.form + ".dag";
+        var path = testHelper.workDir() + "/" + name;
+        verify(testHelper.removeFile(path));
+        verify(frost().saveStructureInFile(0, "Zpf", testHelper.workFile(name), 0, 0, data.form));
+        var lines = testHelper.readText(path).split("\r\n");
+        // The platform top put under the platform, 3 in place of 2.
+        var at = data.form === 2 ? 11 : 2;
+        var before = lines[at];
+        lines[at] = data.form === 2 ? lines[at].replace(":\t2\t", ":\t3\t") : lines[at].replace("4  2  0", "4  3  0");
+        verify(lines[at] !== before, before);
+        verify(testHelper.writeText(path, lines.join("\r\n")));
+        traducteur.selectLanguage(data.language);
+        var shown = frostRows();
+        input.click(field("btnLoadG"));
+        var page = field("frostStructurePageRoot");
+        var chooser = findChild(page, "frostStructureFileChooser");
+        verify(chooser !== null, "the load asks for its file");
+        chooser.chosen(h.fileUrl(name));
+        chooser.destroy();
+        var report = findChild(page, "loadReport");
+        tryCompare(report, "opened", true);
+        verify(report.text.indexOf(data.said) > 0, report.text);
+        compare(report.text.indexOf(data.language === "fr" ? "n'est pas reconnu" : "not recognised"), -1, report.text);
+        input.answer(report, Dialog.Ok);
+        compare(frostRows(), shown);
+        compare(field("structModelG").indexZpf, 2);
+        traducteur.selectLanguage("fr");
+    }
+
+    // A structure file of the older form written by hand with the road layers' names, loaded with "Charger" on a
+    // coupled project: each layer is the road layer at its place, kept, and nothing is said of a material not found.
+    function test_olderFormWithRoadNamesSaysNothing() {
+        openFrostSide();
+        showRoadSide();
+        var roadShown = roadRows();
+        showFrostSide();
+        var path = testHelper.workDir() + "/route.dag";
+        verify(testHelper.writeText(path, ["16/12/2026 à 10:00:00", "écrite à la main", "4  2  0", "0.08\t2350\t1\t2\t2.1\teb-bbsg3", "0.13\t2350\t1\t1.9\t1.9\teb-gb3", "0.13\t2350\t1\t1.9\t1.9\teb-gb3", "1\t1300\t32\t1.1\t1.8\tpf2", ""].join("\r\n")));
+        input.click(field("btnLoadG"));
+        var page = field("frostStructurePageRoot");
+        var chooser = findChild(page, "frostStructureFileChooser");
+        verify(chooser !== null, "the load asks for its file");
+        chooser.chosen(h.fileUrl("route.dag"));
+        chooser.destroy();
+        // A report opens at once, before its opening transition ends.
+        var report = findChild(page, "loadReport");
+        verify(!report.visible, report.text);
+        showRoadSide();
+        compare(roadRows(), roadShown);
+        compare(field("handOverNotice").text, "");
     }
 
     // A layer added on the frost page of a coupled project reaches the road page named, drawn with its name, and said.

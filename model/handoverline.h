@@ -1,0 +1,26 @@
+// One line of the notice a structure hand-over leaves on the road structure page: what a layer got that nobody chose,
+// in parts that hold wherever the layer goes and parts that hold only while it is, or is not, the platform; or, row
+// -1, what of the structure replaced was not taken.
+#pragma once
+
+#include <QString>
+
+class Layer;
+
+struct HandOverLine
+{
+    // The row of the layer it is about, from 0; -1 for layers of the structure replaced that none took the place of,
+    // which the text numbers as they were there.
+    int row = -1;
+    // True of the layer wherever it goes.
+    QString said;
+    // True only while the layer lies above the platform (its bond with the layer below, a base-course mark to give it
+    // again): a road "−" of the platform makes it the platform, where neither means anything.
+    QString aboveOnly;
+    // True only while the layer is the platform.
+    QString platformOnly;
+
+    // The layer's name as a line shows it: its material; a free layer named "autre", as a new one is in French and as
+    // the files keep it, is named in the language of the interface.
+    static QString layerName(const Layer &layer);
+};
