@@ -13242,6 +13242,10 @@ Traffic: </translation>
             <source>variante %1 : %2</source>
             <translation>variant %1: %2</translation>
         </message>
+        <message>
+            <source>la couche %1 (%2) a le module %3 MPa où son matériau donne %4 MPa à %5 °C et %6 Hz : le module d&apos;un enrobé de bibliothèque est celui de son matériau, que « Charger » de sa bibliothèque ou le matériau choisi de nouveau lui rend</source>
+            <translation>layer %1 (%2) has the modulus %3 MPa where its material gives %4 MPa at %5 °C and %6 Hz: the modulus of a library asphalt is its material&apos;s, which “Load” of its library or the material chosen again gives back</translation>
+        </message>
     </context>
     <context>
         <name>LibraryRebinding</name>

@@ -9,6 +9,7 @@
 #include "materialdb.h"
 #include "roadadmissibleform.h"
 #include "roadstructuremodel.h"
+#include "safefilewriter.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -47,6 +48,7 @@ private slots:
     void userLibraryLoadKeepsTheLayersItHolds();
     void reloadedLibraryGivesOneSetOfValues_data();
     void reloadedLibraryGivesOneSetOfValues();
+    void asphaltModulusIsItsMaterials();
 };
 
 void TestRoadStructureModel::materialGivesTheLibraryValues_data()
@@ -509,6 +511,44 @@ void TestRoadStructureModel::reloadedLibraryGivesOneSetOfValues()
     const double shown = calculateOnPage(form);
     QCOMPARE_NEAR_REL(shown, library, QUANTILE_SPREAD, QUANTILE_WHY);
     QVERIFY2(std::fabs(shown - mixed) > 1.0, "the mix of two sets of values");
+}
+
+// A library asphalt's modulus is its material's at its temperature and frequency, which nobody types: no structure
+// file says it was typed. One that holds another (a project saved while its library file gave another, re-opened) is
+// written in neither form, and the reason says which layer, both moduli and what gives the layer its material's.
+void TestRoadStructureModel::asphaltModulusIsItsMaterials()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("labo-b.csv"));
+    QVERIFY(writeLibrary(path, {BBW_BEFORE}));
+    NewStructure fixture;
+    RoadStructureModel &model = fixture.model;
+    MaterialDB &db = fixture.db;
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(path)) > 0);
+    model.reloadLibraries();
+    model.setLibrary(0, db.indexOfBib(QStringLiteral("Labo B")) + 1);
+    QCOMPARE(model.setTemperature(0, QStringLiteral("20")), QString());
+    QCOMPARE(model.layerAt(0)->getModule(), 5500.0);
+    for (int form : {2, 1}) {
+        const QString file = dir.filePath(QStringLiteral("bbw-%1.sru").arg(form));
+        QVERIFY(fixture.project.saveStructureInFile(0, QStringLiteral("BBW"), QUrl::fromLocalFile(file), 0, 0, form));
+        QCOMPARE(typedModulusColumn(file, 1), QStringLiteral("0"));
+    }
+    // Arranged: the modulus the layer kept from another file of its library.
+    model.layerAt(0)->setModule(6000);
+    for (int form : {2, 1}) {
+        const QString file = dir.filePath(QStringLiteral("stale-%1.sru").arg(form));
+        QVERIFY(!fixture.project.saveStructureInFile(0, QStringLiteral("BBW"), QUrl::fromLocalFile(file), 0, 0, form));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(
+            SafeFileWriter::lastFailureMessage(),
+            QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : la couche 1 (BBW) a le module 6000 MPa où son "
+                           "matériau donne 5500 MPa à 20 °C et 10 Hz : le module d'un enrobé de bibliothèque est "
+                           "celui de son matériau, que « Charger » de sa bibliothèque ou le matériau choisi de "
+                           "nouveau lui rend.")
+                .arg(file));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRoadStructureModel)
