@@ -120,11 +120,13 @@ public:
     Q_INVOKABLE QVariantList materialChoices(int row) const;
     // After a user library file replaced the one in memory: every layer of structure 0 bound to a user library whose
     // material the libraries now hold (same library and material name, same type) stays bound to it where it now
-    // stands, with its values; any other (its material or its library gone) is rebound to the first asphalt of
-    // "NFP98-086 2019" and named in userLayersNotice. The built-in libraries and "Aero" keep their layers. The number
-    // of layers rebound.
+    // stands and takes the values it now gives, but for those typed on the layer (LibraryRebinding::rebind); any
+    // other (its material or its library gone) is rebound to the first asphalt of "NFP98-086 2019". Each layer
+    // changed is named in userLayersNotice with what changed. The built-in libraries and "Aero" keep their layers.
+    // The number of layers rebound to another material.
     Q_INVOKABLE int userLayersToOther();
-    // What the last userLayersToOther could not keep, one line per layer; empty when every layer was kept.
+    // What the last userLayersToOther changed of the layers or could not keep, one line per layer; empty when it
+    // changed nothing.
     Q_INVOKABLE QString userLayersNotice() const { return m_userLayersNotice; }
     Q_INVOKABLE void setMaterial(int row, int choice);
     Q_INVOKABLE void setRigidBedrock(bool on);

@@ -63,6 +63,11 @@ int AeroStructureModel::userLayersToOther()
         return 0;
     QStringList said;
     int rebound = 0;
+    // The airfield pages bind a material at its reference modulus and type any modulus over it; S_h of a bituminous
+    // layer follows the base course.
+    LibraryRebinding::Rules rules;
+    rules.modulus = LibraryRebinding::Modulus::Reference;
+    rules.shFromBaseCourse = true;
     for (int i = 0; i < s->getLayerNb(); ++i) {
         Layer *layer = s->getLayer(i);
         if (layer->getBibNum() < 1)
@@ -71,10 +76,14 @@ int AeroStructureModel::userLayersToOther()
         const int bib = db->indexOfBib(layer->getBibName());
         if (bib >= 0 && db->get_url(bib).isEmpty())
             continue;
-        const LibraryRebinding::Found found = LibraryRebinding::rebind(*layer, *db);
-        if (found == LibraryRebinding::Found::Kept)
+        const LibraryRebinding::Outcome outcome = LibraryRebinding::rebind(*layer, *db, rules);
+        if (outcome.found == LibraryRebinding::Found::Kept) {
+            const QString changes = LibraryRebinding::changesSaid(outcome);
+            if (!changes.isEmpty())
+                said << tr("Couche %1 (%2) : %3.").arg(i + 1).arg(layer->getMateriau(), changes);
             continue;
-        const QString why = LibraryRebinding::whyNotFound(*layer, found);
+        }
+        const QString why = LibraryRebinding::whyNotFound(*layer, outcome.found);
         // Type "bitum", library "NFP98-086 2019", voie "route", its first material.
         layer->setBibMat(0, LibraryIndex::Nfp2019, static_cast<int>(VoieIndex::Route), 0);
         said << tr("Couche %1 : %2 ; elle prend le matériau %3 de %4 et ses valeurs.")

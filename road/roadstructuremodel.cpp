@@ -768,17 +768,27 @@ void RoadStructureModel::userLayersToOther()
 {
     QStringList said;
     bool detached = false;
+    QList<int> changedRows;
     const int libraries = m_db ? m_db->get_nbBib() : 0;
+    LibraryRebinding::Rules rules;
+    rules.modulus = LibraryRebinding::Modulus::AtLayerConditions;
+    rules.shFromBaseCourse = m_project && m_project->getIsShAutomatic();
     for (int i = 0; i < rowCount(); ++i) {
         Layer *l = layer(i);
         if (!l || !m_db || l->getBibNum() <= LAST_BUILT_IN_LIBRARY)
             continue;
-        const LibraryRebinding::Found found = LibraryRebinding::rebind(*l, *m_db);
-        if (found == LibraryRebinding::Found::Kept)
+        const LibraryRebinding::Outcome outcome = LibraryRebinding::rebind(*l, *m_db, rules);
+        if (outcome.found == LibraryRebinding::Found::Kept) {
+            const QString changes = LibraryRebinding::changesSaid(outcome);
+            if (!changes.isEmpty()) {
+                said << tr("Couche %1 (%2) : %3.").arg(i + 1).arg(l->getMateriau(), changes);
+                changedRows << i;
+            }
             continue;
+        }
         said << tr("Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).")
                     .arg(i + 1)
-                    .arg(LibraryRebinding::whyNotFound(*l, found));
+                    .arg(LibraryRebinding::whyNotFound(*l, outcome.found));
         const int crit = critOf(l);
         l->setBibNum(0);
         // The files' name of a free layer, whatever the language shown.
@@ -795,8 +805,18 @@ void RoadStructureModel::userLayersToOther()
     // A library the program files itself, filed again for a layer that names it, joins the page's lists.
     if (m_db && m_db->get_nbBib() != libraries)
         reloadLibraries();
+    // A layer whose values the library changed has, once checked, the admissible value of what it now holds, as
+    // after a hand-over: S_h first, from the base course, then the value.
+    if (!changedRows.isEmpty()) {
+        calculateAutoSh();
+        for (int row : qAsConst(changedRows)) {
+            const Layer *l = layer(row);
+            if (l->getAVStdRoad() && l->getAVStdRoad()->getBoxChecked())
+                calculateAdmissible(row);
+        }
+    }
     // The kept layers may stand at other places of the lists: every row is read again.
     afterEdit();
-    if (detached)
+    if (detached || !changedRows.isEmpty())
         setEdited(true);
 }

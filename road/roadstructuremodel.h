@@ -137,10 +137,13 @@ public:
     // The admissible value of a layer as the results table shows it; empty when there is none.
     Q_INVOKABLE QString admissibleOfLayer(int row) const;
     // After a user library file replaced the loaded one: every layer of a user library whose material the libraries
-    // now hold (same library and material name, same type) stays bound to it where it now stands, with all its
-    // values; any other becomes a layer without library, keeping its values, and is named in userLayersNotice.
+    // now hold (same library and material name, same type) stays bound to it where it now stands and takes the values
+    // it now gives, but for those typed on the layer (LibraryRebinding::rebind); a checked one has the admissible
+    // value of what it then holds. Any other becomes a layer without library, keeping its values. Each layer changed
+    // is named in userLayersNotice with what changed.
     Q_INVOKABLE void userLayersToOther();
-    // What the last userLayersToOther could not keep, one line per layer; empty when every layer was kept.
+    // What the last userLayersToOther changed of the layers or could not keep, one line per layer; empty when it
+    // changed nothing.
     Q_INVOKABLE QString userLayersNotice() const { return m_userLayersNotice; }
 
     // The layer of a row, its library material (null outside the libraries) and its criterion code.

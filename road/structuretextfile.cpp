@@ -51,16 +51,40 @@ void writeShortRow(QTextStream &out, const Layer *l, bool last)
 }
 
 // Whether the layer's modulus and Poisson's ratio differ from those its library material gives at its temperature and
-// frequency, as a reader compares them: the page lets some be typed over the library's, and the layer stays bound.
+// frequency, as a reader compares them: the page lets some be typed over the library's, and the layer stays bound. A
+// library bituminous layer's modulus is its material's law at its temperature and frequency, which nobody types.
 void typedOverLibrary(const Layer *l, bool &module, bool &nu)
 {
     module = nu = false;
     const Material *m = LibraryValues::roadMaterialOf(l, l->materialDB());
     if (!m)
         return;
-    module = l->getModule() !=
-             StructureTextReader::libraryModulus(*m, l->getMatType(), l->getTemperature(), l->getFrequence());
+    module = !LibraryValues::hasThermalValues(l) &&
+             l->getModule() !=
+                 StructureTextReader::libraryModulus(*m, l->getMatType(), l->getTemperature(), l->getFrequence());
     nu = l->getNu() != m->getNu();
+}
+
+// Why layer number (from 1), a library asphalt, holds a modulus its material does not give it at its temperature and
+// frequency: a file carries no other for it, and would read it back as a layer without library. Empty when it holds
+// its material's (or is no library asphalt). Only an older file, or a project saved while another file of its library
+// was loaded, gives such a layer.
+QString lawRefusal(int number, const Layer *l)
+{
+    const Material *m =
+        LibraryValues::hasThermalValues(l) ? LibraryValues::roadMaterialOf(l, l->materialDB()) : nullptr;
+    if (!m)
+        return QString();
+    const double law = StructureTextReader::libraryModulus(*m, l->getMatType(), l->getTemperature(), l->getFrequence());
+    if (l->getModule() == law)
+        return QString();
+    return QCoreApplication::translate("StructureTextFile",
+                                       "la couche %1 (%2) a le module %3 MPa où son matériau donne %4 MPa à %5 °C et "
+                                       "%6 Hz : le module d'un enrobé de bibliothèque est celui de son matériau, que "
+                                       "« Charger » de sa bibliothèque ou le matériau choisi de nouveau lui rend")
+        .arg(number)
+        .arg(l->getMateriau())
+        .arg(plain(l->getModule()), plain(law), plain(l->getTemperature()), plain(l->getFrequence()));
 }
 
 // The modulus and ratio of l that a file of that step is asked to carry at its step: one the layer takes from its
@@ -218,6 +242,8 @@ QString StructureTextFile::refusal(const QList<Structure *> &structures, int i, 
     const Structure *base = structures.value(i);
     const int n = base ? base->getLayerNb() : 0;
     QString own;
+    for (int j = 0; j < n && own.isEmpty(); ++j)
+        own = lawRefusal(j + 1, base->getLayer(j));
     if (longForm) {
         for (int j = 0; j < n && own.isEmpty(); ++j) {
             const Layer *l = base->getLayer(j);

@@ -1508,6 +1508,10 @@ library</translation>
             <translation>Layer %1: %2; it keeps its values, without a library (“other”).</translation>
         </message>
         <message>
+            <source>Couche %1 (%2) : %3.</source>
+            <translation>Layer %1 (%2): %3.</translation>
+        </message>
+        <message>
             <source>Couche %1 : valeur admissible non calculée, ses données ont changé depuis le dernier calcul (%2). « Calcul des valeurs admissibles » la calcule.</source>
             <translation>Layer %1: admissible value not calculated, its data changed since the last calculation (%2). “Calculate the admissible values” calculates it.</translation>
         </message>
@@ -11488,6 +11492,10 @@ library</translation>
             <translation>Layer %1: %2; it takes the material %3 of %4 and its values.</translation>
         </message>
         <message>
+            <source>Couche %1 (%2) : %3.</source>
+            <translation>Layer %1 (%2): %3.</translation>
+        </message>
+        <message>
             <source>Vérification statique : aucune couche ne peut être ajoutée ni supprimée.</source>
             <translation>Static check: no layer can be added or removed.</translation>
         </message>
@@ -13242,6 +13250,10 @@ Traffic: </translation>
             <source>variante %1 : %2</source>
             <translation>variant %1: %2</translation>
         </message>
+        <message>
+            <source>la couche %1 (%2) a le module %3 MPa où son matériau donne %4 MPa à %5 °C et %6 Hz : le module d&apos;un enrobé de bibliothèque est celui de son matériau, que « Charger » de sa bibliothèque ou le matériau choisi de nouveau lui rend</source>
+            <translation>layer %1 (%2) has the modulus %3 MPa where its material gives %4 MPa at %5 °C and %6 Hz: the modulus of a library asphalt is its material&apos;s, which “Load” of its library or the material chosen again gives back</translation>
+        </message>
     </context>
     <context>
         <name>LibraryRebinding</name>
@@ -13252,6 +13264,42 @@ Traffic: </translation>
         <message>
             <source>la bibliothèque « %1 » chargée n&apos;a plus de matériau « %2 » de type %3</source>
             <translation>the loaded library “%1” no longer has a material “%2” of type %3</translation>
+        </message>
+        <message>
+            <source>module</source>
+            <translation>modulus</translation>
+        </message>
+        <message>
+            <source>λng</source>
+            <translation>λnf</translation>
+        </message>
+        <message>
+            <source>λg</source>
+            <translation>λf</translation>
+        </message>
+        <message>
+            <source>pente b</source>
+            <translation>slope b</translation>
+        </message>
+        <message>
+            <source>la catégorie de gel « %1 » choisie n&apos;est plus dans la bibliothèque : elle prend celle de son matériau, « %2 »</source>
+            <translation>the frost category “%1” chosen is no longer in the library: the layer takes that of its material, “%2”</translation>
+        </message>
+        <message>
+            <source>valeurs de la bibliothèque rechargée : %1</source>
+            <translation>values of the library loaded again: %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 (bibliothèque %3)</source>
+            <translation>%1 %2 (library %3)</translation>
+        </message>
+        <message>
+            <source>valeurs saisies gardées : %1</source>
+            <translation>typed values kept: %1</translation>
+        </message>
+        <message>
+            <source> ; </source>
+            <translation>; </translation>
         </message>
     </context>
     <context>

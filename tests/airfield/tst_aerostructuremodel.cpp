@@ -711,6 +711,67 @@ private slots:
         QCOMPARE(f.model.userLayersToOther(), 0);
         QCOMPARE(f.model.userLayersNotice(), QString());
     }
+
+    // The file of the layer's library loaded again with other values for its material (E at 10 °C 7000 → 9500 MPa,
+    // ν, ε6, -1/b, SN, Kc): the layer, given that material on the page, then its modulus and ε6 typed, takes the
+    // file's values where it held the library's and keeps the typed ones; the notice says both, old → new.
+    void reloadedLibraryGivesItsValues()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto library = [&dir](const QString &name, const QByteArray &line) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                return QUrl();
+            file.write(
+                "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;Sh;"
+                "kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n" +
+                line);
+            return QUrl::fromLocalFile(file.fileName());
+        };
+        Fixture f;
+        f.project->setModeDim(false);
+        QVERIFY(f.materials.loadMatFile2(library(QStringLiteral("labo.csv"), LABO_A), true) > 0);
+        const QVariantList choices = f.model.materialChoices(0);
+        int choice = -1;
+        for (int i = 0; i < choices.size(); ++i) {
+            if (choices.at(i).toMap().value("name").toString() == QLatin1String("ub-labo"))
+                choice = i;
+        }
+        QVERIFY(choice >= 0);
+        f.model.setMaterial(0, choice);
+        QCOMPARE(f.layer(0)->getModule(), 7000.0);
+        f.model.setModule(0, 6100);
+        f.model.setAdmissible(0, QStringLiteral("Epsi6"), 95);
+
+        QVERIFY(f.materials.loadMatFile2(library(QStringLiteral("next.csv"),
+                                                 "!;ub-labo;bitum;Labo A;5000;0.33;;110;6;;;;0.3;0.01;1.2;;15500;"
+                                                 "13000;9500;6500;3000;1500;Labo;2350;1;2.0;2.1\n"),
+                                         true) > 0);
+        QCOMPARE(f.model.userLayersToOther(), 0);
+        QCOMPARE(
+            f.model.userLayersNotice(),
+            QStringLiteral("Couche 1 (ub-labo) : valeurs de la bibliothèque rechargée : ν 0.35 → 0.33, -1/b 5 → 6, "
+                           "E(10°C, 10Hz) 7000 → 9500, E(θeq, f) 7000 → 6100, S_n 0.25 → 0.3, Kc 1.1 → 1.2 ; "
+                           "valeurs saisies gardées : module 6100 (bibliothèque 7000 → 9500 MPa), ε6 95 "
+                           "(bibliothèque 100 → 110)."));
+        const Layer *l = f.layer(0);
+        const AVStdRoad *av = l->getAVStdRoad();
+        QCOMPARE(l->getBibMat(), f.materials.getMat(0, f.materials.indexOfBib(QStringLiteral("Labo A")), 1, 0));
+        const QList<QPair<const char *, QPair<double, double>>> held{
+            {"modulus", {l->getModule(), 6100}},   {"nu", {l->getNu(), 0.33}},
+            {"ε6", {av->getDblEpsi6(), 95}},       {"-1/b", {av->getDblMUnB(), 6}},
+            {"SN", {av->getDblSn(), 0.3}},         {"Kc", {av->getDblKc(), 1.2}},
+            {"E(10 °C)", {av->getDblEDD(), 9500}}, {"E(θeq, f)", {av->getDblETF(), 6100}}};
+        for (const auto &h : held)
+            QCOMPARE_NEAR(h.second.first, h.second.second, 1e-12, h.first);
+        // Bound again once: a second look changes nothing, and says nothing.
+        QCOMPARE(f.model.userLayersToOther(), 0);
+        QCOMPARE(f.model.userLayersNotice(), QString());
+        QCOMPARE(l->getModule(), 6100.0);
+        QCOMPARE(l->getNu(), 0.33);
+        QCOMPARE(av->getDblEDD(), 9500.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAeroStructureModel)

@@ -7,7 +7,9 @@
 #include "librarymaterialcheck.h"
 #include "material.h"
 #include "materialdb.h"
+#include "roadadmissibleform.h"
 #include "roadstructuremodel.h"
+#include "safefilewriter.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -44,6 +46,9 @@ private slots:
     void valuesTheFilesCannotHoldRefused();
     void userLibraryLoadKeepsTheLayersItHolds_data();
     void userLibraryLoadKeepsTheLayersItHolds();
+    void reloadedLibraryGivesOneSetOfValues_data();
+    void reloadedLibraryGivesOneSetOfValues();
+    void asphaltModulusIsItsMaterials();
 };
 
 void TestRoadStructureModel::materialGivesTheLibraryValues_data()
@@ -343,6 +348,206 @@ void TestRoadStructureModel::userLibraryLoadKeepsTheLayersItHolds()
         QCOMPARE(db.getMat(db.getTypeByName(l->getMatType()), bib, 1, l->getMatNum()), m);
         QVERIFY2(model.data(model.index(row), RoadStructureModel::MatIndexRole).toInt() >= 0, qPrintable(what));
         QCOMPARE(db.getFrostMat(bib, l->getBibNumMatType())->getName(), names.at(row));
+    }
+}
+
+namespace {
+
+// An asphalt "BBW" of library "Labo B": E 7000 MPa at 15 °C and 10 Hz (halfway between 8500 at 10 °C and 5500 at
+// 20 °C), ε6 105; in the file loaded later, 8000 MPa (9500 and 6500) and ε6 110. -1/b 5, SN 0.3, Kc 1.1 in both.
+const char *const BBW_BEFORE =
+    "!;BBW;bitum;Labo B;;0.35;;105;5;;;;0.3;;1.1;;14000;11000;8500;5500;2500;1500;BBW;2350;1;2.0;2.1";
+const char *const BBW_AFTER =
+    "!;BBW;bitum;Labo B;;0.35;;110;5;;;;0.3;;1.1;;15500;13000;9500;6500;3000;1500;BBW;2350;1;2.0;2.1";
+
+// The quantile u of the standard normal law with P(X < u) = r, by bisection on the closed form of its distribution.
+double normalQuantile(double r)
+{
+    double low = -10.0;
+    double high = 10.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (low + high);
+        (0.5 * std::erfc(-mid / std::sqrt(2.0)) < r ? low : high) = mid;
+    }
+    return 0.5 * (low + high);
+}
+
+// The method's quantile of the normal law is a bisection on a coarse trapezoidal integral, some 5e-4 off the exact
+// one at 15 %: through Kr, about 1e-4 of an admissible strain.
+constexpr double QUANTILE_SPREAD = 2e-4;
+const char *const QUANTILE_WHY = "the method's quantile against the exact one";
+
+// The admissible tensile strain of the method, εt = ε6 · sqrt(E(10 °C) / E(θ)) · (NE / 10^6)^b · Kr · Kc · Ks, with
+// Kr = 10^(-u·b·δ), δ² = SN² + (2·Sh / b)², for the settings of the case: risk 15 %, NE 7.6·10^6, Ks 1/1.1, a base
+// course of 0.09 m (Sh 0.01 m), and BBW's b = -1/5, SN 0.3, Kc 1.1.
+double admissibleStrain(double epsi6, double e10, double etheta)
+{
+    const double b = -1.0 / 5.0;
+    const double delta = std::sqrt(0.3 * 0.3 + std::pow(2.0 * 0.01 / b, 2));
+    const double kr = std::pow(10.0, -normalQuantile(0.15) * b * delta);
+    return epsi6 * std::sqrt(e10 / etheta) * std::pow(7.6e6 / 1e6, b) * kr * 1.1 / 1.1;
+}
+
+// The admissible-values page: layer 1 checked, risk 15 %, CAM 0.8, NE 7.6·10^6, Ks 1/1.1, then "Calcul des valeurs
+// admissibles".
+double calculateOnPage(RoadAdmissibleForm &form)
+{
+    form.reset();
+    form.setChecked(0, true);
+    form.setRisk(150);
+    form.setField(QStringLiteral("cam"), QStringLiteral("0.8"));
+    form.setField(QStringLiteral("ne"), QStringLiteral("7600000"));
+    form.setKsIndex(1);
+    form.calculate();
+    const double value = form.structureModel()->layerAt(0)->getAVStdRoad()->getEpsiT();
+    // The page is left for the structure page.
+    form.reset();
+    return value;
+}
+
+// The column "module saisi" of the row of layer `number` (from 1) in a structure file's supplement.
+QString typedModulusColumn(const QString &path, int number)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no file)");
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).endsWith(QStringLiteral("module saisi\tnu saisi\tassise")))
+            continue;
+        const QStringList fields = lines.value(i + number).split(QLatin1Char('\t'));
+        return fields.size() >= 3 ? fields.at(fields.size() - 3) : QStringLiteral("(short row)");
+    }
+    return QStringLiteral("(no supplement)");
+}
+
+} // namespace
+
+void TestRoadStructureModel::reloadedLibraryGivesOneSetOfValues_data()
+{
+    QTest::addColumn<int>("fileForm"); // 0: no structure file; 2 the current form, 1 the older
+    QTest::newRow("after Charger") << 0;
+    QTest::newRow("structure saved and loaded, current form") << 2;
+    QTest::newRow("structure saved and loaded, older form") << 1;
+}
+
+// Layer 1 bound to BBW; "Bibliothèque matériaux" → "Charger" of the file in which BBW changed: the layer holds the
+// file's values, one set, and its admissible strain is the file's, live, and after the structure is saved (no
+// "module saisi" for an asphalt, whose modulus nobody types) and loaded again as the structure page does it. The
+// issue's figures: all the values kept 66.32, the file's 68.71, the file's ε6 and E(10 °C) beside the kept E(15 °C)
+// 73.450, which is no admissible value of anything.
+void TestRoadStructureModel::reloadedLibraryGivesOneSetOfValues()
+{
+    QFETCH(int, fileForm);
+    const double kept = admissibleStrain(105, 8500, 7000);
+    const double library = admissibleStrain(110, 9500, 8000);
+    const double mixed = admissibleStrain(110, 9500, 7000);
+    // The closed form reproduces the figures of the case, at the digits given.
+    QCOMPARE_NEAR(kept, 66.32, 0.005, "the case's figure, two decimals");
+    QCOMPARE_NEAR(library, 68.71, 0.005, "the case's figure, two decimals");
+    QCOMPARE_NEAR(mixed, 73.450, 0.0005, "the case's figure, three decimals");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString before = dir.filePath(QStringLiteral("labo-b.csv"));
+    const QString after = dir.filePath(QStringLiteral("labo-b-2.csv"));
+    QVERIFY(writeLibrary(before, {BBW_BEFORE}));
+    QVERIFY(writeLibrary(after, {BBW_AFTER}));
+    NewStructure fixture;
+    RoadStructureModel &model = fixture.model;
+    MaterialDB &db = fixture.db;
+    // S_h of an asphalt comes from the base course (rows 2 and 3): 0.01 m for 0.09 m.
+    model.setShAutomatic(true);
+    QCOMPARE(model.setThickness(1, QStringLiteral("0.040")), QString());
+    QCOMPARE(model.setThickness(2, QStringLiteral("0.050")), QString());
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(before)) > 0);
+    model.reloadLibraries();
+    const int labo = db.indexOfBib(QStringLiteral("Labo B"));
+    QVERIFY(labo >= 0);
+    model.setLibrary(0, labo + 1);
+    QCOMPARE(model.layerAt(0)->getMateriau(), QStringLiteral("BBW"));
+    QCOMPARE(model.layerAt(0)->getModule(), 7000.0);
+    RoadAdmissibleForm form;
+    form.setStructureModel(&model);
+    QCOMPARE_NEAR_REL(calculateOnPage(form), kept, QUANTILE_SPREAD, QUANTILE_WHY);
+
+    // The library window's "Charger", then its handler.
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(after)) > 0);
+    model.reloadLibraries();
+    model.userLayersToOther();
+    model.calculateAutoSh();
+    QCOMPARE(model.userLayersNotice(),
+             QStringLiteral("Couche 1 (BBW) : valeurs de la bibliothèque rechargée : module 7000 → 8000 MPa, ε6 105 → "
+                            "110, E(10°C, 10Hz) 8500 → 9500, E(θeq, f) 7000 → 8000."));
+    QVERIFY(model.edited());
+    const AVStdRoad *av = model.layerAt(0)->getAVStdRoad();
+    // Calculated again at once, from what the layer now holds.
+    QCOMPARE_NEAR_REL(av->getEpsiT(), library, QUANTILE_SPREAD, QUANTILE_WHY);
+
+    if (fileForm != 0) {
+        const QString file = dir.filePath(fileForm == 2 ? QStringLiteral("s.sru") : QStringLiteral("s.dat"));
+        QVERIFY(
+            fixture.project.saveStructureInFile(0, QStringLiteral("BBW"), QUrl::fromLocalFile(file), 0, 0, fileForm));
+        QCOMPARE(typedModulusColumn(file, 1), QStringLiteral("0"));
+        const QVariantMap report = fixture.project.loadStructureFileReport(QUrl::fromLocalFile(file));
+        QVERIFY2(report.value(QStringLiteral("loaded")).toBool(), qPrintable(report.value("text").toString()));
+        // The structure page after a structure file was read: the rows and S_h again, then the library values.
+        model.reload();
+        model.calculateAutoSh();
+        model.fromLibToCppVaAll();
+    }
+    const Layer *l = model.layerAt(0);
+    QCOMPARE(l->getBibNum(), labo + 1);
+    QCOMPARE(l->getModule(), 8000.0);
+    QCOMPARE(l->getAVStdRoad()->getDblEpsi6(), 110.0);
+    QCOMPARE(l->getAVStdRoad()->getDblEDD(), 9500.0);
+    QCOMPARE(l->getAVStdRoad()->getDblETF(), 8000.0);
+    if (fileForm != 0) {
+        // Arranged: a layer read from a structure file has no criterion on its record until the page stores one,
+        // nor the S_h of its base course (a fault of its own); both given as the page gives them.
+        model.layerAt(0)->getAVStdRoad()->setCritere(1);
+        model.calculateAutoSh();
+    }
+    const double shown = calculateOnPage(form);
+    QCOMPARE_NEAR_REL(shown, library, QUANTILE_SPREAD, QUANTILE_WHY);
+    QVERIFY2(std::fabs(shown - mixed) > 1.0, "the mix of two sets of values");
+}
+
+// A library asphalt's modulus is its material's at its temperature and frequency, which nobody types: no structure
+// file says it was typed. One that holds another (a project saved while its library file gave another, re-opened) is
+// written in neither form, and the reason says which layer, both moduli and what gives the layer its material's.
+void TestRoadStructureModel::asphaltModulusIsItsMaterials()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("labo-b.csv"));
+    QVERIFY(writeLibrary(path, {BBW_BEFORE}));
+    NewStructure fixture;
+    RoadStructureModel &model = fixture.model;
+    MaterialDB &db = fixture.db;
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(path)) > 0);
+    model.reloadLibraries();
+    model.setLibrary(0, db.indexOfBib(QStringLiteral("Labo B")) + 1);
+    QCOMPARE(model.setTemperature(0, QStringLiteral("20")), QString());
+    QCOMPARE(model.layerAt(0)->getModule(), 5500.0);
+    for (int form : {2, 1}) {
+        const QString file = dir.filePath(QStringLiteral("bbw-%1.sru").arg(form));
+        QVERIFY(fixture.project.saveStructureInFile(0, QStringLiteral("BBW"), QUrl::fromLocalFile(file), 0, 0, form));
+        QCOMPARE(typedModulusColumn(file, 1), QStringLiteral("0"));
+    }
+    // Arranged: the modulus the layer kept from another file of its library.
+    model.layerAt(0)->setModule(6000);
+    for (int form : {2, 1}) {
+        const QString file = dir.filePath(QStringLiteral("stale-%1.sru").arg(form));
+        QVERIFY(!fixture.project.saveStructureInFile(0, QStringLiteral("BBW"), QUrl::fromLocalFile(file), 0, 0, form));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(
+            SafeFileWriter::lastFailureMessage(),
+            QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : la couche 1 (BBW) a le module 6000 MPa où son "
+                           "matériau donne 5500 MPa à 20 °C et 10 Hz : le module d'un enrobé de bibliothèque est "
+                           "celui de son matériau, que « Charger » de sa bibliothèque ou le matériau choisi de "
+                           "nouveau lui rend.")
+                .arg(file));
     }
 }
 

@@ -573,12 +573,13 @@ void tst_StructureFile::readBackKeepsTheBaseCourse()
     QCOMPARE_NEAR(s->getHAssise(), height, 1e-12, "the sum of the base-course layers' thicknesses");
 }
 
-// A layer bound to a library whose Poisson's ratio or modulus was typed on the page stays bound, at its own
-// temperature and frequency, in both forms: the supplement marks each value typed over the library's (the ratio
-// always here, the modulus when it is not the library's), and the reader keeps the value marked. The library's values
-// are still checked where they were not typed: a modulus that is no longer the library's (the library or the row
-// changed since) makes the layer free with the warning of the form, and a file holding its rows alone keeps its
-// warnings.
+// A layer bound to a library whose Poisson's ratio was typed on the page stays bound, at its own temperature and
+// frequency, in both forms: the supplement marks the ratio typed over the library's, and the reader keeps the value
+// marked. An asphalt's modulus is its material's at its temperature and frequency, never typed: the supplement never
+// marks it, and a layer holding another one is not written; a file an older program wrote with the mark (a modulus
+// typed over the library's) still reads back bound with the modulus marked. The library's values are still checked
+// where they were not typed: a modulus that is no longer the library's (the library or the row changed since) makes
+// the layer free with the warning of the form, and a file holding its rows alone keeps its warnings.
 void tst_StructureFile::typedValuesStayBoundToTheirLibrary_data()
 {
     QTest::addColumn<int>("format");
@@ -588,8 +589,8 @@ void tst_StructureFile::typedValuesStayBoundToTheirLibrary_data()
     for (int format : {2, 1}) {
         const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
         QTest::newRow(qPrintable(form + "as written")) << format << "" << -1 << 0.0;
-        QTest::newRow(qPrintable(form + "modulus typed above the library's")) << format << "" << -1 << 1234.0;
-        QTest::newRow(qPrintable(form + "modulus typed below the library's")) << format << "" << -1 << -1.0;
+        QTest::newRow(qPrintable(form + "modulus marked typed above the library's")) << format << "" << -1 << 1234.0;
+        QTest::newRow(qPrintable(form + "modulus marked typed below the library's")) << format << "" << -1 << -1.0;
         QTest::newRow(qPrintable(form + "rows alone")) << format << "rows alone" << (format == 2 ? 37 : 30) << 0.0;
         QTest::newRow(qPrintable(form + "modulus no longer the library's")) << format << "modulus" << 38 << 0.0;
     }
@@ -615,18 +616,33 @@ void tst_StructureFile::typedValuesStayBoundToTheirLibrary()
     s->addLayer(0.08, held, 0.32, bib + 1, QStringLiteral("Labo A"), 0, QStringLiteral("ub-bb"),
                 QStringLiteral("bitum"), 38, 17, 2, 0);
     s->addLayer(10, 50, 0.35, 0, QStringLiteral("autre"), 0, QStringLiteral("pf"), QString(), 15, 10, 1, 0);
+    if (typedOver != 0) {
+        // Another modulus than its material's is not written; the file is made as an older program wrote it.
+        QVERIFY(
+            !saved.saveStructureInFile(0, QStringLiteral("t"), QUrl::fromLocalFile(path("typed.txt")), 0, 0, format));
+        QVERIFY(!QFile::exists(path("typed.txt")));
+        s->getLayer(0)->setModule(modulus);
+    }
     QVERIFY(saved.saveStructureInFile(0, QStringLiteral("t"), QUrl::fromLocalFile(path("typed.txt")), 0, 0, format));
     QString content = readFile(path("typed.txt"));
     // The supplement's line of the first layer ends with the modulus and ratio typed marks and the base-course mark.
-    const QStringList lines = content.split(QLatin1Char('\n'));
+    QStringList lines = content.split(QLatin1Char('\n'));
     const int columns = lines.indexOf(StructureTextFile::supplementColumns(format == 2));
     QVERIFY2(columns > 0 && columns + 1 < lines.size(), qPrintable(content));
-    const QStringList fields = lines.at(columns + 1).split(QLatin1Char('\t'));
+    QStringList fields = lines.at(columns + 1).split(QLatin1Char('\t'));
     QVERIFY(fields.size() >= 3);
-    QCOMPARE(fields.mid(fields.size() - 3), (QStringList{typedOver != 0 ? "1" : "0", "1", "0"}));
+    QCOMPARE(fields.mid(fields.size() - 3), (QStringList{"0", "1", "0"}));
+    const QString written = QString::number(modulus) + (format == 2 ? "\t" : ".0\t");
+    if (typedOver != 0) {
+        QVERIFY(content.contains(written));
+        content.replace(written, QString::number(held) + (format == 2 ? "\t" : ".0\t"));
+        lines = content.split(QLatin1Char('\n'));
+        fields[fields.size() - 3] = QStringLiteral("1");
+        lines[columns + 1] = fields.join(QLatin1Char('\t'));
+        content = lines.join(QLatin1Char('\n'));
+    }
     if (edit == QLatin1String("rows alone"))
         content = withoutSupplement(content);
-    const QString written = QString::number(modulus) + (format == 2 ? "\t" : ".0\t");
     if (edit == QLatin1String("modulus")) {
         QVERIFY(content.contains(written));
         content.replace(written, QString::number(modulus + 1) + (format == 2 ? "\t" : ".0\t"));

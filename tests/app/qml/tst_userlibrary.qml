@@ -373,6 +373,74 @@ TestCase {
         compare(bound(), held);
     }
 
+    function test_reloadedLibraryGivesItsValues_data() {
+        return [{
+            "tag": "French",
+            "language": "fr",
+            "width": 1280,
+            "height": 800,
+            "said": "Couche 1 (BBW) : valeurs de la bibliothèque rechargée : module 7000 → 8000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8500 → 9500, E(θeq, f) 7000 → 8000 ; valeurs saisies gardées : ν 0.3 (bibliothèque 0.35 → 0.33)."
+        }, {
+            "tag": "English at 905",
+            "language": "en",
+            "width": 905,
+            "height": 560,
+            "said": "Layer 1 (BBW): values of the library loaded again: modulus 7000 → 8000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8500 → 9500, E(θeq, f) 7000 → 8000; typed values kept: ν 0.3 (library 0.35 → 0.33)."
+        }];
+    }
+
+    // A layer given the asphalt BBW of a user library, its ν typed; "Bibliothèque matériaux" → "Charger" of a file in
+    // which BBW changed: the layer shows the file's modulus (8000 MPa at 15 °C where it was 7000) and keeps its ν, the
+    // window says what changed, and the admissible-value page holds the file's ε6 and moduli.
+    function test_reloadedLibraryGivesItsValues(data) {
+        h.open(true);
+        h.resize(data.width, data.height);
+        h.openRoadWindow();
+        traducteur.selectLanguage(data.language);
+        var bbw = "!;BBW;bitum;Labo B;;0.35;;105;5;;;;0.3;0.02;1.2;;14000;11000;8500;5500;2500;1500;BBW;2350;1;2.0;2.1";
+        var changed = "!;BBW;bitum;Labo B;;0.33;;110;5;;;;0.3;0.02;1.2;;15500;13000;9500;6500;3000;1500;BBW;2350;1;2.0;2.1";
+        verify(testHelper.writeText(testHelper.workDir() + "/labo-b.csv", bbw + "\n"));
+        verify(testHelper.writeText(testHelper.workDir() + "/labo-b-2.csv", changed + "\n"));
+        var load = function load(file) {
+            h.input.click(h.findInPage("btnMaterials"));
+            var loader = h.findInPage("matBibWin");
+            tryVerify(function() {
+                return loader.item !== null;
+            }, 5000, "library window");
+            // Its "Charger", the file dialog answered (its filters are in the language shown).
+            h.input.click(findChild(loader.item, "loadLibrary"));
+            var chooser = null;
+            tryVerify(function() {
+                chooser = findChild(loader.item, "libraryFileChooser");
+                return chooser !== null;
+            }, 10000, "file dialog");
+            h.answerFileDialog(chooser, testHelper.workFile(file));
+            tryCompare(loader, "active", false);
+        };
+        load("labo-b.csv");
+        h.input.pickText(h.findInPage("library0"), "Labo B");
+        compare(h.findInPage("material0").displayText, "BBW");
+        compare(h.findInPage("modulus0").text, "7000");
+        h.input.typeInto(h.findInPage("nu0"), "0.3");
+        var notice = h.findInPage("userLayersNotice");
+        verify(!notice.opened);
+        load("labo-b-2.csv");
+        tryCompare(notice, "opened", true);
+        compare(h.findInPage("userLayersNoticeText").text, data.said);
+        h.input.answer(notice, Dialog.Ok);
+        tryCompare(notice, "opened", false);
+        compare(h.findInPage("material0").displayText, "BBW");
+        compare(h.findInPage("modulus0").text, "8000");
+        compare(h.findInPage("nu0").text, "0.300");
+        var av = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(0).getAVStdRoad();
+        compare([av.getDblEpsi6(), av.getDblEDD(), av.getDblETF()], [110, 9500, 8000]);
+        // The same file again changes nothing, and says nothing.
+        load("labo-b-2.csv");
+        verify(!notice.opened, notice.text);
+        compare(h.findInPage("modulus0").text, "8000");
+        traducteur.selectLanguage("fr");
+    }
+
     function test_dialogOffersCsv() {
         var page = showPage(3);
         h.input.click(h.findInPage("otherPath"));
