@@ -86,22 +86,27 @@ void StructureCoupling::showFrost(bool on)
     if (!m_session)
         return;
     syncCoupled();
+    const bool changed = m_frostShown != on;
+    m_frostShown = on;
     if (on) {
         if (coupled())
             m_session->stdRoadToFrost();
-        m_frostShown = true;
-        updateGStruct();
-        if (m_frost)
-            m_frost->completeThermalData();
     } else {
         // The shared platform layer has the road's thickness again.
         StdRoadProject *road = m_session->getStdRoadProject();
         if (coupled() && road)
             road->endFrostForm();
-        m_frostShown = false;
+    }
+    if (changed)
+        emit frostShownChanged();
+    emit sideShown(on);
+    if (on) {
+        updateGStruct();
+        if (m_frost)
+            m_frost->completeThermalData();
+    } else {
         updateMStruct();
     }
-    emit frostShownChanged();
 }
 
 void StructureCoupling::coupling(int direction)

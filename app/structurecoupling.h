@@ -40,7 +40,8 @@ public:
     Q_INVOKABLE void updateMStruct();
     // The frost rows rebuilt from the frost structure, in frost form while the frost side is shown.
     Q_INVOKABLE void updateGStruct();
-    // The mechanics / frost switch: the structure is handed over to the side shown.
+    // The mechanics / frost switch: the structure is handed over to the side shown, which the window then shows
+    // (sideShown) before the rows are rebuilt, so that the side left reacts no more to the changes they bring.
     Q_INVOKABLE void showFrost(bool on);
     // 1: the frost structure becomes the road one; 0: the road structure becomes the frost one at once, in road form
     // while the road side is shown.
@@ -71,6 +72,9 @@ signals:
     void roadModelChanged();
     void frostModelChanged();
     void frostShownChanged();
+    // The window shows its frost pages (on) or its mechanical ones now: the structure is handed over to that side,
+    // and its rows are rebuilt right after. Also when the frost side is shown again over a project just opened.
+    void sideShown(bool on);
 
 private:
     void frostEdited(int row);

@@ -2093,6 +2093,43 @@ TestCase {
         }), ["NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]);
     }
 
+    // Road "Charger" of a structure file on a coupled project: the structure read is the frost side's at once, each
+    // library layer of its material's frost category, and the project saved holds it as its frost part.
+    function test_roadStructureFileIsTheFrostSidesAtOnce() {
+        openFrostSide();
+        showRoadSide();
+        input.click(field("stepButton0"));
+        var page = field("structurePageRoot");
+        input.click(field("addTop"));
+        compare(field("structModelM").count, 5);
+        verify(testHelper.removeFile(testHelper.workDir() + "/cinq.sru"));
+        input.click(field("btnSave"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
+        input.click(field("remove0"));
+        compare(field("structModelM").count, 4);
+        input.click(field("btnLoad"));
+        input.answer(findChild(page, "saveBeforeReplacing"), Dialog.No);
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
+        tryVerify(function() {
+            return !field("busy").running && field("structModelM").count === 5;
+        }, 20000, "the structure file read");
+        var road = session().getStdRoadProject().getStruct(0);
+        verify(frost().getStructure() === road, "the frost side works on the structure read");
+        compare([1, 2, 3, 4].map(function(i) {
+            return road.getLayer(i).getBibNumMatType();
+        }), [0, 1, 1, 13]);
+        var path = testHelper.workDir() + "/gel-charger.zmsp";
+        verify(testHelper.removeFile(path));
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-charger.zmsp"));
+        verify(!h.page().isMessageBox, field("messageText").text);
+        var items = testHelper.fileItems(path);
+        var count = items.indexOf("NbCoucheStructure\n");
+        verify(count > 0, "no frost structure in the file");
+        compare(items[count + 1], "5");
+    }
+
     // An automatic e on a structure whose platform has no modulus: the page says which layer and what to do.
     function test_automaticEWithoutAModulus() {
         openFrostSide();

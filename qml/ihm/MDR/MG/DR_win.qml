@@ -225,10 +225,14 @@ Item {
 
     function showFrost(on) {
         structureCoupling.showFrost(on);
-        showFrostWindow(on);
+        // The layers above the platform again, now with the thermal data the frost side completed.
+        if (on)
+            updateqmLayerModel();
+
     }
 
-    // The frost window shown, or the mechanical one, once the structure is handed over to it.
+    // The frost window shown, or the mechanical one, once the structure is handed over to it: before the rows are
+    // rebuilt, so that the pages of the side left see none of it.
     function showFrostWindow(on) {
         // The frost page left last shows again at once: the Qpf page looks its layer up among the layers above the
         // platform as they are now, so their list is made before it shows.
@@ -365,7 +369,7 @@ Item {
         titreStructure = structModelM.title;
         filed();
         if (frostShown)
-            showFrostWindow(true);
+            updateqmLayerModel();
 
         root.forceActiveFocus();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
@@ -479,6 +483,7 @@ Item {
         session: mySession
         roadModel: structModelM
         frostModel: structModelG
+        onSideShown: root.showFrostWindow(on)
     }
 
     ListModel {
