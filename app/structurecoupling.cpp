@@ -193,6 +193,17 @@ QStringList StructureCoupling::loadFrostStructureFile(const QUrl &file)
     return messages;
 }
 
+void StructureCoupling::setFrostTitle(const QString &title)
+{
+    if (coupled() && m_road) {
+        m_road->setTitle(title);
+        return;
+    }
+    FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
+    if (Structure *s = frost ? frost->getStructure() : nullptr)
+        s->setTitleText(title);
+}
+
 void StructureCoupling::addFrostLayer(int position)
 {
     if (m_frost)

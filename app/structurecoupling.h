@@ -59,6 +59,9 @@ public:
     // The frost structure page's "Charger" of a structure file: the reader's messages (see
     // FrostProject::loadStructureFromFile); a structure read is handed to the road side.
     Q_INVOKABLE QStringList loadFrostStructureFile(const QUrl &file);
+    // The title typed on the frost structure page: coupled, the road structure's title too, which then differs from
+    // any file.
+    Q_INVOKABLE void setFrostTitle(const QString &title);
     // The frost structure page's "+" (at position) and "−".
     Q_INVOKABLE void addFrostLayer(int position);
     Q_INVOKABLE void removeFrostLayer(int position);

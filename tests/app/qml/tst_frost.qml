@@ -1985,6 +1985,11 @@ TestCase {
             "make": function() {
                 input.click(field("zpfButton1"));
             }
+        }, {
+            "what": "a title typed",
+            "make": function() {
+                input.typeInto(field("frostTitleField"), "Variante gel");
+            }
         }];
         for (var i = 0; i < changes.length; ++i) {
             var what = changes[i].what;

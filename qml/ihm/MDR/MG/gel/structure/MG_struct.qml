@@ -397,7 +397,8 @@ Item {
                             return ;
 
                         titreStructureG = text;
-                        root.frostProject.getStructure().setTitleText(text);
+                        structureCoupling.setFrostTitle(text);
+                        titreStructure = structModelM.title;
                         frostStructureEdited = true;
                     }
                 }
