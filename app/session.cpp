@@ -301,6 +301,19 @@ void Session::frostTostdRoad()
     m_stdRoadProject->setHandOverNotes(handed.notes);
 }
 
+void Session::shareRoadStructure()
+{
+    if (m_couplingMG != 1 || !m_stdRoadProject || !m_frostProject)
+        return;
+    const Structure *road = m_stdRoadProject->getStruct(0);
+    if (!road || m_frostProject->getStructure() == road)
+        return;
+    const bool frostForm = m_stdRoadProject->inFrostForm();
+    stdRoadToFrost();
+    if (!frostForm)
+        m_stdRoadProject->endFrostForm();
+}
+
 void Session::createAVRoadProject()
 {
     m_avRoadProject = new AVRoadProject(this);
@@ -370,6 +383,8 @@ void Session::removeProjetAero()
 
 int Session::saveSTDRIF()
 {
+    // The frost part of the file is that of the road structure, whatever the frost side held until now.
+    shareRoadStructure();
     const int result =
         ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad(), m_frostProject);
     if (result == 0) {

@@ -61,6 +61,9 @@ public:
     // owned by the road project; the frost project only points at it.
     Q_INVOKABLE void stdRoadToFrost();
     Q_INVOKABLE void frostTostdRoad();
+    // A coupled project's frost side works on the road structure: when it holds another (the road side made or read
+    // a new one, or the frost side was never shown), the road structure is handed to it now, and stays in road form.
+    void shareRoadStructure();
     // The road project as it was last saved or opened (with its frost part): the road window asks before leaving only
     // when something changed since.
     Q_INVOKABLE void keepStdRoadState();

@@ -57,6 +57,7 @@
 #include "specialmodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "structurecoupling.h"
 #include "structuredb.h"
 #include "structurerc.h"
 #include "structureschema.h"
@@ -165,6 +166,8 @@ void Startup::registerInterfaceTypes()
     registerType<AVMaterialChoice>("AVMaterialChoice");
     // The frost pages' structure rows.
     registerType<FrostStructureModel>("FrostStructureModel");
+    // What the road design window does with the structure its two sides share.
+    registerType<StructureCoupling>("StructureCoupling");
     // The airfield pages' own models.
     registerType<AeroStructureModel>("AeroStructureModel");
     registerType<AeroScreens>("AeroScreens");

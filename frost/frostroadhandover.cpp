@@ -119,25 +119,45 @@ QString number(double v)
 }
 
 // The settings of an admissible value that belong to the place in the pavement and its traffic, not to the material:
-// a layer that takes the place of another keeps them, so that its value is calculated again as the other's was.
-void keepTrafficSettings(AVStdRoad &to, const AVStdRoad &from)
+// a layer that takes the place of another, or takes another material, keeps them, so that its value is calculated
+// again as it was before.
+struct TrafficSettings
 {
-    to.setBoxChecked(from.getBoxChecked());
-    to.setDblCAM(from.getDblCAM());
-    to.setDblR(from.getDblR());
-    to.setDblNE(from.getDblNE());
-    to.setDblKs(from.getDblKs());
-    to.setHs(from.getHs());
-    to.setRF(from.getRF());
+    bool checked = false;
+    double cam = 0.0;
+    double risk = 0.0;
+    double ne = 0.0;
+    double ks = 0.0;
+    double hs = 0.0; // m
+    int rf = 0;
+    double sh = 0.0; // m
+};
+
+TrafficSettings trafficSettingsOf(const AVStdRoad &from)
+{
+    return {from.getBoxChecked(), from.getDblCAM(), from.getDblR(), from.getDblNE(),
+            from.getDblKs(),      from.getHs(),     from.getRF(),   from.getDblSh()};
+}
+
+void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from)
+{
+    to.setBoxChecked(from.checked);
+    to.setDblCAM(from.cam);
+    to.setDblR(from.risk);
+    to.setDblNE(from.ne);
+    to.setDblKs(from.ks);
+    to.setHs(from.hs);
+    to.setRF(from.rf);
     // S_h of a bituminous or concrete layer comes from the base course, not from its library.
-    to.setDblSh(from.getDblSh());
+    to.setDblSh(from.sh);
 }
 
 // A layer that is not the road side's takes its road material and that material's values; returns what it got.
 // `before` is the road side's layer at its place, if any; `was`, the admissible-value inputs the layer had, when they
-// are not `before`'s.
+// are not `before`'s; `traffic`, the traffic settings it keeps when there is no `before` to take them from.
 QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
-                           const FrostRoadHandOver::MaterialInputs *was = nullptr)
+                           const FrostRoadHandOver::MaterialInputs *was = nullptr,
+                           const TrafficSettings *traffic = nullptr)
 {
     QStringList said;
     if (before)
@@ -205,7 +225,9 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
     if (AVStdRoad *av = l.getAVStdRoad()) {
         av->setToDefaultValues();
         if (before && before->getAVStdRoad())
-            keepTrafficSettings(*av, *before->getAVStdRoad());
+            keepTrafficSettings(*av, trafficSettingsOf(*before->getAVStdRoad()));
+        else if (traffic)
+            keepTrafficSettings(*av, *traffic);
         av->setCritere(LibraryValues::criterionOfType(l.getMatType()));
     }
     LibraryValues::takeOnLayer(&l, m);
@@ -372,11 +394,15 @@ const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byC
 
 QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was)
 {
+    // The layer stays where it is in the pavement, under the same traffic: as a layer of a structure handed over that
+    // takes the place of another, it keeps the settings of its value, which is calculated again.
+    const AVStdRoad *own = layer.getAVStdRoad();
+    const TrafficSettings traffic = own ? trafficSettingsOf(*own) : TrafficSettings();
     // The category chosen names the material now: the one the layer had is no longer looked for.
     layer.initBibMat();
     layer.setMatNum(-1);
     layer.setMateriau(QString());
-    QStringList said = bindToMaterial(layer, nullptr, &db, was);
+    QStringList said = bindToMaterial(layer, nullptr, &db, was, own ? &traffic : nullptr);
     if (layer.getMateriau().isEmpty())
         layer.setMatType(QString());
     return said;

@@ -70,8 +70,9 @@ MaterialInputs materialInputsOf(const Layer &layer);
 QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
 
 // A library layer whose frost category was just chosen takes the first road material of that category with its
-// values (or no material, when the library holds none of it); returns what it got, or why none, for the road page,
-// the admissible-value inputs said against `was` where given.
+// values (or no material, when the library holds none of it), keeping the traffic settings of its admissible value
+// (ticked box, risk, CAM, NE, Ks) as a layer handed over in place of another does; returns what it got, or why none,
+// for the road page, the admissible-value inputs said against `was` where given.
 QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr);
 
 // Whether the layer `read` of a structure handed over is the road layer `road` at its place, whose road values it then

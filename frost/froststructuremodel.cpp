@@ -1,6 +1,5 @@
 #include "froststructuremodel.h"
 
-#include "avstdroad.h"
 #include "frostmat.h"
 #include "frostproject.h"
 #include "frostresult.h"
@@ -283,15 +282,16 @@ void FrostStructureModel::applyCategory(Layer *l, int library, int category)
 }
 
 // The shared layer takes the mechanical values of the first road material of its library in its frost category (or
-// none); what the road side got is said for its structure page.
+// none), keeping its traffic settings, as a layer handed over from a structure file does; what the road side got is
+// said for its structure page.
 void FrostStructureModel::carryToRoad(Layer *l, int row)
 {
     if (!m_coupled || !m_materialDB)
         return;
     const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(*l);
-    if (AVStdRoad *av = l->getAVStdRoad())
-        av->setToDefaultValues();
     const int bib = l->getBibNum() - 1;
+    // A layer made free keeps its admissible-value record whole (criterion, inputs, traffic settings): it is the same
+    // layer, with the same modulus, and its value is calculated again from them.
     if (bib < 0) {
         l->setMatNum(0);
         emit carriedToRoad(row, freeLayerSaid(*l));
@@ -321,6 +321,7 @@ void FrostStructureModel::setLibrary(int row, int library)
     }
     carryToRoad(l, row);
     rowsChanged(row, row);
+    emit edited(row);
 }
 
 void FrostStructureModel::setCategory(int row, int category)
@@ -335,6 +336,7 @@ void FrostStructureModel::setCategory(int row, int category)
         l->setMateriau(f->getName());
     carryToRoad(l, row);
     rowsChanged(row, row);
+    emit edited(row);
 }
 
 void FrostStructureModel::setThickness(int row, double metres)
@@ -346,6 +348,7 @@ void FrostStructureModel::setThickness(int row, double metres)
     if (indexZpf() < row)
         structure()->setLastLayerThickness();
     rowsChanged(row, rowCount() - 1);
+    emit edited(row);
 }
 
 void FrostStructureModel::setValue(int row, const QString &field, double value)
@@ -367,6 +370,7 @@ void FrostStructureModel::setValue(int row, const QString &field, double value)
             return;
         (l->*f.set)(value);
         rowsChanged(row, row);
+        emit edited(row);
         return;
     }
 }
@@ -381,6 +385,7 @@ void FrostStructureModel::setZpf(int row)
         m_project->getFrostResult()->setIndexLayerZpf(rowCount() - row - 2);
     s->setLastLayerThickness();
     rowsChanged(0, rowCount() - 1);
+    emit edited(-1);
 }
 
 void FrostStructureModel::addLayer(int position)
@@ -404,6 +409,7 @@ void FrostStructureModel::addLayer(int position)
     rowsChanged(0, rowCount() - 1);
     if (m_coupled)
         emit carriedToRoad(position, freeLayerSaid(*l));
+    emit edited(position);
 }
 
 void FrostStructureModel::removeLayer(int position)
@@ -418,6 +424,7 @@ void FrostStructureModel::removeLayer(int position)
     s->setLastLayerThickness();
     endRemoveRows();
     rowsChanged(0, rowCount() - 1);
+    emit edited(-1);
 }
 
 int FrostStructureModel::completeThermalData()

@@ -109,8 +109,11 @@ signals:
     void coupledChanged();
     void structureChanged();
     void librariesChanged();
-    // An edit changed the structure (the page clears its saved flag).
+    // The structure changed (an edit, or the last layer fitted to the frost depth when the page is shown).
     void modified();
+    // The user changed the structure on the page: the layer of row (its library, category, thickness or a thermal
+    // value, or the layer just added), or, row -1, the structure as a whole (a layer removed, the platform top moved).
+    void edited(int row);
     // A change of library or category, or a layer added, gave the shared layer of a row road values nobody chose
     // there: what it got.
     void carriedToRoad(int row, const QString &said);

@@ -716,6 +716,19 @@ void RoadStructureModel::followSharedLayers()
     emit structureChanged();
 }
 
+void RoadStructureModel::takeFrostEdit(int row)
+{
+    // A layer added or removed there changes the rows here.
+    beginResetModel();
+    endResetModel();
+    calculateAutoSh();
+    const Layer *l = layer(row);
+    if (l && l->getAVStdRoad() && l->getAVStdRoad()->getBoxChecked())
+        calculateAdmissible(row);
+    afterUserEdit();
+    emit admissibleChanged();
+}
+
 bool RoadStructureModel::dropStaleAdmissible()
 {
     return m_project && m_project->admissibleLedger()->dropStale();

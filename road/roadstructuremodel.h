@@ -128,6 +128,11 @@ public:
     // The frost side changed the layers both sides share: the base-course height shown and the automatic Sh it
     // gives follow at once.
     Q_INVOKABLE void followSharedLayers();
+    // The user changed the shared structure on the frost page: the layer of row (-1: the structure as a whole, a
+    // layer removed or the platform top moved). The structure then differs from any file, as after an edit here; what
+    // follows from the layers is derived again, and the layer's admissible value, when ticked, is calculated again
+    // at once from what the layer now holds, as after a hand-over.
+    Q_INVOKABLE void takeFrostEdit(int row);
     // Drops the admissible values whose inputs changed since they were calculated (a change made outside this model,
     // the traffic's); true when one went.
     Q_INVOKABLE bool dropStaleAdmissible();

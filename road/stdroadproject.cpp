@@ -761,6 +761,12 @@ void StdRoadProject::endFrostForm()
     m_frostFormStructure = nullptr;
 }
 
+bool StdRoadProject::inFrostForm() const
+{
+    const Structure *s = getStruct(0);
+    return s && s == m_frostFormStructure;
+}
+
 double StdRoadProject::roadLastThickness() const
 {
     const Structure *s = getStruct(0);

@@ -230,6 +230,8 @@ public:
     Q_INVOKABLE void endFrostForm();
     // The road thickness of structure 0's last layer, m (the layer's own while the structure is not in frost form).
     double roadLastThickness() const;
+    // Structure 0 is in frost form (between beginFrostForm and endFrostForm).
+    bool inFrostForm() const;
 
     // Writes the road calculation note "<name>.pdf" in the project's folder and opens it; the booleans follow the
     // boxes of the report dialog (structure, load, traffic, admissible values, curves, design values, stresses,

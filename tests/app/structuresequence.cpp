@@ -1,13 +1,18 @@
 #include "structuresequence.h"
 
+#include "admissibleledger.h"
+#include "avstdroad.h"
 #include "closeenough.h"
 #include "coupleddesk.h"
 #include "frostmat.h"
 #include "frostproject.h"
+#include "frostsection.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "qpf.h"
+#include "roadadmissibleform.h"
 #include "stdroadproject.h"
 #include "structure.h"
 
@@ -24,6 +29,9 @@ namespace {
 const QStringList THERMAL_FIELDS{QStringLiteral("frost category"), QStringLiteral("ro"), QStringLiteral("W"),
                                  QStringLiteral("ldang"), QStringLiteral("ldag")};
 const QString LOADED = QStringLiteral("Lecture Structure de base OK");
+// The settings of a layer's admissible value that belong to its place and its traffic, not to its material.
+const QStringList TRAFFIC_FIELDS{QStringLiteral("ticked"), QStringLiteral("risk"), QStringLiteral("NE"),
+                                 QStringLiteral("CAM"), QStringLiteral("Ks")};
 
 // A notice line about the layer at row (from 0), as the road page words it in French or English.
 bool noticeNames(const QStringList &notes, int row)
@@ -116,6 +124,57 @@ QString rowList(const QList<int> &rows)
     return out.join(QLatin1Char(','));
 }
 
+// The admissible value a calculation made now gives the layer from the inputs its record holds (with an automatic S_h,
+// from the base-course height the structure has), for the criterion of the row: a copy of the record calculated
+// afresh, not the road side's own path.
+double freshAdmissible(const Layer &l, int criterion, bool automaticSh, double hs)
+{
+    const AVStdRoad &a = *l.getAVStdRoad();
+    AVStdRoad av;
+    av.setCritere(a.getCritere());
+    av.setDblCAM(a.getDblCAM());
+    av.setDblR(a.getDblR());
+    av.setDblNE(a.getDblNE());
+    av.setDblEpsi6(a.getDblEpsi6());
+    av.setDblSigma6(a.getDblSigma6());
+    av.setDblMUnB(a.getDblMUnB());
+    av.setDblEDD(a.getDblEDD());
+    av.setDblETF(a.getDblETF());
+    av.setHs(a.getHs());
+    av.setRF(a.getRF());
+    av.setDblSh(a.getDblSh());
+    av.setDblSn(a.getDblSn());
+    av.setDblKc(a.getDblKc());
+    av.setDblKs(a.getDblKs());
+    av.setDblKd(a.getDblKd());
+    av.setDblA(a.getDblA());
+    av.setDblb(a.getDblb());
+    if (automaticSh) {
+        av.setHs(hs);
+        av.calcSh();
+    }
+    switch (criterion) {
+    case 1:
+        if (automaticSh && !(hs > 0))
+            return 0.0;
+        av.calcKr();
+        return av.testCalcEpsiT() == 0 ? av.calcEpsiT() : 0.0;
+    case 2:
+        av.calcKr();
+        return av.testCalcSigmaT() == 0 ? av.calcSigmaT() : 0.0;
+    case 3:
+        return av.testCalcEpsiZ() == 0 ? av.calcEpsiZ() : 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+double heldAdmissible(const Layer &l, int criterion)
+{
+    const AVStdRoad &a = *l.getAVStdRoad();
+    return criterion == 1 ? a.getEpsiT() : criterion == 2 ? a.getSigmaT() : a.getEpsiZ();
+}
+
 } // namespace
 
 // What one step did and what was found after it.
@@ -142,9 +201,10 @@ struct StructureSequence::Outcome
 
 StructureSequence::StructureSequence(const QString &folder, const QList<QUrl> &libraries)
     : m_folder(folder), m_libraries(libraries), m_desk(std::make_unique<CoupledDesk>(folder)),
-      m_reader(std::make_unique<FrostProject>())
+      m_reader(std::make_unique<FrostProject>()), m_admissible(std::make_unique<RoadAdmissibleForm>())
 {
     m_reader->setMaterialDB(m_desk->db());
+    m_admissible->setStructureModel(&m_desk->roadModel());
 }
 
 StructureSequence::~StructureSequence() = default;
@@ -173,8 +233,9 @@ bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
     step.row = int(random.bounded(n - 1));
     const QString thickness = QString::number(0.02 + 0.001 * random.bounded(200), 'f', 3);
     if (!desk.frostShown()) {
-        const A road[] = {A::RoadInsert,    A::RoadRemove,  A::RoadLibrary, A::RoadMaterial,  A::RoadMaterial,
-                          A::RoadThickness, A::RoadModulus, A::RoadNu,      A::RoadInterface, A::RoadBaseCourse};
+        const A road[] = {A::RoadInsert,     A::RoadRemove,     A::RoadLibrary,  A::RoadMaterial,  A::RoadMaterial,
+                          A::RoadThickness,  A::RoadModulus,    A::RoadNu,       A::RoadInterface, A::RoadBaseCourse,
+                          A::RoadAdmissible, A::RoadAdmissible, A::RoadSaveLoad, A::RoadNew};
         step.action = road[random.bounded(int(std::size(road)))];
         RoadStructureModel &model = desk.roadModel();
         const QVariantList mats = model.matBibs()
@@ -200,6 +261,19 @@ bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
         case A::RoadNu:
             step.text = QString::number(0.2 + 0.005 * random.bounded(50), 'f', 3);
             return model.data(model.index(step.row), RoadStructureModel::NuEditableRole).toBool();
+        case A::RoadAdmissible:
+            // Any row, the platform's too (its vertical strain); a heavy traffic and a risk the method takes.
+            step.row = int(random.bounded(n));
+            step.text = QString::number(100000 * (1 + random.bounded(100)));
+            step.value = 10 * (1 + int(random.bounded(25)));
+            break;
+        case A::RoadSaveLoad:
+            step.row = -1;
+            step.value = random.bounded(2) ? 1 : 2;
+            break;
+        case A::RoadNew:
+            step.row = -1;
+            break;
         default:
             break;
         }
@@ -268,8 +342,9 @@ void StructureSequence::apply(Outcome &o, int index)
         }
     };
     // The steps that set a value of their row name that layer.
-    const QList<A> valueSteps{A::RoadLibrary,   A::RoadMaterial, A::RoadThickness, A::RoadModulus,    A::RoadNu,
-                              A::RoadInterface, A::FrostLibrary, A::FrostCategory, A::FrostThickness, A::FrostValue};
+    const QList<A> valueSteps{A::RoadLibrary,   A::RoadMaterial,   A::RoadThickness,  A::RoadModulus,
+                              A::RoadNu,        A::RoadInterface,  A::RoadAdmissible, A::FrostLibrary,
+                              A::FrostCategory, A::FrostThickness, A::FrostValue};
     if (valueSteps.contains(step.action))
         o.named << m_ids.value(row);
     switch (step.action) {
@@ -317,19 +392,29 @@ void StructureSequence::apply(Outcome &o, int index)
         o.marksNamed = true;
         desk.roadModel().toggleAssise(row);
         break;
+    case A::RoadNew:
+        desk.coupling().newRoadStructure();
+        renewAll(o);
+        break;
+    case A::RoadSaveLoad:
+        loadRoadStructureFile(o, index);
+        break;
+    case A::RoadAdmissible:
+        tickAndCalculate(row, step.text, step.value);
+        break;
     case A::UserLibrary:
         o.told = desk.loadUserLibrary(m_libraries.value(step.value));
         break;
     case A::FrostInsert:
         if (desk.frostModel().canAdd()) {
-            desk.frostModel().addLayer(row);
+            desk.coupling().addFrostLayer(row);
             o.after.insert(row, m_nextId);
             o.named << m_nextId++;
         }
         break;
     case A::FrostRemove:
         if (desk.frostModel().canRemove()) {
-            desk.frostModel().removeLayer(row);
+            desk.coupling().removeFrostLayer(row);
             removeRow(row);
         }
         break;
@@ -376,19 +461,8 @@ void StructureSequence::apply(Outcome &o, int index)
         loadStructureFile(o);
         break;
     case A::FrostNew:
-        // The user agreed to lose the structure: every layer goes, and the new ones are the step's.
-        for (int id : qAsConst(m_ids))
-            o.named << id;
-        desk.frostModel().newStructure();
-        desk.coupling(1);
-        desk.updateGStruct();
-        o.after.clear();
-        for (int r = 0; r < desk.structure()->getLayerNb(); ++r) {
-            o.after << m_nextId;
-            o.named << m_nextId++;
-        }
-        o.zpfNamed = true;
-        o.marksNamed = true;
+        desk.coupling().newFrostStructure();
+        renewAll(o);
         // The new structure takes the place of the old one row by row, as its notice says: the new layer of the row
         // of e is the layer of e.
         o.eExpected = o.before.eRow >= 0 ? o.after.value(o.before.eRow, -1) : -1;
@@ -400,6 +474,8 @@ void StructureSequence::apply(Outcome &o, int index)
         const QString failure = desk.saveAndReopen();
         if (!failure.isEmpty())
             o.problems << failure;
+        else
+            checkFrostSection(o);
         break;
     }
     }
@@ -431,7 +507,10 @@ void StructureSequence::loadStructureFile(Outcome &o)
     const QUrl file = m_savedForms[o.step.value];
     if (file.isEmpty())
         return;
-    const QStringList read = m_desk->frostProject()->loadStructureFromFile(file);
+    // Where the file puts the platform top, as a reader of its own finds it.
+    m_reader->loadStructureFromFile(file);
+    const int fileZpf = m_reader->getStructure() ? m_reader->getStructure()->getIndexLayerZpf() : -1;
+    const QStringList read = m_desk->coupling().loadFrostStructureFile(file);
     if (!read.contains(LOADED)) {
         o.problems << QStringLiteral("the structure file of form %1 does not load: %2")
                           .arg(o.step.value)
@@ -448,18 +527,187 @@ void StructureSequence::loadStructureFile(Outcome &o)
         o.after << m_nextId;
         o.named << m_nextId++;
     }
-    // The file says where the platform top is.
-    const int fileZpf = m_desk->frostProject()->getStructure()->getIndexLayerZpf();
     o.zpfNamed = true;
-    m_desk->frostProject()->getStructure()->setTitleText(m_desk->frostProject()->getFrostStructureTitle());
-    m_desk->coupling(1);
-    m_desk->updateGStruct();
     const int z = m_desk->structure()->getIndexLayerZpf();
     if (z != fileZpf)
         o.problems << QStringLiteral("the structure file puts the platform top under row %1, the structure has it "
                                      "under row %2")
                           .arg(fileZpf + 1)
                           .arg(z + 1);
+}
+
+// The user agreed to lose the structure: every layer goes, and the new ones are the step's, with the marks on them.
+void StructureSequence::renewAll(Outcome &o)
+{
+    for (int id : qAsConst(m_ids))
+        o.named << id;
+    o.after.clear();
+    for (int r = 0; r < m_desk->structure()->getLayerNb(); ++r) {
+        o.after << m_nextId;
+        o.named << m_nextId++;
+    }
+    o.zpfNamed = true;
+    o.marksNamed = true;
+    o.eNamed = true;
+    o.eExpected = -1;
+}
+
+// The road structure page's "Sauvegarder" in one form, then its "Charger" of that file with "Non" to saving first:
+// the file read is the structure shown, on both sides.
+void StructureSequence::loadRoadStructureFile(Outcome &o, int index)
+{
+    StdRoadProject *road = m_desk->road();
+    const QUrl file = QUrl::fromLocalFile(m_folder + QStringLiteral("/route-%1.sru").arg(index));
+    if (!road->saveStructureInFile(0, m_desk->roadModel().title(), file, 0, 0, o.step.value)) {
+        o.told << QStringLiteral("refused: ") + m_desk->session().lastWriteFailure();
+        return;
+    }
+    const QVariantMap report = m_desk->coupling().loadRoadStructureFile(file);
+    if (!report.value(QStringLiteral("loaded")).toBool()) {
+        o.problems << QStringLiteral("the road structure file of form %1 reported saved does not load: %2")
+                          .arg(o.step.value)
+                          .arg(report.value(QStringLiteral("text")).toString());
+        return;
+    }
+    renewAll(o);
+}
+
+// The admissible-values page shown, as its page does when it shows: the row's box ticked, its CAM, NE and risk typed,
+// then "Calcul des valeurs admissibles".
+void StructureSequence::tickAndCalculate(int row, const QString &ne, int riskTenths)
+{
+    RoadStructureModel &model = m_desk->roadModel();
+    model.reload();
+    model.calculateAutoSh();
+    m_admissible->reset();
+    m_admissible->setChecked(row, true);
+    if (m_admissible->selectedRow() != row)
+        return;
+    m_admissible->setField(QStringLiteral("cam"), QStringLiteral("0.8"));
+    m_admissible->setField(QStringLiteral("ne"), ne);
+    m_admissible->setRisk(riskTenths);
+    m_admissible->calculate();
+}
+
+// The project file just written holds as its frost part the road structure it was saved with: as many layers, each
+// of the same library, material and thickness (the platform's is each side's own), and a library layer of a road
+// material of a frost category is of that category.
+void StructureSequence::checkFrostSection(Outcome &o)
+{
+    FrostSectionData data;
+    QString refusal;
+    if (FrostSection::parseFile(m_desk->projectUrl().toLocalFile(), data, &refusal) != FrostSection::Read) {
+        o.problems << QStringLiteral("the frost part of the project file does not read back: %1").arg(refusal);
+        return;
+    }
+    const Structure *st = m_desk->structure();
+    const int n = st->getLayerNb();
+    if (data.layers.size() != n) {
+        o.problems << QStringLiteral("the project file's frost part holds %1 layers, the road structure %2")
+                          .arg(data.layers.size())
+                          .arg(n);
+        return;
+    }
+    for (int r = 0; r < n; ++r) {
+        const Layer *l = st->getLayer(r);
+        const LayerRecord &f = data.layers.at(r);
+        const bool sameThickness =
+            r == n - 1 || closeenough::within(f.epaisseur, l->getEpaisseur(), 1e-5 * std::max(1.0, l->getEpaisseur()));
+        if (f.bibNum != l->getBibNum() || f.materiau != l->getMateriau() || !sameThickness)
+            o.problems << QStringLiteral("row %1 of the project file's frost part is %2 of library %3, %4 m, where the "
+                                         "road structure has %5 of library %6, %7 m")
+                              .arg(r + 1)
+                              .arg(f.materiau)
+                              .arg(f.bibNum)
+                              .arg(StructureSnapshot::number(f.epaisseur), l->getMateriau())
+                              .arg(l->getBibNum())
+                              .arg(StructureSnapshot::number(l->getEpaisseur()));
+        const Material *m = m_desk->roadModel().materialOfRow(r);
+        const int category = m ? m->getIndCatMxGel() : -1;
+        if (l->getBibNum() > 0 && l->getBibNum() <= LibraryIndex::FirstAdded && category >= 0 &&
+            m_desk->db()->getFrostMat(l->getBibNum() - 1, category) && f.bibNumMatType != category)
+            o.problems << QStringLiteral("row %1 (%2) is written of frost category %3, its material's is %4")
+                              .arg(r + 1)
+                              .arg(l->getMateriau())
+                              .arg(f.bibNumMatType)
+                              .arg(category);
+    }
+}
+
+// After a change made on the frost page the road structure counts as modified, so that the road page asks before
+// replacing it; the layer the change reached has, when ticked, the admissible value of what it now holds, and keeps
+// the traffic settings of its value through a change of material. Every ticked layer's value that the structure holds
+// as current is the one a fresh calculation gives; a library layer of a road material of a frost category is of
+// that category.
+void StructureSequence::checkAdmissible(Outcome &o)
+{
+    const StructureStep &step = o.step;
+    RoadStructureModel &model = m_desk->roadModel();
+    const bool changed = o.before.layers.size() != o.now.layers.size() || o.before.zpfRow != o.now.zpfRow || [&] {
+        for (int r = 0; r < o.now.layers.size(); ++r) {
+            if (o.now.layers.at(r).fields != o.before.layers.value(r).fields ||
+                o.now.layers.at(r).mark != o.before.layers.value(r).mark)
+                return true;
+        }
+        return false;
+    }();
+    if (step.onFrostPage() && step.action != A::FrostSaveOnly && changed && !model.edited())
+        o.problems << QStringLiteral("the frost page changed the structure, yet the road structure is not modified: "
+                                     "its page would replace it without asking");
+    const Structure *st = m_desk->structure();
+    const bool automaticSh = m_desk->road()->getIsShAutomatic();
+    const AdmissibleLedger *ledger = m_desk->road()->admissibleLedger();
+    const QList<A> frostValueSteps{A::FrostLibrary, A::FrostCategory, A::FrostThickness, A::FrostValue};
+    const int reached = frostValueSteps.contains(step.action) ? step.row : -1;
+    for (int r = 0; r < o.now.layers.size(); ++r) {
+        const Layer *l = st->getLayer(r);
+        const AVStdRoad *av = l->getAVStdRoad();
+        const int criterion = model.criterionOfRow(r);
+        if (!av || !av->getBoxChecked() || criterion < 1 || criterion > 3)
+            continue;
+        const bool current = ledger->isCurrent(l);
+        if (r == reached && !current)
+            o.problems << QStringLiteral("row %1 (%2), changed on the frost page, has its admissible value dropped "
+                                         "(%3) where it is calculated again at once")
+                              .arg(r + 1)
+                              .arg(l->getMateriau(), ledger->droppedFor(l).join(QStringLiteral(", ")));
+        if (!current)
+            continue;
+        const double held = heldAdmissible(*l, criterion);
+        const double fresh = freshAdmissible(*l, criterion, automaticSh, st->getHAssise());
+        if (!closeenough::within(held, fresh, 1e-9 * std::max(1.0, std::fabs(fresh))))
+            o.stateProblems << QStringLiteral("row %1 (%2) holds the admissible value %3 of criterion %4 where its "
+                                              "inputs give %5")
+                                   .arg(r + 1)
+                                   .arg(l->getMateriau(), StructureSnapshot::number(held))
+                                   .arg(criterion)
+                                   .arg(StructureSnapshot::number(fresh));
+    }
+    // A change of material on the frost page leaves the layer where it is, under the same traffic.
+    if ((step.action == A::FrostCategory || step.action == A::FrostLibrary) && reached < o.now.layers.size() &&
+        reached < o.before.layers.size()) {
+        QStringList lost;
+        for (const QString &key : TRAFFIC_FIELDS) {
+            if (o.now.field(reached, key) != o.before.field(reached, key))
+                lost << QStringLiteral("%1 %2 → %3").arg(key, o.before.field(reached, key), o.now.field(reached, key));
+        }
+        if (!lost.isEmpty())
+            o.problems << QStringLiteral("row %1 lost the traffic settings of its admissible value: %2")
+                              .arg(reached + 1)
+                              .arg(lost.join(QStringLiteral("; ")));
+    }
+    for (int r = 0; r < o.now.layers.size(); ++r) {
+        const Layer *l = st->getLayer(r);
+        const Material *m = model.materialOfRow(r);
+        const int category = m ? m->getIndCatMxGel() : -1;
+        if (l->getBibNum() > 0 && l->getBibNum() <= LibraryIndex::FirstAdded && category >= 0 &&
+            m_desk->db()->getFrostMat(l->getBibNum() - 1, category) && l->getBibNumMatType() != category)
+            o.stateProblems << QStringLiteral("row %1 (%2) is of frost category %3, its material's is %4")
+                                   .arg(r + 1)
+                                   .arg(l->getMateriau())
+                                   .arg(l->getBibNumMatType())
+                                   .arg(category);
+    }
 }
 
 // Every layer the step did not name keeps what it had, and its base-course mark.
@@ -777,6 +1025,10 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
 {
     CoupledDesk &desk = *m_desk;
     QRandomGenerator random(seed);
+    // The admissible values of the two upper layers and of the platform ticked and calculated on the admissible-values
+    // page, as a designer does first: from then on every step is checked to keep them current or say why not.
+    for (int row : {0, 1, desk.structure()->getLayerNb() - 1})
+        tickAndCalculate(row, QStringLiteral("2000000"), 50);
     // The frost side shown once, as a user does to see it: from then on both sides work on one structure.
     desk.showFrost(true);
     // The automatic e at the bottom of the base course's first layer, as the Qpf page leaves it once chosen: from then
@@ -841,6 +1093,7 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkMaterials(o);
             checkNotice(o);
             checkNoticeHolds(o);
+            checkAdmissible(o);
             // A project opened again is the one saved, the platform's road thickness with it.
             if (step.action == A::ProjectReopen && !closeenough::within(o.now.roadLast, o.before.roadLast, 1e-9))
                 o.problems << QStringLiteral("the platform's road thickness %1 m saved, %2 m opened")

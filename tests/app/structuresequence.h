@@ -20,6 +20,7 @@
 class CoupledDesk;
 class FrostProject;
 class QRandomGenerator;
+class RoadAdmissibleForm;
 
 class StructureSequence
 {
@@ -48,6 +49,11 @@ private:
     void checkMaterials(Outcome &o);
     void checkNotice(Outcome &o);
     void checkNoticeHolds(Outcome &o);
+    void checkAdmissible(Outcome &o);
+    void checkFrostSection(Outcome &o);
+    void renewAll(Outcome &o);
+    void loadRoadStructureFile(Outcome &o, int index);
+    void tickAndCalculate(int row, const QString &ne, int riskTenths);
     // Keeps what the project held, for the steps after which it holds it no longer.
     void remember(const Outcome &o);
 
@@ -56,6 +62,8 @@ private:
     std::unique_ptr<CoupledDesk> m_desk;
     // Reads back the files the program says it saved, with the program's libraries, without touching the project.
     std::unique_ptr<FrostProject> m_reader;
+    // The admissible-values page's form.
+    std::unique_ptr<RoadAdmissibleForm> m_admissible;
     QList<int> m_ids;
     int m_nextId = 1;
     QUrl m_savedForms[3];

@@ -1,5 +1,6 @@
 #include "structuresnapshot.h"
 
+#include "avstdroad.h"
 #include "closeenough.h"
 #include "coupleddesk.h"
 #include "frostproject.h"
@@ -114,6 +115,14 @@ StructureSnapshot StructureSnapshot::capture(CoupledDesk &desk, const QList<int>
         if (r + 1 < n) {
             f.insert(QStringLiteral("thickness"), number(l->getEpaisseur()));
             f.insert(QStringLiteral("interface"), QString::number(l->getInterface()));
+        }
+        // The settings of its admissible value that belong to its place and its traffic.
+        if (const AVStdRoad *av = l->getAVStdRoad()) {
+            f.insert(QStringLiteral("ticked"), av->getBoxChecked() ? QStringLiteral("yes") : QStringLiteral("no"));
+            f.insert(QStringLiteral("risk"), number(av->getDblR()));
+            f.insert(QStringLiteral("NE"), number(av->getDblNE()));
+            f.insert(QStringLiteral("CAM"), number(av->getDblCAM()));
+            f.insert(QStringLiteral("Ks"), number(av->getDblKs()));
         }
         ls.mark = l->getAssise() != 0;
         ls.usableThermal = usable(thermal);

@@ -22,6 +22,12 @@ QString actionName(StructureStep::Action a)
         return QStringLiteral("road ν of row");
     case A::RoadInterface:
         return QStringLiteral("road interface of row");
+    case A::RoadNew:
+        return QStringLiteral("road Nouvelle");
+    case A::RoadSaveLoad:
+        return QStringLiteral("road Sauvegarder then Charger");
+    case A::RoadAdmissible:
+        return QStringLiteral("admissible value ticked and calculated on row");
     case A::RoadBaseCourse:
         return QStringLiteral("road base-course mark of row");
     case A::UserLibrary:

@@ -16,6 +16,11 @@ struct StructureStep
         RoadModulus,    // text typed as row's modulus
         RoadNu,         // text typed as row's Poisson ratio
         RoadInterface,  // the interface button of row
+        RoadNew,        // "Nouvelle" of the road structure page, the structure shown given up
+        RoadSaveLoad,   // "Sauvegarder" of the road structure page in form value (1 the older, 2 the current), then
+                        // "Charger" of that file
+        RoadAdmissible, // the admissible-values page: row's box ticked, text typed as its NE, value as its risk in
+                        // tenths of a percent, then "Calcul des valeurs admissibles"
         RoadBaseCourse, // the base-course cell of row
         UserLibrary,    // "Charger" of the materials library window, user library file value
         FrostInsert,    // the frost "+" giving a new layer at row

@@ -165,6 +165,30 @@ void tst_CoupledStructureActions::walks_data()
                                                                                          {A::ProjectReopen}};
     QTest::newRow("e layer across structure files")
         << QList<StructureStep>{{A::FrostInsert, 0}, {A::FrostSaveLoad, -1, 2}, {A::FrostSaveLoad, -1, 1}};
+    // Rows 1, 2 and the platform have their admissible values ticked and calculated (see StructureSequence::play). The
+    // project saved and opened again first, so that the road structure holds no edit until the frost page's.
+    const StructureStep reopen{A::ProjectReopen};
+    QTest::newRow("frost thickness of a ticked layer after a save")
+        << QList<StructureStep>{reopen, {A::FrostThickness, 1, -1, "0.150"}};
+    QTest::newRow("frost category of a ticked layer after a save")
+        << QList<StructureStep>{reopen, {A::FrostCategory, 1, 2}, toRoad, reopen};
+    QTest::newRow("frost category of the ticked platform")
+        << QList<StructureStep>{reopen, {A::FrostCategory, 3, 12}, toRoad};
+    QTest::newRow("frost library autre of a ticked layer, then its thermal value")
+        << QList<StructureStep>{{A::FrostLibrary, 0, 0}, reopen, {A::FrostValue, 0, 0, "2100"}};
+    QTest::newRow("frost library of another year on a ticked layer")
+        << QList<StructureStep>{reopen, {A::FrostLibrary, 1, 1}};
+    QTest::newRow("frost + after a save") << QList<StructureStep>{reopen, {A::FrostInsert, 1}};
+    QTest::newRow("frost − after a save") << QList<StructureStep>{reopen, {A::FrostRemove, 1}};
+    QTest::newRow("frost Zpf after a save") << QList<StructureStep>{reopen, {A::FrostZpf, 1}};
+    QTest::newRow("frost ρ of a free layer after a save")
+        << QList<StructureStep>{{A::FrostLibrary, 2, 0}, reopen, {A::FrostValue, 2, 0, "1900"}};
+    QTest::newRow("road Nouvelle, then the project saved")
+        << QList<StructureStep>{toRoad, {A::RoadNew}, reopen, toRoad};
+    QTest::newRow("road Nouvelle, then a frost thickness") << QList<StructureStep>{
+        toRoad, {A::RoadNew}, {A::RoadAdmissible, 1, 50, "3000000"}, toRoad, {A::FrostThickness, 1, -1, "0.140"}};
+    QTest::newRow("road structure file read, then the project saved")
+        << QList<StructureStep>{toRoad, {A::RoadSaveLoad, -1, 2}, reopen, {A::RoadSaveLoad, -1, 1}, reopen};
 }
 
 // The walks of a user through the pages, each a fixed sequence checked as the random ones are.

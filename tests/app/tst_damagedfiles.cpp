@@ -273,6 +273,8 @@ void tst_DamagedFiles::specialFiles()
     QCOMPARE(frostBefore->getLayerNb(), 4);
 }
 
+// A coupled road and frost project: once saved, the frost side works on the road structure (three layers), which is
+// its part of the file, whatever structure of its own it held before.
 void tst_DamagedFiles::openProjects(Session &session)
 {
     session.createStdRoadProject();
@@ -425,7 +427,7 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("a frost layer's end") << "zmsp"
                                          << "EndStructure\n"
                                          << 3
-                                         << "la partie gel s'arrête dans la couche 4 de 4 annoncées, avant la clé "
+                                         << "la partie gel s'arrête dans la couche 3 de 3 annoncées, avant la clé "
                                             "« EndStructure »";
     QTest::newRow("the frost part's last key") << "zmsp"
                                                << "MeteoStationName\n"
@@ -870,7 +872,7 @@ void tst_DamagedFiles::valueNotANumberNamed()
         QCOMPARE(session.lastReadRefusal(), said);
         QVERIFY(p->getStruct(0) == before && before->getLayerNb() == 3 && p->getIsNewProject());
         QCOMPARE(session.getCouplingMG(), 5);
-        QVERIFY(frost->getStructure() == frostBefore && frostBefore->getLayerNb() == 4);
+        QVERIFY(frost->getStructure() == frostBefore && frostBefore->getLayerNb() == 3);
         QCOMPARE(frost->getKi(), 2.5);
         QCOMPARE(frost->getQpf()->getAn(), 9.0);
         // The file as saved opens, and the refusal goes with the next open.

@@ -2098,6 +2098,201 @@ TestCase {
         compare(findChild(schema, "bandLabel3").text, "autre : 10.0cm");
     }
 
+    // A coupled project just saved: the road structure holds no edit. Each change made on the frost structure page is
+    // the road structure's change too: the road page's "Nouvelle" then asks whether to save it first, and "Annuler"
+    // keeps the structure as changed.
+    function test_frostChangesAskBeforeTheRoadReplacesThem() {
+        openFrostSide();
+        var path = testHelper.workDir() + "/gel-changes.zmsp";
+        verify(testHelper.removeFile(path));
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-changes.zmsp"));
+        verify(!h.page().isMessageBox, field("messageText").text);
+        var changes = [{
+            "what": "a thickness typed",
+            "make": function() {
+                input.typeInto(field("thicknessG1"), "0.15");
+            }
+        }, {
+            "what": "a category picked",
+            "make": function() {
+                input.pickText(field("categoryG1"), "eme");
+            }
+        }, {
+            "what": "the library autre picked",
+            "make": function() {
+                input.pick(field("libraryG0"), 0);
+            }
+        }, {
+            "what": "ρ typed on the free layer",
+            "make": function() {
+                input.typeInto(field("roG0"), "2100");
+            }
+        }, {
+            "what": "a layer added",
+            "make": function() {
+                input.click(field("addBelowG1"));
+            }
+        }, {
+            "what": "a layer removed",
+            "make": function() {
+                input.click(field("removeG2"));
+            }
+        }, {
+            "what": "the platform top moved",
+            "make": function() {
+                input.click(field("zpfButton1"));
+            }
+        }, {
+            "what": "a title typed",
+            "make": function() {
+                input.typeInto(field("frostTitleField"), "Variante gel");
+            }
+        }];
+        for (var i = 0; i < changes.length; ++i) {
+            var what = changes[i].what;
+            h.drawerEntry("save");
+            verify(!h.page().isMessageBox, what + ": " + field("messageText").text);
+            verify(!field("structModelM").edited, what + ": the structure saved with the project");
+            input.click(field("structBtn"));
+            changes[i].make();
+            var shown = frostRows();
+            showRoadSide();
+            input.click(field("stepButton0"));
+            input.click(field("btnNew"));
+            var question = findChild(field("structurePageRoot"), "saveBeforeReplacing");
+            verify(question !== null, what + ": the road page's \"Nouvelle\" replaces the change without asking");
+            input.answer(question, Dialog.Cancel);
+            tryVerify(function() {
+                return findChild(field("structurePageRoot"), "saveBeforeReplacing") === null;
+            }, 10000, what + ": the question closes");
+            showFrostSide();
+            compare(frostRows(), shown, what + ": the change kept");
+        }
+    }
+
+    // A layer's admissible value ticked and calculated on the road side, then its frost category changed on the frost
+    // page: the layer keeps its box, risk, CAM, NE and Ks, and the road page shows at once the value of its new
+    // material, the method's value from the inputs the form now shows.
+    function test_frostCategoryKeepsTheAdmissibleValue() {
+        openFrostSide();
+        showRoadSide();
+        input.click(field("stepButton3"));
+        tryVerify(function() {
+            return field("valAdmPage").visible;
+        });
+        var record = function record() {
+            return session().getStdRoadProject().getStruct(0).getLayer(1).getAVStdRoad();
+        };
+        input.click(field("avCheck1"));
+        input.typeInto(field("av_cam"), "0,8");
+        input.typeInto(field("avSpin_risk"), "5.0");
+        input.typeInto(field("av_ne"), "1500000");
+        input.pick(field("avKs"), 3);
+        input.click(field("avCalculate"));
+        var before = record().getEpsiT();
+        verify(before > 0, "εt " + before);
+        showFrostSide();
+        input.click(field("structBtn"));
+        input.pickText(field("categoryG1"), "eme");
+        showRoadSide();
+        tryVerify(function() {
+            return field("valAdmPage").visible;
+        });
+        verify(field("avCheck1").checked, "the box stays ticked");
+        verify(record().getBoxChecked());
+        var value = record().getEpsiT();
+        verify(value > 0 && value !== before, "εt " + before + " then " + value);
+        compare(field("avValue1").text, value.toFixed(3));
+        // The row's form: the traffic settings kept, the new material's fatigue data.
+        input.click(field("avLabel1"));
+        compare(field("avForm").selectedRow, 1);
+        compare(field("av_cam").text, "0.8");
+        compare(field("av_ne").text, "1500000");
+        fuzzyCompare(record().getDblR(), 0.05, 1e-12);
+        compare(field("avForm").ksIndex, 3);
+        // X6·(NE/10⁶)^b·kr·kc·ks·√(E(10 °C, 10 Hz)/E(θeq, f)), b = -1/(-1/b), kr = 10^(-u·b·δ), δ = √(Sn² + (2·Sh/b)²),
+        // u = -1.6442 for 5 % in the method's table.
+        var n = function n(key) {
+            return Number(field("av_" + key).text);
+        };
+        var b = -1 / n("munb");
+        var delta = Math.sqrt(n("sn") * n("sn") + Math.pow(2 * n("sh") / b, 2));
+        var kr = Math.pow(10, 1.6442 * b * delta);
+        var expected = n("epsi6") * Math.pow(1.5, b) * kr * field("avForm").kc / 10 * Math.sqrt(n("edd") / n("etf"));
+        verify(Math.abs(value - expected) <= 0.0001 * expected, "εt " + value + ", expected " + expected);
+        compare(session().getStdRoadProject().getStruct(0).getLayer(1).getMateriau(), "eb-eme1");
+    }
+
+    // Road "Nouvelle" on a coupled project: the frost side takes the new structure at once, each layer of its
+    // material's frost category; the project saved then holds it as its frost part, and the frost page shows it.
+    function test_roadNewStructureIsTheFrostSidesAtOnce() {
+        openFrostSide();
+        showRoadSide();
+        input.click(field("stepButton0"));
+        input.typeInto(field("thickness0"), "0.09");
+        input.click(field("btnNew"));
+        input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
+        var road = session().getStdRoadProject().getStruct(0);
+        fuzzyCompare(road.getLayer(0).getEpaisseur(), 0.08, 1e-12);
+        verify(frost().getStructure() === road, "the frost side works on the new structure");
+        compare([0, 1, 2, 3].map(function(i) {
+            return road.getLayer(i).getBibNumMatType();
+        }), [0, 1, 1, 13]);
+        var path = testHelper.workDir() + "/gel-nouvelle.zmsp";
+        verify(testHelper.removeFile(path));
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-nouvelle.zmsp"));
+        verify(!h.page().isMessageBox, field("messageText").text);
+        var items = testHelper.fileItems(path);
+        var count = items.indexOf("NbCoucheStructure\n");
+        verify(count > 0, "no frost structure in the file");
+        compare(items[count + 1], "4");
+        verify(items.slice(count).indexOf("eb-gb3") > 0, "the frost part's layers are the road's");
+        showFrostSide();
+        input.click(field("structBtn"));
+        compare(frostRows().map(function(r) {
+            return r.split(" | ").slice(0, 2).join(" | ");
+        }), ["NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]);
+    }
+
+    // Road "Charger" of a structure file on a coupled project: the structure read is the frost side's at once, each
+    // library layer of its material's frost category, and the project saved holds it as its frost part.
+    function test_roadStructureFileIsTheFrostSidesAtOnce() {
+        openFrostSide();
+        showRoadSide();
+        input.click(field("stepButton0"));
+        var page = field("structurePageRoot");
+        input.click(field("addTop"));
+        compare(field("structModelM").count, 5);
+        verify(testHelper.removeFile(testHelper.workDir() + "/cinq.sru"));
+        input.click(field("btnSave"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
+        input.click(field("remove0"));
+        compare(field("structModelM").count, 4);
+        input.click(field("btnLoad"));
+        input.answer(findChild(page, "saveBeforeReplacing"), Dialog.No);
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
+        tryVerify(function() {
+            return !field("busy").running && field("structModelM").count === 5;
+        }, 20000, "the structure file read");
+        var road = session().getStdRoadProject().getStruct(0);
+        verify(frost().getStructure() === road, "the frost side works on the structure read");
+        compare([1, 2, 3, 4].map(function(i) {
+            return road.getLayer(i).getBibNumMatType();
+        }), [0, 1, 1, 13]);
+        var path = testHelper.workDir() + "/gel-charger.zmsp";
+        verify(testHelper.removeFile(path));
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-charger.zmsp"));
+        verify(!h.page().isMessageBox, field("messageText").text);
+        var items = testHelper.fileItems(path);
+        var count = items.indexOf("NbCoucheStructure\n");
+        verify(count > 0, "no frost structure in the file");
+        compare(items[count + 1], "5");
+    }
+
     // An automatic e on a structure whose platform has no modulus: the page says which layer and what to do.
     function test_automaticEWithoutAModulus() {
         openFrostSide();

@@ -7,6 +7,7 @@ import RoadNumbers 1.0
 import RoadResultsModels 1.0
 import RoadStructureModel 1.0
 import RoadTrafficForm 1.0
+import StructureCoupling 1.0
 import "gel"
 import "mech"
 import "mech/structure"
@@ -151,7 +152,6 @@ Item {
     // over them loses nothing, and their pages ask nothing first.
     function filed() {
         loadForm.keepAsFiled();
-        structModelM.edited = false;
         frostStructureEdited = false;
     }
 
@@ -188,22 +188,13 @@ Item {
     }
 
     function updateMStruct() {
-        structModelM.reload();
-        // The base-course height and the spread it gives follow the structure whenever Sh is automatic.
-        structModelM.calculateAutoSh();
+        structureCoupling.updateMStruct();
         titreStructure = structModelM.title;
     }
 
     // Frost rows rebuilt from the frost structure.
     function updateGStruct() {
-        structModelG.reload();
-        if (frostShown) {
-            // The shared platform takes its frost depth; the road project keeps its own thickness aside.
-            if (couplingMG === 1)
-                project.beginFrostForm();
-
-            structModelG.fitLastLayer();
-        }
+        structureCoupling.updateGStruct();
         titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
     }
 
@@ -217,50 +208,45 @@ Item {
 
     // Direction 1: the frost structure becomes the road structure; 0: the road structure is handed to the frost side.
     function coupling(direction) {
-        if (direction === 1) {
-            mySession.frostTostdRoad();
-            structModelM.takeHandOver();
-            titreStructure = structModelM.title;
-        } else if (frostShown) {
-            // The road structure is handed over whenever the frost side is shown; until then it stays as it is.
-            mySession.stdRoadToFrost();
-            updateGStruct();
-        }
+        structureCoupling.coupling(direction);
+        titreStructure = structModelM.title;
+        titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
     }
 
     function addLayer(position) {
-        structModelG.addLayer(position);
+        structureCoupling.addFrostLayer(position);
         frostStructureEdited = true;
     }
 
     function eraseLayer(position) {
-        structModelG.removeLayer(position);
+        structureCoupling.removeFrostLayer(position);
         frostStructureEdited = true;
     }
 
     function showFrost(on) {
+        structureCoupling.showFrost(on);
+        // The layers above the platform again, now with the thermal data the frost side completed.
+        if (on)
+            updateqmLayerModel();
+
+    }
+
+    // The frost window shown, or the mechanical one, once the structure is handed over to it: before the rows are
+    // rebuilt, so that the pages of the side left see none of it.
+    function showFrostWindow(on) {
         // The frost page left last shows again at once: the Qpf page looks its layer up among the layers above the
         // platform as they are now, so their list is made before it shows.
-        if (on) {
-            if (couplingMG === 1)
-                mySession.stdRoadToFrost();
-
+        if (on)
             updateqmLayerModel();
-        }
+
         frostShown = on;
         if (on) {
             frostLoader.active = true;
             initDrawerList(inGVerif ? 2 : 10);
-            updateGStruct();
-            structModelG.completeThermalData();
-            updateqmLayerModel();
+            titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
         } else {
-            // The shared platform layer has the road's thickness again.
-            if (couplingMG === 1)
-                project.endFrostForm();
-
             initDrawerList(inMResults ? 1 : 0);
-            updateMStruct();
+            titreStructure = structModelM.title;
         }
     }
 
@@ -374,16 +360,16 @@ Item {
         trafficForm.trafic = project.getTraficRoutier();
         isShAutomatic = project.getIsShAutomatic();
         initDrawerList(0);
-        structModelM.reloadLibraries();
-        updateMStruct();
-        filed();
         couplingMG = mySession.getCouplingMG();
         // The frost window read the project it was made with: it is made again from the project read, and the frost
         // side, when shown, works on the structure read.
         frostLoader.active = false;
         inGVerif = false;
+        structureCoupling.projectOpened();
+        titreStructure = structModelM.title;
+        filed();
         if (frostShown)
-            showFrost(true);
+            updateqmLayerModel();
 
         root.forceActiveFocus();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
@@ -486,15 +472,18 @@ Item {
         objectName: "structModelG"
         materialDB: mySession.getMaterialDB()
         project: mySession.getFrostProject()
-        coupled: root.couplingMG === 1
-        // The road structure page says what a change made here gave the shared layer.
-        onCarriedToRoad: root.project.noteHandOver(row, said)
-        // The road side reads the same layers: what it derives from them (the base-course height, Sh) follows now.
-        onModified: {
-            if (root.couplingMG === 1)
-                structModelM.followSharedLayers();
+    }
 
-        }
+    // What the window does with the structure its two sides share, for each action of the user on it: the frost
+    // page's changes reach the road side through it.
+    StructureCoupling {
+        id: structureCoupling
+
+        objectName: "structureCoupling"
+        session: mySession
+        roadModel: structModelM
+        frostModel: structModelG
+        onSideShown: root.showFrostWindow(on)
     }
 
     ListModel {
@@ -577,9 +566,7 @@ Item {
         sourceComponent: BiblioMateriaux {
             onClosing: matBibWin.active = false
             onLibraryLoaded: {
-                structModelM.reloadLibraries();
-                structModelM.userLayersToOther();
-                structModelM.calculateAutoSh();
+                structureCoupling.userLibraryLoaded();
                 matBibWin.active = false;
                 root.sayUserLayersNotice();
             }

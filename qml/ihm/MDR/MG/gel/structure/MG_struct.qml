@@ -47,15 +47,9 @@ Item {
     }
 
     function newStructure() {
-        structModelG.newStructure();
-        afterNewStructure();
-    }
-
-    function afterNewStructure() {
-        if (couplingMG === 1)
-            coupling(1);
-
-        updateGStruct();
+        structureCoupling.newFrostStructure();
+        titreStructureG = frostProject.getFrostStructureTitle();
+        titreStructure = structModelM.title;
         frostStructureEdited = false;
     }
 
@@ -172,7 +166,7 @@ Item {
     }
 
     function loadFile(address) {
-        var messages = frostProject.loadStructureFromFile(address);
+        var messages = structureCoupling.loadFrostStructureFile(address);
         var loaded = false;
         var problems = [];
         var error = false;
@@ -189,11 +183,7 @@ Item {
         }
         if (loaded) {
             titreStructureG = frostProject.getFrostStructureTitle();
-            frostProject.getStructure().setTitleText(titreStructureG);
-            if (couplingMG === 1)
-                coupling(1);
-
-            updateGStruct();
+            titreStructure = structModelM.title;
             frostStructureEdited = false;
         }
         if (problems.length > 0) {
@@ -407,7 +397,8 @@ Item {
                             return ;
 
                         titreStructureG = text;
-                        root.frostProject.getStructure().setTitleText(text);
+                        structureCoupling.setFrostTitle(text);
+                        titreStructure = structModelM.title;
                         frostStructureEdited = true;
                     }
                 }

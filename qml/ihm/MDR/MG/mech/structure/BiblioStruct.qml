@@ -11,16 +11,9 @@ BiblioStructWindow {
     }
 
     function refreshModule() {
-        mySession.getStdRoadProject().clearHandOverNotes();
-        structModelM.reloadLibraries();
-        drWinRoot.updateMStruct();
+        structureCoupling.catalogueStructureTaken();
+        drWinRoot.titreStructure = structModelM.title;
         console.debug("structModelM.count " + structModelM.count);
-        structModelM.fromLibToCppVaAll();
-        structModelM.edited = false;
-        if (drWinRoot.couplingMG !== 0) {
-            drWinRoot.coupling(0);
-            drWinRoot.updateGStruct();
-        }
     }
 
     variant: "road"

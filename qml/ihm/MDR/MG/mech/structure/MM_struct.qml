@@ -161,7 +161,7 @@ Item {
 
     function runAction(action) {
         if (action === 0) {
-            structModelM.newStructure();
+            structureCoupling.newRoadStructure();
             report(-1, "", "");
         } else if (action === 1) {
             var d = chooser(qsTr("Sélection du répertoire et du nom du fichier structure à charger"), true);
@@ -176,16 +176,10 @@ Item {
     // error, and every error and warning of the reader is shown.
     function loadStructureFile(address) {
         runBusy(function() {
-            var result = project.loadStructureFileReport(address);
+            var result = structureCoupling.loadRoadStructureFile(address);
             if (result.loaded) {
-                updateMStruct();
-                structModelM.fromLibToCppVaAll();
-                structModelM.edited = false;
+                titreStructure = structModelM.title;
                 root.report(-1, "", "");
-                if (couplingMG !== 0) {
-                    coupling(0);
-                    updateGStruct();
-                }
             }
             if (result.severity > 0) {
                 var box = reportTemplate.createObject(root, {

@@ -1,0 +1,272 @@
+#include "structurecoupling.h"
+
+#include "frostproject.h"
+#include "froststructuremodel.h"
+#include "roadstructuremodel.h"
+#include "session.h"
+#include "stdroadproject.h"
+#include "structure.h"
+
+StructureCoupling::StructureCoupling(QObject *parent) : QObject(parent) {}
+
+void StructureCoupling::setSession(Session *session)
+{
+    if (m_session == session)
+        return;
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
+    m_session = session;
+    if (m_session)
+        connect(m_session, &Session::stdRoadSaved, this, &StructureCoupling::projectSaved);
+    syncCoupled();
+    emit sessionChanged();
+}
+
+void StructureCoupling::setRoadModel(RoadStructureModel *model)
+{
+    if (m_road == model)
+        return;
+    m_road = model;
+    emit roadModelChanged();
+}
+
+void StructureCoupling::setFrostModel(FrostStructureModel *model)
+{
+    if (m_frost == model)
+        return;
+    if (m_frost)
+        disconnect(m_frost, nullptr, this, nullptr);
+    m_frost = model;
+    if (m_frost) {
+        connect(m_frost, &FrostStructureModel::edited, this, &StructureCoupling::frostEdited);
+        connect(m_frost, &FrostStructureModel::carriedToRoad, this, &StructureCoupling::frostCarried);
+        connect(m_frost, &FrostStructureModel::modified, this, &StructureCoupling::frostModified);
+    }
+    syncCoupled();
+    emit frostModelChanged();
+}
+
+bool StructureCoupling::coupled() const
+{
+    return m_session && m_session->getCouplingMG() == 1;
+}
+
+// The frost rows carry a change of material to the road side only while both sides share the structure.
+void StructureCoupling::syncCoupled()
+{
+    if (m_frost)
+        m_frost->setCoupled(coupled());
+}
+
+void StructureCoupling::updateMStruct()
+{
+    if (!m_road)
+        return;
+    m_road->reload();
+    // The base-course height and the spread it gives follow the structure whenever Sh is automatic.
+    m_road->calculateAutoSh();
+}
+
+void StructureCoupling::updateGStruct()
+{
+    if (!m_frost)
+        return;
+    m_frost->reload();
+    if (!m_frostShown)
+        return;
+    // The shared platform takes its frost depth; the road project keeps its own thickness aside.
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    if (coupled() && road)
+        road->beginFrostForm();
+    m_frost->fitLastLayer();
+}
+
+void StructureCoupling::showFrost(bool on)
+{
+    if (!m_session)
+        return;
+    syncCoupled();
+    const bool changed = m_frostShown != on;
+    m_frostShown = on;
+    if (on) {
+        if (coupled())
+            m_session->stdRoadToFrost();
+    } else {
+        // The shared platform layer has the road's thickness again.
+        StdRoadProject *road = m_session->getStdRoadProject();
+        if (coupled() && road)
+            road->endFrostForm();
+    }
+    if (changed)
+        emit frostShownChanged();
+    emit sideShown(on);
+    if (on) {
+        updateGStruct();
+        if (m_frost)
+            m_frost->completeThermalData();
+    } else {
+        updateMStruct();
+    }
+}
+
+void StructureCoupling::coupling(int direction)
+{
+    if (!m_session)
+        return;
+    if (direction == 1) {
+        m_session->frostTostdRoad();
+        if (m_road)
+            m_road->takeHandOver();
+        return;
+    }
+    // The structure the road side just made or read is the frost side's at once: a save, the frost page and the
+    // layers' frost categories never see the one it replaced.
+    StdRoadProject *road = m_session->getStdRoadProject();
+    m_session->stdRoadToFrost();
+    if (!m_frostShown && road)
+        road->endFrostForm();
+    updateGStruct();
+}
+
+void StructureCoupling::newRoadStructure()
+{
+    if (!m_road)
+        return;
+    m_road->newStructure();
+    if (coupled())
+        coupling(0);
+}
+
+QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
+{
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    if (!road || !m_road)
+        return {};
+    const QVariantMap report = road->loadStructureFileReport(file);
+    if (report.value(QStringLiteral("loaded")).toBool()) {
+        updateMStruct();
+        m_road->fromLibToCppVaAll();
+        m_road->setEdited(false);
+        if (coupled())
+            coupling(0);
+    }
+    return report;
+}
+
+void StructureCoupling::catalogueStructureTaken()
+{
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    if (!road || !m_road)
+        return;
+    road->clearHandOverNotes();
+    m_road->reloadLibraries();
+    updateMStruct();
+    m_road->fromLibToCppVaAll();
+    m_road->setEdited(false);
+    if (coupled())
+        coupling(0);
+}
+
+void StructureCoupling::newFrostStructure()
+{
+    if (!m_frost)
+        return;
+    m_frost->newStructure();
+    if (coupled())
+        coupling(1);
+    updateGStruct();
+}
+
+QStringList StructureCoupling::loadFrostStructureFile(const QUrl &file)
+{
+    FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
+    if (!frost)
+        return {};
+    const QStringList messages = frost->loadStructureFromFile(file);
+    if (!messages.contains(frost->getLoadErrorMessage(1, 0, QString(), QString())))
+        return messages;
+    if (Structure *s = frost->getStructure())
+        s->setTitleText(frost->getFrostStructureTitle());
+    if (coupled())
+        coupling(1);
+    updateGStruct();
+    return messages;
+}
+
+void StructureCoupling::setFrostTitle(const QString &title)
+{
+    if (coupled() && m_road) {
+        m_road->setTitle(title);
+        return;
+    }
+    FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
+    if (Structure *s = frost ? frost->getStructure() : nullptr)
+        s->setTitleText(title);
+}
+
+void StructureCoupling::addFrostLayer(int position)
+{
+    if (m_frost)
+        m_frost->addLayer(position);
+}
+
+void StructureCoupling::removeFrostLayer(int position)
+{
+    if (m_frost)
+        m_frost->removeLayer(position);
+}
+
+void StructureCoupling::userLibraryLoaded()
+{
+    if (!m_road)
+        return;
+    m_road->reloadLibraries();
+    m_road->userLayersToOther();
+    m_road->calculateAutoSh();
+}
+
+void StructureCoupling::projectOpened()
+{
+    syncCoupled();
+    if (m_road) {
+        m_road->reloadLibraries();
+        updateMStruct();
+        // The file holds the structure shown.
+        m_road->setEdited(false);
+    }
+    // The frost side, when shown, works on the structure read.
+    if (m_frostShown)
+        showFrost(true);
+    else if (m_frost)
+        m_frost->reload();
+}
+
+// What the user changed on the frost page is the road structure's change too: it differs from any file, and the
+// layer it reached has the admissible value of what it now holds.
+void StructureCoupling::frostEdited(int row)
+{
+    if (coupled() && m_road)
+        m_road->takeFrostEdit(row);
+}
+
+// The road structure page says what a change made on the frost page gave the shared layer.
+void StructureCoupling::frostCarried(int row, const QString &said)
+{
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    if (road)
+        road->noteHandOver(row, said);
+}
+
+// The road side reads the same layers: what it derives from them (the base-course height, Sh) follows now.
+void StructureCoupling::frostModified()
+{
+    if (coupled() && m_road)
+        m_road->followSharedLayers();
+}
+
+// The project file just written holds the structure shown.
+void StructureCoupling::projectSaved()
+{
+    if (m_road)
+        m_road->setEdited(false);
+}

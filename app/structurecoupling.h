@@ -1,0 +1,93 @@
+// What the road design window does with the structure that its mechanical and frost sides share, for each action of
+// the user on it: a structure made, read or handed over, a page switch, a library loaded, a project opened, and every
+// change made on the frost structure page. The window's pages call these, and the suites call the same, so that both
+// run one sequence.
+#pragma once
+
+#include "froststructuremodel.h"
+#include "roadstructuremodel.h"
+#include "session.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+class StructureCoupling : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Session *session READ session WRITE setSession NOTIFY sessionChanged)
+    Q_PROPERTY(RoadStructureModel *roadModel READ roadModel WRITE setRoadModel NOTIFY roadModelChanged)
+    Q_PROPERTY(FrostStructureModel *frostModel READ frostModel WRITE setFrostModel NOTIFY frostModelChanged)
+    // The frost side is shown: its structure is in frost form (the platform as deep as the frost calculation takes it).
+    Q_PROPERTY(bool frostShown READ frostShown NOTIFY frostShownChanged)
+
+public:
+    explicit StructureCoupling(QObject *parent = nullptr);
+
+    Session *session() const { return m_session; }
+    void setSession(Session *session);
+    RoadStructureModel *roadModel() const { return m_road; }
+    void setRoadModel(RoadStructureModel *model);
+    FrostStructureModel *frostModel() const { return m_frost; }
+    void setFrostModel(FrostStructureModel *model);
+    bool frostShown() const { return m_frostShown; }
+    // Both sides work on one structure (the project's coupling flag).
+    bool coupled() const;
+
+    // The road rows rebuilt from structure 0, with what follows from its layers.
+    Q_INVOKABLE void updateMStruct();
+    // The frost rows rebuilt from the frost structure, in frost form while the frost side is shown.
+    Q_INVOKABLE void updateGStruct();
+    // The mechanics / frost switch: the structure is handed over to the side shown, which the window then shows
+    // (sideShown) before the rows are rebuilt, so that the side left reacts no more to the changes they bring.
+    Q_INVOKABLE void showFrost(bool on);
+    // 1: the frost structure becomes the road one; 0: the road structure becomes the frost one at once, in road form
+    // while the road side is shown.
+    Q_INVOKABLE void coupling(int direction);
+
+    // The road structure page's "Nouvelle": the default road structure, which the frost side takes at once.
+    Q_INVOKABLE void newRoadStructure();
+    // The road structure page's "Charger" of a structure file: the project's reading report (see
+    // StdRoadProject::loadStructureFileReport); a structure read takes the place of the shown one on both sides.
+    Q_INVOKABLE QVariantMap loadRoadStructureFile(const QUrl &file);
+    // A structure of the catalogue copied into structure 0: both sides show it.
+    Q_INVOKABLE void catalogueStructureTaken();
+    // The frost structure page's "Nouvelle" (once agreed): the default frost structure, handed to the road side.
+    Q_INVOKABLE void newFrostStructure();
+    // The frost structure page's "Charger" of a structure file: the reader's messages (see
+    // FrostProject::loadStructureFromFile); a structure read is handed to the road side.
+    Q_INVOKABLE QStringList loadFrostStructureFile(const QUrl &file);
+    // The title typed on the frost structure page: coupled, the road structure's title too, which then differs from
+    // any file.
+    Q_INVOKABLE void setFrostTitle(const QString &title);
+    // The frost structure page's "+" (at position) and "−".
+    Q_INVOKABLE void addFrostLayer(int position);
+    Q_INVOKABLE void removeFrostLayer(int position);
+    // The materials library window loaded a user library: the road layers bound to it follow.
+    Q_INVOKABLE void userLibraryLoaded();
+    // A project file was opened into the project: both sides show what it holds.
+    Q_INVOKABLE void projectOpened();
+
+signals:
+    void sessionChanged();
+    void roadModelChanged();
+    void frostModelChanged();
+    void frostShownChanged();
+    // The window shows its frost pages (on) or its mechanical ones now: the structure is handed over to that side,
+    // and its rows are rebuilt right after. Also when the frost side is shown again over a project just opened.
+    void sideShown(bool on);
+
+private:
+    void frostEdited(int row);
+    void frostCarried(int row, const QString &said);
+    void frostModified();
+    void projectSaved();
+    void syncCoupled();
+
+    QPointer<Session> m_session;
+    QPointer<RoadStructureModel> m_road;
+    QPointer<FrostStructureModel> m_frost;
+    bool m_frostShown = false;
+};
