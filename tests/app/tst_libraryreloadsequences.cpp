@@ -9,6 +9,7 @@
 #include "coupleddesk.h"
 #include "frostmat.h"
 #include "layer.h"
+#include "libraryvalues.h"
 #include "materialdb.h"
 #include "roadadmissibleform.h"
 #include "stdroadproject.h"
@@ -47,7 +48,8 @@ const char *const NT[3] = {"!;uw-nt;gntSo;Labo W;400;0.35;;;;-0.222;16000;12000;
 
 // What each file gives each material, written out from its line: the modulus at 15 °C and 10 Hz (an asphalt's
 // halfway between its 10 °C and 20 °C moduli), and an unbound gravel's A at a traffic below 250 000 (its first
-// constant), as no traffic is typed.
+// constant), as no traffic is typed; a layer that took the material in place of another keeps that one's traffic,
+// and its A is then the one of that traffic (highTrafficA at 250 000 and more).
 Values given(int file, const QString &material)
 {
     if (material == QLatin1String("uw-bb")) {
@@ -138,6 +140,13 @@ Values given(int file, const QString &material)
                           {"ldang", 1.9},
                           {"ldag", 2.1}}};
     return v[file];
+}
+
+// An unbound gravel's A at a traffic of 250 000 and more (its second constant), file by file.
+double highTrafficA(int file)
+{
+    const double a[3] = {12000, 13000, 11000};
+    return a[file];
 }
 
 double heldValue(const Layer *l, const QString &key)
@@ -403,6 +412,9 @@ QStringList tst_LibraryReloadSequences::play(quint32 seed, int steps)
             Values expected = given(current, was.material);
             for (auto t = was.typed.cbegin(); t != was.typed.cend(); ++t)
                 expected.insert(t.key(), t.value());
+            if (expected.contains(QStringLiteral("a")) && !was.typed.contains(QStringLiteral("a")) &&
+                held->getAVStdRoad()->getDblNE() >= LibraryValues::HIGH_TRAFFIC_NE)
+                expected.insert(QStringLiteral("a"), highTrafficA(current));
             // An asphalt's E(θeq, f) is its modulus, which follows its material's law: never typed.
             if (was.material == QLatin1String("uw-bb")) {
                 expected.insert(QStringLiteral("module"), given(current, was.material).value("module"));
