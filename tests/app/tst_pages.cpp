@@ -3,6 +3,7 @@
 #include "../support/notepdf.h"
 #include "filedialoguser.h"
 #include "filesizelimit.h"
+#include "qmlwarninggate.h"
 #include "startup.h"
 #include "stringitems.h"
 #include "stringitemwriter.h"
@@ -392,11 +393,18 @@ private:
 int main(int argc, char **argv)
 {
     Startup::prepareProcess();
-    // The program's kind of application, so that the pages open the same file dialogs as for a user.
-    QApplication app(argc, argv);
-    QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
-    return quick_test_main_with_setup(argc, argv, "pages", nullptr, &setup);
+    QmlWarningGate gate(argc, argv);
+    int failures = 0;
+    {
+        int count = gate.argc();
+        // The program's kind of application, so that the pages open the same file dialogs as for a user.
+        QApplication app(count, gate.argv());
+        QTEST_SET_MAIN_SOURCE_PATH
+        Setup setup;
+        failures = quick_test_main_with_setup(count, gate.argv(), "pages", nullptr, &setup);
+    }
+    // The windows and the application are gone: what they printed on the way out is counted too.
+    return gate.verdict(failures);
 }
 
 #include "tst_pages.moc"
