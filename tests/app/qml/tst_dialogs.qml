@@ -7,6 +7,10 @@ TestCase {
     id: tc
 
     property MainWindowHarness h
+    // A dialog made from its document here takes its context from this document, not from the window where the pages
+    // make it: the window's font and sizes it reads are given here under the window's names.
+    readonly property QtObject myFont: h.win ? findChild(h.win, "myFont") : null
+    readonly property QtObject styleGraphique: h.win ? findChild(h.win, "styleGraphique") : null
 
     function cleanup() {
         h.close();
