@@ -125,8 +125,9 @@ Item {
             Layout.preferredWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
             Layout.maximumWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
             Layout.fillHeight: true
-            // The bar beside the lists, not over their right edge.
-            contentWidth: availableWidth - (ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0)
+            // The bar beside the lists, not over their right edge. Its room is kept whether it shows or not: a width
+            // that followed the bar would change the wrapped lines' height, and so the bar again.
+            contentWidth: availableWidth - ScrollBar.vertical.width
             clip: true
             ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 

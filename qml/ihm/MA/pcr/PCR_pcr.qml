@@ -56,14 +56,18 @@ Item {
         objectName: "pcrView"
         anchors.fill: parent
         anchors.margins: 4 * styleGraphique.k
-        contentHeight: column.implicitHeight
+        // The column's height, which follows its implicit height once laid out: reading the implicit height lays the
+        // column out there and then, inside this binding, which it changes.
+        contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         ColumnLayout {
             id: column
 
-            width: view.width - (view.ScrollBar.vertical.visible ? view.ScrollBar.vertical.width : 0)
+            // The bar's room is kept whether it shows or not: a width that followed the bar would change the text's
+            // wrapping, the height, and so the bar again.
+            width: view.width - view.ScrollBar.vertical.width
             spacing: 2 * styleGraphique.k
 
             Label {
