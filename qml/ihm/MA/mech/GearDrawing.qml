@@ -136,6 +136,9 @@ ColumnLayout {
         objectName: "gearDrawing"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // Drawn again at its new size: a canvas keeps the picture of its last paint and stretches it.
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
         // The wheel under the pointer and the measured ones are drawn apart.
         onHoveredChanged: requestPaint()
         onPickedChanged: requestPaint()
