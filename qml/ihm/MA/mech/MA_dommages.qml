@@ -24,6 +24,8 @@ Item {
     property var drawn: []
     property real maxShown: 0
     property string rserText: ""
+    // An export was said below the side panel's fold: the line is brought into sight once the panel has room for it.
+    property bool exportToReveal: false
     // The layer (from 1) and the criterion of the first plane shown; no title before a calculation.
     property int titleLayer: 0
     property string titleCriterion: ""
@@ -100,7 +102,32 @@ Item {
         }
     }
 
+    // The export's line scrolled into sight, the least that shows it whole, once the column has placed it below the
+    // buttons and the panel has grown to hold it.
+    function revealExportStatus() {
+        var view = side.contentItem;
+        var bottom = exportStatus.mapToItem(view.contentItem, 0, exportStatus.height).y;
+        var placed = exportStatus.height > 0 && exportStatus.y >= exportButtons.y + exportButtons.height;
+        if (!placed || bottom > view.contentHeight + 0.5)
+            return ;
+
+        if (bottom > view.contentY + view.height)
+            view.contentY = bottom - view.height;
+
+        exportToReveal = false;
+    }
+
     objectName: "maDommages"
+
+    Connections {
+        function onContentHeightChanged() {
+            if (root.exportToReveal)
+                root.revealExportStatus();
+
+        }
+
+        target: side.contentItem
+    }
 
     Connections {
         function onDamageShown() {
@@ -286,6 +313,8 @@ Item {
                 }
 
                 Flow {
+                    id: exportButtons
+
                     Layout.fillWidth: true
                     spacing: styleGraphique.k
 
@@ -298,18 +327,11 @@ Item {
                             // The export names the plane by its layer and its side (0 upper, 1 lower).
                             var code = grid ? grid.getCalculatedPlans()[root.plane1] : 0;
                             exportStatus.text = mdr_win.afterExport(root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)));
+                            root.exportToReveal = exportStatus.text !== "";
+                            if (root.exportToReveal)
+                                root.revealExportStatus();
+
                         }
-                    }
-
-                    Label {
-                        id: exportStatus
-
-                        objectName: "damageExportStatus"
-                        // A line of its own, wrapped: the file's path has no spaces to break at.
-                        width: parent.width
-                        visible: text !== ""
-                        wrapMode: Text.Wrap
-                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                     Button {
@@ -319,6 +341,28 @@ Item {
                         onClicked: root.project.openRserPDFGuide()
                     }
 
+                }
+
+                // Below both buttons, so that neither moves when the export is said.
+                Label {
+                    id: exportStatus
+
+                    objectName: "damageExportStatus"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    onYChanged: {
+                        if (root.exportToReveal)
+                            root.revealExportStatus();
+
+                    }
+                    onHeightChanged: {
+                        if (root.exportToReveal)
+                            root.revealExportStatus();
+
+                    }
+                    // Wrapped anywhere: the file's path has no spaces to break at.
+                    wrapMode: Text.Wrap
+                    font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
             }
