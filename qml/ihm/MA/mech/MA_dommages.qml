@@ -24,6 +24,8 @@ Item {
     property var drawn: []
     property real maxShown: 0
     property string rserText: ""
+    // Whether the traffic of the damage shown moves at all: without movement its damage is 0 everywhere.
+    property bool moving: true
     // An export was said below the side panel's fold: the line is brought into sight once the panel has room for it.
     property bool exportToReveal: false
     // The layer (from 1) and the criterion of the first plane shown; no title before a calculation.
@@ -71,6 +73,7 @@ Item {
         planeCombo.currentIndex = 0;
         plane2Combo.currentIndex = 0;
         rserText = aeroScreens.rserLabel(grid.getRseR(), project.getIsRserCalculated(), mdr_win.verifStatique);
+        moving = aeroScreens.hasMovement(project);
         redraw();
         gridDrawing.requestPaint();
     }
@@ -305,6 +308,16 @@ Item {
                     text: qsTr("valeur maximale : ") + aeroScreens.damageText(root.maxShown) + traducteur.emptyString
                     color: root.maxShown > 1 ? mdr_win.alarmColour : myColor.colForeground
                     font.pixelSize: styleGraphique.textSize
+                }
+
+                Label {
+                    objectName: "damageNoMovement"
+                    Layout.fillWidth: true
+                    visible: !root.moving
+                    text: qsTr("Le trafic n'a aucun mouvement : son dommage est nul. Donnez les mouvements des avions dans la page « Trafic ».") + traducteur.emptyString
+                    wrapMode: Text.WordWrap
+                    color: mdr_win.alarmColour
+                    font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
                 Label {

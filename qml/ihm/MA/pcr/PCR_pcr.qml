@@ -8,6 +8,8 @@ Item {
 
     readonly property var project: mdr_win.project
     property var rows: []
+    // Whether the traffic moves at all: without movement no aircraft limits the pavement and no PCR can be given.
+    property bool moving: true
 
     function reread() {
         var db = mySession.getAvionDB();
@@ -23,6 +25,7 @@ Item {
             });
         }
         rows = list;
+        moving = aeroScreens.hasMovement(project);
     }
 
     objectName: "pcrPcr"
@@ -111,6 +114,16 @@ Item {
                 wrapMode: Text.WordWrap
                 font.pixelSize: styleGraphique.textSize
                 font.italic: true
+            }
+
+            Label {
+                objectName: "pcrNoMovement"
+                Layout.fillWidth: true
+                visible: !root.moving
+                text: qsTr("Le trafic n'a aucun mouvement : sans mouvement, aucun avion ne limite la chaussée et aucun PCR ne se calcule. Donnez les mouvements des avions dans la page « Trafic ».") + traducteur.emptyString
+                wrapMode: Text.WordWrap
+                color: mdr_win.alarmColour
+                font.pixelSize: styleGraphique.textSize
             }
 
             Label {
