@@ -18,6 +18,17 @@ T.Dialog {
     leftInset: -1
     rightInset: -1
 
+    // While the dialog comes or goes it takes no click: a second click on the button just pressed, a quick double
+    // click, landed on the dialog fading out, answered it again, and what the answer does was done twice.
+    MouseArea {
+        objectName: "dialogShield"
+        parent: control.contentItem ? control.contentItem.parent : null
+        anchors.fill: parent
+        z: 1000
+        enabled: !control.opened
+        acceptedButtons: Qt.AllButtons
+    }
+
     TextMetrics {
         id: titleMetrics
 

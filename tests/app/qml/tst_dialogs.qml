@@ -99,6 +99,43 @@ TestCase {
         dialog.destroy();
     }
 
+    function test_questionAnsweredOnce_data() {
+        return [{
+            "tag": "Oui",
+            "button": "questionYes",
+            "signal": "yes"
+        }, {
+            "tag": "Non",
+            "button": "questionNo",
+            "signal": "no"
+        }];
+    }
+
+    // A second click on the answer just given, landing on the question while it fades out (a quick double click),
+    // answers nothing more.
+    function test_questionAnsweredOnce(data) {
+        h.open(true);
+        var component = Qt.createComponent("qrc:/ihm/common/QuestionDialog.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        var dialog = component.createObject(h.page(), {
+            "title": "Valider",
+            "message": "Supprimer le véhicule ?"
+        });
+        var answers = createTemporaryObject(signalSpy, tc, {
+            "target": dialog,
+            "signalName": data.signal
+        });
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        var button = findChild(dialog, data.button);
+        mouseClick(button);
+        verify(dialog.visible, "the question still fading out");
+        mouseClick(button);
+        tryCompare(dialog, "visible", false);
+        compare(answers.count, 1);
+        dialog.destroy();
+    }
+
     name: "Dialogs"
     when: windowShown
 
