@@ -204,7 +204,9 @@ ColumnLayout {
                         nearest = Math.min(nearest, Math.sqrt(Math.pow(a.getCharge(o).getX() - cm.getX(), 2) + Math.pow(a.getCharge(o).getY() - cm.getY(), 2)) * scale);
 
                 }
-                r.push(Math.max(cm.getRx() * scale, Math.min(legibleRadius, 0.35 * nearest), 1));
+                // Nor does a wheel drawn to scale reach it, its outline (half a pixel beyond the radius) included: at a
+                // small scale two close wheels, antialiased, read as one.
+                r.push(Math.max(0.5, Math.min(Math.max(cm.getRx() * scale, Math.min(legibleRadius, 0.35 * nearest), 1), 0.4 * nearest - 0.5)));
             }
             radii = r;
             if (root.showWheels) {
