@@ -155,6 +155,16 @@ QVariantList AeroScreens::trafficRows(ProjetAero *project, bool adm)
     return rows;
 }
 
+bool AeroScreens::hasMovement(ProjetAero *project)
+{
+    for (int i = 0; project && i < project->getNbAvions(); ++i) {
+        const Avion2 *a = project->getAvion(i);
+        if (a && a->getTrafic() && a->getTrafic()->getNbMvtT() > 0)
+            return true;
+    }
+    return false;
+}
+
 void AeroScreens::changeAircraft(ProjetAero *project, bool adm, int row, int marque, int modele, int type, int calcT)
 {
     if (!project)

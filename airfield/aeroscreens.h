@@ -57,6 +57,10 @@ public:
 
     // One row per aircraft of the traffic (adm false) or of the admissible traffic (adm true).
     Q_INVOKABLE static QVariantList trafficRows(ProjetAero *project, bool adm);
+    // Whether an aircraft of the traffic moves at all over the calculation period. A traffic without movement does no
+    // damage and limits no mass: its damage reads 0 and it gives no PCR, which the pages say rather than leave a
+    // user to guess why.
+    Q_INVOKABLE static bool hasMovement(ProjetAero *project);
     // Replaces the aircraft of a row and puts the row's mass kind, movements, unit, growth, wander, speed and
     // temperature back on the new one; the "RseR" make resets the mass kind.
     Q_INVOKABLE static void changeAircraft(ProjetAero *project, bool adm, int row, int marque, int modele, int type,

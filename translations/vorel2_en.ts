@@ -11671,6 +11671,11 @@ library</translation>
     <context>
         <name>MA_dommages</name>
         <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" />
+            <source>Le trafic n&apos;a aucun mouvement : son dommage est nul. Donnez les mouvements des avions dans la page « Trafic ».</source>
+            <translation>The traffic has no movement: its damage is nil. Give the aircraft&apos;s movements on the “Traffic” page.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="39" />
             <source>plan inférieur</source>
             <translation>bottom plane</translation>
@@ -12453,6 +12458,11 @@ Traffic: </translation>
     </context>
     <context>
         <name>PCR_pcr</name>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" />
+            <source>Le trafic n&apos;a aucun mouvement : sans mouvement, aucun avion ne limite la chaussée et aucun PCR ne se calcule. Donnez les mouvements des avions dans la page « Trafic ».</source>
+            <translation>The traffic has no movement: without movements no aircraft limits the pavement and no PCR can be computed. Give the aircraft&apos;s movements on the “Traffic” page.</translation>
+        </message>
         <message>
             <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="51" />
             <source>PCR</source>

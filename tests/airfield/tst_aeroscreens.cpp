@@ -384,6 +384,37 @@ private slots:
         QCOMPARE(AeroScreens::aircraftName(db, a330), QStringLiteral("Airbus A330 200 MRTT"));
     }
 
+    // A traffic moves when one aircraft of it has a movement over the period, however many others have none; the
+    // admissible traffic is not the traffic.
+    void hasMovement_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<bool>("moving");
+        QTest::newRow("a new project's aircraft") << Edit([](ProjetAero &) {}) << false;
+        QTest::newRow("one movement") << Edit([](ProjetAero &p) { p.getAvion(0)->getTrafic()->setNbMvtT(1); }) << true;
+        QTest::newRow("the second aircraft moves") << Edit([](ProjetAero &p) {
+            p.addLastAvion(0);
+            p.getAvion(1)->getTrafic()->setNbMvtT(300000);
+        }) << true;
+        QTest::newRow("two aircraft, none moves") << Edit([](ProjetAero &p) { p.addLastAvion(0); }) << false;
+        QTest::newRow("only the admissible traffic moves")
+            << Edit([](ProjetAero &p) { p.getAvionAdm(0)->getTrafic()->setNbMvtT(300000); }) << false;
+    }
+
+    void hasMovement()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(bool, moving);
+        MaterialDB materials;
+        ProjetAero project(nullptr, catalogue(), &materials, nullptr);
+        project.initStructureList();
+        project.initAvionList();
+        project.initAvionAdmList();
+        QCOMPARE(project.getAvion(0)->getTrafic()->getNbMvtT(), 0);
+        edit(project);
+        QCOMPARE(AeroScreens::hasMovement(&project), moving);
+    }
+
     // Any input of the rating changes its text; what the rating does not read (the admissible traffic) does not,
     // unless it is asked for.
     void calculationInputs_data()

@@ -3,6 +3,7 @@
 #include "../support/notepdf.h"
 #include "filedialoguser.h"
 #include "filesizelimit.h"
+#include "qmlwarninggate.h"
 #include "startup.h"
 #include "stringitems.h"
 #include "stringitemwriter.h"
@@ -11,11 +12,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -289,16 +292,74 @@ public:
         return true;
     }
 
-    // The warnings the QML engine has reported since the suite started (a TypeError in a handler, a binding loop), as
-    // printed: a test reads how many there are before an action and which came with it.
+    // The QML errors and warnings the engine reported since the suite started, in order: a test that reads how many
+    // there are before a step of its own tells which came with it.
     Q_INVOKABLE QStringList qmlWarnings() const { return m_qmlWarnings; }
+
+    // The content of every program window shown besides the one `except` is in (the test's own): the main window and
+    // the windows the pages open (a library, a catalogue, a guide, a graph).
+    Q_INVOKABLE QVariantList shownWindows(QQuickItem *except) const
+    {
+        QVariantList items;
+        const QWindow *own = except ? except->window() : nullptr;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(window);
+            if (quick && quick != own && quick->isVisible() && quick->contentItem())
+                items << QVariant::fromValue<QObject *>(quick->contentItem());
+        }
+        return items;
+    }
+
+    // Whether what the window of `item` shows has come to rest: no popup, dialog or drawer on its way in or out, no
+    // view still moving after a wheel or a flick. A user acting at random acts on what is there once it stays there, so
+    // that a seed plays the same steps on a busy machine as on an idle one.
+    Q_INVOKABLE bool settled(QQuickItem *item) const
+    {
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window)
+            return true;
+        const QList<QObject *> objects = window->contentItem()->parentItem()
+                                             ? window->contentItem()->parentItem()->findChildren<QObject *>()
+                                             : window->contentItem()->findChildren<QObject *>();
+        for (const QObject *object : objects) {
+            const QMetaObject *meta = object->metaObject();
+            if (meta->indexOfProperty("opened") >= 0 && meta->indexOfProperty("enter") >= 0 &&
+                object->property("visible").toBool() != object->property("opened").toBool())
+                return false;
+            if (meta->indexOfProperty("flickableDirection") >= 0 && object->property("moving").toBool())
+                return false;
+        }
+        return true;
+    }
+
+    // Closes every dialog of the system's kind shown over the program (a file, colour or message dialog) with Escape,
+    // as a user gives up, or as its window's close button does where Escape does nothing; returns their titles.
+    Q_INVOKABLE QStringList dismissDialogs() const
+    {
+        QStringList titles;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            QPointer<QDialog> dialog = qobject_cast<QDialog *>(widget);
+            if (!dialog || !dialog->isVisible() || !dialog->windowHandle())
+                continue;
+            titles << dialog->windowTitle();
+            // The dialog may go, and its window with it, while the key is down: it is let go only over a window that
+            // is still there.
+            QPointer<QWindow> window = dialog->windowHandle();
+            QTest::keyPress(window, Qt::Key_Escape);
+            if (window)
+                QTest::keyRelease(window, Qt::Key_Escape);
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        }
+        return titles;
+    }
 
 public slots:
     void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }
-    void recordQmlWarnings(const QList<QQmlError> &warnings)
+    void noteQmlWarnings(const QList<QQmlError> &warnings)
     {
-        for (const QQmlError &w : warnings)
-            m_qmlWarnings << w.toString();
+        for (const QQmlError &warning : warnings)
+            m_qmlWarnings << warning.toString();
     }
 
 private:
@@ -393,7 +454,7 @@ public slots:
     {
         Startup::publishTranslator(*engine, m_translator);
         engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), &m_helper);
-        QObject::connect(engine, &QQmlEngine::warnings, &m_helper, &TestHelper::recordQmlWarnings);
+        QObject::connect(engine, &QQmlEngine::warnings, &m_helper, &TestHelper::noteQmlWarnings);
     }
 
 private:
@@ -404,11 +465,18 @@ private:
 int main(int argc, char **argv)
 {
     Startup::prepareProcess();
-    // The program's kind of application, so that the pages open the same file dialogs as for a user.
-    QApplication app(argc, argv);
-    QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
-    return quick_test_main_with_setup(argc, argv, "pages", nullptr, &setup);
+    QmlWarningGate gate(argc, argv);
+    int failures = 0;
+    {
+        int count = gate.argc();
+        // The program's kind of application, so that the pages open the same file dialogs as for a user.
+        QApplication app(count, gate.argv());
+        QTEST_SET_MAIN_SOURCE_PATH
+        Setup setup;
+        failures = quick_test_main_with_setup(count, gate.argv(), "pages", nullptr, &setup);
+    }
+    // The windows and the application are gone: what they printed on the way out is counted too.
+    return gate.verdict(failures);
 }
 
 #include "tst_pages.moc"

@@ -93,7 +93,9 @@ Rectangle {
         GridLayout {
             id: form
 
-            width: formView.width - (formView.ScrollBar.vertical.visible ? formView.ScrollBar.vertical.width : 0)
+            // The bar's room is kept whether it shows or not: a width that followed the bar would change the form's
+            // height, and so the bar again.
+            width: formView.width - formView.ScrollBar.vertical.width
             columns: 2
             columnSpacing: 3 * styleGraphique.k
             // Close rows: the whole form fits a 1280x800 window.

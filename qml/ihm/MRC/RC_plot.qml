@@ -67,7 +67,7 @@ Canvas {
         if (width < 12 * f || height < 8 * f)
             return ;
 
-        ctx.font = "normal " + Math.round(f) + "px \"" + myFont.family + "\"";
+        ctx.font = "normal " + Math.round(f) + "px \"" + fontProbe.fontInfo.family + "\", sans-serif";
         if (square) {
             var side = Math.min(width - 8 * f, height - 4 * f);
             areaLeft = (width - side) / 2 + f;
@@ -210,6 +210,15 @@ Canvas {
             opacity: 0.8
         }
 
+    }
+
+    // The family the configured font is drawn in. The canvas takes only a family the font database lists by name, and
+    // drops the whole font otherwise, its size too; the configured family is a name the system answers with another.
+    Text {
+        id: fontProbe
+
+        visible: false
+        font.family: myFont.family
     }
 
 }

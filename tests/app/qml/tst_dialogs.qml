@@ -7,6 +7,10 @@ TestCase {
     id: tc
 
     property MainWindowHarness h
+    // A dialog made from its document here takes its context from this document, not from the window where the pages
+    // make it: the window's font and sizes it reads are given here under the window's names.
+    readonly property QtObject myFont: h.win ? findChild(h.win, "myFont") : null
+    readonly property QtObject styleGraphique: h.win ? findChild(h.win, "styleGraphique") : null
 
     function cleanup() {
         h.close();
@@ -92,6 +96,43 @@ TestCase {
         compare(findChild(dialog.contentItem, "questionText").text, "Etes-vous sûr(e) ?");
         h.input.answer(dialog, Dialog.Yes);
         compare(yes.count, 1);
+        dialog.destroy();
+    }
+
+    function test_questionAnsweredOnce_data() {
+        return [{
+            "tag": "Oui",
+            "button": "questionYes",
+            "signal": "yes"
+        }, {
+            "tag": "Non",
+            "button": "questionNo",
+            "signal": "no"
+        }];
+    }
+
+    // A second click on the answer just given, landing on the question while it fades out (a quick double click),
+    // answers nothing more.
+    function test_questionAnsweredOnce(data) {
+        h.open(true);
+        var component = Qt.createComponent("qrc:/ihm/common/QuestionDialog.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        var dialog = component.createObject(h.page(), {
+            "title": "Valider",
+            "message": "Supprimer le véhicule ?"
+        });
+        var answers = createTemporaryObject(signalSpy, tc, {
+            "target": dialog,
+            "signalName": data.signal
+        });
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        var button = findChild(dialog, data.button);
+        mouseClick(button);
+        verify(dialog.visible, "the question still fading out");
+        mouseClick(button);
+        tryCompare(dialog, "visible", false);
+        compare(answers.count, 1);
         dialog.destroy();
     }
 

@@ -295,6 +295,28 @@ TestCase {
         compare(page.vehicule, 1);
     }
 
+    // "Oui" to the removal clicked twice in a row, the second time on the question fading out: one vehicle goes,
+    // the other stays shown.
+    function test_removalAnsweredOnce() {
+        var page = openVehicles();
+        input.click(findChild(page, "addVehicle"));
+        compare(project().getNbVehicule(), 2);
+        input.click(findChild(page, "removeVehicle"));
+        var q = findChild(page, "removeQuestion");
+        tryVerify(function() {
+            return q.opened;
+        });
+        var yes = findChild(q, "questionYes");
+        mouseClick(yes);
+        mouseClick(yes);
+        tryVerify(function() {
+            return !q.visible;
+        });
+        compare(project().getNbVehicule(), 1);
+        compare(page.vehicule, 0);
+        compare(findChild(page, "vehicleName").text, project().getVehicule(0).getName());
+    }
+
     function test_symmetry() {
         var page = openVehicles();
         var v = project().getVehicule(0);

@@ -12,6 +12,8 @@ TestCase {
 
     function showPage(code) {
         h.open(true);
+        // As the airfield start page does before it reads a project: the design window shown after this page has one.
+        h.find("mySession").createProjetAero();
         h.find("mySession").setCodeErreurChargement(code);
         var loader = h.find("principalLoader");
         loader.previousSource = starter;

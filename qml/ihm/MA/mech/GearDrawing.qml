@@ -136,6 +136,9 @@ ColumnLayout {
         objectName: "gearDrawing"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // Drawn again at its new size: a canvas keeps the picture of its last paint and stretches it.
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
         // The wheel under the pointer and the measured ones are drawn apart.
         onHoveredChanged: requestPaint()
         onPickedChanged: requestPaint()
@@ -201,7 +204,9 @@ ColumnLayout {
                         nearest = Math.min(nearest, Math.sqrt(Math.pow(a.getCharge(o).getX() - cm.getX(), 2) + Math.pow(a.getCharge(o).getY() - cm.getY(), 2)) * scale);
 
                 }
-                r.push(Math.max(cm.getRx() * scale, Math.min(legibleRadius, 0.35 * nearest), 1));
+                // Nor does a wheel drawn to scale reach it, its outline (half a pixel beyond the radius) included: at a
+                // small scale two close wheels, antialiased, read as one.
+                r.push(Math.max(0.5, Math.min(Math.max(cm.getRx() * scale, Math.min(legibleRadius, 0.35 * nearest), 1), 0.4 * nearest - 0.5)));
             }
             radii = r;
             if (root.showWheels) {

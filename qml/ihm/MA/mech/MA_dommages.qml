@@ -24,6 +24,10 @@ Item {
     property var drawn: []
     property real maxShown: 0
     property string rserText: ""
+    // Whether the traffic of the damage shown moves at all: without movement its damage is 0 everywhere.
+    property bool moving: true
+    // An export was said below the side panel's fold: the line is brought into sight once the panel has room for it.
+    property bool exportToReveal: false
     // The layer (from 1) and the criterion of the first plane shown; no title before a calculation.
     property int titleLayer: 0
     property string titleCriterion: ""
@@ -69,6 +73,7 @@ Item {
         planeCombo.currentIndex = 0;
         plane2Combo.currentIndex = 0;
         rserText = aeroScreens.rserLabel(grid.getRseR(), project.getIsRserCalculated(), mdr_win.verifStatique);
+        moving = aeroScreens.hasMovement(project);
         redraw();
         gridDrawing.requestPaint();
     }
@@ -100,7 +105,32 @@ Item {
         }
     }
 
+    // The export's line scrolled into sight, the least that shows it whole, once the column has placed it below the
+    // buttons and the panel has grown to hold it.
+    function revealExportStatus() {
+        var view = side.contentItem;
+        var bottom = exportStatus.mapToItem(view.contentItem, 0, exportStatus.height).y;
+        var placed = exportStatus.height > 0 && exportStatus.y >= exportButtons.y + exportButtons.height;
+        if (!placed || bottom > view.contentHeight + 0.5)
+            return ;
+
+        if (bottom > view.contentY + view.height)
+            view.contentY = bottom - view.height;
+
+        exportToReveal = false;
+    }
+
     objectName: "maDommages"
+
+    Connections {
+        function onContentHeightChanged() {
+            if (root.exportToReveal)
+                root.revealExportStatus();
+
+        }
+
+        target: side.contentItem
+    }
 
     Connections {
         function onDamageShown() {
@@ -125,8 +155,9 @@ Item {
             Layout.preferredWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
             Layout.maximumWidth: Math.min(70 * styleGraphique.k, 0.35 * root.width)
             Layout.fillHeight: true
-            // The bar beside the lists, not over their right edge.
-            contentWidth: availableWidth - (ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0)
+            // The bar beside the lists, not over their right edge. Its room is kept whether it shows or not: a width
+            // that followed the bar would change the wrapped lines' height, and so the bar again.
+            contentWidth: availableWidth - ScrollBar.vertical.width
             clip: true
             ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
@@ -280,11 +311,23 @@ Item {
                 }
 
                 Label {
+                    objectName: "damageNoMovement"
+                    Layout.fillWidth: true
+                    visible: !root.moving
+                    text: qsTr("Le trafic n'a aucun mouvement : son dommage est nul. Donnez les mouvements des avions dans la page « Trafic ».") + traducteur.emptyString
+                    wrapMode: Text.WordWrap
+                    color: mdr_win.alarmColour
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Label {
                     text: qsTr("Temps de calcul = ") + mdr_win.calcWin.calculationTime + " s" + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
                 Flow {
+                    id: exportButtons
+
                     Layout.fillWidth: true
                     spacing: styleGraphique.k
 
@@ -297,18 +340,11 @@ Item {
                             // The export names the plane by its layer and its side (0 upper, 1 lower).
                             var code = grid ? grid.getCalculatedPlans()[root.plane1] : 0;
                             exportStatus.text = mdr_win.afterExport(root.project.exportDamageDatas(root.balayage, code % 2, Math.floor(code / 2)));
+                            root.exportToReveal = exportStatus.text !== "";
+                            if (root.exportToReveal)
+                                root.revealExportStatus();
+
                         }
-                    }
-
-                    Label {
-                        id: exportStatus
-
-                        objectName: "damageExportStatus"
-                        // A line of its own, wrapped: the file's path has no spaces to break at.
-                        width: parent.width
-                        visible: text !== ""
-                        wrapMode: Text.Wrap
-                        font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
                     Button {
@@ -318,6 +354,28 @@ Item {
                         onClicked: root.project.openRserPDFGuide()
                     }
 
+                }
+
+                // Below both buttons, so that neither moves when the export is said.
+                Label {
+                    id: exportStatus
+
+                    objectName: "damageExportStatus"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    onYChanged: {
+                        if (root.exportToReveal)
+                            root.revealExportStatus();
+
+                    }
+                    onHeightChanged: {
+                        if (root.exportToReveal)
+                            root.revealExportStatus();
+
+                    }
+                    // Wrapped anywhere: the file's path has no spaces to break at.
+                    wrapMode: Text.Wrap
+                    font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 
             }

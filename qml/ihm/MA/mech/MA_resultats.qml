@@ -388,8 +388,9 @@ Item {
                         objectName: "lineSide"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        // The bar beside the controls, not over their right edge.
-                        contentWidth: availableWidth - (ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0)
+                        // The bar beside the controls, not over their right edge. Its room is kept whether it shows or
+                        // not: a width that followed the bar would change the wrapped lines' height, and so the bar.
+                        contentWidth: availableWidth - ScrollBar.vertical.width
                         clip: true
                         ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
@@ -618,8 +619,9 @@ Item {
                         objectName: "planSide"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        // The bar beside the controls, not over their right edge.
-                        contentWidth: availableWidth - (ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0)
+                        // The bar beside the controls, not over their right edge. Its room is kept whether it shows or
+                        // not: a width that followed the bar would change the wrapped lines' height, and so the bar.
+                        contentWidth: availableWidth - ScrollBar.vertical.width
                         clip: true
                         ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 

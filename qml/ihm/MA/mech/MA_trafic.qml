@@ -43,6 +43,11 @@ Item {
         return Math.max(w * colW, lists + listChrome, headerWordWidth(headers[i]) + headerGap);
     })
     readonly property real buttonsWidth: 1.9 * colW + 4
+    // The table's width up to the end of the mass kind's column: the row buttons and the aircraft with its mass kind,
+    // which the gear's panel leaves in sight whole wherever the window allows.
+    readonly property real tableThroughMass: buttonsWidth + 2 + columnWidths.slice(0, 4).reduce(function(sum, w) {
+        return sum + w + 2;
+    }, 0)
 
     // After an edit of the traffic: the rows, the aircraft count that enables the calculations, and the results
     // that may no longer belong to the traffic.
@@ -558,13 +563,24 @@ Item {
 
             }
 
-            GearDrawing {
-                id: gear
-
-                objectName: "gearPanel"
-                // A gear is about as wide as it is long: the wider the panel, the larger its wheels are drawn.
-                Layout.preferredWidth: Math.min(0.3 * root.width, Math.max(45 * styleGraphique.k, 0.22 * root.width))
+            // The gear's panel in a frame of its own: beside a table cut at its right edge, a panel without one read as
+            // laid over the columns the table scrolls to.
+            Frame {
+                objectName: "gearFrame"
+                // A gear is about as wide as it is long: the wider the panel, the larger its wheels are drawn; but the
+                // table keeps its first columns whole while the panel can still show its settings.
+                Layout.preferredWidth: Math.max(36 * styleGraphique.k, Math.min(0.3 * root.width, Math.max(45 * styleGraphique.k, 0.22 * root.width), root.width - 6 * styleGraphique.k - Math.floor(root.tableThroughMass)))
+                Layout.minimumWidth: 0
                 Layout.fillHeight: true
+                padding: styleGraphique.k
+
+                GearDrawing {
+                    id: gear
+
+                    objectName: "gearPanel"
+                    anchors.fill: parent
+                }
+
             }
 
         }

@@ -52,7 +52,9 @@ Rectangle {
         ColumnLayout {
             id: form
 
-            width: formView.width - (formView.ScrollBar.vertical.visible ? formView.ScrollBar.vertical.width : 0)
+            // The bar's room is kept whether it shows or not: a width that followed the bar would change the text's
+            // wrapping, the height, and so the bar again.
+            width: formView.width - formView.ScrollBar.vertical.width
             spacing: styleGraphique.k
 
             Label {

@@ -8,6 +8,8 @@ Item {
 
     readonly property var project: mdr_win.project
     property var rows: []
+    // Whether the traffic moves at all: without movement no aircraft limits the pavement and no PCR can be given.
+    property bool moving: true
 
     function reread() {
         var db = mySession.getAvionDB();
@@ -23,6 +25,7 @@ Item {
             });
         }
         rows = list;
+        moving = aeroScreens.hasMovement(project);
     }
 
     objectName: "pcrPcr"
@@ -56,14 +59,18 @@ Item {
         objectName: "pcrView"
         anchors.fill: parent
         anchors.margins: 4 * styleGraphique.k
-        contentHeight: column.implicitHeight
+        // The column's height, which follows its implicit height once laid out: reading the implicit height lays the
+        // column out there and then, inside this binding, which it changes.
+        contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         ColumnLayout {
             id: column
 
-            width: view.width - (view.ScrollBar.vertical.visible ? view.ScrollBar.vertical.width : 0)
+            // The bar's room is kept whether it shows or not: a width that followed the bar would change the text's
+            // wrapping, the height, and so the bar again.
+            width: view.width - view.ScrollBar.vertical.width
             spacing: 2 * styleGraphique.k
 
             Label {
@@ -107,6 +114,16 @@ Item {
                 wrapMode: Text.WordWrap
                 font.pixelSize: styleGraphique.textSize
                 font.italic: true
+            }
+
+            Label {
+                objectName: "pcrNoMovement"
+                Layout.fillWidth: true
+                visible: !root.moving
+                text: qsTr("Le trafic n'a aucun mouvement : sans mouvement, aucun avion ne limite la chaussée et aucun PCR ne se calcule. Donnez les mouvements des avions dans la page « Trafic ».") + traducteur.emptyString
+                wrapMode: Text.WordWrap
+                color: mdr_win.alarmColour
+                font.pixelSize: styleGraphique.textSize
             }
 
             Label {

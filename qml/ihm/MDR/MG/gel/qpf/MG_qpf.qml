@@ -300,8 +300,9 @@ Item {
                 ColumnLayout {
                     id: qgColumn
 
-                    // Clear of the scroll bar, which is drawn over the column.
-                    width: qgArea.width - (qgBar.visible ? qgBar.width : 0)
+                    // Clear of the scroll bar, which is drawn over the column. Its room is kept whether it shows or not:
+                    // a width that followed the bar would change the column's height, and so the bar again.
+                    width: qgArea.width - qgBar.width
 
                     Label {
                         text: qsTr("Configuration de la plateforme : ") + traducteur.emptyString
