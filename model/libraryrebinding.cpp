@@ -14,10 +14,12 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
+// files a text by the class its call names.
+struct Texts
 {
-    return QCoreApplication::translate("LibraryRebinding", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LibraryRebinding)
+};
 
 // A platform layer names the platform's type, which no list of a library has: its material is an unbound one.
 bool sameType(const Material &m, const QString &layerType)
@@ -114,10 +116,10 @@ QString whyNotFound(const Layer &layer, Found found)
 {
     switch (found) {
     case Found::LibraryGone:
-        return tr("la bibliothèque « %1 » de son matériau « %2 » n'est plus chargée")
+        return Texts::tr("la bibliothèque « %1 » de son matériau « %2 » n'est plus chargée")
             .arg(layer.getBibName(), layer.getMateriau());
     case Found::MaterialGone:
-        return tr("la bibliothèque « %1 » chargée n'a plus de matériau « %2 » de type %3")
+        return Texts::tr("la bibliothèque « %1 » chargée n'a plus de matériau « %2 » de type %3")
             .arg(layer.getBibName(), layer.getMateriau(), layer.getMatType());
     case Found::Kept:
         break;

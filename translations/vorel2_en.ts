@@ -1877,6 +1877,90 @@ library</translation>
             <source>Couche %1%2 : %3</source>
             <translation>Layer %1%2: %3</translation>
         </message>
+        <message>
+            <source>le rayon</source>
+            <translation>the radius</translation>
+        </message>
+        <message>
+            <source>la pression</source>
+            <translation>the pressure</translation>
+        </message>
+        <message>
+            <source>le poids par roue</source>
+            <translation>the wheel load</translation>
+        </message>
+        <message>
+            <source>%1 (%2 %3) n&apos;est pas celui que donnent les deux valeurs données : la charge serait relue avec %4 %3</source>
+            <translation>%1 (%2 %3) is not the one the two values given make: the load would be read back with %4 %3</translation>
+        </message>
+        <message>
+            <source>les deux roues se chevaucheraient : l&apos;entraxe d (%1 m) doit être au moins égal au diamètre d&apos;une roue, 2 R = %2 m</source>
+            <translation>the two wheels would overlap: the spacing d (%1 m) must be at least the diameter of a wheel, 2 R = %2 m</translation>
+        </message>
+        <message>
+            <source>Nombre de charges :	</source>
+            <translation>Number of loads:	</translation>
+        </message>
+        <message>
+            <source>x	y	Rayon	Pression	Poids/Roue</source>
+            <translation>x	y	Radius	Pressure	Weight/Wheel</translation>
+        </message>
+        <message>
+            <source>Nombre de points d&apos;observations: 	</source>
+            <translation>Number of observation points: 	</translation>
+        </message>
+        <message>
+            <source>lignes 12 et 13 : %1.</source>
+            <translation>lines 12 and 13: %1.</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>X/Y</source>
+            <translation>X/Y</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>J</source>
+            <translation>J</translation>
+        </message>
+        <message>
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
+            <source>la valeur du trafic cumulé Pl est:</source>
+            <translation>the cumulated traffic Pl is:</translation>
+        </message>
+        <message>
+            <source>Moyenne Journalière annuelle (MJA)</source>
+            <translation>Annual average daily traffic (AADT)</translation>
+        </message>
+        <message>
+            <source>Durée de service(années)</source>
+            <translation>Service life (years)</translation>
+        </message>
+        <message>
+            <source>le Nombre de couche est :</source>
+            <translation>the number of layers is:</translation>
+        </message>
+        <message>
+            <source>couche</source>
+            <translation>layer</translation>
+        </message>
     </context>
     <context>
         <name>Structure</name>
@@ -10364,6 +10448,10 @@ library</translation>
             <source>Des problèmes ont été rencontrés lors de la lecture du fichier %1</source>
             <translation>Problems were met while reading the file %1</translation>
         </message>
+        <message>
+            <source>Attention</source>
+            <translation>Warning</translation>
+        </message>
     </context>
     <context>
         <name>TEq_theta</name>
@@ -11515,6 +11603,10 @@ library</translation>
             <location filename="../airfield/aerostructuremodel.cpp" line="661" />
             <source>Autre</source>
             <translation>Other</translation>
+        </message>
+        <message>
+            <source>Le substratum rigide reste la dernière couche : il s&apos;ajoute et se retire par son interrupteur.</source>
+            <translation>The rigid bedrock stays the last layer: it is added and removed with its switch.</translation>
         </message>
     </context>
     <context>
@@ -13096,6 +13188,14 @@ Traffic: </translation>
             <translation>Error no. 45. Line {N} (layers supplement) is invalid:
 {P}</translation>
         </message>
+        <message>
+            <source>0 pour une couche sans bibliothèque, d&apos;index 0 et de bibliothèque « %1 », sinon le numéro de sa bibliothèque</source>
+            <translation>0 for a layer without a library, with index 0 and library “%1”, else the number of its library</translation>
+        </message>
+        <message>
+            <source> pour une couche d&apos;une bibliothèque, ou 9999 (sans objet)</source>
+            <translation> for a layer of a library, or 9999 (not applicable)</translation>
+        </message>
     </context>
     <context>
         <name>LayerLimits</name>
@@ -13227,12 +13327,48 @@ Traffic: </translation>
             <source>la couche %1 a %2 de %3 : le fichier ne garde pas cette valeur, qui serait relue %4</source>
             <translation>layer %1 has %2 of %3: the file does not keep this value, which would be read back as %4</translation>
         </message>
+        <message>
+            <source>la couche %1 a %2 de %3 : le fichier l&apos;écrit %4, et le relirait %5</source>
+            <translation>layer %1 has %2 of %3: the file writes it %4, and would read it back as %5</translation>
+        </message>
     </context>
     <context>
         <name>StructureTextFile</name>
         <message>
             <source>variante %1 : %2</source>
             <translation>variant %1: %2</translation>
+        </message>
+        <message>
+            <source>aucune</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>couche %1</source>
+            <translation>layer %1</translation>
+        </message>
+        <message>
+            <source>couches %1 à %2</source>
+            <translation>layers %1 to %2</translation>
+        </message>
+        <message>
+            <source>la couche %1 (%2) serait relue liée à un autre matériau (%3, %4)</source>
+            <translation>layer %1 (%2) would be read back bound to another material (%3, %4)</translation>
+        </message>
+        <message>
+            <source>la couche %1 serait relue avec l&apos;interface %2 au lieu de %3</source>
+            <translation>layer %1 would be read back with the interface %2 instead of %3</translation>
+        </message>
+        <message>
+            <source>le fichier serait refusé</source>
+            <translation>the file would be refused</translation>
+        </message>
+        <message>
+            <source>le fichier ne rendrait pas les couches de la structure</source>
+            <translation>the file would not give back the layers of the structure</translation>
+        </message>
+        <message>
+            <source>le fichier ne garde pas l&apos;assise (%1) : il la relirait %2</source>
+            <translation>the file does not keep the base course (%1): it would read it back as %2</translation>
         </message>
     </context>
     <context>
@@ -13644,6 +13780,10 @@ Traffic: </translation>
             <source>le fichier n&apos;a pas de couches (clé « NbCoucheStructure »)</source>
             <translation>the file has no layers (key “NbCoucheStructure”)</translation>
         </message>
+        <message>
+            <source>la clé « %1 » %2 donne la classe %3, hors de 0 à %4</source>
+            <translation>the key “%1” %2 gives the class %3, beyond 0 to %4</translation>
+        </message>
     </context>
     <context>
         <name>QuantityRule</name>
@@ -13735,6 +13875,29 @@ Traffic: </translation>
         <message>
             <source>« %1 » est trop près de 0 pour être un nombre</source>
             <translation>“%1” is too close to 0 to be a number</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserConfFile</name>
+        <message>
+            <source>les octets %1 à %2</source>
+            <translation>bytes %1 to %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n projet(s) récent(s)</source>
+            <translation><numerusform>%n recent project</numerusform><numerusform>%n recent projects</numerusform></translation>
+        </message>
+        <message>
+            <source>, aucune bibliothèque utilisateur</source>
+            <translation>, no user library</translation>
+        </message>
+        <message>
+            <source>, la bibliothèque utilisateur %1</source>
+            <translation>, the user library %1</translation>
+        </message>
+        <message>
+            <source>Le fichier de configuration %1 est endommagé : %2 n&apos;ont pas pu être lus, les réglages qu&apos;ils portaient sont perdus. Le reste est gardé (%3). Le fichier ne sera récrit que si la configuration change.</source>
+            <translation>The configuration file %1 is damaged: %2 could not be read, the settings they held are lost. The rest is kept (%3). The file will be written again only if the configuration changes.</translation>
         </message>
     </context>
 </TS>
