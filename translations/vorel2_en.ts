@@ -659,6 +659,10 @@
             <source>Quitter</source>
             <translation>Quit</translation>
         </message>
+        <message>
+            <source>Fichier de configuration endommagé</source>
+            <translation>Damaged configuration file</translation>
+        </message>
     </context>
     <context>
         <name>MConf_win</name>
