@@ -1646,6 +1646,66 @@ library</translation>
             <source>« %1 » refusé : un nombre est attendu.</source>
             <translation>“%1” refused: a number is expected.</translation>
         </message>
+        <message>
+            <source>Trafic cumulé PL</source>
+            <translation>Cumulated HV traffic</translation>
+        </message>
+        <message>
+            <source>un nombre strictement positif, au plus %1, est attendu</source>
+            <translation>a strictly positive number, at most %1, is expected</translation>
+        </message>
+        <message>
+            <source>Moyenne journalière annuelle</source>
+            <translation>Annual average daily traffic</translation>
+        </message>
+        <message>
+            <source>un nombre strictement positif, au plus %1 PL par jour, est attendu</source>
+            <translation>a strictly positive number, at most %1 HV a day, is expected</translation>
+        </message>
+        <message>
+            <source>Taux d&apos;accroissement</source>
+            <translation>Growth rate</translation>
+        </message>
+        <message>
+            <source>un nombre supérieur à -100 % et d&apos;au plus %1 % est attendu</source>
+            <translation>a number above -100 % and at most %1 % is expected</translation>
+        </message>
+        <message>
+            <source>Durée de service</source>
+            <translation>Service life</translation>
+        </message>
+        <message>
+            <source>un nombre d&apos;années de %1 à %2 est attendu</source>
+            <translation>a number of years from %1 to %2 is expected</translation>
+        </message>
+        <message>
+            <source>%1 : %2.</source>
+            <translation>%1: %2.</translation>
+        </message>
+        <message>
+            <source>%1 : %2 ; %3.</source>
+            <translation>%1: %2; %3.</translation>
+        </message>
+        <message>
+            <source>%1 : %2 n&apos;est pas une valeur que le calcul prend ; %3.</source>
+            <translation>%1: %2 is not a value the calculation takes; %3.</translation>
+        </message>
+        <message>
+            <source>« %1 » refusé. %2 La valeur %3 est conservée.</source>
+            <translation>“%1” refused. %2 The value %3 is kept.</translation>
+        </message>
+        <message>
+            <source>« %1 » refusé. %2</source>
+            <translation>“%1” refused. %2</translation>
+        </message>
+        <message>
+            <source>Trafic cumulé PL : ces valeurs donnent plus de %1 PL, le plus grand trafic que le calcul prend.</source>
+            <translation>Cumulated HV traffic: these values give more than %1 HV, the largest traffic the calculation takes.</translation>
+        </message>
+        <message>
+            <source>Trafic cumulé PL : ces valeurs ne donnent pas de trafic que le calcul prenne.</source>
+            <translation>Cumulated HV traffic: these values give no traffic the calculation takes.</translation>
+        </message>
     </context>
     <context>
         <name>Session</name>
