@@ -90,6 +90,14 @@
             <source>NE non calculé. À corriger :</source>
             <translation>NE not calculated. To correct:</translation>
         </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
+            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; le champ reste vide.</source>
+            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the field stays empty.</translation>
+        </message>
     </context>
     <context>
         <name>AvionDB</name>
