@@ -443,12 +443,12 @@ void refreshAdmissible(const StdRoadProject &project, Structure *s)
         case 1:
             if (project.getIsShAutomatic())
                 av->calcSh();
-            av->calcKr();
+            av->calcKrOfRisk();
             if (!std::isnan(av->getDblKr()) && av->testCalcEpsiT() == 0)
                 av->calcEpsiT();
             break;
         case 2:
-            av->calcKr();
+            av->calcKrOfRisk();
             if (!std::isnan(av->getDblKr()) && av->testCalcSigmaT() == 0)
                 av->calcSigmaT();
             break;

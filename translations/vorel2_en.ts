@@ -4602,6 +4602,18 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les couches d'assise dans la colonne « Assise » de la page Structure.</source>
             <translation>Layer %1: admissible value not calculated, the base course height is zero. Mark the base course layers in the “Base course” column of the Structure page.</translation>
         </message>
+        <message>
+            <source>%1 : %2.</source>
+            <translation>%1: %2.</translation>
+        </message>
+        <message>
+            <source>Couche %1 : valeur admissible non calculée, ces données ne donnent pas de valeur strictement positive.</source>
+            <translation>Layer %1: admissible value not calculated, these data give no strictly positive value.</translation>
+        </message>
+        <message>
+            <source>%1 : un nombre d&apos;au plus %2 est attendu, %3.</source>
+            <translation>%1: a number of at most %2 is expected, %3.</translation>
+        </message>
     </context>
     <context>
         <name>RoadTextExports</name>

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The admissible-values page and its windows as a user drives them with the mouse and the keyboard: checking layers,
@@ -868,6 +869,84 @@ TestCase {
                 compare(fieldOf("kr").text, "", tag + ": no Kr shown");
 
         }
+    }
+
+    // A structure saved to a file and loaded back with "Charger", then its base-course layer checked and calculated:
+    // its automatic S_h is shown from the start, and one click gives the value, with nothing left to say.
+    function test_structureFileLoadedThenCalculated() {
+        var form = openAdmissiblePage();
+        var page = h.findInPage("structurePageRoot");
+        input.click(h.findInPage("stepButton0"));
+        verify(testHelper.removeFile(testHelper.workDir() + "/charge.txt"));
+        input.click(h.findInPage("btnSave"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("charge.txt"));
+        input.click(h.findInPage("btnLoad"));
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("charge.txt"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        });
+        compare(findChild(page, "structureFileReport"), null);
+        input.click(h.findInPage("stepButton3"));
+        tick(1);
+        compare(form.selectedRow, 1);
+        compare(form.criterion, 1);
+        // 0.26 m of base course: S_h 0.025 m.
+        fuzzyCompare(Number(fieldOf("sh").text), 0.025, 1e-12);
+        input.typeInto(fieldOf("cam"), "0.8");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.typeInto(fieldOf("ne"), "1500000");
+        input.pick(h.findInPage("avKs"), 3);
+        input.click(h.findInPage("avCalculate"));
+        var value = record(1).getEpsiT();
+        verify(value > 0, "εt " + value + " " + form.advice);
+        compare(h.findInPage("avValue1").text, value.toFixed(3));
+        compare(form.advice, "");
+    }
+
+    // A project file whose layer carries a risk the method's quantile does not reach (0.81 %, 99.19 %) gives no
+    // admissible value, and no Kr either: the Kr of the quantile's end would be that of another risk. The page says
+    // which input to correct.
+    function test_riskOutOfReachShowsNoKr_data() {
+        return [{
+            "tag": "0.81 %",
+            "risk": 0.0081,
+            "shown": "0.81"
+        }, {
+            "tag": "99.19 %",
+            "risk": 0.9919,
+            "shown": "99.19"
+        }];
+    }
+
+    function test_riskOutOfReachShowsNoKr(data) {
+        var form = openAdmissiblePage();
+        var session = h.find("mySession");
+        // Arranged: the first layer's inputs with that risk, saved in a project file.
+        var av = record(0);
+        av.setBoxChecked(true);
+        av.setDblCAM(0.8);
+        av.setDblNE(1.5e+06);
+        av.setDblKs(1);
+        av.setDblR(data.risk);
+        verify(testHelper.removeFile(testHelper.workDir() + "/horsrisque.zmsp"));
+        session.setMdrProjectUrl(testHelper.workFile("horsrisque.zmsp"));
+        compare(session.saveSTDRIF(), 0);
+        record(0).setDblR(0.05);
+        h.page().openChosenProject(testHelper.workFile("horsrisque.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && record(0).getDblR() === data.risk;
+        }, 20000, "the project read");
+        input.click(h.findInPage("avLabel0"));
+        compare(form.selectedRow, 0);
+        compare(h.findInPage("avSpin_risk").contentItem.text, data.shown);
+        compare(record(0).getEpsiT(), 0);
+        compare(fieldOf("kr").text, "", "no Kr for a risk the method does not evaluate");
+        input.click(h.findInPage("avCalculate"));
+        compare(h.findInPage("avValue0").text, "");
+        compare(fieldOf("kr").text, "");
+        compare(record(0).getDblKr(), 0);
+        verify(form.advice.indexOf("risque") > 0, form.advice);
     }
 
     function test_historyWithoutSelection() {
