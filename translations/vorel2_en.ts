@@ -3724,6 +3724,19 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Autre</source>
             <translation>Other</translation>
         </message>
+        <message>
+            <source>,</source>
+            <extracomment>The decimal mark of the numbers in the risk&apos;s refusal.</extracomment>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; aucun risque n&apos;est encore donné.</source>
+            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates; no risk is given yet.</translation>
+        </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; la valeur %4 est conservée.</source>
+            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates; the value %4 is kept.</translation>
+        </message>
     </context>
     <context>
         <name>BuiltInMaterialTable</name>

@@ -224,14 +224,15 @@ TestCase {
 
     // The risk (in %, typed in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
     // open that keeps the value in use (7.5 % or 1.5, typed first). A risk the method does not evaluate (below
-    // 0.82 % or above 99.18 %) is refused as it is typed, not taken and refused only at the calculation. A risk with a hundredth is refused with the step,
+    // 0.82 % or above 99.18 %) is refused as it is typed, not taken and refused only at the calculation, its reason
+    // saying the range and the value kept with one decimal mark. A risk with a hundredth is refused with the step,
     // not rounded to another risk than the one the calculator would take from the same text.
     function test_riskAndKcTyped_data() {
         return [{
             "tag": "risk",
             "key": "risk",
             "before": 75,
-            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7.25 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1e9 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["a", -1], ["", -1]]
+            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7.25 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1e9 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["a", -1], ["", -1]]
         }, {
             "tag": "Kc",
             "key": "kc",
@@ -947,6 +948,64 @@ TestCase {
         compare(fieldOf("kr").text, "");
         compare(record(0).getDblKr(), 0);
         verify(form.advice.indexOf("risque") > 0, form.advice);
+    }
+
+    // The risk box's arrows stop at the ends of what the box takes (0,9 and 99,1 %, the tenths within the method's
+    // reach): from none given, the first step up gives 0,9; from a risk read beyond the range, they lead into it.
+    // A risk refused says the range and the value kept with one decimal mark, in either language.
+    function test_riskArrowsStopAtTheEnds() {
+        // A click on an arrow where it is drawn, taken or not: an arrow at its end is greyed and does nothing.
+        function arrow(indicator, enabled) {
+            compare(indicator.enabled, enabled, "arrow " + (enabled ? "in use" : "greyed"));
+            mouseClick(indicator, indicator.width / 2, indicator.height / 2);
+            wait(0);
+        }
+
+        var form = openAdmissiblePage();
+        freeLayer(1, 1);
+        var spin = h.findInPage("avSpin_risk");
+        input.reveal(spin);
+        compare(form.risk, 0, "no risk given yet");
+        arrow(spin.down.indicator, false);
+        compare(form.risk, 0);
+        arrow(spin.up.indicator, true);
+        compare(form.risk, 90);
+        compare(spin.contentItem.text, "0.9");
+        arrow(spin.down.indicator, false);
+        compare(form.risk, 90, "the arrow stops at 0,9");
+        compare(spin.contentItem.text, "0.9");
+        fuzzyCompare(record(1).getDblR(), 0.009, 1e-15);
+        input.typeInto(spin, "0,5");
+        verify(spin.refused);
+        compare(h.findInPage("avSpinReason_risk").text, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 0,9 est conservée.");
+        traducteur.selectLanguage("en");
+        input.typeInto(spin, "0,5");
+        var english = h.findInPage("avSpinReason_risk").text;
+        traducteur.selectLanguage("fr");
+        compare(english, "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 0.9 is kept.");
+        input.typeInto(spin, "99,1");
+        compare(form.risk, 9910);
+        arrow(spin.up.indicator, false);
+        compare(form.risk, 9910, "the arrow stops at 99,1");
+        arrow(spin.down.indicator, true);
+        compare(form.risk, 9900);
+        // A risk read beyond the range, as a file gives it: shown as read; the arrows lead into the range only.
+        input.click(h.findInPage("avLabel0"));
+        record(1).setDblR(0.0081);
+        input.click(h.findInPage("avLabel1"));
+        compare(form.risk, 81);
+        compare(spin.contentItem.text, "0.81");
+        arrow(spin.down.indicator, false);
+        compare(form.risk, 81, "no step further out");
+        arrow(spin.up.indicator, true);
+        compare(form.risk, 90, "the first step lands on the range's end");
+        // None given: refused, and no value is said to be kept.
+        input.click(h.findInPage("avLabel0"));
+        record(1).setDblR(0);
+        input.click(h.findInPage("avLabel1"));
+        input.typeInto(spin, "150");
+        compare(h.findInPage("avSpinReason_risk").text, "150 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; aucun risque n'est encore donné.");
+        compare(form.risk, 0);
     }
 
     function test_historyWithoutSelection() {
