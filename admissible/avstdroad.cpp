@@ -82,6 +82,14 @@ void AVStdRoad::calcKr()
     m_dblKr = finiteOrZero(std::pow(10.0, -u * b * delta()));
 }
 
+void AVStdRoad::calcKrOfRisk()
+{
+    if (riskMask() != 0)
+        m_dblKr = 0.0;
+    else
+        calcKr();
+}
+
 double AVStdRoad::calcEpsiT()
 {
     if (m_critere != static_cast<int>(CritereCode::TensileStrain)) {

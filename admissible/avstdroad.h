@@ -65,6 +65,9 @@ public:
     Q_INVOKABLE double calcNE();
     Q_INVOKABLE void calcSh();
     Q_INVOKABLE void calcKr();
+    // Kr of the risk held; 0, the record's "not calculated", where the method's quantile does not reach that risk: a
+    // Kr shown beside a risk that gives no admissible value would be the Kr of another risk.
+    Q_INVOKABLE void calcKrOfRisk();
     Q_INVOKABLE double calcEpsiT();
     Q_INVOKABLE double calcSigmaT();
     Q_INVOKABLE double calcEpsiZ();

@@ -7,24 +7,28 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
+// files a text by the class its call names.
+struct Texts
 {
-    return QCoreApplication::translate("AeroLayerRules", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AeroLayerRules)
+};
 
 QString boundsRefusal(int number, double thickness, double modulus, double nu, bool last)
 {
     using namespace AeroLayerRules;
     if (!last && !THICKNESS.within(thickness))
-        return tr("la couche %1 a une épaisseur de %2 m, hors des épaisseurs %3 que la page et le fichier admettent")
+        return Texts::tr(
+                   "la couche %1 a une épaisseur de %2 m, hors des épaisseurs %3 que la page et le fichier admettent")
             .arg(number)
             .arg(QuantityRule::held(thickness), THICKNESS.range(QStringLiteral("m")));
     if (!MODULUS.within(modulus))
-        return tr("la couche %1 a un module de %2 MPa, hors des modules %3 que la page et le fichier admettent")
+        return Texts::tr("la couche %1 a un module de %2 MPa, hors des modules %3 que la page et le fichier admettent")
             .arg(number)
             .arg(QuantityRule::held(modulus), MODULUS.range(QStringLiteral("MPa")));
     if (!POISSON.within(nu))
-        return tr("la couche %1 a un coefficient de Poisson de %2, hors des coefficients %3 que les couches admettent")
+        return Texts::tr(
+                   "la couche %1 a un coefficient de Poisson de %2, hors des coefficients %3 que les couches admettent")
             .arg(number)
             .arg(QuantityRule::held(nu), POISSON.range());
     return QString();
@@ -55,10 +59,10 @@ QString layerRefusal(int number, double thickness, double modulus, double nu, bo
     };
     for (const auto &v : values) {
         if (!v.rule.takes(v.value))
-            return tr("la couche %1 a %2 de %3, avec plus de chiffres que les six chiffres significatifs que le "
-                      "fichier écrit")
+            return Texts::tr("la couche %1 a %2 de %3, avec plus de chiffres que les six chiffres significatifs que le "
+                             "fichier écrit")
                 .arg(number)
-                .arg(tr(v.what), QuantityRule::held(v.value) + QString::fromLatin1(v.unit));
+                .arg(Texts::tr(v.what), QuantityRule::held(v.value) + QString::fromLatin1(v.unit));
     }
     return QString();
 }

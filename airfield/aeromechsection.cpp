@@ -71,10 +71,12 @@ const KeyDef AIRCRAFT_KEYS[] = {
     {"Temp\n", Kind::Real},
 };
 
-QString tr(const char *text)
+// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
+// files a text by the class its call names.
+struct Texts
 {
-    return QCoreApplication::translate("AeroMechSection", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AeroMechSection)
+};
 
 // A key as the messages name it: its text without the line feeds around it.
 QString keyName(const QString &key)
@@ -86,7 +88,7 @@ QString keyName(const QString &key)
 // ("de la couche 2"); empty where is for a key of the section itself.
 QString notANumber(const QString &key, const QString &value, const QString &where = QString())
 {
-    return tr("la valeur « %1 » de la clé « %2 »%3 n'est pas un nombre")
+    return Texts::tr("la valeur « %1 » de la clé « %2 »%3 n'est pas un nombre")
         .arg(value, keyName(key), where.isEmpty() ? QString() : QLatin1Char(' ') + where);
 }
 
@@ -190,16 +192,16 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &cr
         QString item;
         for (;;) {
             if (!c.next(item))
-                return endsIn(tr("la couche %1").arg(b + 1), n, "EndStructure\n", why);
+                return endsIn(Texts::tr("la couche %1").arg(b + 1), n, "EndStructure\n", why);
             if (item == QLatin1String("EndStructure\n"))
                 break;
             if (item == AeroMechSection::KC_RSER_KEY) {
-                const QString where = tr("de la couche %1").arg(b + 1);
+                const QString where = Texts::tr("de la couche %1").arg(b + 1);
                 if (!c.nextInteger(kcRseR))
                     return c.lastRefused() ? (why = notANumber(item, c.lastValue(), where), false)
                                            : endsAfter(c, item, why);
                 if (kcRseR < 0 || kcRseR > AeroMechSection::MAX_KC_RSER_CLASS) {
-                    why = tr("la clé « %1 » %2 donne la classe %3, hors de 0 à %4")
+                    why = Texts::tr("la clé « %1 » %2 donne la classe %3, hors de 0 à %4")
                               .arg(keyName(item), where)
                               .arg(kcRseR)
                               .arg(AeroMechSection::MAX_KC_RSER_CLASS);
@@ -214,7 +216,7 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &cr
             if (!c.next(value))
                 return endsAfter(c, item, why);
             if (!valid(LAYER_KEYS[k].kind, value)) {
-                why = notANumber(item, value, tr("de la couche %1").arg(b + 1));
+                why = notANumber(item, value, Texts::tr("de la couche %1").arg(b + 1));
                 return false;
             }
             switch (k) {
@@ -269,7 +271,7 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QString 
         QString item;
         for (;;) {
             if (!c.next(item))
-                return endsIn(tr("les valeurs admissibles de la couche %1").arg(b + 1), m, "EndVA\n", why);
+                return endsIn(Texts::tr("les valeurs admissibles de la couche %1").arg(b + 1), m, "EndVA\n", why);
             if (item == QLatin1String("EndVA\n"))
                 break;
             const int k = keyIndex(AV_KEYS, item);
@@ -279,7 +281,7 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QString 
             if (!c.next(value))
                 return endsAfter(c, item, why);
             if (!valid(AV_KEYS[k].kind, value)) {
-                why = notANumber(item, value, tr("des valeurs admissibles de la couche %1").arg(b + 1));
+                why = notANumber(item, value, Texts::tr("des valeurs admissibles de la couche %1").arg(b + 1));
                 return false;
             }
             values.append({k, value.trimmed()});
@@ -302,7 +304,7 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
         QString item;
         for (;;) {
             if (!c.next(item)) {
-                why = tr("le fichier s'arrête dans l'avion %1 de %2 annoncés, avant la clé « %3 »")
+                why = Texts::tr("le fichier s'arrête dans l'avion %1 de %2 annoncés, avant la clé « %3 »")
                           .arg(b + 1)
                           .arg(k)
                           .arg(keyName(endKey));
@@ -310,7 +312,7 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
             }
             if (item == endKey)
                 break;
-            const QString where = tr("de l'avion %1").arg(b + 1);
+            const QString where = Texts::tr("de l'avion %1").arg(b + 1);
             // A number that is there but no integer is named with its value; one that is not there, with its key.
             const auto integer = [&](int &value) {
                 if (c.nextInteger(value))
@@ -330,12 +332,14 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
             } else if (item == QLatin1String("TypeAvion\n")) {
                 // One aircraft per block.
                 if (typed) {
-                    why = tr("l'avion %1 de « %2 » nomme un second type (clé « TypeAvion », élément n°%3) avant la clé "
-                             "« %4 »")
-                              .arg(b + 1)
-                              .arg(keyName(beginKey))
-                              .arg(c.number())
-                              .arg(keyName(endKey));
+                    why =
+                        Texts::tr(
+                            "l'avion %1 de « %2 » nomme un second type (clé « TypeAvion », élément n°%3) avant la clé "
+                            "« %4 »")
+                            .arg(b + 1)
+                            .arg(keyName(beginKey))
+                            .arg(c.number())
+                            .arg(keyName(endKey));
                     return false;
                 }
                 if (!integer(r.type))
@@ -349,10 +353,11 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
                     continue;
                 // A value before the aircraft is named has no aircraft to go to.
                 if (!typed) {
-                    why = tr("la clé « %1 » de l'avion %2 (élément n°%3) vient avant son type (clé « TypeAvion »)")
-                              .arg(keyName(item))
-                              .arg(b + 1)
-                              .arg(c.number());
+                    why =
+                        Texts::tr("la clé « %1 » de l'avion %2 (élément n°%3) vient avant son type (clé « TypeAvion »)")
+                            .arg(keyName(item))
+                            .arg(b + 1)
+                            .arg(c.number());
                     return false;
                 }
                 QString value;
@@ -366,11 +371,12 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
             }
         }
         if (!typed) {
-            why = tr("l'avion %1 de « %2 » n'a pas de type (clé « TypeAvion ») avant la clé « %3 » (élément n°%4)")
-                      .arg(b + 1)
-                      .arg(keyName(beginKey))
-                      .arg(keyName(endKey))
-                      .arg(c.number());
+            why =
+                Texts::tr("l'avion %1 de « %2 » n'a pas de type (clé « TypeAvion ») avant la clé « %3 » (élément n°%4)")
+                    .arg(b + 1)
+                    .arg(keyName(beginKey))
+                    .arg(keyName(endKey))
+                    .arg(c.number());
             return false;
         }
         list.append(r);
@@ -426,9 +432,10 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
     // short from a whole one.
     const QByteArray marker = endMarker();
     if (!bytes.endsWith(marker)) {
-        why = tr("le fichier s'arrête à l'octet %1 sans la marque de fin « EndFile » : il est coupé ou sa fin est "
-                 "endommagée")
-                  .arg(bytes.size());
+        why =
+            Texts::tr("le fichier s'arrête à l'octet %1 sans la marque de fin « EndFile » : il est coupé ou sa fin est "
+                      "endommagée")
+                .arg(bytes.size());
         return Damaged;
     }
     QByteArray body = bytes.left(bytes.size() - marker.size());
@@ -451,7 +458,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
     // the section marker.
     const int mech = items.indexOf(QStringLiteral("Mech\n"));
     if (mech < 0) {
-        why = tr("le fichier n'a pas la clé « Mech » qui ouvre la partie du projet");
+        why = Texts::tr("le fichier n'a pas la clé « Mech » qui ouvre la partie du projet");
         return Damaged;
     }
     AeroSectionData d;
@@ -479,10 +486,10 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
         } else if (item == QLatin1String("NbCoucheStructure\n")) {
             int n = 0;
             if (layersRead)
-                why = tr("la clé « NbCoucheStructure » revient à l'élément n°%1 : le fichier est endommagé")
+                why = Texts::tr("la clé « NbCoucheStructure » revient à l'élément n°%1 : le fichier est endommagé")
                           .arg(keyNumber);
             else if (c.nextInteger(n) && (n < 1 || n > MAX_LAYERS))
-                why = tr("« NbCoucheStructure » annonce %1 couches, hors de 1 à %2").arg(n).arg(MAX_LAYERS);
+                why = Texts::tr("« NbCoucheStructure » annonce %1 couches, hors de 1 à %2").arg(n).arg(MAX_LAYERS);
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && n >= 1 && n <= MAX_LAYERS &&
                  readLayers(c, n, d.layers, d.critKcRseR, why);
             layersRead = true;
@@ -492,10 +499,10 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
         } else if (item == QLatin1String("VABegin\n")) {
             int m = 0;
             if (!layersRead || !d.admissible.isEmpty())
-                why = tr("la clé « VABegin » (élément n°%1) ne suit pas les couches : le fichier est endommagé")
+                why = Texts::tr("la clé « VABegin » (élément n°%1) ne suit pas les couches : le fichier est endommagé")
                           .arg(keyNumber);
             else if (c.nextInteger(m) && (m < 0 || m > d.layers.size()))
-                why = tr("« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues")
+                why = Texts::tr("« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues")
                           .arg(m)
                           .arg(d.layers.size());
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && m >= 0 && m <= d.layers.size() &&
@@ -507,7 +514,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
             const bool admissible = item == QLatin1String("TraficAdmBegin\n");
             int k = 0;
             if (c.nextInteger(k) && (k < 0 || k > MAX_AIRCRAFT))
-                why = tr("« %1 » annonce %2 avions, hors de 0 à %3").arg(keyName(item)).arg(k).arg(MAX_AIRCRAFT);
+                why = Texts::tr("« %1 » annonce %2 avions, hors de 0 à %3").arg(keyName(item)).arg(k).arg(MAX_AIRCRAFT);
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && k >= 0 && k <= MAX_AIRCRAFT &&
                  readAircraft(c, k, item, admissible ? QStringLiteral("EndTraficAdm\n") : QStringLiteral("EndTrafic\n"),
                               admissible ? d.admissibleTraffic : d.traffic, why);
@@ -523,7 +530,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
         }
     }
     if (!layersRead) {
-        why = tr("le fichier n'a pas de couches (clé « NbCoucheStructure »)");
+        why = Texts::tr("le fichier n'a pas de couches (clé « NbCoucheStructure »)");
         return Damaged;
     }
     // A layer value that no page takes (a modulus beyond the largest, a thickness beyond 10 m) is refused with its

@@ -673,7 +673,7 @@ int Session::saveUserMaterialDBInFile(const QUrl &url)
 int Session::loadConfFile()
 {
     UserConfiguration conf;
-    QString damage;
+    UserConfFile::Damage damage;
     const int result = UserConfFile::read(m_confPath, conf, &damage);
     if (result == UserConfFile::CannotOpen)
         return result;
@@ -697,13 +697,16 @@ int Session::loadConfFile()
 
 QString Session::takeLibraryNotice()
 {
-    QStringList said;
-    if (m_confDamagePending)
-        said << m_confDamage;
-    if (m_libraryNoticePending)
-        said << m_libraryNotice.text();
-    m_confDamagePending = m_libraryNoticePending = false;
-    return said.join(QStringLiteral("\n\n"));
+    const QString said = m_libraryNoticePending ? m_libraryNotice.text() : QString();
+    m_libraryNoticePending = false;
+    return said;
+}
+
+QString Session::takeConfigurationNotice()
+{
+    const QString said = m_confDamagePending ? m_confDamage.text() : QString();
+    m_confDamagePending = false;
+    return said;
 }
 
 UserConfiguration Session::collectConfiguration() const

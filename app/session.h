@@ -6,6 +6,7 @@
 
 #include "recentprojects.h"
 #include "screensettings.h"
+#include "userconffile.h"
 #include "userconfiguration.h"
 #include "usermatlibreader.h"
 
@@ -92,9 +93,10 @@ public:
     // which value and where; empty otherwise.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
     // Why the user library named by the configuration was not loaded at start, or which of its lines were left out,
-    // and what of a damaged configuration file could not be read, once, in the language in force when asked: empty
-    // afterwards.
+    // once, in the language in force when asked: empty afterwards.
     Q_INVOKABLE QString takeLibraryNotice();
+    // What of a damaged configuration file could not be read and what was kept, the same way.
+    Q_INVOKABLE QString takeConfigurationNotice();
     // The airfield project files at the airfield project address; the codes are those of ProjectFiles (an open also
     // stores its code as the load error code).
     Q_INVOKABLE int saveAeroIF();
@@ -260,7 +262,7 @@ private:
     QString m_configuredLibrary;
     // What a damaged configuration file could not be read, while it is still to be said; the configuration as read
     // from it, which the file is not written over with.
-    QString m_confDamage;
+    UserConfFile::Damage m_confDamage;
     bool m_confDamagePending = false;
     bool m_confDamaged = false;
     UserConfiguration m_confAsRead;

@@ -161,7 +161,7 @@ qint64 nextKeyword(const QByteArray &data, qint64 from)
 
 } // namespace
 
-int UserConfFile::read(const QString &path, UserConfiguration &into, QString *damage)
+int UserConfFile::read(const QString &path, UserConfiguration &into, Damage *damage)
 {
     QFile file(path);
     // Only a regular file of bounded size is read: a FIFO would block start-up in open, a link to a device never
@@ -181,7 +181,7 @@ int UserConfFile::read(const QString &path, UserConfiguration &into, QString *da
     // The first item is the file's mark; it is not checked.
     qint64 itemAt = 0;
     bool complete = reader->readItem(item);
-    QStringList skipped;
+    QVector<QPair<qint64, qint64>> skipped;
     while (true) {
         if (complete) {
             itemAt = buffer.pos();
@@ -197,9 +197,7 @@ int UserConfFile::read(const QString &path, UserConfiguration &into, QString *da
         // An item that cannot be decoded (garbage, a damaged length, a file cut short) loses the entry it is in, not
         // the entries after it: the reading goes on at the next keyword of the file, if any.
         const qint64 next = nextKeyword(buffer.data(), itemAt + 1);
-        skipped << QCoreApplication::translate("UserConfFile", "les octets %1 à %2")
-                       .arg(itemAt)
-                       .arg((next < 0 ? buffer.size() : next) - 1);
+        skipped.append({itemAt, (next < 0 ? buffer.size() : next) - 1});
         if (next < 0)
             break;
         buffer.seek(next);
@@ -210,23 +208,37 @@ int UserConfFile::read(const QString &path, UserConfiguration &into, QString *da
     into = fresh;
     if (skipped.isEmpty())
         return Done;
-    ConsoleTrace::line(QStringLiteral("user.conf endommagé : ") + skipped.join(QStringLiteral(", ")) +
+    QStringList ranges;
+    for (const auto &range : qAsConst(skipped))
+        ranges << QStringLiteral("%1-%2").arg(range.first).arg(range.second);
+    ConsoleTrace::line(QStringLiteral("user.conf endommagé : octets ") + ranges.join(QStringLiteral(", ")) +
                        QStringLiteral(" ignorés"));
     if (damage) {
-        const int recent = fresh.stdRoadProjects.size() + fresh.frostProjects.size() + fresh.aeroProjects.size() +
-                           fresh.aeroPcrProjects.size();
-        QString kept = QCoreApplication::translate("UserConfFile", "%n projet(s) récent(s)", nullptr, recent);
-        kept += fresh.userMaterialLibrary.isEmpty()
-                    ? QCoreApplication::translate("UserConfFile", ", aucune bibliothèque utilisateur")
-                    : QCoreApplication::translate("UserConfFile", ", la bibliothèque utilisateur %1")
-                          .arg(fresh.userMaterialLibrary);
-        *damage = QCoreApplication::translate("UserConfFile",
-                                              "Le fichier de configuration %1 est endommagé : %2 n'ont pas pu être "
-                                              "lus, les réglages qu'ils portaient sont perdus. Le reste est gardé "
-                                              "(%3). Le fichier ne sera récrit que si la configuration change.")
-                      .arg(QDir::toNativeSeparators(path), skipped.join(QStringLiteral(", ")), kept);
+        damage->path = path;
+        damage->skipped = skipped;
+        damage->recentProjects = fresh.stdRoadProjects.size() + fresh.frostProjects.size() + fresh.aeroProjects.size() +
+                                 fresh.aeroPcrProjects.size();
+        damage->userLibrary = fresh.userMaterialLibrary;
     }
     return Damaged;
+}
+
+QString UserConfFile::Damage::text() const
+{
+    if (skipped.isEmpty())
+        return QString();
+    QStringList bytes;
+    for (const auto &range : skipped)
+        bytes << QCoreApplication::translate("UserConfFile", "les octets %1 à %2").arg(range.first).arg(range.second);
+    QString kept = QCoreApplication::translate("UserConfFile", "%n projet(s) récent(s)", nullptr, recentProjects);
+    kept += userLibrary.isEmpty()
+                ? QCoreApplication::translate("UserConfFile", ", aucune bibliothèque utilisateur")
+                : QCoreApplication::translate("UserConfFile", ", la bibliothèque utilisateur %1").arg(userLibrary);
+    return QCoreApplication::translate("UserConfFile",
+                                       "Le fichier de configuration %1 est endommagé : %2 n'ont pas pu être "
+                                       "lus, les réglages qu'ils portaient sont perdus. Le reste est gardé "
+                                       "(%3). Le fichier ne sera récrit que si la configuration change.")
+        .arg(QDir::toNativeSeparators(path), bytes.join(QStringLiteral(", ")), kept);
 }
 
 QVector<UserConfiguration::Screen> UserConfFile::screensToWrite(const QVector<UserConfiguration::Screen> &screens)

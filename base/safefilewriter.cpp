@@ -17,10 +17,12 @@ namespace {
 
 thread_local QString lastFailure;
 
-QString tr(const char *text)
+// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
+// files a text by the class its call names.
+struct Texts
 {
-    return QCoreApplication::translate("SafeFileWriter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)
+};
 
 QString folderOf(const QString &path)
 {
@@ -194,19 +196,19 @@ SafeFileWriter::Failure SafeFileWriter::makeFolder(const QString &folder)
         return Failure::NoFailure;
     errno = 0;
     if (info.exists()) {
-        lastFailure =
-            tr("Le répertoire « %1 » n'existe pas et n'a pas pu être créé.").arg(QDir::toNativeSeparators(folder));
+        lastFailure = Texts::tr("Le répertoire « %1 » n'existe pas et n'a pas pu être créé.")
+                          .arg(QDir::toNativeSeparators(folder));
         return Failure::FolderNotMade;
     }
     if (QDir().mkpath(folder) && QFileInfo(folder).isDir())
         return Failure::NoFailure;
     const Failure failure = diskFullError(errno) ? Failure::DiskFull : Failure::FolderNotMade;
     // Said for the callers that make a folder without writing a file of their own in it (a calculation note).
-    lastFailure =
-        failure == Failure::DiskFull
-            ? tr("Le répertoire « %1 » n'a pas pu être créé : le disque est plein.")
-                  .arg(QDir::toNativeSeparators(folder))
-            : tr("Le répertoire « %1 » n'existe pas et n'a pas pu être créé.").arg(QDir::toNativeSeparators(folder));
+    lastFailure = failure == Failure::DiskFull
+                      ? Texts::tr("Le répertoire « %1 » n'a pas pu être créé : le disque est plein.")
+                            .arg(QDir::toNativeSeparators(folder))
+                      : Texts::tr("Le répertoire « %1 » n'existe pas et n'a pas pu être créé.")
+                            .arg(QDir::toNativeSeparators(folder));
     ConsoleTrace::line(lastFailure);
     return failure;
 }
@@ -240,25 +242,25 @@ QString SafeFileWriter::reasonText(Failure failure, const QString &path, const Q
     case Failure::NoFailure:
         return QString();
     case Failure::NoPath:
-        return tr("aucun fichier n'est désigné");
+        return Texts::tr("aucun fichier n'est désigné");
     case Failure::NotAFile:
-        return tr("ce nom est celui d'un répertoire ou d'un fichier spécial, pas d'un fichier ordinaire");
+        return Texts::tr("ce nom est celui d'un répertoire ou d'un fichier spécial, pas d'un fichier ordinaire");
     case Failure::FolderMissing:
-        return tr("le répertoire « %1 » n'existe pas").arg(folder);
+        return Texts::tr("le répertoire « %1 » n'existe pas").arg(folder);
     case Failure::FolderNotMade:
-        return tr("le répertoire « %1 » n'existe pas et n'a pas pu être créé").arg(folder);
+        return Texts::tr("le répertoire « %1 » n'existe pas et n'a pas pu être créé").arg(folder);
     case Failure::FolderNotWritable:
-        return tr("on ne peut pas écrire dans le répertoire « %1 »").arg(folder);
+        return Texts::tr("on ne peut pas écrire dans le répertoire « %1 »").arg(folder);
     case Failure::FileNotWritable:
-        return tr("le fichier est protégé en écriture");
+        return Texts::tr("le fichier est protégé en écriture");
     case Failure::DiskFull:
-        return tr("le disque est plein");
+        return Texts::tr("le disque est plein");
     case Failure::WriteError:
         break;
     case Failure::Refused:
         return systemText;
     }
-    return systemText.isEmpty() ? tr("erreur d'écriture") : tr("erreur d'écriture (%1)").arg(systemText);
+    return systemText.isEmpty() ? Texts::tr("erreur d'écriture") : Texts::tr("erreur d'écriture (%1)").arg(systemText);
 }
 
 QString SafeFileWriter::message() const
@@ -266,10 +268,11 @@ QString SafeFileWriter::message() const
     if (m_failure == Failure::NoFailure)
         return QString();
     if (m_path.isEmpty())
-        return tr("Le fichier n'a pas pu être écrit : %1.").arg(reason());
-    QString text = tr("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(QDir::toNativeSeparators(m_path), reason());
+        return Texts::tr("Le fichier n'a pas pu être écrit : %1.").arg(reason());
+    QString text =
+        Texts::tr("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(QDir::toNativeSeparators(m_path), reason());
     if (m_hadFile)
-        text += QLatin1Char(' ') + tr("Le fichier déjà présent n'a pas été modifié.");
+        text += QLatin1Char(' ') + Texts::tr("Le fichier déjà présent n'a pas été modifié.");
     return text;
 }
 

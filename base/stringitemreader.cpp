@@ -7,10 +7,12 @@
 namespace {
 constexpr quint32 NULL_STRING_COUNT = 0xFFFFFFFFu;
 
-QString tr(const char *text)
+// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
+// files a text by the class its call names.
+struct Texts
 {
-    return QCoreApplication::translate("StringItemReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StringItemReader)
+};
 } // namespace
 
 StringItemReader::StringItemReader(QIODevice *device) : m_device(device) {}
@@ -80,15 +82,18 @@ QString StringItemReader::keyOf(const QString &item)
 
 QString StringItemReader::unreadable(int number, qint64 byte)
 {
-    return tr("l'élément n°%1, à l'octet %2, ne se lit pas : le fichier est endommagé").arg(number).arg(byte);
+    return Texts::tr("l'élément n°%1, à l'octet %2, ne se lit pas : le fichier est endommagé").arg(number).arg(byte);
 }
 
 QString StringItemReader::endsBeforeValue(const QString &key, int number)
 {
-    return tr("le fichier s'arrête après la clé « %1 » (élément n°%2), avant sa valeur").arg(key).arg(number);
+    return Texts::tr("le fichier s'arrête après la clé « %1 » (élément n°%2), avant sa valeur").arg(key).arg(number);
 }
 
 QString StringItemReader::endsInBlock(const QString &block, int count, const QString &endKey)
 {
-    return tr("le fichier s'arrête dans %1 de %2 annoncées, avant la clé « %3 »").arg(block).arg(count).arg(endKey);
+    return Texts::tr("le fichier s'arrête dans %1 de %2 annoncées, avant la clé « %3 »")
+        .arg(block)
+        .arg(count)
+        .arg(endKey);
 }

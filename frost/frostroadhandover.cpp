@@ -18,10 +18,12 @@ namespace {
 
 constexpr int ROUTE = static_cast<int>(VoieIndex::Route);
 
-QString tr(const char *text)
+// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
+// files a text by the class its call names.
+struct Texts
 {
-    return QCoreApplication::translate("FrostRoadHandOver", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FrostRoadHandOver)
+};
 
 // The place (type, index) of a road material in its library's lists; false when it is not there.
 bool placeOf(const MaterialDB &db, int bib, const Material *material, int &type, int &index)
@@ -161,8 +163,8 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
 {
     QStringList said;
     if (before)
-        said << tr("à la place de %1")
-                    .arg(before->getMateriau().isEmpty() ? tr("une couche sans matériau")
+        said << Texts::tr("à la place de %1")
+                    .arg(before->getMateriau().isEmpty() ? Texts::tr("une couche sans matériau")
                                                          : HandOverLine::layerName(*before));
     if (l.getTemperature() == 0.0)
         l.setTemperature(FrostRoadHandOver::REFERENCE_TEMPERATURE);
@@ -174,7 +176,7 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
         if (l.getModule() <= 0.0 || l.getNu() <= 0.0) {
             l.setModule(FREE_MODULUS);
             l.setNu(FREE_NU);
-            said << tr("couche sans bibliothèque : module %1 MPa et ν %2 d'une nouvelle couche, à vérifier")
+            said << Texts::tr("couche sans bibliothèque : module %1 MPa et ν %2 d'une nouvelle couche, à vérifier")
                         .arg(FREE_MODULUS)
                         .arg(FREE_NU);
         }
@@ -189,8 +191,8 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
         // frost category's name is none), and the page says to choose one.
         const QString category = db ? categoryName(*db, l) : QString();
         const QString library = db ? db->get_bibName(bib) : l.getBibName();
-        said << (category.isEmpty() ? tr("aucun matériau routier de %1 : choisissez-en un").arg(library)
-                                    : tr("aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
+        said << (category.isEmpty() ? Texts::tr("aucun matériau routier de %1 : choisissez-en un").arg(library)
+                                    : Texts::tr("aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
                                           .arg(category, library));
         l.initBibMat();
         l.setMatNum(-1);
@@ -232,8 +234,8 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
     }
     LibraryValues::takeOnLayer(&l, m);
     if (byCategory)
-        said << tr("le premier matériau de la catégorie %1").arg(category);
-    said << tr("module %1 MPa et ν %2 de la bibliothèque à %3 °C et %4 Hz")
+        said << Texts::tr("le premier matériau de la catégorie %1").arg(category);
+    said << Texts::tr("module %1 MPa et ν %2 de la bibliothèque à %3 °C et %4 Hz")
                 .arg(modulus)
                 .arg(QString::number(m->getNu(), 'g', 4), QString::number(l.getTemperature()),
                      QString::number(l.getFrequence()));
@@ -331,10 +333,10 @@ QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now)
         return QString();
     QStringList changed;
     if (was.known && was.criterion != is.criterion)
-        changed << tr("critère %1 → %2").arg(was.criterion).arg(is.criterion);
+        changed << Texts::tr("critère %1 → %2").arg(was.criterion).arg(is.criterion);
     constexpr int INPUTS = sizeof(MATERIAL_INPUTS) / sizeof(MATERIAL_INPUTS[0]);
     for (int i = 0; i < INPUTS; ++i) {
-        const QString name = tr(MATERIAL_INPUTS[i].name);
+        const QString name = Texts::tr(MATERIAL_INPUTS[i].name);
         const double v = is.values.at(i);
         if (!was.known) {
             if (v != 0.0)
@@ -345,7 +347,7 @@ QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now)
     }
     if (changed.isEmpty())
         return QString();
-    return tr("données des valeurs admissibles du matériau : %1").arg(changed.join(QStringLiteral(", ")));
+    return Texts::tr("données des valeurs admissibles du matériau : %1").arg(changed.join(QStringLiteral(", ")));
 }
 
 QString roadType(const Material &material)
@@ -455,7 +457,7 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
             l->setInterface(1);
             // The platform's interface means nothing to the calculation: only the others are worth a word.
             if (i < n - 1)
-                aboveOnly[i] << tr("collée à la couche suivante");
+                aboveOnly[i] << Texts::tr("collée à la couche suivante");
         }
     }
     // The base course is a run of layers: it stays on the longest run of its layers that are kept (the upper one of
@@ -482,17 +484,18 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
             if (runLength > 0 && i >= runTop && i < runTop + runLength)
                 continue;
             if (i == n - 1)
-                platformOnly[i] << tr("hors de l'assise : elle est maintenant la plate-forme");
+                platformOnly[i] << Texts::tr("hors de l'assise : elle est maintenant la plate-forme");
             else
                 aboveOnly[i] << (out.kept.contains(i)
-                                     ? tr("hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau")
-                                     : tr("hors de l'assise, elle a changé : marquez-la de nouveau s'il le faut"));
+                                     ? Texts::tr("hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau")
+                                     : Texts::tr(
+                                           "hors de l'assise, elle a changé : marquez-la de nouveau s'il le faut"));
         }
     }
     for (int i = 0; i < n; ++i) {
         if (!said.at(i).isEmpty() || !aboveOnly.at(i).isEmpty() || !platformOnly.at(i).isEmpty())
-            out.notes.append(
-                {i, said.at(i).join(tr(" ; ")), aboveOnly.at(i).join(tr(" ; ")), platformOnly.at(i).join(tr(" ; "))});
+            out.notes.append({i, said.at(i).join(Texts::tr(" ; ")), aboveOnly.at(i).join(Texts::tr(" ; ")),
+                              platformOnly.at(i).join(Texts::tr(" ; "))});
     }
     // The previous structure's layers below the last of the new one are gone: each is named as it was there, in a line
     // that does not begin as the lines about the layers shown do, which are numbered as they are now.
@@ -506,12 +509,13 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
                           : QStringLiteral("%1 (%2)").arg(i + 1).arg(HandOverLine::layerName(*l)));
         }
         Note line;
-        line.said = (gone == 1 ? tr("Structure précédente : sa couche %1 n'est pas reprise, la structure reprise n'en "
-                                    "ayant que %2")
-                               : tr("Structure précédente : ses couches %1 ne sont pas reprises, la structure reprise "
-                                    "n'en ayant que %2"))
-                        .arg(names.join(QStringLiteral(", ")))
-                        .arg(n);
+        line.said =
+            (gone == 1 ? Texts::tr("Structure précédente : sa couche %1 n'est pas reprise, la structure reprise n'en "
+                                   "ayant que %2")
+                       : Texts::tr("Structure précédente : ses couches %1 ne sont pas reprises, la structure reprise "
+                                   "n'en ayant que %2"))
+                .arg(names.join(QStringLiteral(", ")))
+                .arg(n);
         out.notes.append(line);
     }
     return out;

@@ -25,11 +25,6 @@ const QString CRLF = QStringLiteral("\r\n");
 const QString TAB = QStringLiteral("\t");
 const QString RULE = QStringLiteral("------------------------");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FrostProject", text);
-}
-
 QString num(double value)
 {
     return FrostSection::number(value);
@@ -184,7 +179,9 @@ QString platformRefusal(int n, const QString &field, int line)
 QString FrostStructureTextFile::dateTime()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    return now.date().toString(tr("dd/MM/yyyy")) + QStringLiteral(" à ") + now.time().toString(tr("hh:mm:ss"));
+    // The file's own words, whatever the language shown: the reader looks for them as written here.
+    return now.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ") +
+           now.time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 QString FrostStructureTextFile::structureText(const Structure &structure, const MaterialDB *db, const QString &title,
@@ -340,7 +337,7 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
     FrostTextStructure data;
     int form = 0;
     const QString head = lines.at(0);
-    if (head == tr("Vorel 2"))
+    if (head == QLatin1String("Vorel 2"))
         form = CurrentForm;
     else if (head.count(QLatin1Char('/')) == 2 && head.count(QLatin1Char(':')) == 2)
         form = OlderForm;
@@ -349,7 +346,7 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
 
     if (form == CurrentForm) {
         const QString second = lines.at(1);
-        if (second.left(20) != tr("Structure Module Gel"))
+        if (second.left(20) != QLatin1String("Structure Module Gel"))
             return failed(warnings, 3);
         if (lines.size() < 6)
             return failed(warnings, 14);

@@ -5,7 +5,9 @@
 #include "avstdroad.h"
 #include "avtrafficform.h"
 #include "consoletrace.h"
+#include "normallaw.h"
 #include "traficroutier.h"
+#include "typednumber.h"
 
 #include <cmath>
 #include <limits>
@@ -51,10 +53,51 @@ void AVValuesForm::setField(const QString &key, const QString &text)
     if (m_texts.value(key).toString() == text)
         return;
     m_texts.insert(key, text);
+    m_fieldRefusals.remove(key);
     if (key == QLatin1String("ne"))
         m_nePl = 0.0;
     clearResult();
     emit formChanged();
+}
+
+namespace {
+
+// Why a typed risk (%) is no risk the method evaluates; empty for a risk it does, and for a field left empty (no risk
+// given yet, which the calculation names).
+QString riskFault(const QString &text)
+{
+    double percent = 0.0;
+    const TypedNumber::Fault fault = TypedNumber::read(text, percent);
+    if (fault == TypedNumber::Fault::Empty)
+        return QString();
+    if (fault != TypedNumber::Fault::None)
+        return TypedNumber::reason(fault, text);
+    return NormalLaw::quantileReaches(percent / 100.0) ? QString() : text.trimmed();
+}
+
+} // namespace
+
+QString AVValuesForm::leaveField(const QString &key, const QString &textOnEntry)
+{
+    if (key != QLatin1String("risk"))
+        return QString();
+    const QString typed = m_texts.value(key).toString();
+    const QString fault = riskFault(typed);
+    if (fault.isEmpty())
+        return QString();
+    const bool kept = !textOnEntry.trimmed().isEmpty() && riskFault(textOnEntry).isEmpty();
+    m_texts.insert(key, kept ? textOnEntry : QString());
+    const QString why =
+        kept ? tr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 "
+                  "est conservée.")
+                   .arg(fault, textOnEntry.trimmed())
+             : tr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; le champ "
+                  "reste vide.")
+                   .arg(fault);
+    m_fieldRefusals.insert(key, why);
+    clearResult();
+    emit formChanged();
+    return why;
 }
 
 void AVValuesForm::trafficChanged(double pl)

@@ -22,6 +22,8 @@ class AVValuesForm : public QObject
     Q_PROPERTY(QString krText READ krText NOTIFY formChanged)
     // Why the last admissible-value calculation gave no value, with what each refused input must be; empty otherwise.
     Q_PROPERTY(QString refusal READ refusal NOTIFY formChanged)
+    // Why the text last left in a field was refused there, by field key; a field absent has nothing refused.
+    Q_PROPERTY(QVariantMap fieldRefusals READ fieldRefusals NOTIFY formChanged)
 
 public:
     enum MaterialType { Bitumineux = 0, Mtlh = 1, Beton = 2, GntSols = 3 };
@@ -37,10 +39,15 @@ public:
     QString results() const { return m_results; }
     QString krText() const { return m_kr; }
     QString refusal() const { return m_refusal; }
+    QVariantMap fieldRefusals() const { return m_fieldRefusals; }
 
     // Field keys: "cam", "risk" (%), "ne", "epsi6" (µdef), "sigma6" (MPa), "munb" (-1/b), "edd" and "etf" (MPa),
     // "invKd" (1/Kd), "sh" and "sn", "kc" (Kc x 10), "ks" (position in the Ks list), "a", "b".
     Q_INVOKABLE void setField(const QString &key, const QString &text);
+    // The user leaves field key, which showed textOnEntry when entered. A risk the method does not evaluate (not a
+    // number, or beyond the reach of its quantile) is refused there: the field shows textOnEntry again, or nothing
+    // when that was no risk either, and fieldRefusals says why. Returns the refusal, empty when the text is taken.
+    Q_INVOKABLE QString leaveField(const QString &key, const QString &textOnEntry);
     // NE from the CAM field and the cumulated heavy traffic pl (the PL field's, 0 when it holds none); false, and the
     // page says what to correct, when the inputs do not allow it.
     Q_INVOKABLE bool calcNE(double pl);
@@ -76,6 +83,7 @@ private:
     QString m_results;
     QString m_kr;
     QString m_refusal;
+    QVariantMap m_fieldRefusals;
     // The cumulated heavy traffic the NE field was computed from; 0 when NE was typed.
     double m_nePl = 0.0;
 };

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LayerLimits", text);
-}
-
 // How the messages name each quantity: with "a" ("la couche 2 a une épaisseur de ..."), after "pour" ("valeurs
 // admises pour l'épaisseur"), and its unit.
 struct Words
@@ -58,18 +53,18 @@ bool hasMark(LayerLimits::Quantity q)
 QString step(int decimals)
 {
     if (decimals < 0)
-        return tr(", à six chiffres significatifs au plus");
+        return LayerLimits::tr(", à six chiffres significatifs au plus");
     switch (decimals) {
     case 0:
-        return tr(", en nombre entier");
+        return LayerLimits::tr(", en nombre entier");
     case 1:
-        return tr(", au dixième près");
+        return LayerLimits::tr(", au dixième près");
     case 2:
-        return tr(", au centième près");
+        return LayerLimits::tr(", au centième près");
     case 3:
-        return tr(", au millième près");
+        return LayerLimits::tr(", au millième près");
     default:
-        return tr(", au dix-millième près");
+        return LayerLimits::tr(", au dix-millième près");
     }
 }
 
@@ -83,7 +78,7 @@ QString offStep(const QuantityRule &rule, int number, const QString &indefinite,
     QString at = step(rule.decimals());
     if (at.startsWith(QLatin1String(", ")))
         at.remove(0, 2);
-    return tr("la couche %1 a %2 de %3 : le fichier l'écrit %4, et le relirait %5")
+    return LayerLimits::tr("la couche %1 a %2 de %3 : le fichier l'écrit %4, et le relirait %5")
         .arg(number)
         .arg(indefinite, QuantityRule::held(value) + withUnit, at, QuantityRule::held(rule.stepped(value)) + withUnit);
 }
@@ -91,7 +86,7 @@ QString offStep(const QuantityRule &rule, int number, const QString &indefinite,
 // "la couche 2 a une épaisseur de 0.0004 m, hors des valeurs admises : ...".
 QString outside(int number, const QString &indefinite, double value, const QString &unit, const QString &expected)
 {
-    return tr("la couche %1 a %2 de %3, hors des valeurs admises : %4")
+    return LayerLimits::tr("la couche %1 a %2 de %3, hors des valeurs admises : %4")
         .arg(number)
         .arg(indefinite, QuantityRule::held(value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit), expected);
 }
@@ -104,14 +99,14 @@ QString typed(const QuantityRule &rule, const QString &allowed, const QString &t
     case QuantityRule::Fault::None:
         return QString();
     case QuantityRule::Fault::NotNumber:
-        return tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
+        return LayerLimits::tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
     case QuantityRule::Fault::OutOfRange:
-        return tr("%1 est hors des valeurs admises.").arg(typed) + QLatin1Char(' ') + allowed;
+        return LayerLimits::tr("%1 est hors des valeurs admises.").arg(typed) + QLatin1Char(' ') + allowed;
     case QuantityRule::Fault::OffStep:
         break;
     }
     // The page types a value at its step; a file may carry more digits (a value from a library), but not this field.
-    return tr("%1 a plus de décimales que ce champ n'en prend.").arg(typed) + QLatin1Char(' ') + allowed;
+    return LayerLimits::tr("%1 a plus de décimales que ce champ n'en prend.").arg(typed) + QLatin1Char(' ') + allowed;
 }
 
 } // namespace

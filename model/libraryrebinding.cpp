@@ -23,10 +23,12 @@ using LibraryRebinding::Change;
 using LibraryRebinding::Kept;
 using LibraryRebinding::Outcome;
 
-QString tr(const char *text)
+// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
+// files a text by the class its call names.
+struct Texts
 {
-    return QCoreApplication::translate("LibraryRebinding", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LibraryRebinding)
+};
 
 // Names of values as the pages name them, translated where they are said.
 const char *const MODULUS = QT_TRANSLATE_NOOP("LibraryRebinding", "module");
@@ -213,10 +215,10 @@ double modulusNow(const Layer &layer, double held, double before, const Material
     const QString mpa = QStringLiteral("MPa");
     if (rules.modulus == LibraryRebinding::Modulus::AtLayerConditions && layer.getMatType() == QLatin1String("bitum")) {
         if (!fromLibrary(held, library))
-            o.taken << Change{tr(MODULUS), held, library, mpa};
+            o.taken << Change{Texts::tr(MODULUS), held, library, mpa};
         return library;
     }
-    return usableModulus(before) ? follow(tr(MODULUS), mpa, held, before, library, o) : held;
+    return usableModulus(before) ? follow(Texts::tr(MODULUS), mpa, held, before, library, o) : held;
 }
 
 // The record's admissible-value inputs follow the library, from `before` (the layer's modulus `held` then, its
@@ -258,8 +260,10 @@ void followThermal(Layer &layer, const FrostMat &was, const FrostMat &is, Outcom
     const QString conductivity = QStringLiteral("W/m.°C");
     layer.setRo(follow(QStringLiteral("ρ"), density, layer.getRo(), was.getRo(), is.getRo(), o));
     layer.setW(follow(QStringLiteral("W"), QStringLiteral("%"), layer.getW(), was.getW(), is.getW(), o));
-    layer.setLdang(follow(tr(UNFROZEN_CONDUCTIVITY), conductivity, layer.getLdang(), was.getLdang(), is.getLdang(), o));
-    layer.setLdag(follow(tr(FROZEN_CONDUCTIVITY), conductivity, layer.getLdag(), was.getLdag(), is.getLdag(), o));
+    layer.setLdang(
+        follow(Texts::tr(UNFROZEN_CONDUCTIVITY), conductivity, layer.getLdang(), was.getLdang(), is.getLdang(), o));
+    layer.setLdag(
+        follow(Texts::tr(FROZEN_CONDUCTIVITY), conductivity, layer.getLdag(), was.getLdag(), is.getLdag(), o));
 }
 
 // Binds the layer to material i of (type, bib, voie), the one of its name the library now holds, each of its values
@@ -348,34 +352,35 @@ QString changesSaid(const Outcome &o)
 {
     QStringList parts;
     if (!o.categoryGone.isEmpty())
-        parts << tr("la catégorie de gel « %1 » choisie n'est plus dans la bibliothèque : elle prend celle de son "
-                    "matériau, « %2 »")
+        parts << Texts::tr(
+                     "la catégorie de gel « %1 » choisie n'est plus dans la bibliothèque : elle prend celle de son "
+                     "matériau, « %2 »")
                      .arg(o.categoryGone, o.categoryNow);
     QStringList taken;
     for (const Change &c : o.taken)
         taken << QStringLiteral("%1 %2 → %3").arg(c.name, number(c.was), withUnit(c.is, c.unit));
     if (!taken.isEmpty())
-        parts << tr("valeurs de la bibliothèque rechargée : %1").arg(taken.join(QStringLiteral(", ")));
+        parts << Texts::tr("valeurs de la bibliothèque rechargée : %1").arg(taken.join(QStringLiteral(", ")));
     QStringList kept;
     for (const Kept &k : o.kept) {
         const QString library = std::isnan(k.before)
                                     ? withUnit(k.now, k.unit)
                                     : QStringLiteral("%1 → %2").arg(number(k.before), withUnit(k.now, k.unit));
-        kept << tr("%1 %2 (bibliothèque %3)").arg(k.name, number(k.held), library);
+        kept << Texts::tr("%1 %2 (bibliothèque %3)").arg(k.name, number(k.held), library);
     }
     if (!kept.isEmpty())
-        parts << tr("valeurs saisies gardées : %1").arg(kept.join(QStringLiteral(", ")));
-    return parts.join(tr(" ; "));
+        parts << Texts::tr("valeurs saisies gardées : %1").arg(kept.join(QStringLiteral(", ")));
+    return parts.join(Texts::tr(" ; "));
 }
 
 QString whyNotFound(const Layer &layer, Found found)
 {
     switch (found) {
     case Found::LibraryGone:
-        return tr("la bibliothèque « %1 » de son matériau « %2 » n'est plus chargée")
+        return Texts::tr("la bibliothèque « %1 » de son matériau « %2 » n'est plus chargée")
             .arg(layer.getBibName(), layer.getMateriau());
     case Found::MaterialGone:
-        return tr("la bibliothèque « %1 » chargée n'a plus de matériau « %2 » de type %3")
+        return Texts::tr("la bibliothèque « %1 » chargée n'a plus de matériau « %2 » de type %3")
             .arg(layer.getBibName(), layer.getMateriau(), layer.getMatType());
     case Found::Kept:
         break;

@@ -6,11 +6,13 @@
 #include "layer.h"
 #include "material.h"
 #include "modelcodes.h"
+#include "quantityrule.h"
 #include "roadnumbers.h"
 #include "roadstructuremodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
 #include "traficroutier.h"
+#include "typednumber.h"
 
 #include <QVariantMap>
 
@@ -514,10 +516,10 @@ QString RoadAdmissibleForm::refusalOf(const QString &key, const QString &text) c
     const QString t = text.trimmed();
     if (t.isEmpty())
         return tr("Une valeur est attendue : %1.").arg(kept);
-    bool ok = false;
-    const double v = RoadNumbers::parse(t, &ok);
-    if (!ok)
-        return tr("« %1 » n'est pas un nombre : %2.").arg(t, kept);
+    double v = 0.0;
+    const TypedNumber::Fault fault = TypedNumber::read(t, v);
+    if (fault != TypedNumber::Fault::None)
+        return tr("%1 : %2.").arg(TypedNumber::reason(fault, t), kept);
     // The fatigue slope b of an unbound material is negative; 1/Kd, Sh and Sn may be 0 (not given, or no spread);
     // every other input of the laws is a positive quantity.
     if (key == QLatin1String("b"))
@@ -527,6 +529,9 @@ QString RoadAdmissibleForm::refusalOf(const QString &key, const QString &text) c
         return (zeroAllowed ? tr("%1 : un nombre positif ou nul est attendu, %2.")
                             : tr("%1 : un nombre strictement positif est attendu, %2."))
             .arg(t, kept);
+    const double max = key == QLatin1String("cam") ? MAX_CAM : key == QLatin1String("ne") ? MAX_NE : 0.0;
+    if (max > 0.0 && v > max)
+        return tr("%1 : un nombre d'au plus %2 est attendu, %3.").arg(t, QuantityRule::shown(max), kept);
     return QString();
 }
 
@@ -673,6 +678,13 @@ QString RoadAdmissibleForm::missingInputs(int row) const
         if (mask & n.bit)
             missing << tr(n.name);
     }
+    // The spreads enter Kr without being tested by the record: a blank one would give Kr 0, and no value.
+    if (m_model->criterionOfRow(row) != 3) {
+        if (!(av->getDblSh() >= 0.0))
+            missing << QStringLiteral("S_h");
+        if (!(av->getDblSn() >= 0.0))
+            missing << QStringLiteral("S_n");
+    }
     return missing.join(QStringLiteral(", "));
 }
 
@@ -681,6 +693,10 @@ void RoadAdmissibleForm::calculate()
     store();
     if (!m_model)
         return;
+    // An automatic S_h follows the criterion and the base course just stored, before any value is drawn from it.
+    m_model->calculateAutoSh();
+    if (m_selected >= 0 && shAutomatic() && record(m_selected))
+        m_text["sh"] = shownValue(record(m_selected)->getDblSh());
     m_advice.clear();
     const auto say = [this](int row, const QString &line) { m_advice.append({layer(row), line}); };
     const auto layerName = [this](int row) {
@@ -699,6 +715,10 @@ void RoadAdmissibleForm::calculate()
         if (!m_model->calculateAdmissible(i))
             say(i, tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
                       "couches d'assise dans la colonne « Assise » de la page Structure.")
+                       .arg(layerName(i)));
+        else if (missing.isEmpty() && m_model->criterionOfRow(i) != 0 && m_model->admissibleOfLayer(i).isEmpty())
+            say(i, tr("Couche %1 : valeur admissible non calculée, ces données ne donnent pas de valeur strictement "
+                      "positive.")
                        .arg(layerName(i)));
     }
     m_model->reload();

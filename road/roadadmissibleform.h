@@ -3,6 +3,8 @@
 // material. Every edit is written at once into the layer's admissible-value record; the page itself only lays it out.
 #pragma once
 
+#include "roadtrafficform.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -38,6 +40,11 @@ class RoadAdmissibleForm : public QObject
 public:
     // The Ks choices: 1/1.2, 1/1.1, 1/1.065, 1, then "Autre" with a free value.
     static constexpr int KS_OTHER = 4;
+    // CAM, the mean aggressiveness of a heavy vehicle against the reference axle: the guides' values lie below 2, and
+    // 10 leaves room for any special traffic. NE, from CAM and the cumulated heavy traffic, is at most the product of
+    // their bounds: a number the field shows whole.
+    static constexpr double MAX_CAM = 10.0;
+    static constexpr double MAX_NE = MAX_CAM * RoadTrafficForm::MAX_PL;
 
     explicit RoadAdmissibleForm(QObject *parent = nullptr);
 

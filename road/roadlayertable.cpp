@@ -7,13 +7,23 @@
 
 #include <cmath>
 
+namespace {
+
+// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
+// files a text by the class its call names.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(RoadLayerTable)
+};
+
+} // namespace
+
 QString RoadLayerTable::refusal(const QList<RoadLayerInput> &layers)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("RoadLayerTable", text); };
     if (layers.isEmpty())
-        return tr("la structure n'a aucune couche");
+        return Texts::tr("la structure n'a aucune couche");
     if (layers.size() > ROWS)
-        return tr("la structure a %1 couches, le calcul en admet au plus %2").arg(layers.size()).arg(ROWS);
+        return Texts::tr("la structure a %1 couches, le calcul en admet au plus %2").arg(layers.size()).arg(ROWS);
     for (int i = 0; i < layers.size(); ++i) {
         const RoadLayerInput &l = layers.at(i);
         const int number = i + 1;
@@ -21,18 +31,20 @@ QString RoadLayerTable::refusal(const QList<RoadLayerInput> &layers)
         // not given) is named with what the user has to give it. The platform's thickness is not used: it is
         // semi-infinite.
         if (i < layers.size() - 1 && l.thickness == 0.0)
-            return tr("la couche %1 a une épaisseur nulle : donnez-lui une épaisseur sur la page Structure")
+            return Texts::tr("la couche %1 a une épaisseur nulle : donnez-lui une épaisseur sur la page Structure")
                 .arg(number);
         if (i < layers.size() - 1 && !(std::isfinite(l.thickness) && l.thickness > 0.0))
-            return tr("la couche %1 a une épaisseur invalide (%2 m)").arg(number).arg(l.thickness);
+            return Texts::tr("la couche %1 a une épaisseur invalide (%2 m)").arg(number).arg(l.thickness);
         if (l.modulus == 0.0)
-            return tr("la couche %1 a un module nul : donnez-lui un module sur la page Structure").arg(number);
+            return Texts::tr("la couche %1 a un module nul : donnez-lui un module sur la page Structure").arg(number);
         if (!(std::isfinite(l.modulus) && l.modulus > 0.0))
-            return tr("la couche %1 a un module invalide (%2 MPa)").arg(number).arg(l.modulus);
+            return Texts::tr("la couche %1 a un module invalide (%2 MPa)").arg(number).arg(l.modulus);
         // Above 0.5 an elastic layer has no physical meaning, and no pavement material has a negative ratio: such a
         // value is a typing error.
         if (!(std::isfinite(l.poisson) && l.poisson >= 0.0 && l.poisson <= 0.5))
-            return tr("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)").arg(number).arg(l.poisson);
+            return Texts::tr("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)")
+                .arg(number)
+                .arg(l.poisson);
     }
     return QString();
 }

@@ -616,6 +616,10 @@ void RoadStructureModel::fromLibToCppVaI(int row)
 {
     Layer *l = layer(row);
     LibraryValues::takeOnLayer(l, materialOf(l));
+    // A library layer's criterion is its material's, and so is its record's: a layer read from a structure file comes
+    // with none, and an automatic S_h follows only the record of a strain criterion.
+    if (l && l->getBibNum() > 0 && l->getAVStdRoad())
+        l->getAVStdRoad()->setCritere(critOf(l));
 }
 
 void RoadStructureModel::fromLibToCppVaAll()
@@ -641,8 +645,9 @@ void RoadStructureModel::calculateAutoSh()
             continue;
         const double old = av->getDblSh();
         av->calcSh();
-        if (std::fabs(old - av->getDblSh()) > 1e-9 && av->getBoxChecked()) {
-            av->calcKr();
+        // An S_h not given before (blank) is a change as much as another number.
+        if (!(std::fabs(old - av->getDblSh()) <= 1e-9) && av->getBoxChecked()) {
+            av->calcKrOfRisk();
             if (av->testCalcEpsiT() == 0)
                 av->calcEpsiT();
             else
@@ -669,14 +674,14 @@ bool RoadStructureModel::calculateAdmissible(int row)
             done = false;
             break;
         }
-        av->calcKr();
+        av->calcKrOfRisk();
         if (av->testCalcEpsiT() == 0)
             av->calcEpsiT();
         else
             av->setEpsiT(0);
         break;
     case 2:
-        av->calcKr();
+        av->calcKrOfRisk();
         if (av->testCalcSigmaT() == 0)
             av->calcSigmaT();
         else

@@ -1,7 +1,9 @@
 #include "roadtrafficform.h"
 
+#include "quantityrule.h"
 #include "roadnumbers.h"
 #include "traficroutier.h"
+#include "typednumber.h"
 
 #include <cmath>
 #include <functional>
@@ -9,6 +11,14 @@
 namespace {
 // The stored figures shown again as they were typed: enough digits that reading the text back gives the same traffic.
 constexpr int SHOWN_DIGITS = 12;
+
+// The number a field's text holds, as every cell reads it; 0 when it holds none.
+double typed(const QString &text)
+{
+    double value = 0.0;
+    TypedNumber::read(text, value);
+    return value;
+}
 } // namespace
 
 RoadTrafficForm::RoadTrafficForm(QObject *parent) : QObject(parent) {}
@@ -126,17 +136,47 @@ void RoadTrafficForm::setServiceText(const QString &text)
     control();
 }
 
-bool RoadTrafficForm::acceptable(const QString &key, const QString &text) const
+QString RoadTrafficForm::refusalOf(const QString &key, const QString &text) const
 {
-    bool ok = false;
-    const double v = RoadNumbers::parse(text, &ok);
-    if (!ok)
-        return false;
-    if (key == QLatin1String("rate"))
-        return v > -100;
-    if (key == QLatin1String("service"))
-        return v >= 1;
-    return v > 0;
+    QString field;
+    QString expected;
+    double min = 0.0;
+    bool minIncluded = false;
+    double max = 0.0;
+    if (key == QLatin1String("pl")) {
+        field = tr("Trafic cumulé PL");
+        expected = tr("un nombre strictement positif, au plus %1, est attendu").arg(QuantityRule::shown(MAX_PL));
+        max = MAX_PL;
+    } else if (key == QLatin1String("mja")) {
+        field = tr("Moyenne journalière annuelle");
+        expected =
+            tr("un nombre strictement positif, au plus %1 PL par jour, est attendu").arg(QuantityRule::shown(MAX_MJA));
+        max = MAX_MJA;
+    } else if (key == QLatin1String("rate")) {
+        // At -100 % or below the traffic vanishes or turns negative: the growth formulas mean nothing there.
+        field = tr("Taux d'accroissement");
+        expected = tr("un nombre supérieur à -100 % et d'au plus %1 % est attendu").arg(QuantityRule::shown(MAX_RATE));
+        min = -100.0;
+        max = MAX_RATE;
+    } else if (key == QLatin1String("service")) {
+        field = tr("Durée de service");
+        expected = tr("un nombre d'années de %1 à %2 est attendu")
+                       .arg(QuantityRule::shown(MIN_SERVICE), QuantityRule::shown(MAX_SERVICE));
+        min = MIN_SERVICE;
+        minIncluded = true;
+        max = MAX_SERVICE;
+    } else {
+        return QString();
+    }
+    double value = 0.0;
+    const TypedNumber::Fault fault = TypedNumber::read(text, value);
+    if (fault == TypedNumber::Fault::Empty)
+        return tr("%1 : %2.").arg(field, expected);
+    if (fault != TypedNumber::Fault::None)
+        return tr("%1 : %2 ; %3.").arg(field, TypedNumber::reason(fault, text), expected);
+    if ((minIncluded ? value < min : value <= min) || value > max)
+        return tr("%1 : %2 n'est pas une valeur que le calcul prend ; %3.").arg(field, text.trimmed(), expected);
+    return QString();
 }
 
 void RoadTrafficForm::leaveField(const QString &key, const QString &textOnEntry)
@@ -150,16 +190,22 @@ void RoadTrafficForm::leaveField(const QString &key, const QString &textOnEntry)
         text = &m_rate;
     else if (key == QLatin1String("service") && m_calculated)
         text = &m_service;
-    if (!m_trafic || !text || text->trimmed().isEmpty() || acceptable(key, *text))
+    if (!m_trafic || !text || text->trimmed().isEmpty())
+        return;
+    QString why = refusalOf(key, *text);
+    // A value the field takes, with which the fields together make a traffic beyond what the calculation takes.
+    if (why.isEmpty() && m_totalRefused)
+        why = m_message;
+    if (why.isEmpty())
         return;
     // The fields are checked at every key, so the traffic may hold a value met on the way: the value in use is the
     // one the field showed when the user entered it.
     const QString refused = text->trimmed();
-    const bool kept = acceptable(key, textOnEntry);
+    const bool kept = !textOnEntry.trimmed().isEmpty() && refusalOf(key, textOnEntry).isEmpty();
     *text = kept ? textOnEntry : QString();
     control();
-    m_message = kept ? tr("« %1 » refusé : la valeur %2 est conservée.").arg(refused, textOnEntry)
-                     : tr("« %1 » refusé : un nombre est attendu.").arg(refused);
+    m_message = kept ? tr("« %1 » refusé. %2 La valeur %3 est conservée.").arg(refused, why, textOnEntry)
+                     : tr("« %1 » refusé. %2").arg(refused, why);
     emit formChanged();
 }
 
@@ -180,61 +226,67 @@ void RoadTrafficForm::control()
         emit formChanged();
         return;
     }
-    bool ok = false;
     m_message.clear();
+    m_totalRefused = false;
     // The text of the field the message is about; "x" when the message is about the fields together.
     QString failed = QStringLiteral("x");
     if (!m_calculated) {
-        const double pl = RoadNumbers::parse(m_pl, &ok);
-        m_valid = ok && pl > 0;
+        const QString why = refusalOf(QStringLiteral("pl"), m_pl);
+        m_valid = why.isEmpty();
         if (m_valid)
-            store(m_trafic->getPl(), m_pl, pl, 1, [this](double v) { m_trafic->setPl(v); });
+            store(m_trafic->getPl(), m_pl, typed(m_pl), 1, [this](double v) { m_trafic->setPl(v); });
         else
-            m_message = tr("Trafic cumulé PL : un nombre strictement positif est attendu.");
+            m_message = why;
         failed = m_pl;
     } else {
-        const double mja = RoadNumbers::parse(m_mja, &ok);
-        const bool mjaOk = ok && mja > 0;
-        if (mjaOk)
-            store(m_trafic->getMJA(), m_mja, mja, 1, [this](double v) { m_trafic->setMJA(v); });
-        const double rate = RoadNumbers::parse(m_rate, &ok);
-        // At -100 % or below the traffic vanishes or turns negative: the growth formulas mean nothing there.
-        const bool rateOk = ok && rate > -100;
-        if (rateOk) {
+        const QString mjaWhy = refusalOf(QStringLiteral("mja"), m_mja);
+        if (mjaWhy.isEmpty())
+            store(m_trafic->getMJA(), m_mja, typed(m_mja), 1, [this](double v) { m_trafic->setMJA(v); });
+        const QString rateWhy = refusalOf(QStringLiteral("rate"), m_rate);
+        const double rate = typed(m_rate);
+        if (rateWhy.isEmpty()) {
             if (m_rateKind == Geometric)
                 store(m_trafic->getAccGeom(), m_rate, rate, 100, [this](double v) { m_trafic->setAccGeom(v); });
             else
                 store(m_trafic->getAccArit(), m_rate, rate, 100, [this](double v) { m_trafic->setAccArit(v); });
         }
-        const double service = RoadNumbers::parse(m_service, &ok);
-        const bool serviceOk = ok && service >= 1;
-        if (serviceOk)
+        const QString serviceWhy = refusalOf(QStringLiteral("service"), m_service);
+        const double service = typed(m_service);
+        if (serviceWhy.isEmpty())
             store(m_trafic->getService(), m_service, service, 1, [this](double v) { m_trafic->setService(v); });
+        const bool fieldsOk = mjaWhy.isEmpty() && rateWhy.isEmpty() && serviceWhy.isEmpty();
         // A declining arithmetic traffic reaches zero after 1 - 2 / rate years: past that the total would shrink and
         // end negative.
-        const bool totalOk =
-            !(rateOk && serviceOk && m_rateKind == Arithmetic) || (service - 1) * (rate / 100) * 0.5 + 1 > 0;
-        m_valid = mjaOk && rateOk && serviceOk && totalOk;
-        if (!mjaOk) {
-            m_message = tr("Moyenne journalière annuelle : un nombre strictement positif est attendu.");
+        const bool totalOk = !(fieldsOk && m_rateKind == Arithmetic) || (service - 1) * (rate / 100) * 0.5 + 1 > 0;
+        m_valid = fieldsOk && totalOk;
+        if (!mjaWhy.isEmpty()) {
+            m_message = mjaWhy;
             failed = m_mja;
-        } else if (!rateOk) {
-            m_message = tr("Taux d'accroissement : un nombre supérieur à -100 % est attendu.");
+        } else if (!rateWhy.isEmpty()) {
+            m_message = rateWhy;
             failed = m_rate;
-        } else if (!serviceOk) {
-            m_message = tr("Durée de service : au moins un an est attendu.");
+        } else if (!serviceWhy.isEmpty()) {
+            m_message = serviceWhy;
             failed = m_service;
-        } else if (!totalOk)
+        } else if (!totalOk) {
+            m_totalRefused = true;
             m_message = tr("Avec ce taux arithmétique négatif, le trafic cumulé deviendrait négatif avant la fin de "
                            "la durée de service.");
+        }
         if (m_valid) {
             m_trafic->calcOthers();
             const double pl = m_trafic->getPl();
-            if (RoadNumbers::showable(pl) && pl > 0) {
+            if (RoadNumbers::showable(pl) && pl > 0 && pl <= MAX_PL) {
                 m_pl = RoadNumbers::significant(pl, 5);
             } else {
-                m_pl = QStringLiteral("Nc");
+                m_pl.clear();
                 m_valid = false;
+                m_totalRefused = true;
+                m_message = pl > MAX_PL ? tr("Trafic cumulé PL : ces valeurs donnent plus de %1 PL, le plus grand "
+                                             "trafic que le calcul prend.")
+                                              .arg(QuantityRule::shown(MAX_PL))
+                                        : tr("Trafic cumulé PL : ces valeurs ne donnent pas de trafic que le calcul "
+                                             "prenne.");
             }
         } else {
             m_pl.clear();

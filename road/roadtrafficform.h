@@ -26,6 +26,17 @@ public:
     enum RateKind { Geometric = 0, Arithmetic = 1 };
     Q_ENUM(RateKind)
 
+    // What the fields take. The cumulated heavy traffic, typed or calculated, is at most MAX_PL: some hundred times
+    // the traffic of the busiest lane over a century, and a number the page shows whole; NE is the CAM times it.
+    static constexpr double MAX_PL = 1e10;
+    // Heavy vehicles per day in the first year: far beyond the busiest lane, and with MAX_SERVICE years within MAX_PL.
+    static constexpr double MAX_MJA = 1e5;
+    // Percent a year, either growth law: a traffic that doubles every year is far beyond any forecast.
+    static constexpr double MAX_RATE = 100.0;
+    // Years: at least the one year the growth laws count from, at most a century.
+    static constexpr double MIN_SERVICE = 1.0;
+    static constexpr double MAX_SERVICE = 100.0;
+
     explicit RoadTrafficForm(QObject *parent = nullptr);
 
     TraficRoutier *trafic() const { return m_trafic; }
@@ -48,8 +59,10 @@ public:
     Q_INVOKABLE void setRateText(const QString &text);
     Q_INVOKABLE void setServiceText(const QString &text);
     // The user leaves a field ("pl", "mja", "rate", "service") that showed textOnEntry when entered: a text that
-    // cannot be used is replaced by that one, and the message says what was refused.
+    // cannot be used, alone or with the other fields, is replaced by that one, and the message says why.
     Q_INVOKABLE void leaveField(const QString &key, const QString &textOnEntry);
+    // Why text cannot be the value of field key, as a sentence naming the field and what it takes; empty when it can.
+    Q_INVOKABLE QString refusalOf(const QString &key, const QString &text) const;
 
 signals:
     void traficChanged();
@@ -60,7 +73,6 @@ private:
     // mode; the validity flag and the message follow.
     void control();
     void setFlags();
-    bool acceptable(const QString &key, const QString &text) const;
 
     QPointer<TraficRoutier> m_trafic;
     bool m_calculated = false;
@@ -74,4 +86,6 @@ private:
     QString m_message;
     // Until the user types into a field, an empty field is not yet an error worth a message.
     bool m_userEdited = false;
+    // The fields of the calculated mode are each usable but do not make a traffic the calculation takes.
+    bool m_totalRefused = false;
 };

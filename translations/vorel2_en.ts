@@ -90,6 +90,14 @@
             <source>NE non calculé. À corriger :</source>
             <translation>NE not calculated. To correct:</translation>
         </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
+            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; le champ reste vide.</source>
+            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the field stays empty.</translation>
+        </message>
     </context>
     <context>
         <name>AvionDB</name>
@@ -658,6 +666,10 @@
             <location filename="../qml/ihm/Home.qml" line="196" />
             <source>Quitter</source>
             <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Fichier de configuration endommagé</source>
+            <translation>Damaged configuration file</translation>
         </message>
     </context>
     <context>
@@ -1508,10 +1520,6 @@ library</translation>
             <translation>Layer %1: %2; it keeps its values, without a library (“other”).</translation>
         </message>
         <message>
-            <source>Couche %1 (%2) : %3.</source>
-            <translation>Layer %1 (%2): %3.</translation>
-        </message>
-        <message>
             <source>Couche %1 : valeur admissible non calculée, ses données ont changé depuis le dernier calcul (%2). « Calcul des valeurs admissibles » la calcule.</source>
             <translation>Layer %1: admissible value not calculated, its data changed since the last calculation (%2). “Calculate the admissible values” calculates it.</translation>
         </message>
@@ -1608,6 +1616,10 @@ library</translation>
             <source>Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2). « Calcul des valeurs admissibles » la calcule de nouveau.</source>
             <translation>Layer %1: admissible value removed, its data changed since it was calculated (%2). “Calculate the admissible values” calculates it again.</translation>
         </message>
+        <message>
+            <source>Couche %1 (%2) : %3.</source>
+            <translation>Layer %1 (%2): %3.</translation>
+        </message>
     </context>
     <context>
         <name>RoadTrafficForm</name>
@@ -1645,6 +1657,66 @@ library</translation>
             <location filename="../road/roadtrafficform.cpp" line="156" />
             <source>« %1 » refusé : un nombre est attendu.</source>
             <translation>“%1” refused: a number is expected.</translation>
+        </message>
+        <message>
+            <source>Trafic cumulé PL</source>
+            <translation>Cumulated HV traffic</translation>
+        </message>
+        <message>
+            <source>un nombre strictement positif, au plus %1, est attendu</source>
+            <translation>a strictly positive number, at most %1, is expected</translation>
+        </message>
+        <message>
+            <source>Moyenne journalière annuelle</source>
+            <translation>Annual average daily traffic</translation>
+        </message>
+        <message>
+            <source>un nombre strictement positif, au plus %1 PL par jour, est attendu</source>
+            <translation>a strictly positive number, at most %1 HV a day, is expected</translation>
+        </message>
+        <message>
+            <source>Taux d&apos;accroissement</source>
+            <translation>Growth rate</translation>
+        </message>
+        <message>
+            <source>un nombre supérieur à -100 % et d&apos;au plus %1 % est attendu</source>
+            <translation>a number above -100 % and at most %1 % is expected</translation>
+        </message>
+        <message>
+            <source>Durée de service</source>
+            <translation>Service life</translation>
+        </message>
+        <message>
+            <source>un nombre d&apos;années de %1 à %2 est attendu</source>
+            <translation>a number of years from %1 to %2 is expected</translation>
+        </message>
+        <message>
+            <source>%1 : %2.</source>
+            <translation>%1: %2.</translation>
+        </message>
+        <message>
+            <source>%1 : %2 ; %3.</source>
+            <translation>%1: %2; %3.</translation>
+        </message>
+        <message>
+            <source>%1 : %2 n&apos;est pas une valeur que le calcul prend ; %3.</source>
+            <translation>%1: %2 is not a value the calculation takes; %3.</translation>
+        </message>
+        <message>
+            <source>« %1 » refusé. %2 La valeur %3 est conservée.</source>
+            <translation>“%1” refused. %2 The value %3 is kept.</translation>
+        </message>
+        <message>
+            <source>« %1 » refusé. %2</source>
+            <translation>“%1” refused. %2</translation>
+        </message>
+        <message>
+            <source>Trafic cumulé PL : ces valeurs donnent plus de %1 PL, le plus grand trafic que le calcul prend.</source>
+            <translation>Cumulated HV traffic: these values give more than %1 HV, the largest traffic the calculation takes.</translation>
+        </message>
+        <message>
+            <source>Trafic cumulé PL : ces valeurs ne donnent pas de trafic que le calcul prenne.</source>
+            <translation>Cumulated HV traffic: these values give no traffic the calculation takes.</translation>
         </message>
     </context>
     <context>
@@ -1880,6 +1952,90 @@ library</translation>
         <message>
             <source>Couche %1%2 : %3</source>
             <translation>Layer %1%2: %3</translation>
+        </message>
+        <message>
+            <source>le rayon</source>
+            <translation>the radius</translation>
+        </message>
+        <message>
+            <source>la pression</source>
+            <translation>the pressure</translation>
+        </message>
+        <message>
+            <source>le poids par roue</source>
+            <translation>the wheel load</translation>
+        </message>
+        <message>
+            <source>%1 (%2 %3) n&apos;est pas celui que donnent les deux valeurs données : la charge serait relue avec %4 %3</source>
+            <translation>%1 (%2 %3) is not the one the two values given make: the load would be read back with %4 %3</translation>
+        </message>
+        <message>
+            <source>les deux roues se chevaucheraient : l&apos;entraxe d (%1 m) doit être au moins égal au diamètre d&apos;une roue, 2 R = %2 m</source>
+            <translation>the two wheels would overlap: the spacing d (%1 m) must be at least the diameter of a wheel, 2 R = %2 m</translation>
+        </message>
+        <message>
+            <source>Nombre de charges :	</source>
+            <translation>Number of loads:	</translation>
+        </message>
+        <message>
+            <source>x	y	Rayon	Pression	Poids/Roue</source>
+            <translation>x	y	Radius	Pressure	Weight/Wheel</translation>
+        </message>
+        <message>
+            <source>Nombre de points d&apos;observations: 	</source>
+            <translation>Number of observation points: 	</translation>
+        </message>
+        <message>
+            <source>lignes 12 et 13 : %1.</source>
+            <translation>lines 12 and 13: %1.</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>X/Y</source>
+            <translation>X/Y</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>J</source>
+            <translation>J</translation>
+        </message>
+        <message>
+            <source>infini</source>
+            <translation>infinite</translation>
+        </message>
+        <message>
+            <source>la valeur du trafic cumulé Pl est:</source>
+            <translation>the cumulated traffic Pl is:</translation>
+        </message>
+        <message>
+            <source>Moyenne Journalière annuelle (MJA)</source>
+            <translation>Annual average daily traffic (AADT)</translation>
+        </message>
+        <message>
+            <source>Durée de service(années)</source>
+            <translation>Service life (years)</translation>
+        </message>
+        <message>
+            <source>le Nombre de couche est :</source>
+            <translation>the number of layers is:</translation>
+        </message>
+        <message>
+            <source>couche</source>
+            <translation>layer</translation>
         </message>
         <message>
             <source> ; </source>
@@ -3576,6 +3732,19 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Autre</source>
             <translation>Other</translation>
         </message>
+        <message>
+            <source>,</source>
+            <extracomment>The decimal mark of the numbers in the risk&apos;s refusal.</extracomment>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; aucun risque n&apos;est encore donné.</source>
+            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates; no risk is given yet.</translation>
+        </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; la valeur %4 est conservée.</source>
+            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates; the value %4 is kept.</translation>
+        </message>
     </context>
     <context>
         <name>BuiltInMaterialTable</name>
@@ -4454,6 +4623,18 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les couches d'assise dans la colonne « Assise » de la page Structure.</source>
             <translation>Layer %1: admissible value not calculated, the base course height is zero. Mark the base course layers in the “Base course” column of the Structure page.</translation>
         </message>
+        <message>
+            <source>%1 : %2.</source>
+            <translation>%1: %2.</translation>
+        </message>
+        <message>
+            <source>Couche %1 : valeur admissible non calculée, ces données ne donnent pas de valeur strictement positive.</source>
+            <translation>Layer %1: admissible value not calculated, these data give no strictly positive value.</translation>
+        </message>
+        <message>
+            <source>%1 : un nombre d&apos;au plus %2 est attendu, %3.</source>
+            <translation>%1: a number of at most %2 is expected, %3.</translation>
+        </message>
     </context>
     <context>
         <name>RoadTextExports</name>
@@ -5098,11 +5279,6 @@ please check the fields</translation>
             <translation>Modulus</translation>
         </message>
         <message>
-            <location filename="../expertise/expvariantsmodel.cpp" line="291" />
-            <source>Température</source>
-            <translation>Temperature</translation>
-        </message>
-        <message>
             <location filename="../expertise/expvariantsmodel.cpp" line="293" />
             <source>Epaisseur</source>
             <translation>Thickness</translation>
@@ -5121,6 +5297,11 @@ please check the fields</translation>
             <location filename="../expertise/expvariantsmodel.cpp" line="312" />
             <source> de la couche n * k</source>
             <translation> of layer n * k</translation>
+        </message>
+        <message>
+            <location filename="../expertise/expvariantsmodel.cpp" line="291" />
+            <source>Température</source>
+            <translation>Temperature</translation>
         </message>
     </context>
     <context>
@@ -5247,11 +5428,6 @@ please check the fields</translation>
             <translation>Modulus</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107" />
-            <source>Température</source>
-            <translation>Temperature</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142" />
             <source>Couche</source>
             <translation>Layer</translation>
@@ -5275,11 +5451,6 @@ please check the fields</translation>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="142" />
             <source>variante</source>
             <translation>variant</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="270" />
-            <source>Définition des variations</source>
-            <translation>Variation definition</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="289" />
@@ -5322,11 +5493,6 @@ please check the fields</translation>
             <translation>Offset(d):</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="366" />
-            <source>Période(p) :</source>
-            <translation>Period(p):</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="392" />
             <source>n : </source>
             <translation>n: </translation>
@@ -5361,6 +5527,21 @@ please check the fields</translation>
             <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="625" />
             <source>erreur</source>
             <translation>error</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="107" />
+            <source>Température</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="270" />
+            <source>Définition des variations</source>
+            <translation>Variation definition</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/variantes/MMExp_variantes.qml" line="366" />
+            <source>Période(p) :</source>
+            <translation>Period(p):</translation>
         </message>
     </context>
     <context>
@@ -5646,11 +5827,6 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
-            <source>Définition des variantes</source>
-            <translation>Variant definition</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
             <source>Définition des véhicules</source>
             <translation>Vehicle definition</translation>
         </message>
@@ -5673,6 +5849,11 @@ please check the fields</translation>
             <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
             <source>Résultats</source>
             <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/MRExp/mech/MMExp_win.qml" line="10" />
+            <source>Définition des variantes</source>
+            <translation>Variant definition</translation>
         </message>
     </context>
     <context>
@@ -10014,19 +10195,9 @@ The base temperature curve Tb = f(t) must have at least 2 points.
     <context>
         <name>TEq_calcul</name>
         <message>
-            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="20" />
-            <source>Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».</source>
-            <translation>File not loaded: no temperature-profile file is loaded. Import one at step &quot;θ(t,z)&quot; (4), with &quot;Import 1&quot; or &quot;Import 2&quot;.</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
             <source>Les données ont changé depuis le dernier calcul : cliquez sur « Calculer ».</source>
             <translation>The data have changed since the last calculation: click “Calculate”.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="31" />
-            <source>Aucun critère à calculer.</source>
-            <translation>No criterion to compute.</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="34" />
@@ -10054,11 +10225,6 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <translation>Export</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="74" />
-            <source>Export des résultats</source>
-            <translation>Export of the results</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
             <source>Les résultats n'ont pas pu être exportés dans ce fichier.</source>
             <translation>The results could not be exported to this file.</translation>
@@ -10072,11 +10238,6 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="76" />
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="95" />
-            <source>Critère </source>
-            <translation>Criterion </translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="161" />
@@ -10102,6 +10263,26 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" />
             <source>θeq = %1 à %2 °C</source>
             <translation>θeq = %1 to %2 °C</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="20" />
+            <source>Fichier non chargé : aucun fichier de profils de température n'est chargé. Importez-en un à l'étape « θ(t,z) » (4), avec « Importer 1 » ou « Importer 2 ».</source>
+            <translation>File not loaded: no temperature-profile file is loaded. Import one at step &quot;θ(t,z)&quot; (4), with &quot;Import 1&quot; or &quot;Import 2&quot;.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="31" />
+            <source>Aucun critère à calculer.</source>
+            <translation>No criterion to compute.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="74" />
+            <source>Export des résultats</source>
+            <translation>Export of the results</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/calcul/TEq_calcul.qml" line="95" />
+            <source>Critère </source>
+            <translation>Criterion </translation>
         </message>
     </context>
     <context>
@@ -10367,6 +10548,10 @@ library</translation>
         <message>
             <source>Des problèmes ont été rencontrés lors de la lecture du fichier %1</source>
             <translation>Problems were met while reading the file %1</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Warning</translation>
         </message>
     </context>
     <context>
@@ -10897,14 +11082,6 @@ library</translation>
             <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
         </message>
         <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour. Slot %1: %2 HV counted of %3 HV given.</translation>
-        </message>
-        <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
-        </message>
-        <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Samedi</source>
             <translation>Samedi</translation>
@@ -10928,6 +11105,14 @@ library</translation>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Ligne %1 : la plage %2 compte %3 PL le dimanche d&apos;après son trafic, ses heures et le taux du dimanche ; le fichier en donne %4.</source>
             <translation>Line %1: slot %2 counts %3 HV on Sundays from its traffic, its hours and the Sunday rate; the file gives %4.</translation>
+        </message>
+        <message>
+            <source>Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour. Slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
         </message>
     </context>
     <context>
@@ -11492,10 +11677,6 @@ library</translation>
             <translation>Layer %1: %2; it takes the material %3 of %4 and its values.</translation>
         </message>
         <message>
-            <source>Couche %1 (%2) : %3.</source>
-            <translation>Layer %1 (%2): %3.</translation>
-        </message>
-        <message>
             <source>Vérification statique : aucune couche ne peut être ajoutée ni supprimée.</source>
             <translation>Static check: no layer can be added or removed.</translation>
         </message>
@@ -11527,6 +11708,14 @@ library</translation>
             <location filename="../airfield/aerostructuremodel.cpp" line="661" />
             <source>Autre</source>
             <translation>Other</translation>
+        </message>
+        <message>
+            <source>Le substratum rigide reste la dernière couche : il s&apos;ajoute et se retire par son interrupteur.</source>
+            <translation>The rigid bedrock stays the last layer: it is added and removed with its switch.</translation>
+        </message>
+        <message>
+            <source>Couche %1 (%2) : %3.</source>
+            <translation>Layer %1 (%2): %3.</translation>
         </message>
     </context>
     <context>
@@ -11671,11 +11860,6 @@ library</translation>
     <context>
         <name>MA_dommages</name>
         <message>
-            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" />
-            <source>Le trafic n&apos;a aucun mouvement : son dommage est nul. Donnez les mouvements des avions dans la page « Trafic ».</source>
-            <translation>The traffic has no movement: its damage is nil. Give the aircraft&apos;s movements on the “Traffic” page.</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="39" />
             <source>plan inférieur</source>
             <translation>bottom plane</translation>
@@ -11734,6 +11918,11 @@ library</translation>
             <location filename="../qml/ihm/MA/mech/MA_dommages.qml" line="85" />
             <source>, critère </source>
             <translation>, criterion </translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/MA_dommages.qml" />
+            <source>Le trafic n&apos;a aucun mouvement : son dommage est nul. Donnez les mouvements des avions dans la page « Trafic ».</source>
+            <translation>The traffic has no movement: its damage is nil. Give the aircraft&apos;s movements on the “Traffic” page.</translation>
         </message>
     </context>
     <context>
@@ -12459,11 +12648,6 @@ Traffic: </translation>
     <context>
         <name>PCR_pcr</name>
         <message>
-            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" />
-            <source>Le trafic n&apos;a aucun mouvement : sans mouvement, aucun avion ne limite la chaussée et aucun PCR ne se calcule. Donnez les mouvements des avions dans la page « Trafic ».</source>
-            <translation>The traffic has no movement: without movements no aircraft limits the pavement and no PCR can be computed. Give the aircraft&apos;s movements on the “Traffic” page.</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="51" />
             <source>PCR</source>
             <translation>PCR</translation>
@@ -12507,6 +12691,11 @@ Traffic: </translation>
             <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="121" />
             <source>Exporter</source>
             <translation>Export</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" />
+            <source>Le trafic n&apos;a aucun mouvement : sans mouvement, aucun avion ne limite la chaussée et aucun PCR ne se calcule. Donnez les mouvements des avions dans la page « Trafic ».</source>
+            <translation>The traffic has no movement: without movements no aircraft limits the pavement and no PCR can be computed. Give the aircraft&apos;s movements on the “Traffic” page.</translation>
         </message>
     </context>
     <context>
@@ -12599,13 +12788,13 @@ Traffic: </translation>
             <translation>Layer %1: maximum modulus of %2 MPa below its E0 of %3 MPa, not used until a maximum is typed again, from %4 MPa, the layer&apos;s modulus in the combination shown.</translation>
         </message>
         <message>
-            <source>Couche %1 : module maximal de %2 MPa inférieur à %3 MPa, le module de la couche dans la combinaison affichée, non utilisé tant qu&apos;un maximum n&apos;est pas saisi de nouveau, à partir de ce module.</source>
-            <translation>Layer %1: maximum modulus of %2 MPa below %3 MPa, the layer&apos;s modulus in the combination shown, not used until a maximum is typed again, from that modulus.</translation>
-        </message>
-        <message>
             <location filename="../backcalc/structurerc.cpp" line="80" />
             <source>Couche %1 : module maximal de %2 MPa inférieur à son E0 de %3 MPa, non utilisé tant qu&apos;il n&apos;est pas saisi de nouveau.</source>
             <translation>Layer %1: maximum modulus of %2 MPa below its E0 of %3 MPa, not used until it is typed again.</translation>
+        </message>
+        <message>
+            <source>Couche %1 : module maximal de %2 MPa inférieur à %3 MPa, le module de la couche dans la combinaison affichée, non utilisé tant qu&apos;un maximum n&apos;est pas saisi de nouveau, à partir de ce module.</source>
+            <translation>Layer %1: maximum modulus of %2 MPa below %3 MPa, the layer&apos;s modulus in the combination shown, not used until a maximum is typed again, from that modulus.</translation>
         </message>
     </context>
     <context>
@@ -13122,6 +13311,14 @@ Traffic: </translation>
             <translation>Error no. 45. Line {N} (layers supplement) is invalid:
 {P}</translation>
         </message>
+        <message>
+            <source>0 pour une couche sans bibliothèque, d&apos;index 0 et de bibliothèque « %1 », sinon le numéro de sa bibliothèque</source>
+            <translation>0 for a layer without a library, with index 0 and library “%1”, else the number of its library</translation>
+        </message>
+        <message>
+            <source> pour une couche d&apos;une bibliothèque, ou 9999 (sans objet)</source>
+            <translation> for a layer of a library, or 9999 (not applicable)</translation>
+        </message>
     </context>
     <context>
         <name>LayerLimits</name>
@@ -13253,12 +13450,48 @@ Traffic: </translation>
             <source>la couche %1 a %2 de %3 : le fichier ne garde pas cette valeur, qui serait relue %4</source>
             <translation>layer %1 has %2 of %3: the file does not keep this value, which would be read back as %4</translation>
         </message>
+        <message>
+            <source>la couche %1 a %2 de %3 : le fichier l&apos;écrit %4, et le relirait %5</source>
+            <translation>layer %1 has %2 of %3: the file writes it %4, and would read it back as %5</translation>
+        </message>
     </context>
     <context>
         <name>StructureTextFile</name>
         <message>
             <source>variante %1 : %2</source>
             <translation>variant %1: %2</translation>
+        </message>
+        <message>
+            <source>aucune</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>couche %1</source>
+            <translation>layer %1</translation>
+        </message>
+        <message>
+            <source>couches %1 à %2</source>
+            <translation>layers %1 to %2</translation>
+        </message>
+        <message>
+            <source>la couche %1 (%2) serait relue liée à un autre matériau (%3, %4)</source>
+            <translation>layer %1 (%2) would be read back bound to another material (%3, %4)</translation>
+        </message>
+        <message>
+            <source>la couche %1 serait relue avec l&apos;interface %2 au lieu de %3</source>
+            <translation>layer %1 would be read back with the interface %2 instead of %3</translation>
+        </message>
+        <message>
+            <source>le fichier serait refusé</source>
+            <translation>the file would be refused</translation>
+        </message>
+        <message>
+            <source>le fichier ne rendrait pas les couches de la structure</source>
+            <translation>the file would not give back the layers of the structure</translation>
+        </message>
+        <message>
+            <source>le fichier ne garde pas l&apos;assise (%1) : il la relirait %2</source>
+            <translation>the file does not keep the base course (%1): it would read it back as %2</translation>
         </message>
         <message>
             <source>la couche %1 (%2) a le module %3 MPa où son matériau donne %4 MPa à %5 °C et %6 Hz : le module d&apos;un enrobé de bibliothèque est celui de son matériau, que « Charger » de sa bibliothèque ou le matériau choisi de nouveau lui rend</source>
@@ -13442,25 +13675,10 @@ Traffic: </translation>
         </message>
     </context>
     <context>
-        <name>HandOverLine</name>
-        <message>
-            <source>autre</source>
-            <translation>other</translation>
-        </message>
-    </context>
-    <context>
         <name>FrostStructureTextFile</name>
         <message>
             <source>Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie au format Vorel 1.5, qui ne connaît pas de couche libre : relue, elle sera de la catégorie %2</source>
             <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back, it will be of the category %2</translation>
-        </message>
-        <message>
-            <source>Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie au format Vorel 1.5, qui ne connaît pas de couche libre : relue dans ce projet tant que cette couche y est à la même place, de même épaisseur et de mêmes valeurs thermiques, elle reste la couche libre ; relue ailleurs, elle sera de la catégorie %2</source>
-            <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back into this project while this layer is at the same place there, of the same thickness and thermal values, it stays the free layer; read back elsewhere, it will be of the category %2</translation>
-        </message>
-        <message>
-            <source>Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l&apos;une des couches au-dessus d&apos;elle</source>
-            <translation>Error no. 22.1. The platform is layer %1: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform</translation>
         </message>
         <message>
             <source>Couche %1 : couche sans catégorie de gel, écrite « %2 » dans la copie au format Vorel 1.5 : relue, elle sera de la catégorie %2</source>
@@ -13477,6 +13695,14 @@ Traffic: </translation>
         <message>
             <source> (ligne %1)</source>
             <translation> (line %1)</translation>
+        </message>
+        <message>
+            <source>Couche %1 : couche sans bibliothèque, écrite « %2 » dans la copie au format Vorel 1.5, qui ne connaît pas de couche libre : relue dans ce projet tant que cette couche y est à la même place, de même épaisseur et de mêmes valeurs thermiques, elle reste la couche libre ; relue ailleurs, elle sera de la catégorie %2</source>
+            <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back into this project while this layer is at the same place there, of the same thickness and thermal values, it stays the free layer; read back elsewhere, it will be of the category %2</translation>
+        </message>
+        <message>
+            <source>Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l&apos;une des couches au-dessus d&apos;elle</source>
+            <translation>Error no. 22.1. The platform is layer %1: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform</translation>
         </message>
     </context>
     <context>
@@ -13725,6 +13951,10 @@ Traffic: </translation>
             <source>le fichier n&apos;a pas de couches (clé « NbCoucheStructure »)</source>
             <translation>the file has no layers (key “NbCoucheStructure”)</translation>
         </message>
+        <message>
+            <source>la clé « %1 » %2 donne la classe %3, hors de 0 à %4</source>
+            <translation>the key “%1” %2 gives the class %3, beyond 0 to %4</translation>
+        </message>
     </context>
     <context>
         <name>QuantityRule</name>
@@ -13816,6 +14046,36 @@ Traffic: </translation>
         <message>
             <source>« %1 » est trop près de 0 pour être un nombre</source>
             <translation>“%1” is too close to 0 to be a number</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserConfFile</name>
+        <message>
+            <source>les octets %1 à %2</source>
+            <translation>bytes %1 to %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n projet(s) récent(s)</source>
+            <translation><numerusform>%n recent project</numerusform><numerusform>%n recent projects</numerusform></translation>
+        </message>
+        <message>
+            <source>, aucune bibliothèque utilisateur</source>
+            <translation>, no user library</translation>
+        </message>
+        <message>
+            <source>, la bibliothèque utilisateur %1</source>
+            <translation>, the user library %1</translation>
+        </message>
+        <message>
+            <source>Le fichier de configuration %1 est endommagé : %2 n&apos;ont pas pu être lus, les réglages qu&apos;ils portaient sont perdus. Le reste est gardé (%3). Le fichier ne sera récrit que si la configuration change.</source>
+            <translation>The configuration file %1 is damaged: %2 could not be read, the settings they held are lost. The rest is kept (%3). The file will be written again only if the configuration changes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandOverLine</name>
+        <message>
+            <source>autre</source>
+            <translation>other</translation>
         </message>
     </context>
 </TS>

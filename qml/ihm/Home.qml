@@ -45,10 +45,17 @@ Item {
         } else {
             traducteur.selectLanguage("fr");
         }
-        // The user library of the last session that could not be loaded again: which file, and why.
+        // What a damaged configuration file lost, then the user library of the last session that could not be
+        // loaded again (which file, and why): each under its own title, the second once the first is read.
+        var damage = mySession.takeConfigurationNotice();
         var notice = mySession.takeLibraryNotice();
-        if (notice !== "") {
+        if (notice !== "")
             libraryNotice.text = notice;
+
+        if (damage !== "") {
+            configurationNotice.text = damage;
+            configurationNotice.open();
+        } else if (notice !== "") {
             libraryNotice.open();
         }
     }
@@ -210,6 +217,18 @@ Item {
             onClicked: window.close()
         }
 
+    }
+
+    LibraryNoticeDialog {
+        id: configurationNotice
+
+        objectName: "configurationNotice"
+        title: qsTr("Fichier de configuration endommagé") + traducteur.emptyString
+        onClosed: {
+            if (libraryNotice.text !== "" && !libraryNotice.opened)
+                libraryNotice.open();
+
+        }
     }
 
     LibraryNoticeDialog {

@@ -49,8 +49,13 @@ class TestHelper : public QObject
 public:
     Q_INVOKABLE bool removeConfiguration() const
     {
-        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/user.conf";
+        const QString path = configurationFile();
         return !QFile::exists(path) || QFile::remove(path);
+    }
+    // The configuration file the session reads at start and writes at the end.
+    Q_INVOKABLE QString configurationFile() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/user.conf";
     }
     Q_INVOKABLE QString workDir() const { return QDir::currentPath(); }
     Q_INVOKABLE QString homeFolder() const { return QDir::homePath(); }

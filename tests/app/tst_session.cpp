@@ -223,10 +223,12 @@ void tst_Session::damagedConfigurationSaidAndNotWrittenOver()
         QCOMPARE(s.getSTDRPDB()->getNb(), 1);
         QCOMPARE(s.getMaterialDB()->get_nbBib(), 4);
         QCOMPARE(s.getMaterialDB()->get_url(3), library);
-        const QString said = s.takeLibraryNotice();
+        const QString said = s.takeConfigurationNotice();
         QVERIFY2(said.contains(QStringLiteral("est endommagé")) && said.contains(QStringLiteral("1 projet")) &&
                      said.contains(QStringLiteral("la bibliothèque utilisateur ") + library),
                  qPrintable(said));
+        QVERIFY(s.takeConfigurationNotice().isEmpty());
+        // The library loaded again: it has nothing to say, and the damage is not said as its notice.
         QVERIFY(s.takeLibraryNotice().isEmpty());
     }
     QVERIFY(f.open(QIODevice::ReadOnly));

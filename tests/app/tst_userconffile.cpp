@@ -261,8 +261,9 @@ void tst_UserConfFile::damagedFileKeepsWhatCameBefore()
     QFETCH(bool, library);
     writeBytes(path("damaged.conf"), bytes);
     UserConfiguration c = sentinel();
-    QString damage;
-    QCOMPARE(UserConfFile::read(path("damaged.conf"), c, &damage), int(UserConfFile::Damaged));
+    UserConfFile::Damage damaged;
+    QCOMPARE(UserConfFile::read(path("damaged.conf"), c, &damaged), int(UserConfFile::Damaged));
+    const QString damage = damaged.text();
     // Said in words: which bytes could not be read, and what was kept.
     QVERIFY2(damage.contains(QStringLiteral("est endommagé : les octets")), qPrintable(damage));
     QVERIFY2(damage.contains(QStringLiteral("%1 projet").arg(roadProjects)), qPrintable(damage));

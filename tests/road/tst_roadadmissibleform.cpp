@@ -73,6 +73,8 @@ private slots:
     void admissibleValueFromTypedInputs();
     void valueKeptOrDropped_data();
     void valueKeptOrDropped();
+    void trafficInputsWithinTheirBounds_data();
+    void trafficInputsWithinTheirBounds();
     void neverCalculatedLayerSaysOneThing();
 };
 
@@ -173,6 +175,9 @@ void TestRoadAdmissibleForm::riskUsedAsGiven()
     if (used == 0.0) {
         QCOMPARE(f.record()->getEpsiT(), 0.0);
         QVERIFY2(f.form.advice().contains(QStringLiteral("à renseigner : risque")), qPrintable(f.form.advice()));
+        // No Kr either: that of the quantile's end would be another risk's.
+        QCOMPARE(f.record()->getDblKr(), 0.0);
+        QCOMPARE(f.form.text(QStringLiteral("kr")), QString());
         return;
     }
     QCOMPARE_NEAR(f.record()->getDblR(), used, 0, "the risk as given");
@@ -250,6 +255,50 @@ void TestRoadAdmissibleForm::admissibleValueFromTypedInputs()
     QCOMPARE_NEAR_REL(f.record()->getDblKr(), kr, 1e-4, "the method's quantile is known to four decimals");
     // The row shows that value with three decimals.
     QCOMPARE(f.form.rows().at(1).toMap().value("value").toString(), QString::number(value, 'f', 3));
+}
+
+// CAM and NE are refused where typed beyond what their calculation takes, with the bound: an NE of 1.4e16 (a CAM of
+// 1e9 times a traffic) would be shown cut in its field. A negative zero is no positive number.
+void TestRoadAdmissibleForm::trafficInputsWithinTheirBounds_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    // Empty: taken.
+    QTest::addColumn<QString>("refusal");
+    const QString kept = QStringLiteral("la valeur 2 est conservée");
+    QTest::newRow("CAM 10") << "cam"
+                            << "10" << QString();
+    QTest::newRow("CAM 10,5") << "cam"
+                              << "10,5" << QStringLiteral("10,5 : un nombre d'au plus 10 est attendu, %1.").arg(kept);
+    QTest::newRow("CAM 1e9") << "cam"
+                             << "1e9" << QStringLiteral("1e9 : un nombre d'au plus 10 est attendu, %1.").arg(kept);
+    QTest::newRow("CAM -0") << "cam"
+                            << "-0" << QStringLiteral("-0 : un nombre strictement positif est attendu, %1.").arg(kept);
+    QTest::newRow("CAM 2e") << "cam"
+                            << "2e" << QStringLiteral("« 2e » n'est pas un nombre : %1.").arg(kept);
+    QTest::newRow("NE 1e11") << "ne"
+                             << "1e11" << QString();
+    QTest::newRow("NE 1.4e16")
+        << "ne"
+        << "1.4e16"
+        << QStringLiteral("1.4e16 : un nombre d'au plus 100\u00a0000\u00a0000\u00a0000 est attendu, %1.").arg(kept);
+}
+
+void TestRoadAdmissibleForm::trafficInputsWithinTheirBounds()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    Fixture f(1);
+    QCOMPARE(f.form.setField(key, QStringLiteral("2")), QString());
+    QCOMPARE(f.form.setField(key, typed), refusal);
+    const double held = key == QLatin1String("cam") ? f.record()->getDblCAM() : f.record()->getDblNE();
+    if (refusal.isEmpty()) {
+        QCOMPARE(f.form.text(key), typed);
+    } else {
+        QCOMPARE(f.form.text(key), QStringLiteral("2"));
+        QCOMPARE(held, 2.0);
+    }
 }
 
 void TestRoadAdmissibleForm::valueKeptOrDropped_data()

@@ -24,6 +24,8 @@ private slots:
     void reopenedFiguresAsTyped();
     void leavingARefusedField_data();
     void leavingARefusedField();
+    void refusedWhereTypedWithItsReason_data();
+    void refusedWhereTypedWithItsReason();
     void showingChangesNothing_data();
     void showingChangesNothing();
 };
@@ -268,6 +270,141 @@ void tst_RoadTrafficForm::leavingARefusedField()
         QVERIFY(form.message().contains(onEntry));
     } else {
         QVERIFY(form.message().isEmpty());
+    }
+}
+
+// Each field refuses, where it is typed and with its reason, what its calculation cannot use: a number out of its
+// range (an exponent makes a number as typed), a negative zero, a period and a rate whose traffic would be beyond what
+// the calculation takes. The field shows the value in use again, the traffic is the one before, and the cumulated
+// traffic shown is a number the field holds whole. The ends of each range are taken.
+void tst_RoadTrafficForm::refusedWhereTypedWithItsReason_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    // The three inputs of the calculated mode (MJA, geometric rate %, years), or the traffic given.
+    QTest::addColumn<QStringList>("before");
+    // Empty: the text is taken.
+    QTest::addColumn<QString>("reason");
+    const QStringList usual{"150", "2", "20"};
+    const QString years = QStringLiteral("Durée de service : %1 n'est pas une valeur que le calcul prend ; un nombre "
+                                         "d'années de 1 à 100 est attendu.");
+    const QString rate =
+        QStringLiteral("Taux d'accroissement : %1 n'est pas une valeur que le calcul prend ; un nombre "
+                       "supérieur à -100 % et d'au plus 100 % est attendu.");
+    const QString daily =
+        QStringLiteral("Moyenne journalière annuelle : %1 n'est pas une valeur que le calcul prend ; "
+                       "un nombre strictement positif, au plus 100\u00a0000 PL par jour, est attendu.");
+    QTest::newRow("period 1e9") << "service"
+                                << "1e9" << usual << years.arg("1e9");
+    QTest::newRow("period 1e4") << "service"
+                                << "1e4" << usual << years.arg("1e4");
+    QTest::newRow("period 1,5e3") << "service"
+                                  << "1,5e3" << usual << years.arg("1,5e3");
+    QTest::newRow("period of 10 000 years") << "service"
+                                            << "10000" << usual << years.arg("10000");
+    QTest::newRow("period -0") << "service"
+                               << "-0" << usual << years.arg("-0");
+    QTest::newRow("period of a century") << "service"
+                                         << "100" << usual << QString();
+    QTest::newRow("rate 1e9") << "rate"
+                              << "1e9" << usual << rate.arg("1e9");
+    QTest::newRow("rate 1e4") << "rate"
+                              << "1e4" << usual << rate.arg("1e4");
+    QTest::newRow("rate 1,5e3") << "rate"
+                                << "1,5e3" << usual << rate.arg("1,5e3");
+    QTest::newRow("rate 100 %") << "rate"
+                                << "100" << QStringList{"1", "2", "20"} << QString();
+    QTest::newRow("MJA 1e9") << "mja"
+                             << "1e9" << usual << daily.arg("1e9");
+    QTest::newRow("MJA -0") << "mja"
+                            << "-0" << usual << daily.arg("-0");
+    QTest::newRow("MJA 1e, no number") << "mja"
+                                       << "1e" << usual
+                                       << QStringLiteral(
+                                              "Moyenne journalière annuelle : « 1e » n'est pas un nombre ; un "
+                                              "nombre strictement positif, au plus 100\u00a0000 PL par jour, "
+                                              "est attendu.");
+    QTest::newRow("MJA 100 000") << "mja"
+                                 << "100000" << usual << QString();
+    // 1 PL a day doubling each year: 365 (2^20 - 1) PL in 20 years, 365 (2^30 - 1) > 10^10 in 30.
+    QTest::newRow("a period whose traffic is beyond the calculation")
+        << "service"
+        << "30" << QStringList{"1", "100", "20"}
+        << QStringLiteral("Trafic cumulé PL : ces valeurs donnent plus de 10\u00a0000\u00a0000\u00a0000 PL, le plus "
+                          "grand trafic que le calcul prend.");
+    QTest::newRow("traffic given -0") << "pl"
+                                      << "-0" << QStringList{"1064225"}
+                                      << QStringLiteral(
+                                             "Trafic cumulé PL : -0 n'est pas une valeur que le calcul prend ; "
+                                             "un nombre strictement positif, au plus "
+                                             "10\u00a0000\u00a0000\u00a0000, est attendu.");
+    QTest::newRow("traffic given 1e11") << "pl"
+                                        << "1e11" << QStringList{"1064225"}
+                                        << QStringLiteral("Trafic cumulé PL : 1e11 n'est pas une valeur que le calcul "
+                                                          "prend ; un nombre strictement positif, au plus "
+                                                          "10\u00a0000\u00a0000\u00a0000, est attendu.");
+    QTest::newRow("traffic given 1e10") << "pl"
+                                        << "1e10" << QStringList{"1064225"} << QString();
+}
+
+void tst_RoadTrafficForm::refusedWhereTypedWithItsReason()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, before);
+    QFETCH(QString, reason);
+    TraficRoutier traffic;
+    RoadTrafficForm form;
+    form.setTrafic(&traffic);
+    form.load(true);
+    const bool calculated = key != QLatin1String("pl");
+    form.setCalculated(calculated);
+    if (calculated) {
+        form.setMjaText(before.at(0));
+        form.setRateText(before.at(1));
+        form.setServiceText(before.at(2));
+    } else {
+        form.setPlText(before.at(0));
+    }
+    QVERIFY2(form.validatePL(), qPrintable(form.message()));
+    const double pl = traffic.getPl();
+    const auto textOf = [&form](const QString &k) {
+        return k == QLatin1String("rate")      ? form.rateText()
+               : k == QLatin1String("service") ? form.serviceText()
+               : k == QLatin1String("mja")     ? form.mjaText()
+                                               : form.plText();
+    };
+    const QString onEntry = textOf(key);
+    // Typed key by key, as the page hands each text over.
+    for (int i = 1; i <= typed.size(); ++i) {
+        const QString text = typed.left(i);
+        if (key == QLatin1String("rate"))
+            form.setRateText(text);
+        else if (key == QLatin1String("service"))
+            form.setServiceText(text);
+        else if (key == QLatin1String("mja"))
+            form.setMjaText(text);
+        else
+            form.setPlText(text);
+    }
+    form.leaveField(key, onEntry);
+    if (reason.isEmpty()) {
+        QCOMPARE(textOf(key), typed);
+        QVERIFY2(form.message().isEmpty(), qPrintable(form.message()));
+    } else {
+        QCOMPARE(textOf(key), onEntry);
+        QCOMPARE(form.message(),
+                 QStringLiteral("« %1 » refusé. %2 La valeur %3 est conservée.").arg(typed, reason, onEntry));
+        QCOMPARE_NEAR(traffic.getPl(), pl, 0.0, "the traffic in use is the one before the refused text");
+    }
+    QVERIFY(form.validatePL());
+    QCOMPARE(traffic.getPLOK(), 1);
+    // The cumulated traffic calculated, as the field shows it: a whole number of at most eleven digits, read back as
+    // the traffic. A traffic given shows the text typed.
+    if (calculated) {
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,11}$")).match(form.plText()).hasMatch(),
+                 qPrintable(form.plText()));
+        QCOMPARE_NEAR(form.plText().toDouble(), traffic.getPl(), 0.5e-4 * traffic.getPl(), "five significant digits");
     }
 }
 

@@ -1,6 +1,7 @@
 // The structure text file: both forms written and read back, the variants, and every numbered message of the reader
 // reached by a small file.
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
@@ -1001,6 +1002,15 @@ void tst_StructureFile::libraryRatioWrittenAtTheStep()
                                               "au millième près, et le relirait 0.5")),
                  qPrintable(said));
         QVERIFY2(!said.contains(QStringLiteral("hors des valeurs")), qPrintable(said));
+        QCOMPARE(readFile(file.toLocalFile()), QStringLiteral("ancien"));
+        // The same refusal in English, every word of it.
+        const QString english = inEnglish([&] {
+            saved.saveStructureInFile(0, QStringLiteral("t"), file, 0, 0, format);
+            return SafeFileWriter::lastFailureMessage();
+        });
+        QVERIFY2(english.contains(QStringLiteral("layer 1 has a Poisson's ratio of 0.49999: the file writes it to the "
+                                                 "thousandth, and would read it back as 0.5")),
+                 qPrintable(english));
         QCOMPARE(readFile(file.toLocalFile()), QStringLiteral("ancien"));
         return;
     }

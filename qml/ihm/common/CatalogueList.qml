@@ -35,7 +35,9 @@ ListView {
         rightPadding: styleGraphique.k + (bar.visible ? bar.width : 0)
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
-        text: model[root.role]
+        // The catalogue keeps the names it was filled with at start-up, before a language was chosen: each is shown
+        // in the language of the interface.
+        text: qsTranslate("StructureDB", model[root.role]) + traducteur.emptyString
         // Black or white on the accent of the current row, whichever reads.
         color: Palette.readable(myColor.colTextF, ListView.isCurrentItem ? myColor.colSLB : root.rowBackground)
         font.pixelSize: styleGraphique.intBodyTxtSize

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 
 // What loading a user materials library gave, when the user is to read it before going on: which file, and why it
 // was refused or which of its lines were left out, in the library's own words. The text is named after the dialog
-// ("<name>Text"); a long list scrolls within the window.
+// ("<name>Text"); a long list scrolls within the window. A notice of another file read at start gives its own title.
 Dialog {
     id: root
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The admissible-values page and its windows as a user drives them with the mouse and the keyboard: checking layers,
@@ -223,14 +224,15 @@ TestCase {
 
     // The risk (in %, typed in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
     // open that keeps the value in use (7.5 % or 1.5, typed first). A risk the method does not evaluate (below
-    // 0.82 % or above 99.18 %) is refused as it is typed, not taken and refused only at the calculation. A risk with a hundredth is refused with the step,
+    // 0.82 % or above 99.18 %) is refused as it is typed, not taken and refused only at the calculation, its reason
+    // saying the range and the value kept with one decimal mark. A risk with a hundredth is refused with the step,
     // not rounded to another risk than the one the calculator would take from the same text.
     function test_riskAndKcTyped_data() {
         return [{
             "tag": "risk",
             "key": "risk",
             "before": 75,
-            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7.25 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1e9 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7.5 est conservée."], ["a", -1], ["", -1]]
+            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7.25 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1e9 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["a", -1], ["", -1]]
         }, {
             "tag": "Kc",
             "key": "kc",
@@ -868,6 +870,142 @@ TestCase {
                 compare(fieldOf("kr").text, "", tag + ": no Kr shown");
 
         }
+    }
+
+    // A structure saved to a file and loaded back with "Charger", then its base-course layer checked and calculated:
+    // its automatic S_h is shown from the start, and one click gives the value, with nothing left to say.
+    function test_structureFileLoadedThenCalculated() {
+        var form = openAdmissiblePage();
+        var page = h.findInPage("structurePageRoot");
+        input.click(h.findInPage("stepButton0"));
+        verify(testHelper.removeFile(testHelper.workDir() + "/charge.txt"));
+        input.click(h.findInPage("btnSave"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("charge.txt"));
+        input.click(h.findInPage("btnLoad"));
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("charge.txt"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        });
+        compare(findChild(page, "structureFileReport"), null);
+        input.click(h.findInPage("stepButton3"));
+        tick(1);
+        compare(form.selectedRow, 1);
+        compare(form.criterion, 1);
+        // 0.26 m of base course: S_h 0.025 m.
+        fuzzyCompare(Number(fieldOf("sh").text), 0.025, 1e-12);
+        input.typeInto(fieldOf("cam"), "0.8");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.typeInto(fieldOf("ne"), "1500000");
+        input.pick(h.findInPage("avKs"), 3);
+        input.click(h.findInPage("avCalculate"));
+        var value = record(1).getEpsiT();
+        verify(value > 0, "εt " + value + " " + form.advice);
+        compare(h.findInPage("avValue1").text, value.toFixed(3));
+        compare(form.advice, "");
+    }
+
+    // A project file whose layer carries a risk the method's quantile does not reach (0.81 %, 99.19 %) gives no
+    // admissible value, and no Kr either: the Kr of the quantile's end would be that of another risk. The page says
+    // which input to correct.
+    function test_riskOutOfReachShowsNoKr_data() {
+        return [{
+            "tag": "0.81 %",
+            "risk": 0.0081,
+            "shown": "0.81"
+        }, {
+            "tag": "99.19 %",
+            "risk": 0.9919,
+            "shown": "99.19"
+        }];
+    }
+
+    function test_riskOutOfReachShowsNoKr(data) {
+        var form = openAdmissiblePage();
+        var session = h.find("mySession");
+        // Arranged: the first layer's inputs with that risk, saved in a project file.
+        var av = record(0);
+        av.setBoxChecked(true);
+        av.setDblCAM(0.8);
+        av.setDblNE(1.5e+06);
+        av.setDblKs(1);
+        av.setDblR(data.risk);
+        verify(testHelper.removeFile(testHelper.workDir() + "/horsrisque.zmsp"));
+        session.setMdrProjectUrl(testHelper.workFile("horsrisque.zmsp"));
+        compare(session.saveSTDRIF(), 0);
+        record(0).setDblR(0.05);
+        h.page().openChosenProject(testHelper.workFile("horsrisque.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running && record(0).getDblR() === data.risk;
+        }, 20000, "the project read");
+        input.click(h.findInPage("avLabel0"));
+        compare(form.selectedRow, 0);
+        compare(h.findInPage("avSpin_risk").contentItem.text, data.shown);
+        compare(record(0).getEpsiT(), 0);
+        compare(fieldOf("kr").text, "", "no Kr for a risk the method does not evaluate");
+        input.click(h.findInPage("avCalculate"));
+        compare(h.findInPage("avValue0").text, "");
+        compare(fieldOf("kr").text, "");
+        compare(record(0).getDblKr(), 0);
+        verify(form.advice.indexOf("risque") > 0, form.advice);
+    }
+
+    // The risk box's arrows stop at the ends of what the box takes (0,9 and 99,1 %, the tenths within the method's
+    // reach): from none given, the first step up gives 0,9; from a risk read beyond the range, they lead into it.
+    // A risk refused says the range and the value kept with one decimal mark, in either language.
+    function test_riskArrowsStopAtTheEnds() {
+        // A click on an arrow where it is drawn, taken or not: an arrow at its end is greyed and does nothing.
+        function arrow(indicator, enabled) {
+            compare(indicator.enabled, enabled, "arrow " + (enabled ? "in use" : "greyed"));
+            mouseClick(indicator, indicator.width / 2, indicator.height / 2);
+            wait(0);
+        }
+
+        var form = openAdmissiblePage();
+        freeLayer(1, 1);
+        var spin = h.findInPage("avSpin_risk");
+        input.reveal(spin);
+        compare(form.risk, 0, "no risk given yet");
+        arrow(spin.down.indicator, false);
+        compare(form.risk, 0);
+        arrow(spin.up.indicator, true);
+        compare(form.risk, 90);
+        compare(spin.contentItem.text, "0.9");
+        arrow(spin.down.indicator, false);
+        compare(form.risk, 90, "the arrow stops at 0,9");
+        compare(spin.contentItem.text, "0.9");
+        fuzzyCompare(record(1).getDblR(), 0.009, 1e-15);
+        input.typeInto(spin, "0,5");
+        verify(spin.refused);
+        compare(h.findInPage("avSpinReason_risk").text, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 0,9 est conservée.");
+        traducteur.selectLanguage("en");
+        input.typeInto(spin, "0,5");
+        var english = h.findInPage("avSpinReason_risk").text;
+        traducteur.selectLanguage("fr");
+        compare(english, "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 0.9 is kept.");
+        input.typeInto(spin, "99,1");
+        compare(form.risk, 9910);
+        arrow(spin.up.indicator, false);
+        compare(form.risk, 9910, "the arrow stops at 99,1");
+        arrow(spin.down.indicator, true);
+        compare(form.risk, 9900);
+        // A risk read beyond the range, as a file gives it: shown as read; the arrows lead into the range only.
+        input.click(h.findInPage("avLabel0"));
+        record(1).setDblR(0.0081);
+        input.click(h.findInPage("avLabel1"));
+        compare(form.risk, 81);
+        compare(spin.contentItem.text, "0.81");
+        arrow(spin.down.indicator, false);
+        compare(form.risk, 81, "no step further out");
+        arrow(spin.up.indicator, true);
+        compare(form.risk, 90, "the first step lands on the range's end");
+        // None given: refused, and no value is said to be kept.
+        input.click(h.findInPage("avLabel0"));
+        record(1).setDblR(0);
+        input.click(h.findInPage("avLabel1"));
+        input.typeInto(spin, "150");
+        compare(h.findInPage("avSpinReason_risk").text, "150 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; aucun risque n'est encore donné.");
+        compare(form.risk, 0);
     }
 
     function test_historyWithoutSelection() {

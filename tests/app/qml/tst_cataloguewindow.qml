@@ -289,25 +289,42 @@ TestCase {
         verify(findChild(page, "structureFileChooser") === null);
     }
 
-    // The catalogue is filled at start-up, before the language is chosen: with the English interface chosen afterwards
-    // the sheet and traffic-class lists keep the names they were filled with, while the window's own texts and the
-    // surface-layer text read in English.
+    // The catalogue is filled at start-up, before the language is chosen: the sheet and traffic-class lists show
+    // their names in the language of the interface all the same, as do the window's own texts and the surface-layer
+    // text, and follow a change of language while the window is open.
     function test_english() {
         h.openRoadWindow();
         traducteur.selectLanguage("en");
         var win = openCatalogue();
-        compare(part(win, "lstvStructure_0").text, "fiche 1 gb2/gb2");
-        compare(part(win, "lstvStructure").model.get(24).nomStruct, "fiche 25 gb3/gnt/CdF-mtlh");
+        compare(part(win, "lstvStructure_0").text, "sheet 1 gb2/gb2");
         compare(part(win, "lstvTrafic_0").text, "tc1-30: NPL < 0.5");
         compare(part(win, "lblStructure2D").text, "No structure available");
         // VRS sheet 2 tc4: its surface courses, heading and lines.
         choose(win, 0, 1, 3, 0);
         compare(part(win, "lblStructure2D").text, "surface course\n- 2.5bbtm/4bbm\n- 4bbdr/4bbm");
         input.click(part(win, "switchTypeVoie"));
-        compare(part(win, "lstvStructure").model.get(25).nomStruct, "fiche 26 gb3/gnt");
-        compare(part(win, "lstvStructure").model.get(27).nomStruct, "experimental bac/gb3");
+        var view = part(win, "lstvStructure");
+        var expected = {
+            "24": "sheet 25 gb3/gnt/CdF-mtlh",
+            "25": "sheet 26 gb3/gnt",
+            "27": "experimental bac/gb3"
+        };
+        for (var i in expected) {
+            view.positionViewAtIndex(Number(i), ListView.Contain);
+            var row = null;
+            tryVerify(function() {
+                row = findChild(view, "lstvStructure_" + i);
+                return row !== null;
+            });
+            compare(row.text, expected[i]);
+        }
         compare(part(win, "lstvTrafic_0").text, "tc1-20: NPL < 0.2");
         traducteur.selectLanguage("fr");
+        view.positionViewAtIndex(0, ListView.Contain);
+        tryVerify(function() {
+            var first = findChild(view, "lstvStructure_0");
+            return first !== null && first.text === "fiche 1 gb2/gb2";
+        });
     }
 
     // The rows of both lists, the current one on the accent and the others on the list's grey, read by the contrast

@@ -1641,6 +1641,49 @@ TestCase {
         verify(field("resultQm").text.indexOf("Qm =   [") < 0, field("resultQm").text);
     }
 
+    // At the smallest window, in English, after frost "Nouvelle" hands the road side a notice longer than its room and
+    // a layer makes the table taller than its view: the notice shows whole lines with its scroll bar in sight, and the
+    // table's last column, "Base course", can be brought clear of the table's own vertical bar, whose room the table
+    // keeps beside it.
+    function test_roadPageAtTheSmallestWindow() {
+        openFrostSide();
+        input.click(field("btnNewG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        showRoadSide();
+        h.resize(905, 560);
+        traducteur.selectLanguage("en");
+        var failure = null;
+        try {
+            input.click(field("addTop"));
+            h.drawn(h.win.contentItem);
+            var notice = field("handOverNotice");
+            var text = notice.contentChildren[0];
+            verify(text.implicitHeight > notice.height + 0.5, "the notice is longer than its room");
+            var lines = notice.height / (text.implicitHeight / text.lineCount);
+            verify(lines >= 1 && Math.abs(lines - Math.round(lines)) < 1e-06, "the notice shows " + lines + " lines");
+            var noticeBar = notice.ScrollBar.vertical;
+            tryVerify(function() {
+                return noticeBar.visible && noticeBar.contentItem.opacity > 0;
+            }, 10000, "the notice's scroll bar in sight");
+            var header = field("structHeader7");
+            compare(header.text, "Base course");
+            var area = field("structureArea");
+            var tableBar = area.ScrollBar.vertical;
+            verify(tableBar.visible, "the table is taller than its view");
+            var right = header.mapToItem(area.contentItem, header.width, 0).x;
+            verify(right <= area.contentWidth - tableBar.width + 0.5, "\"Base course\" ends at " + right + ", the bar covers the table from " + (area.contentWidth - tableBar.width));
+            if (area.contentWidth > area.width + 0.5)
+                verify(area.ScrollBar.horizontal.visible, "the table says it holds more on the right");
+
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     // The hand-overs of a coupled project, driven from the pages: a structure file of the frost side read back gives
     // the road side the layers it had, with their values; frost "Nouvelle" asks before replacing the road structure,
     // then gives each layer its material's values and says on the road page what nobody chose; an edit of one value

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 
 TestCase {
@@ -36,6 +37,51 @@ TestCase {
         traducteur.selectLanguage("fr");
         compare(findChild(road, "tileLabel").text, "Dimensionnement routier");
         compare(quit.text, "Quitter");
+    }
+
+    // A configuration file damaged outside the program: the first page says what could not be read, under a title of
+    // its own (not the user library's), in the language the file still gives; a second start says it again only while
+    // the file is as it was.
+    function test_damagedConfigurationHasItsOwnNotice_data() {
+        return [{
+            "tag": "French",
+            "language": 0,
+            "title": "Fichier de configuration endommagé",
+            "text": "Le fichier de configuration "
+        }, {
+            "tag": "English",
+            "language": 1,
+            "title": "Damaged configuration file",
+            "text": "The configuration file "
+        }];
+    }
+
+    function test_damagedConfigurationHasItsOwnNotice(data) {
+        h.open(true);
+        h.find("mySession").setLanguage(data.language);
+        var path = testHelper.configurationFile();
+        h.close();
+        // Arranged: bytes that are no item, after the items the program wrote.
+        verify(testHelper.writeText(path, testHelper.readText(path) + "garbage"));
+        h.open(false);
+        // The notice the first page opens, whichever it is.
+        var notice = null;
+        tryVerify(function() {
+            notice = ["configurationNotice", "libraryNotice"].map(function(name) {
+                return findChild(h.win, name);
+            }).filter(function(d) {
+                return d !== null && d.opened;
+            })[0] || null;
+            return notice !== null;
+        }, 10000, "a notice on the first page");
+        compare(notice.title, data.title);
+        var text = h.find(notice.objectName + "Text").text;
+        compare(text.substring(0, data.text.length), data.text);
+        verify(text.indexOf(path) > 0, text);
+        verify(!h.find("libraryNotice").opened, "no user library to speak of");
+        h.input.answer(notice, Dialog.Ok);
+        tryCompare(notice, "opened", false);
+        verify(!h.find("libraryNotice").opened);
     }
 
     function test_configuredLanguageAppliedAtStart_data() {

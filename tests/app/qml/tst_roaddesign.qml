@@ -1865,6 +1865,93 @@ TestCase {
         compare(h.findInPage("avValue0").text, value.toFixed(3));
     }
 
+    // Each traffic cell refuses, where it is typed and with its reason, what its calculation cannot use: the field shows
+    // the value in use again, the message says why, and the cumulated traffic shown is a number the field holds whole.
+    function test_trafficCellsRefuseWhatTheCalculationCannotUse_data() {
+        var years = "Durée de service : %1 n'est pas une valeur que le calcul prend ; un nombre d'années de 1 à 100 est attendu.";
+        var rate = "Taux d'accroissement : %1 n'est pas une valeur que le calcul prend ; un nombre supérieur à -100 % et d'au plus 100 % est attendu.";
+        var daily = "Moyenne journalière annuelle : %1 n'est pas une valeur que le calcul prend ; un nombre strictement positif, au plus 100\u00a0000 PL par jour, est attendu.";
+        return [{
+            "tag": "period 1e9",
+            "field": "serviceField",
+            "typed": "1e9",
+            "reason": years.arg("1e9")
+        }, {
+            "tag": "period of 10 000 years",
+            "field": "serviceField",
+            "typed": "10000",
+            "reason": years.arg("10000")
+        }, {
+            "tag": "period -0",
+            "field": "serviceField",
+            "typed": "-0",
+            "reason": years.arg("-0")
+        }, {
+            "tag": "rate 1e4",
+            "field": "rateField",
+            "typed": "1e4",
+            "reason": rate.arg("1e4")
+        }, {
+            "tag": "rate 1,5e3",
+            "field": "rateField",
+            "typed": "1,5e3",
+            "reason": rate.arg("1,5e3")
+        }, {
+            "tag": "MJA 1e9",
+            "field": "mjaField",
+            "typed": "1e9",
+            "reason": daily.arg("1e9")
+        }, {
+            "tag": "MJA -0",
+            "field": "mjaField",
+            "typed": "-0",
+            "reason": daily.arg("-0")
+        }, {
+            "tag": "a period of a century",
+            "field": "serviceField",
+            "typed": "100"
+        }, {
+            "tag": "ten digits of traffic",
+            "period": "90",
+            "field": "mjaField",
+            "typed": "100000"
+        }];
+    }
+
+    function test_trafficCellsRefuseWhatTheCalculationCannotUse(data) {
+        h.openRoadWindow();
+        // The smallest window, where the cells are narrowest.
+        h.resize(905, 560);
+        input.click(h.findInPage("stepButton2"));
+        var traffic = h.find("mySession").getStdRoadProject().getTraficRoutier();
+        input.click(h.findInPage("calculatedSwitch"));
+        input.typeInto(h.findInPage("mjaField"), "150");
+        input.typeInto(h.findInPage("rateField"), "2");
+        input.typeInto(h.findInPage("serviceField"), data.period || "20");
+        var pl = traffic.getPl();
+        var before = {
+            "mjaField": "150",
+            "rateField": "2",
+            "serviceField": data.period || "20"
+        };
+        input.typeInto(h.findInPage(data.field), data.typed);
+        var message = h.findInPage("trafficMessage");
+        if (data.reason === undefined) {
+            compare(h.findInPage(data.field).text, data.typed);
+            compare(message.text, "");
+        } else {
+            compare(h.findInPage(data.field).text, before[data.field], "the value in use shown again");
+            compare(message.text, "« " + data.typed + " » refusé. " + data.reason + " La valeur " + before[data.field] + " est conservée.");
+            compare(traffic.getPl(), pl);
+        }
+        compare(traffic.getPLOK(), 1);
+        // The cumulated traffic whole in its field.
+        var shown = h.findInPage("plField");
+        verify(/^\d+$/.test(shown.text), shown.text);
+        verify(shown.contentWidth <= shown.width - shown.leftPadding - shown.rightPadding + 0.5, shown.text + " cut: " + shown.contentWidth + " in " + shown.width);
+        fuzzyCompare(Number(shown.text), traffic.getPl(), 5e-05 * traffic.getPl());
+    }
+
     // A project saved before its traffic page was used, opened and saved again: showing the traffic page then is no
     // change, so leaving or opening another file does not ask, and the traffic saved back is the one read.
     function test_trafficPageShownIsNoChange() {

@@ -348,7 +348,9 @@ TestCase {
 
     // A risk typed after a result: the result goes at once (it belongs to the inputs before), and "σT adm." either
     // computes the value of the typed risk (decimal point or comma, the road page's marks) or says what to correct,
-    // never showing the previous value again.
+    // never showing the previous value again. A risk the method does not evaluate is refused where it is typed, as
+    // the road page refuses it: on leaving the field, which shows the risk in use again with the reason beside it, and
+    // "σT adm." computes the value of that risk.
     function test_riskTypedAfterAResult_data() {
         return [{
             "tag": "7,5",
@@ -368,16 +370,24 @@ TestCase {
             "fraction": 0.0082
         }, {
             "tag": "0,5, below the risks the method evaluates",
-            "risk": "0,5"
+            "risk": "0,5",
+            "refused": "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 10 est conservée."
+        }, {
+            "tag": "99,5, above them",
+            "risk": "99,5",
+            "refused": "99,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 10 est conservée."
         }, {
             "tag": "-5",
-            "risk": "-5"
+            "risk": "-5",
+            "refused": "-5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 10 est conservée."
         }, {
             "tag": "150",
-            "risk": "150"
+            "risk": "150",
+            "refused": "150 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 10 est conservée."
         }, {
             "tag": "letters",
-            "risk": "abc"
+            "risk": "abc",
+            "refused": "« abc » n'est pas un nombre : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 10 est conservée."
         }, {
             "tag": "empty",
             "risk": ""
@@ -403,11 +413,30 @@ TestCase {
         var refusal = h.findInPage("valuesRefusal");
         verify(results.text.indexOf("σT = ") === 0, results.text);
         var before = results.text;
+        var krBefore = kr.text;
         verify(kr.text !== "");
         verify(!refusal.visible);
         type("field_risk", data.risk);
         compare(results.text, "", "no result beside the risk typed");
         compare(kr.text, "");
+        if (data.refused !== undefined) {
+            compare(h.findInPage("field_risk").text, "10", "the risk in use shown again");
+            var reason = h.findInPage("refusal_risk");
+            verify(reason.visible);
+            compare(reason.text, data.refused);
+            fuzzyCompare(h.find("mySession").getAVRoadProject().getAVStdRoad().getDblR(), 0.1, 1e-12);
+            input.click(h.findInPage("btnSigmaT"));
+            compare(results.text, before, "the value of the risk in use");
+            compare(kr.text, krBefore);
+            verify(!refusal.visible, refusal.text);
+            // The reason stays until the field is typed into again.
+            verify(reason.visible);
+            type("field_risk", "10");
+            verify(!reason.visible);
+            return ;
+        }
+        compare(h.findInPage("field_risk").text, data.risk);
+        verify(!h.findInPage("refusal_risk").visible, h.findInPage("refusal_risk").text);
         input.click(h.findInPage("btnSigmaT"));
         if (data.fraction === undefined) {
             compare(results.text, "");
@@ -435,6 +464,59 @@ TestCase {
         verify(Math.abs(shown - expected) <= 0.002 * expected, "σT " + shown + ", expected " + expected);
         verify(Math.abs(Number(kr.text) - krValue) <= 0.002 * krValue, "Kr " + kr.text + ", expected " + krValue);
         fuzzyCompare(h.find("mySession").getAVRoadProject().getAVStdRoad().getDblR(), data.fraction, 1e-12);
+    }
+
+    // At the smallest window the form is taller than the page: "ε_T adm." brings what it says into sight, the reason
+    // when it computes nothing, the value when it does.
+    function test_answerBroughtIntoSight() {
+        // The view the form scrolls in: the first one that holds the results.
+        function viewOf(item) {
+            for (var v = item.parent; v; v = v.parent) {
+                if (v.contentY !== undefined && v.flickableDirection !== undefined)
+                    return v;
+
+            }
+            return null;
+        }
+
+        function inSight(item) {
+            var view = viewOf(item);
+            var at = item.mapToItem(view, 0, 0);
+            return item.visible && at.y >= -0.5 && at.y + item.height <= view.height + 0.5;
+        }
+
+        h.open(true);
+        h.resize(905, 560);
+        openCalculator();
+        var fields = {
+            "cam": "0.8",
+            "risk": "10",
+            "ne": "1000000",
+            "epsi6": "100",
+            "munb": "5",
+            "edd": "7000",
+            "etf": "7000",
+            "sh": "0.025",
+            "sn": ""
+        };
+        for (var k in fields) type("field_" + k, fields[k])
+        var results = h.findInPage("resultsArea");
+        var refusal = h.findInPage("valuesRefusal");
+        // Arranged: the form at its top, as the page opens.
+        viewOf(results).contentY = 0;
+        verify(!inSight(results), "the results lie below the fold at this size");
+        input.click(h.findInPage("btnEpsiT"));
+        verify(refusal.visible);
+        tryVerify(function() {
+            return inSight(refusal);
+        }, 10000, "the reason in sight");
+        type("field_sn", "0.25");
+        viewOf(results).contentY = 0;
+        input.click(h.findInPage("btnEpsiT"));
+        verify(results.text.indexOf("εT = ") === 0, results.text);
+        tryVerify(function() {
+            return inSight(results);
+        }, 10000, "the value in sight");
     }
 
     // Each input changed after a result takes the result and its Kr away, for each kind of material, a library

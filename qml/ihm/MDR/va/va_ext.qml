@@ -20,6 +20,8 @@ Item {
     property int j: 0
     property int l: 0
     property bool selected: false
+    // The answer of the last calculation is kept in sight while the form lays itself out.
+    property bool followAnswer: false
 
     // The calculator keeps nothing in a file: there is nothing to save, so leaving or quitting asks nothing.
     function unsavedChanges() {
@@ -61,6 +63,33 @@ Item {
             values.setField(mode === 0 ? "cam" : "risk", String(v));
         });
         popup.open();
+    }
+
+    // The admissible value, or why there is none, once calculated: the part of the form that says it is brought into
+    // sight, its heading first where the page is too low for the whole of it. The form lays itself out again once the
+    // answer is shown (the reason takes room or gives it back): the answer is followed until the user moves the form
+    // or types into it.
+    function calculateAdmissible() {
+        values.calcAdmissible();
+        followAnswer = true;
+        revealAnswer();
+    }
+
+    function revealAnswer() {
+        if (!followAnswer)
+            return ;
+
+        var flick = content.contentItem;
+        var top = resultsHeading.mapToItem(flick.contentItem, 0, 0).y;
+        var bottom = resultsArea.mapToItem(flick.contentItem, 0, resultsArea.height).y;
+        var y = flick.contentY;
+        if (bottom > y + flick.height)
+            y = bottom - flick.height;
+
+        if (top < y)
+            y = top;
+
+        flick.contentY = Math.max(0, Math.min(y, flick.contentHeight - flick.height));
     }
 
     // The Kd or the Sh help, in the calculator's wording; a value clicked again hands 0.
@@ -224,21 +253,21 @@ Item {
                 objectName: "btnEpsiT"
                 visible: root.type === AVValuesForm.Bitumineux
                 text: qsTr("ε_T adm.") + traducteur.emptyString
-                onClicked: values.calcAdmissible()
+                onClicked: root.calculateAdmissible()
             }
 
             SideButton {
                 objectName: "btnSigmaT"
                 visible: root.type === AVValuesForm.Mtlh || root.type === AVValuesForm.Beton
                 text: qsTr("σ_T adm.") + traducteur.emptyString
-                onClicked: values.calcAdmissible()
+                onClicked: root.calculateAdmissible()
             }
 
             SideButton {
                 objectName: "btnEpsiZ"
                 visible: root.type === AVValuesForm.GntSols
                 text: qsTr("ε_Z adm.") + traducteur.emptyString
-                onClicked: values.calcAdmissible()
+                onClicked: root.calculateAdmissible()
             }
 
             SideButton {
@@ -277,6 +306,18 @@ Item {
         contentWidth: availableWidth
         // Shown whenever the form is taller than the page, not only while it moves.
         ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+
+        Connections {
+            function onMovementStarted() {
+                root.followAnswer = false;
+            }
+
+            function onContentHeightChanged() {
+                root.revealAnswer();
+            }
+
+            target: content.contentItem
+        }
 
         ColumnLayout {
             width: content.availableWidth - 2 * styleGraphique.k
@@ -636,6 +677,8 @@ Item {
             }
 
             Label {
+                id: resultsHeading
+
                 text: qsTr("3 Résultats") + traducteur.emptyString
                 font.bold: true
                 font.pixelSize: styleGraphique.title3Size
@@ -653,7 +696,10 @@ Item {
             }
 
             TextArea {
+                id: resultsArea
+
                 objectName: "resultsArea"
+                onYChanged: root.revealAnswer()
                 Layout.fillWidth: true
                 Layout.preferredHeight: 20 * styleGraphique.k
                 readOnly: true
@@ -845,34 +891,80 @@ Item {
     }
 
     component ValueField: RowLayout {
+        id: valueField
+
         property string key
         property string label
         property bool shown: true
         // Where a typed text goes; most fields are plain inputs of the form.
         property var commit: null
+        // What the field showed when the user entered it: the value kept if the text typed is refused on leaving.
+        property string textOnEntry: ""
+        // Why the text left last in the field was refused there.
+        readonly property string refusal: values.fieldRefusals[key] || ""
 
         visible: shown
+        // At the top of its cell: a reason that makes one field of a row taller moves none beside it.
+        Layout.alignment: Qt.AlignTop
 
-        Label {
+        // The reason stands under the label, so that the field beside it stays where it is.
+        Column {
             Layout.preferredWidth: 36 * styleGraphique.k
-            text: parent.label + traducteur.emptyString
-            wrapMode: Text.WordWrap
-            font.pixelSize: styleGraphique.textSize
+            Layout.alignment: Qt.AlignTop
+
+            Label {
+                width: parent.width
+                height: Math.max(implicitHeight, valueInput.height)
+                verticalAlignment: Text.AlignVCenter
+                text: valueField.label + traducteur.emptyString
+                wrapMode: Text.WordWrap
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            Label {
+                objectName: "refusal_" + valueField.key
+                width: parent.width
+                visible: valueField.refusal !== ""
+                wrapMode: Text.WordWrap
+                text: valueField.refusal
+                color: myColor.colAttB
+                font.pixelSize: styleGraphique.textSize * 0.85
+            }
+
         }
 
         TextField {
-            objectName: "field_" + parent.key
+            id: valueInput
+
+            objectName: "field_" + valueField.key
             Layout.preferredWidth: root.fieldWidth
-            text: values.texts[parent.key] || ""
-            readOnly: materialChoice.lockedKeys.indexOf(parent.key) >= 0
-            color: materialChoice.refusedKeys.indexOf(parent.key) >= 0 ? myColor.colTabR : myColor.colForeground
+            Layout.alignment: Qt.AlignTop
+            text: values.texts[valueField.key] || ""
+            readOnly: materialChoice.lockedKeys.indexOf(valueField.key) >= 0
+            color: materialChoice.refusedKeys.indexOf(valueField.key) >= 0 ? myColor.colTabR : myColor.colForeground
             font.pixelSize: styleGraphique.textSize
-            onTextEdited: {
-                if (parent.commit)
-                    parent.commit(text);
-                else
-                    values.setField(parent.key, text);
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    valueField.textOnEntry = text;
+
             }
+            onTextEdited: {
+                root.followAnswer = false;
+                if (valueField.commit)
+                    valueField.commit(text);
+                else
+                    values.setField(valueField.key, text);
+            }
+            onEditingFinished: values.leaveField(valueField.key, valueField.textOnEntry)
+
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.color: "red"
+                border.width: 2
+                visible: valueField.refusal !== ""
+            }
+
         }
 
     }

@@ -25,7 +25,8 @@ Item {
         return qsTr(t) + headerUnits[i] + traducteur.emptyString;
     })
     readonly property real buttonsWidth: 2 * styleGraphique.intStrucTableBtnSize
-    readonly property real tableRoom: area.width - buttonsWidth - 12 - 2 * styleGraphique.k
+    // Clear of the vertical scroll bar, drawn over the table's right side while the rows are taller than the page.
+    readonly property real tableRoom: area.width - buttonsWidth - 12 - 2 * styleGraphique.k - (tableBar.visible ? tableBar.width : 0)
     readonly property real fittingCell: tableRoom / 8.45
     // The page's first layout passes through sizes it does not keep: the scroll bars follow the sizes once settled.
     property bool settled: false
@@ -504,7 +505,8 @@ Item {
         anchors.left: side.right
         anchors.right: parent.right
         anchors.margins: 2 * styleGraphique.k
-        contentWidth: table.width
+        // Room for the vertical bar beside the last column, which it would otherwise cover.
+        contentWidth: table.width + (tableBar.visible ? tableBar.width : 0)
         contentHeight: table.height
         clip: true
 
@@ -777,6 +779,8 @@ Item {
 
         // Shown whenever the table is larger than the page, not only while it moves.
         ScrollBar.vertical: ScrollBar {
+            id: tableBar
+
             policy: root.settled && area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
@@ -788,11 +792,13 @@ Item {
     }
 
     // What the frost side gave the structure that nobody chose on this page, until another structure is shown. At
-    // most a third of the page: the rest scrolls.
+    // most a third of the page, in whole lines: the rest scrolls, with its bar in sight beside the text.
     ScrollView {
         id: handOverLabel
 
         readonly property string text: structModelM.handOverNotes.length === 0 ? "" : [qsTr("Reprise de la structure du module gel :")].concat(structModelM.handOverNotes).join("\n") + traducteur.emptyString
+        readonly property real lineHeight: handOverText.lineCount > 0 ? handOverText.implicitHeight / handOverText.lineCount : 0
+        readonly property bool scrolls: handOverText.implicitHeight > height + 0.5
 
         objectName: "handOverNotice"
         anchors.bottom: messageLabel.top
@@ -800,13 +806,15 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: styleGraphique.k
         anchors.rightMargin: styleGraphique.k
-        height: text === "" ? 0 : Math.min(handOverText.implicitHeight, root.height / 3)
+        height: text === "" || lineHeight <= 0 ? 0 : Math.min(handOverText.implicitHeight, Math.max(1, Math.floor(root.height / 3 / lineHeight)) * lineHeight)
         clip: true
+        ScrollBar.vertical.policy: scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         Label {
             id: handOverText
 
-            width: handOverLabel.availableWidth
+            // Clear of the bar, which is drawn over the text's side.
+            width: handOverLabel.availableWidth - handOverLabel.ScrollBar.vertical.width
             wrapMode: Text.WordWrap
             text: handOverLabel.text
             color: myColor.colAttB

@@ -330,14 +330,30 @@ Item {
                             id: avSpin
 
                             readonly property bool risk: modelData.key === "risk"
+                            // The risks the arrows reach: the ends of the typed range on the step's grid, 0,9 and
+                            // 99,1 %. A risk held beyond them (read from a file, or none given yet) is shown as held,
+                            // and the arrows lead from it into the range, never further out.
+                            readonly property int stepFrom: Math.ceil(typedFrom / stepSize) * stepSize
+                            readonly property int stepTo: Math.floor(typedTo / stepSize) * stepSize
+                            readonly property int held: modelData.key === "kc" ? avForm.kc : avForm.risk
+
+                            // A held value as the risk's refusal says it, with the decimal mark of the language shown,
+                            // the same for the range and for the value kept.
+                            function spoken(value) {
+                                //: The decimal mark of the numbers in the risk's refusal.
+                                return shownText(value).replace(".", qsTr(","));
+                            }
 
                             // A risk the method's quantile does not reach is refused as it is typed, in the words the
                             // calculation uses, rather than taken and refused only when calculating.
-                            function outOfRange(text, held, lower, upper) {
-                                if (risk)
-                                    return qsTr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.").arg(text).arg(shownText(value)) + traducteur.emptyString;
+                            function outOfRange(text, typed, lower, upper) {
+                                if (!risk)
+                                    return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString;
 
-                                return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString;
+                                if (value === 0)
+                                    return qsTr("%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; aucun risque n'est encore donné.").arg(text).arg(spoken(lower)).arg(spoken(upper)) + traducteur.emptyString;
+
+                                return qsTr("%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; la valeur %4 est conservée.").arg(text).arg(spoken(lower)).arg(spoken(upper)).arg(spoken(value)) + traducteur.emptyString;
                             }
 
                             objectName: risk || modelData.key === "kc" ? "avSpin_" + modelData.key : ""
@@ -349,19 +365,23 @@ Item {
                             typedDecimals: 1
                             exact: true
                             stepSize: risk ? 10 : 1
-                            from: modelData.key === "kc" ? 10 : 0
-                            to: modelData.key === "kc" ? 35 : 10000
-                            // The risks the method evaluates, in hundredths of a percent; one read outside them from
-                            // a file is shown as read.
+                            from: risk ? Math.min(stepFrom, held) : 10
+                            to: risk ? Math.max(stepTo, held) : 35
+                            // The risks the method evaluates, in hundredths of a percent.
                             typedFrom: risk ? 82 : Math.min(from, to)
                             typedTo: risk ? 9918 : Math.max(from, to)
-                            value: modelData.key === "kc" ? avForm.kc : avForm.risk
+                            // Read with its bounds, so that it is set again once they follow a value held beyond the
+                            // range: the box bounds the value to them when it is set.
+                            value: Math.min(Math.max(held, from), to)
                             font.pixelSize: styleGraphique.textSize
                             onEdited: {
-                                if (modelData.key === "kc")
+                                if (modelData.key === "kc") {
                                     avForm.setKc(value);
-                                else
-                                    avForm.setRisk(Math.round(value / 10));
+                                    return ;
+                                }
+                                // An arrow from a risk held beyond the range lands on its nearer end.
+                                var stepped = value < typedFrom ? stepFrom : value > typedTo ? stepTo : value;
+                                avForm.setRisk(Math.round(stepped / 10));
                             }
                             // The reason stands beside the box, not in a tip over the field above it.
                             ToolTip.visible: false
