@@ -82,7 +82,7 @@ AeroStructureModel::Edit::~Edit()
     if (!m_outer)
         return;
     Structure *s = m_model->designStructure();
-    m_model->m_ownValuesNotice = m_model->ownValuesSaid(m_own->apply(s, m_model->rulesOf(s)));
+    m_model->m_ownValuesDropped = m_own->apply(s, m_model->rulesOf(s));
     m_model->renewStaticCopy();
     m_model->reload();
 }
@@ -103,7 +103,7 @@ AeroOwnValues::Rules AeroStructureModel::rulesOf(const Structure *s) const
     return rules;
 }
 
-QString AeroStructureModel::ownValuesSaid(const QList<AeroOwnValues::Dropped> &dropped) const
+QString AeroStructureModel::ownValuesNotice() const
 {
     // The names of the fields that show the values.
     const auto name = [](const QString &key) {
@@ -117,7 +117,7 @@ QString AeroStructureModel::ownValuesSaid(const QList<AeroOwnValues::Dropped> &d
         return shown.value(key, key);
     };
     QStringList lines;
-    for (const AeroOwnValues::Dropped &d : dropped) {
+    for (const AeroOwnValues::Dropped &d : m_ownValuesDropped) {
         QStringList names;
         for (const QString &key : d.keys)
             names << name(key);
@@ -257,7 +257,6 @@ void AeroStructureModel::reload()
         // an untick gives.
         row.insert(QStringLiteral("kcRseRTicked"), kcClass == materialClass);
         row.insert(QStringLiteral("kcRseROffered"), kcClass != materialClass || materialClass != 0);
-        row.insert(QStringLiteral("kcRseRLaw"), kcRseRLaw(kcClass));
         row.insert(QStringLiteral("critere"), hiddenBitum || !av ? 0 : av->getCritere());
         row.insert(QStringLiteral("bedrock"), isBedrockRow(s, i));
         row.insert(QStringLiteral("staticFree"), freeInStaticCheck(i));
@@ -310,7 +309,7 @@ int AeroStructureModel::surfBitumLayersNb() const
 // and only the static check's copy, which the file does not keep, is made again from the design structure.
 void AeroStructureModel::openFromProject()
 {
-    m_ownValuesNotice.clear();
+    m_ownValuesDropped.clear();
     if (m_project && m_project->getIsNewProject()) {
         updateStruct();
     } else if (verifStatique()) {

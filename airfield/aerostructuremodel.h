@@ -75,7 +75,7 @@ public:
     bool addLimitReached() const;
     // Why some "+" or "-" of the rows cannot act, one sentence a line; empty when every one can.
     QString layerButtonsNote() const;
-    QString ownValuesNotice() const { return m_ownValuesNotice; }
+    QString ownValuesNotice() const;
     QString categorieSol() const { return categorieFor(subgradeModulus()); }
     int indexCategorieSol() const { return indexCategorieFor(subgradeModulus()); }
     double maxThickness() const;
@@ -120,6 +120,8 @@ public:
     // The Kc(RseR) box of a row: ticked, the layer takes the reference-wheel class of its material; unticked, class 0,
     // the law of the other asphalts.
     Q_INVOKABLE void setKcRseRBox(int row, bool ticked);
+    // A reference-wheel class and the range of the calibration factor its law gives ("eme2 : Kc de 1 à 1,5").
+    Q_INVOKABLE static QString kcRseRLaw(int kcClass);
     // One admissible-value parameter by its key ("R" in percent, "Epsi6", "Sigma6", "A", "MUnB", "Sh", "Sn", "Kr",
     // "Ks", "Kd", "Hs"), which the layer holds as its own from then on; then what follows from it is computed again
     // (Sh from Hs, Kr), unless typed too. A value the parameter does not take (see admissibleRefusal), or the one the
@@ -188,9 +190,6 @@ private:
     Structure *shownStructure() const;
     bool isStaticCopy(const Structure *s) const;
     AeroOwnValues::Rules rulesOf(const Structure *s) const;
-    QString ownValuesSaid(const QList<AeroOwnValues::Dropped> &dropped) const;
-    // The reference-wheel class of a layer and the range of the calibration factor its law gives.
-    static QString kcRseRLaw(int kcClass);
     // The row of a rigid bedrock: it takes no material, criterion, plane nor admissible value.
     static bool isBedrockRow(const Structure *s, int row);
     // With the static check on, a row that the check computes as a free layer of its own modulus and ratio: the page
@@ -223,5 +222,6 @@ private:
     double m_risqueGlobal = AeroLayerValues::DEFAULT_RISK;
     int m_minThicknessRow = -1;
     QString m_userLayersNotice;
-    QString m_ownValuesNotice;
+    // The values the last action could not keep, said in the language shown when they are read.
+    QList<AeroOwnValues::Dropped> m_ownValuesDropped;
 };

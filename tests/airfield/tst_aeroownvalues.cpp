@@ -621,7 +621,7 @@ private slots:
         const auto row = [&d]() { return d.model.layers().at(1).toMap(); };
         QCOMPARE(d.layer(1)->getCritKcRseR(), materialClass);
         QVERIFY(row().value("kcRseRTicked").toBool());
-        QCOMPARE(row().value("kcRseRLaw").toString(), law);
+        QCOMPARE(AeroStructureModel::kcRseRLaw(row().value("critKcRseR").toInt()), law);
         const QList<double> before = d.damages();
         QCOMPARE(before.size(), 2);
 
@@ -633,7 +633,7 @@ private slots:
         } else {
             QVERIFY(!row().value("kcRseRTicked").toBool());
             QVERIFY(row().value("kcRseROffered").toBool());
-            QCOMPARE(row().value("kcRseRLaw").toString(), untickedLaw);
+            QCOMPARE(AeroStructureModel::kcRseRLaw(row().value("critKcRseR").toInt()), untickedLaw);
         }
         const QList<double> unticked = d.damages();
         // Only the high-modulus class has a law of its own: the asphalt base's damage changes with it alone.
@@ -645,13 +645,13 @@ private slots:
             auto back = reopen(d, save(d, name));
             QVERIFY(back);
             QCOMPARE(back->layer(1)->getCritKcRseR(), expected);
-            QCOMPARE(back->model.layers().at(1).toMap().value("kcRseRLaw"), row().value("kcRseRLaw"));
+            QCOMPARE(back->model.layers().at(1).toMap().value("kcRseRTicked"), row().value("kcRseRTicked"));
         };
         saved(material + "-unticked.zasp", 0);
 
         d.model.setKcRseRBox(1, true);
         QCOMPARE(d.layer(1)->getCritKcRseR(), materialClass);
-        QCOMPARE(row().value("kcRseRLaw").toString(), law);
+        QCOMPARE(AeroStructureModel::kcRseRLaw(row().value("critKcRseR").toInt()), law);
         const QList<double> ticked = d.damages();
         for (int p = 0; p < before.size(); ++p)
             QCOMPARE_NEAR(ticked.at(p), before.at(p), 1e-12 * before.at(p), "the damage given back");

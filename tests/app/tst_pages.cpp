@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -288,6 +289,22 @@ public:
         return true;
     }
 
+    // The QML errors and warnings the engine reported since the last call (a ReferenceError in a handler, say), one
+    // line each.
+    Q_INVOKABLE QStringList takeQmlWarnings()
+    {
+        const QStringList said = m_qmlWarnings;
+        m_qmlWarnings.clear();
+        return said;
+    }
+    void watchQmlWarnings(QQmlEngine *engine)
+    {
+        QObject::connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+            for (const QQmlError &w : warnings)
+                m_qmlWarnings << w.toString();
+        });
+    }
+
 public slots:
     void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }
 
@@ -361,6 +378,7 @@ private:
 
     QStringList m_opened;
     QStringList m_heldQuestions;
+    QStringList m_qmlWarnings;
     std::unique_ptr<FileSizeLimit> m_limit;
 };
 
@@ -382,6 +400,7 @@ public slots:
     {
         Startup::publishTranslator(*engine, m_translator);
         engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), &m_helper);
+        m_helper.watchQmlWarnings(engine);
     }
 
 private:
