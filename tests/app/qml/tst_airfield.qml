@@ -3073,6 +3073,17 @@ TestCase {
         compare(notice.text, "Couche 2 : SH, Kr, donnés pour eb-eme2, ne valent pas pour eb-bbsg1 ; la couche prend les valeurs de son nouveau matériau.");
     }
 
+    // The structure's lists follow the language and stay on the row's choice: the criterion and the plane.
+    function test_structureListsFollowTheLanguage() {
+        var page = verificationStructure("eb-eme2", true);
+        var critere = findChild(page, "critere0");
+        var plan = findChild(page, "plan1");
+        compare([critere.displayText, plan.displayText], ["Aucun", "inférieur"]);
+        traducteur.selectLanguage("en");
+        compare([critere.displayText, plan.displayText], ["None", "bottom"]);
+        compare(project().getStructure(0).getLayer(1).getCalcPlan(), 1);
+    }
+
     // A thickness of 0 mm, or "-0", is refused with its reason wherever a layer of that thickness would be made; in
     // design mode a granular layer typed as 0 still takes a granular layer away.
     function test_thicknessZeroRefused_data() {

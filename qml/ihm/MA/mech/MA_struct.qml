@@ -13,7 +13,7 @@ Item {
     readonly property bool pcrMode: mdr_win.pcr
     readonly property bool design: sm.modeDim
     property bool details: false
-    readonly property var critereNames: [qsTr("Aucun"), "epsiT", "sigmaT", "epsiZ"]
+    readonly property var critereNames: [qsTr("Aucun") + traducteur.emptyString, "epsiT", "sigmaT", "epsiZ"]
     readonly property real colW: 17 * styleGraphique.k
     readonly property var headers: [qsTr("Epaisseur (mm)") + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Module (MPa)") + traducteur.emptyString, qsTr("Nu (-)") + traducteur.emptyString, qsTr("Interface") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
     // Column widths, header and rows alike: each column is as wide as the longest text it shows or its header's
@@ -485,25 +485,27 @@ Item {
                                     onClicked: root.sm.cycleInterface(row.index)
                                 }
 
-                                ComboBox {
+                                // Their entries change with the language and the row: the row's choice is shown
+                                // again after.
+                                RowComboBox {
                                     objectName: "critere" + index
                                     width: root.colWidths[6]
                                     height: styleGraphique.intObjHtr
                                     model: root.critereChoices(row).map(function(c) {
                                         return root.critereNames[c];
                                     })
-                                    currentIndex: Math.max(0, root.critereChoices(row).indexOf(row.critere))
+                                    shown: Math.max(0, root.critereChoices(row).indexOf(row.critere))
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     onActivated: root.sm.setCritere(row.index, root.critereChoices(row)[index])
                                 }
 
-                                ComboBox {
+                                RowComboBox {
                                     objectName: "plan" + index
                                     width: root.colWidths[7]
                                     height: styleGraphique.intObjHtr
                                     enabled: !root.design && row.critere !== 0 && !parent.parent.last
                                     model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
-                                    currentIndex: row.calcPlan
+                                    shown: row.calcPlan
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     onActivated: root.sm.setCalcPlan(row.index, index)
                                 }
