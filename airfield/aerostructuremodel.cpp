@@ -3,11 +3,8 @@
 #include "aerolayerrules.h"
 #include "avstdroad.h"
 #include "calculgrille.h"
-#include "granularsublayers.h"
 #include "layer.h"
 #include "libraryvalues.h"
-#include "material.h"
-#include "materialdb.h"
 #include "normallaw.h"
 #include "projetaero.h"
 #include "structure.h"
@@ -15,27 +12,19 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-const QString NFP_2019 = QStringLiteral("NFP98-086 2019");
-constexpr int NFP_2019_NUMBER = 3;
-constexpr double NU = 0.35;
-constexpr double TEMPERATURE = 15.0; // °C
-constexpr double FREQUENCY = 10.0;   // Hz
-constexpr int BONDED = 1;
-constexpr int SEMI_BONDED = 2;
 constexpr double STATIC_CHECK_A = 24000.0;
+constexpr int TENSILE_STRAIN = 1;
+constexpr int VERTICAL_STRAIN = 3;
+// The largest Sh (m) a layer takes: a standard deviation of a laid thickness beyond a metre is none a pavement layer
+// has, and Kr would come out as nothing but 0.
+constexpr double MOST_SH = 1.0;
 
 bool isBitum(const Layer *layer)
 {
     return layer && layer->getMatType() == QLatin1String("bitum");
-}
-
-double roundedToMillimetre(double metres)
-{
-    return std::round(metres * 1000.0) / 1000.0;
 }
 } // namespace
 
@@ -63,46 +52,95 @@ void AeroStructureModel::setRisqueGlobal(double value)
     m_risqueGlobal = value;
 }
 
-// The structure the page shows and computes on: the static check's copy while the check is on, except during an edit,
-// which goes to the design structure the project keeps.
-Structure *AeroStructureModel::structure() const
+Structure *AeroStructureModel::designStructure() const
 {
-    if (!m_project)
-        return nullptr;
-    return m_project->getStructure(m_onDesign && m_project->getVerifStatique() ? 1 : 0);
+    return m_project ? m_project->getStructure(m_project->getVerifStatique() ? 1 : 0) : nullptr;
 }
 
-bool AeroStructureModel::onStaticCopy() const
+Structure *AeroStructureModel::shownStructure() const
 {
-    return verifStatique() && !m_onDesign;
+    return m_project ? m_project->getStructure(0) : nullptr;
 }
 
-AeroStructureModel::DesignEdit::DesignEdit(AeroStructureModel *model)
-    : m_model(model), m_active(model->verifStatique() && !model->m_onDesign)
+bool AeroStructureModel::isStaticCopy(const Structure *s) const
 {
-    if (m_active)
-        m_model->m_onDesign = true;
+    return s && verifStatique() && s == m_project->getStructure(0);
 }
 
-AeroStructureModel::DesignEdit::~DesignEdit()
+AeroStructureModel::Edit::Edit(AeroStructureModel *model) : m_model(model), m_outer(model->m_editDepth == 0)
 {
-    if (!m_active)
+    ++m_model->m_editDepth;
+    if (!m_outer)
         return;
-    m_model->m_onDesign = false;
+    Structure *s = m_model->designStructure();
+    m_own = std::make_unique<AeroOwnValues>(s, m_model->rulesOf(s));
+}
+
+AeroStructureModel::Edit::~Edit()
+{
+    --m_model->m_editDepth;
+    if (!m_outer)
+        return;
+    Structure *s = m_model->designStructure();
+    m_model->m_ownValuesDropped = m_own->apply(s, m_model->rulesOf(s));
     m_model->renewStaticCopy();
+    m_model->reload();
+}
+
+void AeroStructureModel::Edit::typed(Layer *layer, const QString &key, double value)
+{
+    if (m_own)
+        m_own->typed(layer, key, value);
+}
+
+AeroOwnValues::Rules AeroStructureModel::rulesOf(const Structure *s) const
+{
+    AeroOwnValues::Rules rules;
+    rules.risk = m_risqueGlobal;
+    rules.baseHeight = baseHeight(s);
+    rules.db = m_project ? m_project->materialDB() : nullptr;
+    rules.bedrockRow = s && s->getIsRigidBedrock() ? s->getLayerNb() - 1 : -1;
+    return rules;
+}
+
+QString AeroStructureModel::ownValuesNotice() const
+{
+    // The names of the fields that show the values.
+    const auto name = [](const QString &key) {
+        if (key == QLatin1String("R"))
+            return tr("Risque");
+        static const QHash<QString, QString> shown = {
+            {QStringLiteral("Epsi6"), QStringLiteral("eps6")}, {QStringLiteral("Sigma6"), QStringLiteral("sig6")},
+            {QStringLiteral("MUnB"), QStringLiteral("-1/b")},  {QStringLiteral("Sh"), QStringLiteral("SH")},
+            {QStringLiteral("Sn"), QStringLiteral("SN")},      {QStringLiteral("Ks"), QStringLiteral("1/Ks")},
+            {QStringLiteral("Kd"), QStringLiteral("1/Kd")}};
+        return shown.value(key, key);
+    };
+    QStringList lines;
+    for (const AeroOwnValues::Dropped &d : m_ownValuesDropped) {
+        QStringList names;
+        for (const QString &key : d.keys)
+            names << name(key);
+        lines << tr("Couche %1 : %2, donnés pour %3, ne valent pas pour %4 ; la couche prend les valeurs de son "
+                    "nouveau matériau.")
+                     .arg(d.row + 1)
+                     .arg(names.join(QStringLiteral(", ")), d.before.isEmpty() ? tr("Autre") : d.before,
+                          d.after.isEmpty() ? tr("Autre") : d.after);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // The copy is made from the design structure as the project makes it when the check is turned on or a project saved
 // with it is read: what the page shows and computes with the check on is what a re-opened project shows and computes.
 void AeroStructureModel::renewStaticCopy()
 {
-    Structure *copy = m_project ? m_project->getStructure(0) : nullptr;
-    Structure *design = m_project ? m_project->getStructure(1) : nullptr;
-    if (!copy || !design || !verifStatique())
+    Structure *copy = shownStructure();
+    Structure *design = designStructure();
+    if (!copy || !design || copy == design)
         return;
     copy->copyMStructStatique(design);
     copy->setIsRigidBedrock(design->getIsRigidBedrock());
-    updateStruct();
+    refresh(copy);
 }
 
 bool AeroStructureModel::modeDim() const
@@ -117,13 +155,12 @@ bool AeroStructureModel::verifStatique() const
 
 bool AeroStructureModel::isRigidBedrock() const
 {
-    const Structure *s = structure();
+    const Structure *s = shownStructure();
     return s && s->getIsRigidBedrock();
 }
 
-bool AeroStructureModel::isBedrockRow(int row) const
+bool AeroStructureModel::isBedrockRow(const Structure *s, int row)
 {
-    const Structure *s = structure();
     return s && s->getIsRigidBedrock() && row == s->getLayerNb() - 1;
 }
 
@@ -131,37 +168,35 @@ bool AeroStructureModel::freeInStaticCheck(int row) const
 {
     // The check's copy makes each of the first three layers that is not unbound granular a free layer of its own
     // modulus and ratio (Structure::copyMStructStatique); the type is the same in the copy and the design structure.
-    const Structure *s = structure();
+    const Structure *s = designStructure();
     const Layer *layer = s ? s->getLayer(row) : nullptr;
     return verifStatique() && layer && row <= 2 && layer->getMatType() != QLatin1String("gntSo");
 }
 
 bool AeroStructureModel::secondLayerDeleted() const
 {
-    const Structure *s = structure();
+    const Structure *s = shownStructure();
     return s && !isBitum(s->getLayer(1));
 }
 
-// The platform is the last layer, or the one above a rigid bedrock.
-int AeroStructureModel::platformIndex() const
+int AeroStructureModel::platformIndex(const Structure *s)
 {
-    const Structure *s = structure();
     if (!s)
         return -1;
     const int n = s->getLayerNb();
-    return isRigidBedrock() && n >= 2 ? n - 2 : n - 1;
+    return s->getIsRigidBedrock() && n >= 2 ? n - 2 : n - 1;
 }
 
 double AeroStructureModel::subgradeModulus() const
 {
-    const Structure *s = structure();
+    const Structure *s = shownStructure();
     const Layer *last = s ? s->getLayer(s->getLayerNb() - 1) : nullptr;
     return last ? last->getModule() : 0.0;
 }
 
 double AeroStructureModel::totalHeight() const
 {
-    const Structure *s = structure();
+    const Structure *s = shownStructure();
     double h = 0.0;
     for (int i = 0; s && i + 1 < s->getLayerNb(); ++i)
         h += s->getLayer(i)->getEpaisseur();
@@ -193,13 +228,15 @@ int AeroStructureModel::critereForType(const QString &type)
 void AeroStructureModel::reload()
 {
     m_layers.clear();
-    const Structure *s = structure();
+    const Structure *s = shownStructure();
     const int n = s ? s->getLayerNb() : 0;
-    const bool statique = onStaticCopy();
+    const bool statique = isStaticCopy(s);
+    // The rows' reference-wheel classes are those of the design structure, which the box edits and the file keeps.
+    const Structure *design = designStructure();
     for (int i = 0; i < n; ++i) {
         const Layer *layer = s->getLayer(i);
         // A rigid bedrock has no admissible values to show: the project file keeps none.
-        const AVStdRoad *av = isBedrockRow(i) ? nullptr : layer->getAVStdRoad();
+        const AVStdRoad *av = isBedrockRow(s, i) ? nullptr : layer->getAVStdRoad();
         QVariantMap row;
         const bool hiddenBitum = statique && isBitum(layer);
         row.insert(QStringLiteral("index"), i);
@@ -212,11 +249,19 @@ void AeroStructureModel::reload()
         row.insert(QStringLiteral("bibName"), layer->getBibName());
         row.insert(QStringLiteral("matNum"), layer->getMatNum());
         row.insert(QStringLiteral("interf"), i == n - 1 ? 0 : layer->getInterface() + 1);
-        row.insert(QStringLiteral("critKcRseR"), layer->getCritKcRseR());
+        const Layer *kept = design && design->getLayer(i) ? design->getLayer(i) : layer;
+        const int kcClass = kept->getCritKcRseR();
+        const int materialClass = Layer::kcRseRClassOf(kept->getMateriau());
+        row.insert(QStringLiteral("critKcRseR"), kcClass);
+        // The box is ticked while the layer takes the class of its material; it can act unless that class is the one
+        // an untick gives.
+        row.insert(QStringLiteral("kcRseRTicked"), kcClass == materialClass);
+        row.insert(QStringLiteral("kcRseROffered"), kcClass != materialClass || materialClass != 0);
         row.insert(QStringLiteral("critere"), hiddenBitum || !av ? 0 : av->getCritere());
-        row.insert(QStringLiteral("bedrock"), isBedrockRow(i));
+        row.insert(QStringLiteral("bedrock"), isBedrockRow(s, i));
         row.insert(QStringLiteral("staticFree"), freeInStaticCheck(i));
         row.insert(QStringLiteral("calcPlan"), layer->getCalcPlan());
+        row.insert(QStringLiteral("minThickness"), minThickness(i));
         if (av) {
             row.insert(QStringLiteral("R"), av->getDblR() * 100.0);
             row.insert(QStringLiteral("Epsi6"), av->getDblEpsi6());
@@ -236,6 +281,15 @@ void AeroStructureModel::reload()
     emit layersChanged();
 }
 
+QString AeroStructureModel::kcRseRLaw(int kcClass)
+{
+    static const char *const families[] = {"gb2", "gb3", "gb4", "eme1", "eme2"};
+    const QString family =
+        kcClass >= 0 && kcClass < 5 ? QString::fromLatin1(families[kcClass]) : QString::number(kcClass);
+    // The high-modulus asphalts have a law of their own (CalculAvion::kc).
+    return kcClass == 3 || kcClass == 4 ? tr("%1 : Kc de 1 à 1,5").arg(family) : tr("%1 : Kc de 1,3 à 2").arg(family);
+}
+
 int AeroStructureModel::leadingBitumLayers(const Structure *s)
 {
     for (int i = 2; s && i >= 0; --i) {
@@ -247,55 +301,67 @@ int AeroStructureModel::leadingBitumLayers(const Structure *s)
 
 int AeroStructureModel::surfBitumLayersNb() const
 {
-    return leadingBitumLayers(structure());
+    return leadingBitumLayers(shownStructure());
 }
 
-// Takes the risk of the last leading bituminous layer. A new project's default structure
-// is then set by the page's rules; a project read from its file is shown as it was saved: the criteria, the typed
-// admissible values and the risk factors it holds are those of the session that saved it, and only the static
-// check's copy, which the file does not keep, is made again from the design structure.
+// A new project's default structure is set by the page's rules; a project read from its file is shown as it was
+// saved: the criteria, the admissible values and the risk factors it holds are those of the session that saved it,
+// and only the static check's copy, which the file does not keep, is made again from the design structure.
 void AeroStructureModel::openFromProject()
 {
-    takeGlobalRisk();
-    if (m_project && m_project->getIsNewProject())
+    m_ownValuesDropped.clear();
+    if (m_project && m_project->getIsNewProject()) {
         updateStruct();
-    else if (verifStatique())
+    } else if (verifStatique()) {
         renewStaticCopy();
-    else
         reload();
-}
-
-void AeroStructureModel::takeGlobalRisk()
-{
-    const Structure *s = structure();
-    const int bitum = surfBitumLayersNb();
-    if (bitum > 0) {
-        const Layer *base = s->getLayer(bitum - 1);
-        const double risk = base->getAVStdRoad() ? base->getAVStdRoad()->getDblR() : 0.0;
-        if (risk != 0.0 && std::isfinite(risk))
-            m_risqueGlobal = risk;
+    } else {
+        reload();
     }
 }
 
 // The base-course height: the thickness of the last leading bituminous layer (of the second layer, or the first when
 // it was removed, in rating), derived from the layers each time as the admissible values of a layer read back hold it.
-double AeroStructureModel::dblHauteurAssise() const
+double AeroStructureModel::baseHeight(const Structure *s) const
 {
-    const Structure *s = structure();
     const Layer *base = nullptr;
     if (s && m_pcrMode)
-        base = s->getLayer(secondLayerDeleted() ? 0 : 1);
-    else if (const int bitum = surfBitumLayersNb(); s && bitum > 0)
+        base = s->getLayer(isBitum(s->getLayer(1)) ? 1 : 0);
+    else if (const int bitum = leadingBitumLayers(s); s && bitum > 0)
         base = s->getLayer(bitum - 1);
     return base ? base->getEpaisseur() : 0.0;
 }
 
-void AeroStructureModel::refreshAdmissible()
+double AeroStructureModel::dblHauteurAssise() const
 {
-    Structure *s = structure();
-    const double hs = dblHauteurAssise();
-    for (int i = 0; s && i < s->getLayerNb(); ++i) {
-        if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad()) {
+    return baseHeight(shownStructure());
+}
+
+void AeroStructureModel::updateStruct()
+{
+    Edit edit(this);
+    refresh(edit.structure());
+}
+
+void AeroStructureModel::refresh(Structure *s)
+{
+    if (!s)
+        return;
+    const int n = s->getLayerNb();
+    if (modeDim()) {
+        // The granular layers between the bituminous ones and the platform.
+        for (int i = leadingBitumLayers(s), end = platformIndex(s); i < end; ++i) {
+            if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
+                av->setToDefaultValues();
+        }
+        updateGranularModuli(s);
+    }
+    initVAFields(s);
+    criteriaByPosition(s);
+    const double hs = baseHeight(s);
+    for (int i = 0; i < n; ++i) {
+        // A rigid bedrock holds no admissible value, as the project file keeps none.
+        if (AVStdRoad *av = isBedrockRow(s, i) ? nullptr : s->getLayer(i)->getAVStdRoad()) {
             av->setHs(hs);
             av->calcSh();
             av->calcKr();
@@ -303,41 +369,13 @@ void AeroStructureModel::refreshAdmissible()
     }
 }
 
-void AeroStructureModel::updateStruct()
+void AeroStructureModel::criteriaByPosition(Structure *s)
 {
-    Structure *s = structure();
-    if (!s) {
-        reload();
-        return;
-    }
-    const int n = s->getLayerNb();
-    const bool design = modeDim();
-    const double hs = dblHauteurAssise();
-    for (int i = 0; i < n; ++i) {
-        if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
-            av->setHs(hs);
-    }
-    if (design) {
-        for (int i = surfBitumLayersNb(), end = n - 1; i < end; ++i) {
-            if (AVStdRoad *av = s->getLayer(i)->getAVStdRoad())
-                av->setToDefaultValues();
-        }
-        updateGranularModuli();
-    }
-    initVAFields();
-    criteriaByPosition();
-    refreshAdmissible();
-    reload();
-}
-
-void AeroStructureModel::criteriaByPosition()
-{
-    Structure *s = structure();
     if (!s)
         return;
     const int n = s->getLayerNb();
-    const int platform = platformIndex();
-    const bool statique = onStaticCopy();
+    const int platform = platformIndex(s);
+    const bool statique = isStaticCopy(s);
     if (modeDim()) {
         for (int i = 0; i < n; ++i) {
             Layer *layer = s->getLayer(i);
@@ -345,15 +383,15 @@ void AeroStructureModel::criteriaByPosition()
                 av->setCritere(0);
             layer->setCalcPlan(0);
         }
-        if (const int bitum = surfBitumLayersNb(); !statique && bitum > 1) {
+        if (const int bitum = leadingBitumLayers(s); !statique && bitum > 1) {
             Layer *base = s->getLayer(bitum - 1);
             if (AVStdRoad *av = base->getAVStdRoad())
-                av->setCritere(1);
+                av->setCritere(TENSILE_STRAIN);
             base->setCalcPlan(1);
         }
         if (Layer *pf = s->getLayer(platform)) {
             if (AVStdRoad *av = pf->getAVStdRoad())
-                av->setCritere(3);
+                av->setCritere(VERTICAL_STRAIN);
             pf->setCalcPlan(0);
         }
     }
@@ -366,37 +404,6 @@ void AeroStructureModel::criteriaByPosition()
         if (Layer *pf = s->getLayer(platform); pf && pf->getAVStdRoad())
             pf->getAVStdRoad()->setDblA(STATIC_CHECK_A);
     }
-    refreshAdmissible();
-    reload();
-}
-
-void AeroStructureModel::updateGranularModuli()
-{
-    Structure *s = structure();
-    const int platform = platformIndex();
-    if (!s || platform < 1)
-        return;
-    const int bitum = surfBitumLayersNb();
-    for (int i = platform - 1; i >= bitum; --i) {
-        Layer *layer = s->getLayer(i);
-        const double below = s->getLayer(i + 1)->getModule();
-        if (layer->getMateriau() == QLatin1String("gnt cg1"))
-            layer->setModule(GranularSubLayers::cg1Modulus(below));
-        else if (layer->getMateriau() == QLatin1String("gnt cg2"))
-            layer->setModule(GranularSubLayers::cg2Modulus(below));
-    }
-}
-
-void AeroStructureModel::insertGnt(int index)
-{
-    Structure *s = structure();
-    const int type = m_project ? m_project->getTypeFondGNT() : 0;
-    const bool cg1 = type == 0;
-    s->insertLayer(index, GNT_SLICE, cg1 ? 240.0 : 200.0, NU, NFP_2019_NUMBER, NFP_2019, cg1 ? 0 : 1,
-                   cg1 ? QStringLiteral("gnt cg1") : QStringLiteral("gnt cg2"), QStringLiteral("gntSo"), TEMPERATURE,
-                   FREQUENCY, BONDED, 0);
-    if (AVStdRoad *av = s->getLayer(index)->getAVStdRoad())
-        av->setCritere(0);
 }
 
 double AeroStructureModel::maxThickness() const
@@ -409,213 +416,10 @@ double AeroStructureModel::maxModulus() const
     return AeroLayerRules::MODULUS.max();
 }
 
-void AeroStructureModel::setThickness(int row, double millimetres)
-{
-    DesignEdit edit(this);
-    Structure *s = structure();
-    Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (!layer || row == s->getLayerNb() - 1 || !AeroLayerRules::THICKNESS.takes(millimetres / 1000.0))
-        return;
-    double metres = millimetres / 1000.0;
-    const int platform = platformIndex();
-    const int bitum = surfBitumLayersNb();
-    const bool granularZone = modeDim() && row >= bitum && row < platform;
-    if (granularZone) {
-        const int between = platform - bitum;
-        const bool granular = layer->getMatType() == QLatin1String("gntSo");
-        if (granular && metres > GNT_SLICE) {
-            bool added = false;
-            while (metres > GNT_SLICE && s->getLayerNb() < MAX_CUT_LAYERS) {
-                insertGnt(platform);
-                metres = roundedToMillimetre(metres - GNT_SLICE);
-                added = true;
-            }
-            if (added)
-                m_minThicknessRow = -1;
-        } else if (granular && metres == 0.0 && between > 1) {
-            deleteAt(platform - 1);
-            if (row != platform - 1)
-                metres = GNT_SLICE;
-            else
-                layer = nullptr;
-        } else if (between == 1) {
-            m_minThicknessRow = row;
-            metres = std::max(metres, 0.010);
-        }
-        if (layer)
-            layer->setEpaisseur(metres);
-        updateGranularModuli();
-    } else {
-        layer->setEpaisseur(metres);
-    }
-    refreshAdmissible();
-    reload();
-}
-
-void AeroStructureModel::setTypeFond(int type)
-{
-    DesignEdit edit(this);
-    Structure *s = structure();
-    if (!s || !m_project)
-        return;
-    const int platform = platformIndex();
-    int k = 0;
-    for (int i = surfBitumLayersNb(); i < platform; ++i) {
-        Layer *layer = s->getLayer(i);
-        if (layer->getMatType() != QLatin1String("gntSo"))
-            continue;
-        const bool cg1 = type == 0 || (type == 1 && k < 2);
-        layer->setMateriau(cg1 ? QStringLiteral("gnt cg1") : QStringLiteral("gnt cg2"));
-        layer->setMatNum(cg1 ? 0 : 1);
-        if (AVStdRoad *av = layer->getAVStdRoad()) {
-            av->setToDefaultValues();
-            av->setCritere(0);
-        }
-        ++k;
-    }
-    updateGranularModuli();
-    m_project->setTypeFondGNT(type);
-    refreshAdmissible();
-    reload();
-}
-
-bool AeroStructureModel::canAddLayer(int row) const
-{
-    const Structure *s = structure();
-    if (!s || verifStatique())
-        return false;
-    if (modeDim())
-        return row == 0 && surfBitumLayersNb() < MAX_BITUM_LAYERS;
-    // The rigid bedrock stays the last layer, and comes and goes with its switch.
-    return s->getLayerNb() < MAX_LAYERS && !isBedrockRow(row);
-}
-
-bool AeroStructureModel::addLimitReached() const
-{
-    const Structure *s = structure();
-    if (!s || verifStatique())
-        return false;
-    return modeDim() ? surfBitumLayersNb() >= MAX_BITUM_LAYERS : s->getLayerNb() >= MAX_LAYERS;
-}
-
-QString AeroStructureModel::layerButtonsNote() const
-{
-    const Structure *s = structure();
-    if (!s)
-        return QString();
-    if (verifStatique())
-        return tr("Vérification statique : aucune couche ne peut être ajoutée ni supprimée.");
-    QStringList notes;
-    if (modeDim()) {
-        notes << (surfBitumLayersNb() >= MAX_BITUM_LAYERS
-                      ? tr("Dimensionnement : trois couches bitumineuses au plus ; aucune couche ne peut être ajoutée.")
-                      : tr("Dimensionnement : le « + » de la première couche ajoute une couche bitumineuse, trois au "
-                           "plus."));
-        notes
-            << (surfBitumLayersNb() > 1
-                    ? tr("Dimensionnement : seules les couches bitumineuses sous la première peuvent être supprimées.")
-                    : tr("Dimensionnement : une seule couche bitumineuse ; aucune couche ne peut être supprimée."));
-        return notes.join(QLatin1Char('\n'));
-    }
-    if (s->getLayerNb() >= MAX_LAYERS)
-        notes << tr("%1 couches au plus : aucune couche ne peut être ajoutée.").arg(MAX_LAYERS);
-    if (s->getLayerNb() <= 2)
-        notes << tr("2 couches au moins : aucune couche ne peut être supprimée.");
-    if (s->getIsRigidBedrock())
-        notes << tr("Le substratum rigide reste la dernière couche : il s'ajoute et se retire par son interrupteur.");
-    return notes.join(QLatin1Char('\n'));
-}
-
-void AeroStructureModel::insertBitum(int index, bool base)
-{
-    Structure *s = structure();
-    s->insertLayer(index, base ? 0.18 : 0.10, base ? 9000.0 : 7315.0, NU, NFP_2019_NUMBER, NFP_2019, base ? 11 : 0,
-                   base ? QStringLiteral("eb-gb3") : QStringLiteral("eb-bbsg1"), QStringLiteral("bitum"), TEMPERATURE,
-                   FREQUENCY, BONDED, 0);
-    Layer *layer = s->getLayer(index);
-    MaterialDB *db = m_project->materialDB();
-    const int bib = db ? db->indexOfBib(NFP_2019) : -1;
-    if (db && bib >= 0) {
-        const int type = db->getTypeByName(QStringLiteral("bitum"));
-        for (int voie = 0; voie < db->get_nbVoies(); ++voie) {
-            for (int i = 0; i < db->get_nbMat(type, bib, voie); ++i) {
-                if (db->getMat(type, bib, voie, i)->getNom() == layer->getMateriau()) {
-                    // Bound for its catalogue values only: the layer keeps the thickness and the modulus it is
-                    // inserted with, those of the same material in the default structure.
-                    const double thickness = layer->getEpaisseur();
-                    const double modulus = layer->getModule();
-                    layer->setBibMat(type, bib, voie, i);
-                    layer->setEpaisseur(thickness);
-                    layer->setModule(modulus);
-                    voie = db->get_nbVoies();
-                    break;
-                }
-            }
-        }
-    }
-    if (AVStdRoad *av = layer->getAVStdRoad()) {
-        takeCatalogueValues(layer);
-        av->setHs(dblHauteurAssise());
-        av->calcSh();
-        av->calcKr();
-        av->setCritere(0);
-    }
-}
-
-void AeroStructureModel::addLayer(int row)
-{
-    if (!canAddLayer(row))
-        return;
-    Structure *s = structure();
-    if (modeDim()) {
-        insertBitum(1, surfBitumLayersNb() < 2);
-    } else if (m_pcrMode) {
-        insertBitum(row + 1, true);
-    } else {
-        MaterialDB *db = m_project->materialDB();
-        s->insertLayer(row + 1, 0.06, 11000.0, NU, 0, db ? db->get_bibName(0) : QString(), 0, QString(), QString(),
-                       TEMPERATURE, FREQUENCY, SEMI_BONDED, 0);
-    }
-    updateStruct();
-}
-
-bool AeroStructureModel::canRemoveLayer(int row) const
-{
-    const Structure *s = structure();
-    if (!s || verifStatique())
-        return false;
-    if (modeDim())
-        return row > 0 && row < surfBitumLayersNb();
-    return s->getLayerNb() > 2 && row >= 0 && row < s->getLayerNb() && !isBedrockRow(row);
-}
-
-bool AeroStructureModel::removeLayer(int row)
-{
-    if (!canRemoveLayer(row))
-        return false;
-    if (modeDim() && surfBitumLayersNb() == 2)
-        return true;
-    removeLayerConfirmed(row);
-    return false;
-}
-
-void AeroStructureModel::deleteAt(int row)
-{
-    structure()->deleteLayer(row);
-}
-
-void AeroStructureModel::removeLayerConfirmed(int row)
-{
-    if (!canRemoveLayer(row))
-        return;
-    deleteAt(row);
-    updateStruct();
-}
-
 void AeroStructureModel::cycleInterface(int row)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer || row == s->getLayerNb() - 1)
         return;
@@ -623,64 +427,66 @@ void AeroStructureModel::cycleInterface(int row)
     const int interf = layer->getInterface() + 1;
     const int next = interf == 1 ? 2 : (interf == 2 ? 3 : 1);
     layer->setInterface(next - 1);
-    reload();
 }
 
 void AeroStructureModel::setModule(int row, double value)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer || freeInStaticCheck(row) || value == 0.0 || !AeroLayerRules::MODULUS.takes(value))
         return;
     layer->setModule(value);
     if (modeDim())
-        updateGranularModuli();
-    reload();
+        updateGranularModuli(s);
 }
 
 void AeroStructureModel::setNu(int row, double value)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer || freeInStaticCheck(row) || !std::isfinite(value) || value <= 0.0 || value >= 0.5)
         return;
     layer->setNu(value);
-    reload();
 }
 
 void AeroStructureModel::setCritere(int row, int critere)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (isBedrockRow(row) || !layer || !layer->getAVStdRoad())
+    if (isBedrockRow(s, row) || !layer || !layer->getAVStdRoad())
         return;
     layer->getAVStdRoad()->setCritere(critere);
-    reload();
 }
 
 void AeroStructureModel::setCalcPlan(int row, int plan)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
-    if (isBedrockRow(row) || !layer)
+    if (isBedrockRow(s, row) || !layer)
         return;
     layer->setCalcPlan(plan == 1 ? 1 : 0);
-    reload();
 }
 
 void AeroStructureModel::setCritKcRseR(int row, int value)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer)
         return;
     layer->setCritKcRseR(value);
-    reload();
+}
+
+void AeroStructureModel::setKcRseRBox(int row, bool ticked)
+{
+    const Structure *s = designStructure();
+    const Layer *layer = s ? s->getLayer(row) : nullptr;
+    if (layer)
+        setCritKcRseR(row, ticked ? Layer::kcRseRClassOf(layer->getMateriau()) : 0);
 }
 
 QString AeroStructureModel::admissibleRefusal(const QString &key, double value, const QString &typed,
@@ -696,12 +502,17 @@ QString AeroStructureModel::admissibleRefusal(const QString &key, double value, 
                   "est conservée.")
             .arg(typed, shownKept);
     }
+    if (key == QLatin1String("Sh")) {
+        if (std::isfinite(value) && value >= 0.0 && value <= MOST_SH)
+            return QString();
+        return tr("%1 est hors de l'intervalle [0 ; 1] (m) : la valeur %2 est conservée.").arg(typed, shownKept);
+    }
     // The largest value a parameter takes stays below the figure the files and libraries use for a value not given,
     // which the page would show as a blank.
     constexpr double most = 999999.0;
     // A standard deviation of 0 is no dispersion, an A of 0 the method's own constant; the laws' other constants, the
     // coefficients and the base-course height make no sense at 0.
-    const bool zeroTaken = key == QLatin1String("Sh") || key == QLatin1String("Sn") || key == QLatin1String("A");
+    const bool zeroTaken = key == QLatin1String("Sn") || key == QLatin1String("A");
     const bool low = zeroTaken ? value < 0.0 : value <= 0.0;
     if (std::isfinite(value) && !low && value <= most)
         return QString();
@@ -712,50 +523,26 @@ QString AeroStructureModel::admissibleRefusal(const QString &key, double value, 
 
 void AeroStructureModel::setAdmissible(int row, const QString &key, double value)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
-    Layer *layer = s ? s->getLayer(row) : nullptr;
-    AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
-    if (isBedrockRow(row) || !av || !admissibleRefusal(key, value, QString(), QString()).isEmpty())
+    const Structure *design = designStructure();
+    const Layer *held = design ? design->getLayer(row) : nullptr;
+    const AVStdRoad *heldAv = held ? held->getAVStdRoad() : nullptr;
+    const double internal = key == QLatin1String("R") ? value / 100.0 : value;
+    if (isBedrockRow(design, row) || !heldAv || !AeroOwnValues::keys().contains(key) ||
+        !admissibleRefusal(key, value, QString(), QString()).isEmpty())
         return;
-    if (key == QLatin1String("R"))
-        av->setDblR(value / 100.0);
-    else if (key == QLatin1String("Epsi6"))
-        av->setDblEpsi6(value);
-    else if (key == QLatin1String("Sigma6"))
-        av->setDblSigma6(value);
-    else if (key == QLatin1String("A"))
-        av->setDblA(value);
-    else if (key == QLatin1String("MUnB"))
-        av->setDblMUnB(value);
-    else if (key == QLatin1String("Sh"))
-        av->setDblSh(value);
-    else if (key == QLatin1String("Sn"))
-        av->setDblSn(value);
-    else if (key == QLatin1String("Kr"))
-        av->setDblKr(value);
-    else if (key == QLatin1String("Ks"))
-        av->setDblKs(value);
-    else if (key == QLatin1String("Kd"))
-        av->setDblKd(value);
-    else if (key == QLatin1String("Hs")) {
-        av->setHs(value);
-        av->calcSh();
-        av->calcKr();
-        reload();
+    // The value the layer holds, typed again, changes nothing: not even what follows from it.
+    if (AeroOwnValues::valueOf(*heldAv, key) == internal)
         return;
-    }
-    // Kr follows its inputs (a typed Sh is one, whatever the criterion) unless it is typed itself; the value kept is
-    // the one saved, and a project read back shows it as it is.
-    if (key != QLatin1String("Kr"))
-        av->calcKr();
-    reload();
+    Edit edit(this);
+    Layer *layer = edit.structure()->getLayer(row);
+    AeroOwnValues::setValue(*layer->getAVStdRoad(), key, internal);
+    edit.typed(layer, key, internal);
 }
 
 void AeroStructureModel::setRigidBedrock(bool on)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     if (!s || on == s->getIsRigidBedrock())
         return;
     if (on) {
@@ -767,26 +554,29 @@ void AeroStructureModel::setRigidBedrock(bool on)
         s->removeRigidBedrock();
     }
     s->setIsRigidBedrock(on);
-    updateStruct();
+    refresh(s);
 }
 
 void AeroStructureModel::setVerifStatique(bool on)
 {
     if (!m_project || on == m_project->getVerifStatique())
         return;
-    // The project puts the copy in front, with the design structure's rigid bedrock.
+    Edit edit(this);
+    // The project puts the copy in front, with the design structure's rigid bedrock; the edit ends by making it
+    // again from the design structure and refreshing it. Off, the design structure is refreshed as it is shown again.
     if (on) {
         m_project->ajouterStructureStatique();
     } else {
         m_project->supprimerStructureStatique();
+        refresh(edit.structure());
     }
-    updateStruct();
 }
 
 void AeroStructureModel::setDimensionnement(bool on)
 {
     if (!m_project)
         return;
+    Edit edit(this);
     // The default structure replaces the design structure; with the static check on, the check's copy is made again
     // from it once it is set by the page's rules.
     const bool statique = m_project->getVerifStatique();
@@ -794,18 +584,15 @@ void AeroStructureModel::setDimensionnement(bool on)
     m_project->initStructureList();
     m_project->setVerifStatique(false);
     m_minThicknessRow = -1;
-    takeGlobalRisk();
-    updateStruct();
-    if (statique) {
+    refresh(edit.structure());
+    if (statique)
         m_project->ajouterStructureStatique();
-        renewStaticCopy();
-    }
 }
 
 QVariantList AeroStructureModel::optimisableLayers() const
 {
     QVariantList list;
-    const Structure *s = structure();
+    const Structure *s = shownStructure();
     if (!s)
         return list;
     auto add = [&list, s](int i) {
@@ -819,7 +606,7 @@ QVariantList AeroStructureModel::optimisableLayers() const
     const int bitum = surfBitumLayersNb();
     if (bitum > 1 && !verifStatique())
         add(bitum - 1);
-    if (bitum < platformIndex())
+    if (bitum < platformIndex(s))
         add(bitum);
     return list;
 }
@@ -827,7 +614,7 @@ QVariantList AeroStructureModel::optimisableLayers() const
 QVariantList AeroStructureModel::calculatedPlanes() const
 {
     QVariantList list;
-    const Structure *s = structure();
+    const Structure *s = shownStructure();
     const QList<CalculGrille::CalculatedPlane> planes = CalculGrille::calculatedPlanes(s);
     for (int k = 0; k < planes.size(); ++k) {
         const CalculGrille::CalculatedPlane &p = planes.at(k);

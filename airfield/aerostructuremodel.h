@@ -3,11 +3,14 @@
 #pragma once
 
 #include "aerolayervalues.h"
+#include "aeroownvalues.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+
+#include <memory>
 
 class Layer;
 class Material;
@@ -31,6 +34,9 @@ class AeroStructureModel : public QObject
     Q_PROPERTY(int minThicknessRow READ minThicknessRow NOTIFY layersChanged)
     Q_PROPERTY(bool addLimitReached READ addLimitReached NOTIFY layersChanged)
     Q_PROPERTY(QString layerButtonsNote READ layerButtonsNote NOTIFY layersChanged)
+    // What the last action could not keep of the values layers held of their own, one line per layer; empty when it
+    // kept them all.
+    Q_PROPERTY(QString ownValuesNotice READ ownValuesNotice NOTIFY layersChanged)
     Q_PROPERTY(QString categorieSol READ categorieSol NOTIFY layersChanged)
     Q_PROPERTY(int indexCategorieSol READ indexCategorieSol NOTIFY layersChanged)
     // The largest thickness (m) and modulus (MPa) the page takes: what the project file carries.
@@ -69,6 +75,7 @@ public:
     bool addLimitReached() const;
     // Why some "+" or "-" of the rows cannot act, one sentence a line; empty when every one can.
     QString layerButtonsNote() const;
+    QString ownValuesNotice() const;
     QString categorieSol() const { return categorieFor(subgradeModulus()); }
     int indexCategorieSol() const { return indexCategorieFor(subgradeModulus()); }
     double maxThickness() const;
@@ -80,18 +87,22 @@ public:
     // The criterion a material type leads to: 1 epsiT, 2 sigmaT, 3 epsiZ, 0 none.
     Q_INVOKABLE static int critereForType(const QString &type);
 
-    // Reads the global risk from structure 0 (a project just opened or created); a new project's structure is then
-    // refreshed by the page's rules, one read from its file is shown as saved.
+    // Shows a project just opened or created: a new project's structure is refreshed by the page's rules, one read
+    // from its file is shown as saved. The project's risk stays the page's: the file keeps the risk of each layer, not
+    // the project's.
     Q_INVOKABLE void openFromProject();
     // Rebuilds the rows from structure 0 without changing it.
     Q_INVOKABLE void reload();
-    // The refresh after layers were added or removed, or the design switch changed.
+    // The refresh after layers were added or removed, or the design switch changed. Like every action of the page, it
+    // gives each layer the values its rules give now, except those the layer holds of its own (AeroOwnValues).
     Q_INVOKABLE void updateStruct();
 
     // Thickness typed in millimetres; in design mode the granular rules of the layers between the bituminous ones and
-    // the platform apply. A thickness the project file does not carry (beyond 10 m, between millimetres) changes
-    // nothing, nor does a modulus beyond what every structure takes or between whole MPa.
+    // the platform apply. A thickness the project file does not carry (beyond 10 m, between millimetres) or below
+    // minThickness changes nothing, nor does a modulus beyond what every structure takes or between whole MPa.
     Q_INVOKABLE void setThickness(int row, double millimetres);
+    // The least thickness (mm) a row takes: 1 mm, or 0 where a 0 typed removes a granular layer of the design rules.
+    Q_INVOKABLE double minThickness(int row) const;
     Q_INVOKABLE void updateGranularModuli();
     Q_INVOKABLE void setTypeFond(int type);
     Q_INVOKABLE bool canAddLayer(int row) const;
@@ -106,14 +117,20 @@ public:
     Q_INVOKABLE void setCritere(int row, int critere);
     Q_INVOKABLE void setCalcPlan(int row, int plan);
     Q_INVOKABLE void setCritKcRseR(int row, int value);
+    // The Kc(RseR) box of a row: ticked, the layer takes the reference-wheel class of its material; unticked, class 0,
+    // the law of the other asphalts.
+    Q_INVOKABLE void setKcRseRBox(int row, bool ticked);
+    // A reference-wheel class and the range of the calibration factor its law gives ("eme2 : Kc de 1 à 1,5").
+    Q_INVOKABLE static QString kcRseRLaw(int kcClass);
     // One admissible-value parameter by its key ("R" in percent, "Epsi6", "Sigma6", "A", "MUnB", "Sh", "Sn", "Kr",
-    // "Ks", "Kd", "Hs"), then the admissible values are refreshed. A value the parameter does not take (see
-    // admissibleRefusal) leaves everything as it was.
+    // "Ks", "Kd", "Hs"), which the layer holds as its own from then on; then what follows from it is computed again
+    // (Sh from Hs, Kr), unless typed too. A value the parameter does not take (see admissibleRefusal), or the one the
+    // layer holds, leaves everything as it was.
     Q_INVOKABLE void setAdmissible(int row, const QString &key, double value);
     // Why a parameter does not take a number read from `typed`, as a sentence ending with `kept`, the value it keeps
     // as its field shows it; empty when it takes it. The risk is one the method evaluates (its quantile is its own,
-    // from 0.82 to 99.18 %); the laws' constants, Kr and Hs are positive; Sh, Sn and A (0: the method's own constant)
-    // not negative. None reaches the figure that marks a value not given.
+    // from 0.82 to 99.18 %); the laws' constants, Kr and Hs are positive; Sn and A (0: the method's own constant) not
+    // negative; Sh from 0 to 1 m. None reaches the figure that marks a value not given.
     Q_INVOKABLE QString admissibleRefusal(const QString &key, double value, const QString &typed,
                                           const QString &kept) const;
     // The materials a row may take: {name, type, bib, voie, index}.
@@ -147,51 +164,66 @@ signals:
     void layersChanged();
 
 private:
-    // While the static check is on, an edit of the page goes to the design structure, which the project keeps, and
-    // the check's copy is made again from it when the edit ends.
-    class DesignEdit
+    // One action of the page on the structure the project keeps (the design structure, behind the static check's copy
+    // while the check is on), which structure() names at the call. The outermost action of a call notes first what
+    // the layers hold of their own, and when it ends gives them back with what the rules give now, makes the check's
+    // copy again from the design structure and rebuilds the rows.
+    class Edit
     {
     public:
-        explicit DesignEdit(AeroStructureModel *model);
-        ~DesignEdit();
-        DesignEdit(const DesignEdit &) = delete;
-        DesignEdit &operator=(const DesignEdit &) = delete;
+        explicit Edit(AeroStructureModel *model);
+        ~Edit();
+        Edit(const Edit &) = delete;
+        Edit &operator=(const Edit &) = delete;
+
+        Structure *structure() const { return m_model->designStructure(); }
+        // A value the user typed on a layer: its own from now on.
+        void typed(Layer *layer, const QString &key, double value);
 
     private:
         AeroStructureModel *m_model;
-        bool m_active;
+        bool m_outer;
+        std::unique_ptr<AeroOwnValues> m_own;
     };
 
-    Structure *structure() const;
+    // The structure every edit goes to and the project file keeps.
+    Structure *designStructure() const;
+    // The structure the page shows and the calculation works on: the static check's copy while the check is on.
+    Structure *shownStructure() const;
+    bool isStaticCopy(const Structure *s) const;
+    AeroOwnValues::Rules rulesOf(const Structure *s) const;
     // The row of a rigid bedrock: it takes no material, criterion, plane nor admissible value.
-    bool isBedrockRow(int row) const;
+    static bool isBedrockRow(const Structure *s, int row);
     // With the static check on, a row that the check computes as a free layer of its own modulus and ratio: the page
     // takes no modulus nor ratio there, since what the check computes would not show it.
     bool freeInStaticCheck(int row) const;
-    // The rows are those of the static check's copy (not during an edit of the design structure).
-    bool onStaticCopy() const;
+    // The check's copy made again from the design structure and refreshed.
     void renewStaticCopy();
-    // The global risk from the last leading bituminous layer.
-    void takeGlobalRisk();
-    int platformIndex() const;
+    // The platform: the last layer, or the one above a rigid bedrock.
+    static int platformIndex(const Structure *s);
+    double baseHeight(const Structure *s) const;
     double subgradeModulus() const;
     Material *catalogueMaterial(const Layer *layer) const;
-    void initVAFields();
+    void initVAFields(Structure *s);
+    // The refresh of the page's rules on a structure: base-course height, design defaults of the granular layers,
+    // catalogue values, criteria by position.
+    void refresh(Structure *s);
     // In design mode the criteria go by position, whatever the materials: the last bituminous layer's lower plane
     // (tensile strain, without the static check) and the platform's upper plane (vertical strain). The static check
     // leaves the bituminous layers without criterion and gives the platform its coefficient.
-    void criteriaByPosition();
+    void criteriaByPosition(Structure *s);
     void takeCatalogueValues(Layer *layer) const;
-    void refreshAdmissible();
-    void insertGnt(int index);
-    void insertBitum(int index, bool base);
-    void deleteAt(int row);
+    void updateGranularModuli(Structure *s);
+    void insertGnt(Structure *s, int index);
+    void insertBitum(Structure *s, int index, bool base);
 
     QPointer<ProjetAero> m_project;
     bool m_pcrMode = false;
     QVariantList m_layers;
-    bool m_onDesign = false;
+    int m_editDepth = 0;
     double m_risqueGlobal = AeroLayerValues::DEFAULT_RISK;
     int m_minThicknessRow = -1;
     QString m_userLayersNotice;
+    // The values the last action could not keep, said in the language shown when they are read.
+    QList<AeroOwnValues::Dropped> m_ownValuesDropped;
 };

@@ -31,9 +31,8 @@ void AeroStructureModel::takeCatalogueValues(Layer *layer) const
     AeroLayerValues::takeCatalogueValues(layer, catalogueMaterial(layer));
 }
 
-void AeroStructureModel::initVAFields()
+void AeroStructureModel::initVAFields(Structure *s)
 {
-    Structure *s = structure();
     for (int i = 0; s && i < s->getLayerNb(); ++i) {
         Layer *layer = s->getLayer(i);
         AVStdRoad *av = layer->getAVStdRoad();
@@ -56,8 +55,8 @@ void AeroStructureModel::initVAFields()
 int AeroStructureModel::userLayersToOther()
 {
     m_userLayersNotice.clear();
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
     if (!s || !db)
         return 0;
@@ -98,9 +97,9 @@ int AeroStructureModel::userLayersToOther()
 QVariantList AeroStructureModel::materialChoices(int row) const
 {
     QVariantList choices;
-    const Structure *s = structure();
+    const Structure *s = designStructure();
     MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
-    if (!s || !db || row < 0 || row >= s->getLayerNb() || isBedrockRow(row))
+    if (!s || !db || row < 0 || row >= s->getLayerNb() || isBedrockRow(s, row))
         return choices;
     const bool design = modeDim();
     if (!design) {
@@ -110,8 +109,8 @@ QVariantList AeroStructureModel::materialChoices(int row) const
         choices.append(other);
     }
     enum class Group { All, Bitum, Gnt, Sol };
-    const int platform = platformIndex();
-    const int bitum = surfBitumLayersNb();
+    const int platform = platformIndex(s);
+    const int bitum = leadingBitumLayers(s);
     const Group group = !design ? Group::All : row < bitum ? Group::Bitum : row < platform ? Group::Gnt : Group::Sol;
     const int nfp = db->indexOfBib(NFP_2019);
     const int aero = db->indexOfBib(AERO);
@@ -154,8 +153,8 @@ QVariantList AeroStructureModel::materialChoices(int row) const
 
 void AeroStructureModel::setMaterial(int row, int choice)
 {
-    DesignEdit edit(this);
-    Structure *s = structure();
+    Edit edit(this);
+    Structure *s = edit.structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     const QVariantMap c = materialChoices(row).value(choice).toMap();
     if (!layer || c.isEmpty())
@@ -174,15 +173,13 @@ void AeroStructureModel::setMaterial(int row, int choice)
         layer->setBibMat(c.value(QStringLiteral("type")).toInt(), bib, c.value(QStringLiteral("voie")).toInt(),
                          c.value(QStringLiteral("i")).toInt());
         layer->setEpaisseur(thickness);
-        initVAFields();
+        initVAFields(s);
         if (AVStdRoad *av = layer->getAVStdRoad())
             av->setCritere(critereForType(layer->getMatType()));
     }
     if (modeDim())
-        updateGranularModuli();
+        updateGranularModuli(s);
     // The material's type gives the criterion; in design mode (and with the static check) the position decides, as
     // after every refresh, so that the damage page, the optimisation and the note see one set of criteria.
-    criteriaByPosition();
-    refreshAdmissible();
-    reload();
+    criteriaByPosition(s);
 }

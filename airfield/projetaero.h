@@ -17,6 +17,7 @@
 #include <atomic>
 #include <limits>
 
+struct AeroSectionData;
 class Avion2;
 class AvionDB;
 class CalculGrille;
@@ -351,6 +352,10 @@ public:
     // empty when it can be. The section checked is left in `section`, for the writer to write as it is (empty when it
     // could not be written).
     QString sectionRefusal(QByteArray *section = nullptr) const;
+    // Why a layer of the design structure would not come back from a section read into data as it is held: a value
+    // beyond what the reader takes or read back as another, or a reference-wheel class the file would not give back;
+    // empty when every layer comes back.
+    static QString layersReadBack(const Structure *design, const AeroSectionData &data);
     int openMechFF(const QUrl &url, int replaceUserMat);
     // The layers given the default material by the last openMechFF, as "n - material (library)".
     Q_INVOKABLE QStringList getReplacedLayers() const { return m_replacedLayers; }

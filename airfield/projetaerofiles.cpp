@@ -330,14 +330,31 @@ QString ProjetAero::sectionRefusal(QByteArray *section) const
     QString why;
     if (AeroMechSection::parse(buffer.data(), data, &why) != AeroMechSection::Read)
         return why.isEmpty() ? tr("le projet ne serait pas relu tel qu'il est") : why;
-    const int n = design ? design->getLayerNb() : 0;
-    for (int i = 0; i < n && i < data.layers.size(); ++i) {
-        const QString changed = LayerLimits::changedLayer(i + 1, *design->getLayer(i), data.layers.at(i), i == n - 1);
-        if (!changed.isEmpty())
-            return changed;
-    }
+    const QString layers = layersReadBack(design, data);
+    if (!layers.isEmpty())
+        return layers;
     const QString aircraft = aircraftChanged(m_avions, data.traffic, false);
     return aircraft.isEmpty() ? aircraftChanged(m_avionsAdm, data.admissibleTraffic, true) : aircraft;
+}
+
+QString ProjetAero::layersReadBack(const Structure *design, const AeroSectionData &data)
+{
+    const int n = design ? design->getLayerNb() : 0;
+    for (int i = 0; i < n && i < data.layers.size(); ++i) {
+        const Layer *layer = design->getLayer(i);
+        const QString changed = LayerLimits::changedLayer(i + 1, *layer, data.layers.at(i), i == n - 1);
+        if (!changed.isEmpty())
+            return changed;
+        // Without its own key a layer read back takes the class of its material's name.
+        const int stored = data.critKcRseR.value(i, -1);
+        const int back = stored >= 0 ? stored : Layer::kcRseRClassOf(data.layers.at(i).materiau);
+        if (back != layer->getCritKcRseR())
+            return tr("la couche %1 a la classe Kc(RseR) %2 : le fichier la relirait %3")
+                .arg(i + 1)
+                .arg(layer->getCritKcRseR())
+                .arg(back);
+    }
+    return QString();
 }
 
 int ProjetAero::saveMechIF(const QUrl &url)

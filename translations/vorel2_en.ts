@@ -11392,6 +11392,10 @@ library</translation>
             <source>le projet ne serait pas relu tel qu&apos;il est</source>
             <translation>the project would not be read back as it is</translation>
         </message>
+        <message>
+            <source>la couche %1 a la classe Kc(RseR) %2 : le fichier la relirait %3</source>
+            <translation>layer %1 has the Kc(RseR) class %2: the file would read it back as %3</translation>
+        </message>
     </context>
     <context>
         <name>AeroReport</name>
@@ -11716,6 +11720,26 @@ library</translation>
         <message>
             <source>Couche %1 (%2) : %3.</source>
             <translation>Layer %1 (%2): %3.</translation>
+        </message>
+        <message>
+            <source>Risque</source>
+            <translation>Risk</translation>
+        </message>
+        <message>
+            <source>Couche %1 : %2, donnés pour %3, ne valent pas pour %4 ; la couche prend les valeurs de son nouveau matériau.</source>
+            <translation>Layer %1: %2, given for %3, do not hold for %4; the layer takes the values of its new material.</translation>
+        </message>
+        <message>
+            <source>%1 : Kc de 1 à 1,5</source>
+            <translation>%1: Kc from 1 to 1.5</translation>
+        </message>
+        <message>
+            <source>%1 : Kc de 1,3 à 2</source>
+            <translation>%1: Kc from 1.3 to 2</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l&apos;intervalle [0 ; 1] (m) : la valeur %2 est conservée.</source>
+            <translation>%1 is outside the range [0; 1] (m): the value %2 is kept.</translation>
         </message>
     </context>
     <context>

@@ -198,7 +198,7 @@ struct Page
     void setKcRseR(int row, bool ticked)
     {
         log << QString("%1 Kc(RseR) %2").arg(row).arg(ticked);
-        model.setCritKcRseR(row, ticked ? 1 : 0);
+        model.setKcRseRBox(row, ticked);
     }
     void type(int row, const QString &key, double value)
     {
@@ -244,6 +244,7 @@ struct Page
         v.append({"structures", p->getNbStructure()});
         v.append({"type de fond", p->getTypeFondGNT()});
         v.append({"couches bitumineuses", model.surfBitumLayersNb()});
+        v.append({"risque global", model.risqueGlobal()});
         v.append({"hauteur d'assise", model.dblHauteurAssise(), STORED});
         v.append({"substratum rigide", model.isRigidBedrock()});
         v.append({"note des boutons", model.layerButtonsNote()});
@@ -268,9 +269,7 @@ struct Page
                 v.append({at + "interface", l->getInterface()});
                 v.append({at + "module", l->getModule(), STORED});
                 v.append({at + "épaisseur", l->getEpaisseur(), STORED});
-                // A rigid bedrock has no admissible values: none is kept nor shown.
-                if (st->getIsRigidBedrock() && i == st->getLayerNb() - 1)
-                    continue;
+                // A rigid bedrock has no admissible values (the file keeps none): all of them are 0, live as read.
                 const AVStdRoad *av = l->getAVStdRoad();
                 v.append({at + "critère", av->getCritere()});
                 const QList<QPair<const char *, double>> numbers = {
@@ -429,8 +428,9 @@ private slots:
             page.design(false);
             QVERIFY(page.setMaterial(1, "eb-eme2"));
             page.setKcRseR(1, false);
+            QCOMPARE(page.project->getStructure(0)->getLayer(1)->getCritKcRseR(), 0);
             page.setKcRseR(1, true);
-            QCOMPARE(page.project->getStructure(0)->getLayer(1)->getCritKcRseR(), 1);
+            QCOMPARE(page.project->getStructure(0)->getLayer(1)->getCritKcRseR(), 4);
             break;
         case 4:
             page.design(false);

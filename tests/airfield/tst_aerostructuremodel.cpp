@@ -515,21 +515,19 @@ private slots:
     {
         QTest::addColumn<double>("kc");
         QTest::addColumn<double>("expectedKc");
-        QTest::addColumn<double>("ne");
-        QTest::addColumn<double>("expectedA");
-        // The layer's own Kc is 1.0 and its A 12000 before the catalogue is read.
-        QTest::newRow("Kc in range, low traffic") << 1.2 << 1.2 << 100000.0 << 8000.0;
-        QTest::newRow("Kc too small, NE at the limit") << 0.05 << 1.0 << 250000.0 << 16000.0;
-        QTest::newRow("Kc too large, high traffic") << 4.0 << 1.0 << 300000.0 << 16000.0;
-        QTest::newRow("Kc at its bounds") << 3.5 << 3.5 << 249999.0 << 8000.0;
+        // The layer's own Kc is 1.0 before the catalogue is read again.
+        QTest::newRow("Kc in range") << 1.2 << 1.2;
+        QTest::newRow("Kc too small") << 0.05 << 1.0;
+        QTest::newRow("Kc too large") << 4.0 << 1.0;
+        QTest::newRow("Kc at its bounds") << 3.5 << 3.5;
     }
 
+    // Materials of a user library picked on the rows, then the page's refresh: the catalogue's values where it gives
+    // them (the unbound constant for a traffic below 250 000, as a layer just given its material holds none).
     void catalogueValues()
     {
         QFETCH(double, kc);
         QFETCH(double, expectedKc);
-        QFETCH(double, ne);
-        QFETCH(double, expectedA);
         Fixture f;
         const double u = 999999999.0;
         f.materials.addUserBibMat(QStringLiteral("enrobé essai"), QStringLiteral("bitum"), QStringLiteral("route"),
@@ -538,26 +536,24 @@ private slots:
         f.materials.addUserBibMat(QStringLiteral("grave essai"), QStringLiteral("gntSo"), QStringLiteral("route"),
                                   QStringLiteral("essais"), QStringLiteral("/tmp/essais.csv"), 200, 0.35, u, u, u, -0.2,
                                   8000, 16000, u, u, u, u, 0, 0, 0, 0, 0, 0, QString(), 0, 0, 0, 0);
-        const int bib = f.materials.indexOfBib(QStringLiteral("essais"));
-        QVERIFY(bib >= 0);
-        const int bitum = f.materials.getTypeByName(QStringLiteral("bitum"));
-        const int gnt = f.materials.getTypeByName(QStringLiteral("gntSo"));
-        int voie = 0;
-        while (voie < f.materials.get_nbVoies() && f.materials.get_nbMat(bitum, bib, voie) == 0)
-            ++voie;
-        QVERIFY(voie < f.materials.get_nbVoies());
-        f.project->setModeDim(false);
-        f.layer(0)->setBibMat(bitum, bib, voie, 0);
-        f.layer(3)->setBibMat(gnt, bib, voie, 0);
-        QCOMPARE(f.layer(0)->getMateriau(), QStringLiteral("enrobé essai"));
-        QCOMPARE(f.layer(3)->getMateriau(), QStringLiteral("grave essai"));
+        f.model.setDimensionnement(false);
+        const auto pick = [&f](int row, const QString &name) {
+            const QVariantList choices = f.model.materialChoices(row);
+            for (int i = 0; i < choices.size(); ++i) {
+                if (choices.at(i).toMap().value("name").toString() == name) {
+                    f.model.setMaterial(row, i);
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(pick(0, QStringLiteral("enrobé essai")));
+        QVERIFY(pick(3, QStringLiteral("grave essai")));
         f.layer(0)->getAVStdRoad()->setDblKc(1.0);
-        f.layer(3)->getAVStdRoad()->setDblA(12000.0);
-        f.layer(3)->getAVStdRoad()->setDblNE(ne);
         f.model.updateStruct();
         QCOMPARE_NEAR(f.layer(0)->getAVStdRoad()->getDblKc(), expectedKc, 1e-12, "Kc taken within [0.1, 3.5] only");
         QCOMPARE_NEAR(f.layer(0)->getAVStdRoad()->getDblEpsi6(), 95.0, 1e-12, "defined epsilon6 taken");
-        QCOMPARE_NEAR(f.layer(3)->getAVStdRoad()->getDblA(), expectedA, 1e-9, "high-traffic constant from NE 250000");
+        QCOMPARE_NEAR(f.layer(3)->getAVStdRoad()->getDblA(), 8000.0, 1e-9, "low-traffic constant");
         QCOMPARE_NEAR(f.layer(3)->getAVStdRoad()->getDblb(), -0.2, 1e-12, "negative b taken");
     }
 

@@ -70,7 +70,10 @@ SpinBox {
 
     function refuse(message) {
         refusal = message;
+        // Said again at every refusal, also one in a row after the reason was closed: the tip is shown anew.
+        refused = false;
         refused = true;
+        reasonShown.restart();
         // The value did not change, so the editor would keep the refused text: show the value in use again, and
         // keep the editor following the value afterwards.
         contentItem.text = Qt.binding(function() {
@@ -116,9 +119,15 @@ SpinBox {
         refused = false;
         edited(value / factor);
     }
-    ToolTip.visible: refused && refusal !== ""
+    // The reason shows for a while after each refusal, and again while the refused box has the focus or the pointer.
+    ToolTip.visible: refused && refusal !== "" && (reasonShown.running || activeFocus || hovered)
     ToolTip.text: refusal
-    ToolTip.timeout: 6000
+
+    Timer {
+        id: reasonShown
+
+        interval: 6000
+    }
 
     Rectangle {
         anchors.fill: parent

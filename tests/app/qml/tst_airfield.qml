@@ -2969,6 +2969,239 @@ TestCase {
         verify(findChild(page, data.button + "0").enabled);
     }
 
+    // The design window outside design mode, its structure page shown with its details unless `bare`: the layer under
+    // test takes a material from its row's list with the mouse.
+    function verificationStructure(material, bare) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(page, "switchDimensionnement"));
+        tryVerify(function() {
+            return !page.design;
+        });
+        if (material)
+            input.pickText(findChild(page, "material1"), material);
+
+        if (!bare)
+            input.click(findChild(page, "switchDetails"));
+
+        return page;
+    }
+
+    // The Kc(RseR) box of a layer: ticked, the layer takes its material's class; unticked, class 0; the law beside the
+    // box says which. Untick then tick gives back the class. A material whose class is the one an untick gives leaves
+    // the box ticked and out of use.
+    function test_kcRseRBoxClicked_data() {
+        return [{
+            "tag": "eb-eme2",
+            "material": "eb-eme2",
+            "materialClass": 4,
+            "law": "eme2 : Kc de 1 à 1,5"
+        }, {
+            "tag": "eb-gb3",
+            "material": "eb-gb3",
+            "materialClass": 1,
+            "law": "gb3 : Kc de 1,3 à 2"
+        }, {
+            "tag": "eb-bbme2",
+            "material": "eb-bbme2",
+            "materialClass": 0,
+            "law": "gb2 : Kc de 1,3 à 2"
+        }];
+    }
+
+    function test_kcRseRBoxClicked(data) {
+        var page = verificationStructure(data.material);
+        var layer = function layer() {
+            return project().getStructure(0).getLayer(1);
+        };
+        compare(layer().getMateriau(), data.material);
+        var box = findChild(page, "kcRseR1");
+        var law = findChild(page, "kcRseRLaw1");
+        compare(layer().getCritKcRseR(), data.materialClass);
+        verify(box.checked, "the material's class");
+        compare(law.text, data.law);
+        if (data.materialClass === 0) {
+            verify(!box.enabled, "an untick would give the class the layer has");
+            return ;
+        }
+        input.click(box);
+        compare(layer().getCritKcRseR(), 0);
+        verify(!box.checked);
+        compare(law.text, "gb2 : Kc de 1,3 à 2");
+        input.click(box);
+        compare(layer().getCritKcRseR(), data.materialClass);
+        verify(box.checked);
+        compare(law.text, data.law);
+    }
+
+    // Values typed on a layer stay through the page's actions on other layers and through the switches: a thickness
+    // on a layer without criterion, the risk the field shows typed again, the static check on and off. Another
+    // material on the layer leaves them, and the page says so.
+    function test_typedValuesStayOnTheirLayer() {
+        var page = verificationStructure("eb-eme2");
+        var av = function av() {
+            return project().getStructure(project().getVerifStatique() ? 1 : 0).getLayer(1).getAVStdRoad();
+        };
+        var sh = findChild(page, "admissibleSh1");
+        var kr = findChild(page, "admissibleKr1");
+        var krBefore = kr.text;
+        input.typeInto(sh, "0,05");
+        compare(sh.text, "0.050");
+        verify(kr.text !== krBefore, "Kr follows the SH typed");
+        input.typeInto(kr, "0,5");
+        var kept = function kept(after) {
+            compare([av().getDblSh(), av().getDblKr()], [0.05, 0.5], after);
+            compare([findChild(page, "admissibleSh1").text, findChild(page, "admissibleKr1").text], ["0.050", "0.50"], after);
+        };
+        input.typeInto(findChild(page, "thickness2"), "310");
+        compare(project().getStructure(0).getLayer(2).getEpaisseur(), 0.31);
+        kept("a thickness on the layer below");
+        input.typeInto(findChild(page, "admissibleR1"), "5");
+        kept("the risk shown typed again");
+        for (var on of [true, false]) {
+            input.click(findChild(page, "switchStatique"));
+            tryVerify(function() {
+                return project().getVerifStatique() === on;
+            });
+        }
+        kept("the static check on and off");
+        var notice = findChild(page, "ownValuesNotice");
+        verify(!notice.visible, "nothing to say");
+        input.pickText(findChild(page, "material1"), "eb-bbsg1");
+        compare(av().getDblSh(), 0.025, "the new material's SH, from the base-course height");
+        verify(notice.visible, "the values left are said");
+        compare(notice.text, "Couche 2 : SH, Kr, donnés pour eb-eme2, ne valent pas pour eb-bbsg1 ; la couche prend les valeurs de son nouveau matériau.");
+    }
+
+    // The structure's lists follow the language and stay on the row's choice: the criterion and the plane.
+    function test_structureListsFollowTheLanguage() {
+        var page = verificationStructure("eb-eme2", true);
+        var critere = findChild(page, "critere0");
+        var plan = findChild(page, "plan1");
+        compare([critere.displayText, plan.displayText], ["Aucun", "inférieur"]);
+        traducteur.selectLanguage("en");
+        compare([critere.displayText, plan.displayText], ["None", "bottom"]);
+        compare(project().getStructure(0).getLayer(1).getCalcPlan(), 1);
+    }
+
+    // A thickness of 0 mm, or "-0", is refused with its reason wherever a layer of that thickness would be made; in
+    // design mode a granular layer typed as 0 still takes a granular layer away.
+    function test_thicknessZeroRefused_data() {
+        var rows = [];
+        for (var w of [["design", "btnStandard", "daWin"], ["rating", "btnACRPCR", "dapWin"]]) {
+            for (var typed of ["0", "-0"]) rows.push({
+                "tag": w[0] + ", " + typed,
+                "tile": w[1],
+                "win": w[2],
+                "typed": typed
+            })
+        }
+        return rows;
+    }
+
+    function test_thicknessZeroRefused(data) {
+        h.openAirfieldWindow(data.tile, data.win);
+        var page = h.showAirfieldStep(0, "maStruct");
+        var cell = findChild(page, "thickness0");
+        var before = project().getStructure(0).getLayer(0).getEpaisseur();
+        var shownBefore = cell.displayText;
+        input.typeInto(cell, data.typed);
+        verify(cell.refused, data.typed + " refused");
+        compare(cell.refusal, data.typed + " est hors de l'intervalle [1 ; 10000] : la valeur " + shownBefore + " est conservée.");
+        verify(cell.ToolTip.visible, "the reason is shown beside the cell");
+        compare(project().getStructure(0).getLayer(0).getEpaisseur(), before);
+        compare(cell.displayText, shownBefore);
+        if (data.win === "daWin") {
+            var n = project().getStructure(0).getLayerNb();
+            var granular = findChild(page, "thickness2");
+            input.typeInto(granular, data.typed);
+            verify(!granular.refused, granular.refusal);
+            compare(project().getStructure(0).getLayerNb(), n - 1, "a granular layer taken away");
+        }
+    }
+
+    // A second refusal in a row says its reason again, though the first one's was closed; in a number cell and in an
+    // admissible-value field.
+    function test_secondRefusalSaysWhy_data() {
+        return [{
+            "tag": "modulus cell",
+            "field": "module0",
+            "typed": "abc"
+        }, {
+            "tag": "admissible-value field",
+            "field": "admissibleEpsi61",
+            "typed": "abc"
+        }];
+    }
+
+    function test_secondRefusalSaysWhy(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(page, "switchDetails"));
+        var field = findChild(page, data.field);
+        var tip = field.ToolTip.toolTip;
+        input.typeInto(field, data.typed);
+        verify(field.refused);
+        tryVerify(function() {
+            return tip.opened && tip.text === field.refusal;
+        }, 5000, "the first reason said");
+        // Its time over, the pointer elsewhere.
+        mouseMove(page, 1, 1);
+        tip.close();
+        tryVerify(function() {
+            return !tip.visible;
+        });
+        input.typeInto(field, data.typed);
+        verify(field.refused);
+        tryVerify(function() {
+            return tip.opened && tip.text === field.refusal;
+        }, 5000, "the second reason said");
+    }
+
+    // SH is refused where it is typed beyond a metre, with its range; Kr stays as it was.
+    function test_shRefusedWithItsRange() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(page, "switchDetails"));
+        var av = project().getStructure(0).getLayer(1).getAVStdRoad();
+        var field = findChild(page, "admissibleSh1");
+        var kr = av.getDblKr();
+        var shown = field.text;
+        input.typeInto(field, "1,5e3");
+        verify(field.refused);
+        compare(field.refusal, "1,5e3 est hors de l'intervalle [0 ; 1] (m) : la valeur " + shown + " est conservée.");
+        compare(av.getDblKr(), kr);
+        compare(field.text, shown);
+        // The frame goes once the field holds a value again, here one another action gives it.
+        input.typeInto(findChild(page, "thickness1"), "120");
+        verify(field.text !== shown);
+        verify(!field.refused, "the frame goes with the value refused");
+    }
+
+    // A refused traffic cell's frame goes when the cell holds a value again: the cumulated movements computed again
+    // after the movements of its row were typed.
+    function test_trafficRefusalGoesWithANewValue() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(1, "maTrafic");
+        var total = findChild(page, "nbMvtT0");
+        input.typeInto(total, "1e12");
+        verify(total.refused);
+        input.typeInto(findChild(page, "nbMvtU0"), "12");
+        verify(!findChild(page, "nbMvtU0").refused);
+        verify(!total.refused, "the cumulated movements hold a value again");
+    }
+
+    // "-" on the last row outside design mode takes that row away, its own button with it: the page goes on without a
+    // script error, and the window's refresh runs.
+    function test_lastRowRemoved() {
+        var page = verificationStructure("", true);
+        var n = project().getStructure(0).getLayerNb();
+        var printed = testHelper.qmlWarnings().length;
+        input.click(findChild(page, "removeLayer" + (n - 1)));
+        compare(project().getStructure(0).getLayerNb(), n - 1);
+        compare(testHelper.qmlWarnings().slice(printed), []);
+    }
+
     name: "Airfield"
     when: windowShown
 

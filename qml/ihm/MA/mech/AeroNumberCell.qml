@@ -62,8 +62,8 @@ DecimalSpinBox {
             return value;
         }
         var held = Math.round(shown * factor);
-        if (held < Math.min(from, to) || held > Math.max(from, to)) {
-            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(Math.min(from, to))).arg(shownText(Math.max(from, to))).arg(heldText) + traducteur.emptyString);
+        if (held < typedFrom || held > typedTo) {
+            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(typedFrom)).arg(shownText(typedTo)).arg(heldText) + traducteur.emptyString);
             return value;
         }
         refused = false;
@@ -79,6 +79,9 @@ DecimalSpinBox {
         committed(shown);
         follow();
     }
+    // A refusal lasts until the cell holds a value again: typed, or given by another edit (a period or a growth rate
+    // changed, a row taken away above).
+    onShownValueChanged: refused = false
     // The arrow keys step from the value shown, not from the step the box stands on: from 137.5 up to 138, down to
     // 137.
     Keys.onPressed: function(event) {
@@ -88,7 +91,7 @@ DecimalSpinBox {
 
         event.accepted = true;
         var held = event.key === Qt.Key_Up ? Math.ceil(at) : Math.floor(at);
-        if (held >= Math.min(from, to) && held <= Math.max(from, to)) {
+        if (held >= typedFrom && held <= typedTo) {
             committed(held / factor);
             follow();
         }

@@ -13,7 +13,7 @@ Item {
     readonly property bool pcrMode: mdr_win.pcr
     readonly property bool design: sm.modeDim
     property bool details: false
-    readonly property var critereNames: [qsTr("Aucun"), "epsiT", "sigmaT", "epsiZ"]
+    readonly property var critereNames: [qsTr("Aucun") + traducteur.emptyString, "epsiT", "sigmaT", "epsiZ"]
     readonly property real colW: 17 * styleGraphique.k
     readonly property var headers: [qsTr("Epaisseur (mm)") + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Module (MPa)") + traducteur.emptyString, qsTr("Nu (-)") + traducteur.emptyString, qsTr("Interface") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
     // Column widths, header and rows alike: each column is as wide as the longest text it shows or its header's
@@ -101,6 +101,21 @@ Item {
         var decimals = key === "Sh" ? 3 : 2;
         var text = aeroScreens.fieldText(row[key], decimals);
         return text === "" || key === "Kr" || key === "Sh" ? text : aeroScreens.cellText(row[key], decimals);
+    }
+
+    // The row's "+" and "-": the page's own functions, since a "-" may take away the very row whose button called it.
+    function addRow(index) {
+        sm.addLayer(index);
+        mdr_win.updateStruct();
+    }
+
+    function removeRow(index) {
+        if (sm.removeLayer(index)) {
+            mdr_win.messageVar1 = index;
+            mdr_win.showMessage(1);
+        } else {
+            mdr_win.updateStruct();
+        }
     }
 
     function matIndex(choices, name) {
@@ -363,10 +378,7 @@ Item {
                                         // takes its place under the pointer; the note above says why.
                                         enabled: (root.sm.layers, root.sm.canAddLayer(index))
                                         text: "+"
-                                        onClicked: {
-                                            root.sm.addLayer(index);
-                                            mdr_win.updateStruct();
-                                        }
+                                        onClicked: root.addRow(index)
                                     }
 
                                     Button {
@@ -375,14 +387,7 @@ Item {
                                         height: styleGraphique.intObjHtr
                                         enabled: (root.sm.layers, root.sm.canRemoveLayer(index))
                                         text: "-"
-                                        onClicked: {
-                                            if (root.sm.removeLayer(index)) {
-                                                mdr_win.messageVar1 = index;
-                                                mdr_win.showMessage(1);
-                                            } else {
-                                                mdr_win.updateStruct();
-                                            }
-                                        }
+                                        onClicked: root.removeRow(index)
                                     }
 
                                 }
@@ -393,9 +398,12 @@ Item {
                                     height: styleGraphique.intObjHtr
                                     visible: !parent.parent.last
                                     decimals: 0
+                                    // A file may hold a layer of 0 mm: it is shown as it is held.
                                     from: 0
-                                    // Millimetres, as far as the project file carries them.
+                                    // Millimetres, as far as the project file carries them. A layer of 0 mm is none,
+                                    // except where a 0 typed removes a granular layer of the design rules.
                                     to: Math.round(root.sm.maxThickness * 1000)
+                                    typedFrom: row.minThickness
                                     // Typed to the millimetre; a file may hold a fraction of one.
                                     showsHeldDigits: true
                                     shownValue: row.epaisseur * 1000
@@ -477,25 +485,27 @@ Item {
                                     onClicked: root.sm.cycleInterface(row.index)
                                 }
 
-                                ComboBox {
+                                // Their entries change with the language and the row: the row's choice is shown
+                                // again after.
+                                RowComboBox {
                                     objectName: "critere" + index
                                     width: root.colWidths[6]
                                     height: styleGraphique.intObjHtr
                                     model: root.critereChoices(row).map(function(c) {
                                         return root.critereNames[c];
                                     })
-                                    currentIndex: Math.max(0, root.critereChoices(row).indexOf(row.critere))
+                                    shown: Math.max(0, root.critereChoices(row).indexOf(row.critere))
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     onActivated: root.sm.setCritere(row.index, root.critereChoices(row)[index])
                                 }
 
-                                ComboBox {
+                                RowComboBox {
                                     objectName: "plan" + index
                                     width: root.colWidths[7]
                                     height: styleGraphique.intObjHtr
                                     enabled: !root.design && row.critere !== 0 && !parent.parent.last
                                     model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
-                                    currentIndex: row.calcPlan
+                                    shown: row.calcPlan
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     onActivated: root.sm.setCalcPlan(row.index, index)
                                 }
@@ -533,35 +543,49 @@ Item {
 
                                             // The user typed into the field since it last showed the value in use.
                                             property bool typed: false
-                                            // Why the text typed last was not taken, shown beside the field until a
-                                            // value is.
+                                            // Why the text typed last was not taken: the field is framed until it
+                                            // holds a value, typed or given by another action.
                                             property string refusal: ""
                                             readonly property bool refused: refusal !== ""
+                                            // The value in use as the field shows it.
+                                            readonly property string held: root.admissibleText(row, modelData)
 
                                             objectName: "admissible" + modelData + row.index
                                             width: root.colW
                                             height: styleGraphique.intObjHtr
-                                            text: root.admissibleText(row, modelData)
+                                            text: held
                                             font.pixelSize: styleGraphique.intBodyTxtSize
+                                            onHeldChanged: refusal = ""
                                             onTextEdited: typed = true
                                             onEditingFinished: {
                                                 // Only a value typed is taken: a field passed through as it shows a
                                                 // value rounded (a computed Kr) leaves the value in use.
                                                 if (typed) {
-                                                    refusal = root.admissibleRefusal(row, modelData, text);
-                                                    if (!refused)
+                                                    var said = root.admissibleRefusal(row, modelData, text);
+                                                    // A refusal in a row after the reason was closed shows it anew.
+                                                    refusal = "";
+                                                    refusal = said;
+                                                    if (refused)
+                                                        reasonShown.restart();
+                                                    else
                                                         root.sm.setAdmissible(row.index, modelData, typedReader.judge(text).value);
-
                                                 }
                                                 typed = false;
                                                 // Shows the value in use again, also when it did not change.
                                                 admField.text = Qt.binding(function() {
-                                                    return root.admissibleText(row, modelData);
+                                                    return admField.held;
                                                 });
                                             }
-                                            ToolTip.visible: refused
+                                            // Every refusal is said, for a while and again while the field has the
+                                            // focus or the pointer.
+                                            ToolTip.visible: refused && (reasonShown.running || activeFocus || hovered)
                                             ToolTip.text: refusal
-                                            ToolTip.timeout: 6000
+
+                                            Timer {
+                                                id: reasonShown
+
+                                                interval: 6000
+                                            }
 
                                             // Framed in red as every refused number cell is.
                                             Rectangle {
@@ -578,11 +602,32 @@ Item {
 
                                 }
 
+                                // Ticked, the layer takes the reference-wheel class of its material; the class
+                                // and the law it gives are said beside the box where the layer is checked in tensile
+                                // strain, the one damage the law calibrates, so that no change of law is hidden.
                                 CheckBox {
+                                    id: kcBox
+
+                                    objectName: "kcRseR" + row.index
                                     text: "Kc(RseR)"
-                                    checked: row.critKcRseR !== 0
+                                    checked: row.kcRseRTicked
+                                    enabled: row.kcRseROffered
                                     font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onToggled: root.sm.setCritKcRseR(row.index, checked ? 1 : 0)
+                                    onToggled: {
+                                        root.sm.setKcRseRBox(row.index, checked);
+                                        // The box shows the class the layer holds, whatever it is given later.
+                                        checked = Qt.binding(function() {
+                                            return row.kcRseRTicked;
+                                        });
+                                    }
+                                }
+
+                                Label {
+                                    objectName: "kcRseRLaw" + row.index
+                                    visible: row.critere === 1
+                                    anchors.verticalCenter: kcBox.verticalCenter
+                                    text: root.sm.kcRseRLaw(row.critKcRseR) + traducteur.emptyString
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
                                 }
 
                             }
@@ -637,6 +682,17 @@ Item {
 
             }
 
+        }
+
+        // What the last action could not keep of the values the layers held of their own.
+        Label {
+            objectName: "ownValuesNotice"
+            Layout.fillWidth: true
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            text: root.sm.ownValuesNotice + traducteur.emptyString
+            color: mdr_win.alarmColour
+            font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
         // Why a "+" or a "-" of the rows is shown disabled: under the table, so that its coming and going never moves
