@@ -3034,6 +3034,78 @@ TestCase {
         compare(law.text, data.law);
     }
 
+    // The details turned on with a click at the smallest and the default window, in both languages and in each mode
+    // that shows the Kc(RseR) box: the table's content keeps within its view (no sideways scrolling where there was
+    // none), and the law said for the tensile-strain layer, its box and the drawing's header are whole in sight. The
+    // high-modulus law is the longer of the two laws in both languages.
+    function test_kcRseRLawInSight_data() {
+        var rows = [];
+        for (var size of [[905, 560], [984, 590]]) {
+            for (var language of ["fr", "en"]) {
+                var at = size[0] + "x" + size[1] + " " + language;
+                rows.push({
+                    "tag": "design " + at,
+                    "tile": "btnStandard",
+                    "page": "daWin",
+                    "size": size,
+                    "language": language,
+                    "design": true
+                }, {
+                    "tag": "verification eb-eme2 " + at,
+                    "tile": "btnStandard",
+                    "page": "daWin",
+                    "size": size,
+                    "language": language,
+                    "material": "eb-eme2"
+                }, {
+                    "tag": "ACR/PCR " + at,
+                    "tile": "btnACRPCR",
+                    "page": "dapWin",
+                    "size": size,
+                    "language": language,
+                    "design": true
+                });
+            }
+        }
+        return rows;
+    }
+
+    function test_kcRseRLawInSight(data) {
+        h.openAirfieldWindow(data.tile, data.page);
+        h.resize(data.size[0], data.size[1]);
+        traducteur.selectLanguage(data.language);
+        var page = h.showAirfieldStep(0, "maStruct");
+        if (!data.design) {
+            input.click(findChild(page, "switchDimensionnement"));
+            tryVerify(function() {
+                return !page.design;
+            });
+        }
+        if (data.material)
+            input.pickText(findChild(page, "material1"), data.material);
+
+        var view = findChild(page, "structureTable");
+        var bar = view.ScrollBar.horizontal;
+        h.drawn(page);
+        var barBefore = bar.visible;
+        input.click(findChild(page, "switchDetails"));
+        var law = findChild(page, "kcRseRLaw1");
+        tryVerify(function() {
+            return page.details && law.visible && input.placed(law);
+        }, 10000, "the details laid out");
+        h.drawn(page);
+        compare(findChild(page, "critere1").displayText, "epsiT", "the layer checked in tensile strain");
+        verify(law.text.indexOf("Kc") > 0, "the law said: \"" + law.text + "\"");
+        verify(view.contentWidth <= view.availableWidth + 0.5, "the table's content " + view.contentWidth + " within its view " + view.availableWidth);
+        compare(bar.visible, barBefore, "no sideways scroll bar comes with the details");
+        verify(wholeInSight(law), "\"" + law.text + "\" whole in sight at " + law.mapToItem(null, 0, 0, law.width, law.height));
+        verify(wholeInSight(findChild(page, "kcRseR1")), "the box in sight");
+        var header = findChild(page, "totalHeight");
+        var drawing = findChild(page, "structureDrawing");
+        verify(header.contentWidth <= header.width + 0.5 && header.width <= drawing.width + 0.5, "\"" + header.text + "\" whole above the drawing: " + header.contentWidth + " in " + header.width + " of " + drawing.width);
+        verify(wholeInSight(header), "\"" + header.text + "\" whole in sight at " + header.mapToItem(null, 0, 0, header.width, header.height));
+    }
+
     // Values typed on a layer stay through the page's actions on other layers and through the switches: a thickness
     // on a layer without criterion, the risk the field shows typed again, the static check on and off. Another
     // material on the layer leaves them, and the page says so.

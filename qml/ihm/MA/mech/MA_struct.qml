@@ -306,6 +306,7 @@ Item {
             ScrollView {
                 id: tableView
 
+                objectName: "structureTable"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
@@ -603,31 +604,34 @@ Item {
                                 }
 
                                 // Ticked, the layer takes the reference-wheel class of its material; the class
-                                // and the law it gives are said beside the box where the layer is checked in tensile
-                                // strain, the one damage the law calibrates, so that no change of law is hidden.
-                                CheckBox {
-                                    id: kcBox
-
-                                    objectName: "kcRseR" + row.index
-                                    text: "Kc(RseR)"
-                                    checked: row.kcRseRTicked
-                                    enabled: row.kcRseROffered
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onToggled: {
-                                        root.sm.setKcRseRBox(row.index, checked);
-                                        // The box shows the class the layer holds, whatever it is given later.
-                                        checked = Qt.binding(function() {
-                                            return row.kcRseRTicked;
-                                        });
+                                // and the law it gives are said above the box where the layer is checked in tensile
+                                // strain, the one damage the law calibrates, so that no change of law is hidden. Said
+                                // on the line of the fields' names rather than beside the box, it adds no width to
+                                // the row: the table keeps its width with the details shown.
+                                Column {
+                                    Label {
+                                        objectName: "kcRseRLaw" + row.index
+                                        // Kept in place, empty, on the other rows: every box stays on its fields' line.
+                                        text: row.critere === 1 ? root.sm.kcRseRLaw(row.critKcRseR) + traducteur.emptyString : ""
+                                        font.pixelSize: styleGraphique.intBodyTxtSize * 0.9
                                     }
-                                }
 
-                                Label {
-                                    objectName: "kcRseRLaw" + row.index
-                                    visible: row.critere === 1
-                                    anchors.verticalCenter: kcBox.verticalCenter
-                                    text: root.sm.kcRseRLaw(row.critKcRseR) + traducteur.emptyString
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                    CheckBox {
+                                        objectName: "kcRseR" + row.index
+                                        height: styleGraphique.intObjHtr
+                                        text: "Kc(RseR)"
+                                        checked: row.kcRseRTicked
+                                        enabled: row.kcRseROffered
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                        onToggled: {
+                                            root.sm.setKcRseRBox(row.index, checked);
+                                            // The box shows the class the layer holds, whatever it is given later.
+                                            checked = Qt.binding(function() {
+                                                return row.kcRseRTicked;
+                                            });
+                                        }
+                                    }
+
                                 }
 
                             }
@@ -647,9 +651,11 @@ Item {
                 Layout.fillHeight: true
                 spacing: 0
 
+                // As wide as the drawing, so that a drawing narrowed for the table wraps its header rather than
+                // cutting it at the window's edge.
                 Label {
                     objectName: "totalHeight"
-                    Layout.preferredWidth: root.drawingWidth
+                    width: root.drawingWidth
                     wrapMode: Text.WordWrap
                     text: qsTr("Hauteur totale : ") + Number(root.sm.totalHeight).toFixed(3) + " m" + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
