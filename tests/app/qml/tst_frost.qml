@@ -1641,6 +1641,29 @@ TestCase {
         verify(field("resultQm").text.indexOf("Qm =   [") < 0, field("resultQm").text);
     }
 
+    // A new project: the frost side works on the road structure from the first, every road layer is of its material's
+    // frost category before any page switch or save, and a look at the frost side leaves nothing to save.
+    function test_newProjectSharedAtOnce() {
+        h.openRoadWindow();
+        var road = session().getStdRoadProject().getStruct(0);
+        verify(frost().getStructure() === road, "the frost side works on the road structure");
+        var db = session().getMaterialDB();
+        var categories = [];
+        for (var i = 0; i < road.getLayerNb(); ++i) {
+            var l = road.getLayer(i);
+            var category = db.getFrostMat(l.getBibNum() - 1, l.getBibNumMatType());
+            categories.push(category ? category.getName() : "none");
+        }
+        compare(categories, ["bb", "gb", "gb", "solA"]);
+        verify(!session().isStdRoadChanged());
+        showFrostSide();
+        compare(frostRows().map(function(r) {
+            return r.split(" | ")[1];
+        }), categories);
+        showRoadSide();
+        verify(!session().isStdRoadChanged(), "nothing to save after a look at the frost side");
+    }
+
     // At the smallest window, in English, after frost "Nouvelle" hands the road side a notice longer than its room and
     // a layer makes the table taller than its view: the notice shows whole lines with its scroll bar in sight, and the
     // table's last column, "Base course", can be brought clear of the table's own vertical bar, whose room the table
