@@ -268,7 +268,7 @@ void StructureCoupling::frostEdited(int row)
 }
 
 // The road structure page says what a change made on the frost page gave the shared layer.
-void StructureCoupling::frostCarried(int row, const QString &said)
+void StructureCoupling::frostCarried(int row, const NoticeWords &said)
 {
     StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
     if (road)

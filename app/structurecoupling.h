@@ -85,7 +85,7 @@ signals:
 
 private:
     void frostEdited(int row);
-    void frostCarried(int row, const QString &said);
+    void frostCarried(int row, const NoticeWords &said);
     void frostModified();
     void projectSaved();
     void syncCoupled();

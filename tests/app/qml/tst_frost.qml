@@ -1664,6 +1664,29 @@ TestCase {
         verify(!session().isStdRoadChanged(), "nothing to save after a look at the frost side");
     }
 
+    // The hand-over notice made in French reads whole in English once the language is switched, and in French again
+    // after: each line's words, not only its "Couche N (…)" opening.
+    function test_handOverNoticeFollowsTheLanguage() {
+        openFrostSide();
+        input.click(field("btnNewG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        input.pickText(field("categoryG1"), "eme");
+        showRoadSide();
+        var notice = field("handOverNotice");
+        var french = notice.text;
+        verify(french.indexOf("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme ; module 14000 MPa") >= 0, french);
+        verify(french.indexOf("Couche 4 (pf1) : à la place de pf2 ; le premier matériau de la catégorie solA") >= 0, french);
+        traducteur.selectLanguage("en");
+        var english = notice.text;
+        traducteur.selectLanguage("fr");
+        verify(english.indexOf("Layer 2 (eb-eme1): the first material of category eme; modulus 14000 MPa") >= 0, english);
+        verify(english.indexOf("Layer 4 (pf1): in place of pf2; the first material of category solA") >= 0, english);
+        ["à la place", "matériau", "bibliothèque", "collée", "assise"].forEach(function(words) {
+            verify(english.indexOf(words) < 0, words + " in " + english);
+        });
+        compare(notice.text, french);
+    }
+
     // At the smallest window, in English, after frost "Nouvelle" hands the road side a notice longer than its room and
     // a layer makes the table taller than its view: the notice shows whole lines with its scroll bar in sight, and the
     // table's last column, "Base course", can be brought clear of the table's own vertical bar, whose room the table
