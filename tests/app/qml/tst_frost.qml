@@ -1687,10 +1687,71 @@ TestCase {
         compare(notice.text, french);
     }
 
+    // Every header of the road and frost structure tables whole, at the smallest window and at the default one of a
+    // full-HD screen, in French and in English: each line of a header within its column and its height, no word or
+    // unit split over two lines; and the default structure's tables hold in the page's width, with no sideways scroll.
+    function test_structureHeadersWhole_data() {
+        var rows = [];
+        [[905, 560], [984, 590]].forEach(function(size) {
+            ["fr", "en"].forEach(function(language) {
+                rows.push({
+                    "tag": size[0] + "x" + size[1] + ", " + language,
+                    "width": size[0],
+                    "height": size[1],
+                    "language": language
+                });
+            });
+        });
+        return rows;
+    }
+
+    function test_structureHeadersWhole(data) {
+        // Each header of a table: within its column and its height, each of its lines (words for the road table,
+        // whose headers wrap between words; the lines a frost header is made of) a line of its own.
+        function checkHeaders(prefix, count, lines) {
+            for (var i = 0; i < count; ++i) {
+                var header = field(prefix + i);
+                var what = prefix + i + " \"" + header.text + "\"";
+                verify(header.contentWidth <= header.width + 0.5, what + ": " + header.contentWidth + " wide in " + header.width);
+                verify(header.contentHeight <= header.height + 0.5, what + ": " + header.contentHeight + " high in " + header.height);
+                verify(header.lineCount <= lines(header.text), what + ": " + header.lineCount + " lines");
+            }
+        }
+
+        function noSidewaysScroll(area) {
+            verify(area.contentWidth <= area.width + 0.5, area.objectName + ": " + area.contentWidth + " wide in " + area.width);
+            verify(!area.ScrollBar.horizontal || !area.ScrollBar.horizontal.visible, area.objectName + " shows a sideways scroll bar");
+        }
+
+        h.openRoadWindow();
+        h.resize(data.width, data.height);
+        traducteur.selectLanguage(data.language);
+        var failure = null;
+        try {
+            h.drawn(h.win.contentItem);
+            checkHeaders("structHeader", 8, function(text) {
+                return text.split(" ").length;
+            });
+            noSidewaysScroll(field("structureArea"));
+            showFrostSide();
+            h.drawn(h.win.contentItem);
+            checkHeaders("frostHeader", 7, function(text) {
+                return text.split("\n").length;
+            });
+            noSidewaysScroll(field("frostStructureArea"));
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     // At the smallest window, in English, after frost "Nouvelle" hands the road side a notice longer than its room and
     // a layer makes the table taller than its view: the notice shows whole lines with its scroll bar in sight, and the
-    // table's last column, "Base course", can be brought clear of the table's own vertical bar, whose room the table
-    // keeps beside it.
+    // table's last column, "Base course", lies clear of the table's own vertical bar, whose room the table keeps beside
+    // it without scrolling sideways.
     function test_roadPageAtTheSmallestWindow() {
         openFrostSide();
         input.click(field("btnNewG"));
@@ -1718,9 +1779,9 @@ TestCase {
             verify(tableBar.visible, "the table is taller than its view");
             var right = header.mapToItem(area.contentItem, header.width, 0).x;
             verify(right <= area.contentWidth - tableBar.width + 0.5, "\"Base course\" ends at " + right + ", the bar covers the table from " + (area.contentWidth - tableBar.width));
-            if (area.contentWidth > area.width + 0.5)
-                verify(area.ScrollBar.horizontal.visible, "the table says it holds more on the right");
-
+            // The columns hold beside the bar: nothing to scroll sideways.
+            verify(area.contentWidth <= area.width + 0.5, "the table is " + area.contentWidth + " wide in " + area.width);
+            verify(!area.ScrollBar.horizontal.visible, "a sideways scroll bar");
         } catch (e) {
             failure = e;
         }
