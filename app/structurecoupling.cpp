@@ -128,6 +128,24 @@ void StructureCoupling::coupling(int direction)
     updateGStruct();
 }
 
+void StructureCoupling::windowOpened()
+{
+    if (!m_road)
+        return;
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    if (road && road->getIsNewProject())
+        m_road->fromLibToCppVaAll();
+    m_road->calculateAutoSh();
+    // A project read, or made from the frost side, shares its structure already: only a new one's is handed over.
+    FrostProject *frost = coupled() ? m_session->getFrostProject() : nullptr;
+    const Structure *before = frost ? frost->getStructure() : nullptr;
+    if (!frost || !road || before == road->getStruct(0))
+        return;
+    m_session->shareRoadStructure();
+    m_road->reload();
+    updateGStruct();
+}
+
 void StructureCoupling::newRoadStructure()
 {
     if (!m_road)
@@ -250,7 +268,7 @@ void StructureCoupling::frostEdited(int row)
 }
 
 // The road structure page says what a change made on the frost page gave the shared layer.
-void StructureCoupling::frostCarried(int row, const QString &said)
+void StructureCoupling::frostCarried(int row, const NoticeWords &said)
 {
     StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
     if (road)

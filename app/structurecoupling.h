@@ -47,6 +47,10 @@ public:
     // while the road side is shown.
     Q_INVOKABLE void coupling(int direction);
 
+    // The road design window shown over its project: a new project's layers take their materials' admissible-value
+    // data and S_h follows the base course; coupled, the frost side takes the structure now, so that every layer is of
+    // its material's frost category before any page switch or save.
+    Q_INVOKABLE void windowOpened();
     // The road structure page's "Nouvelle": the default road structure, which the frost side takes at once.
     Q_INVOKABLE void newRoadStructure();
     // The road structure page's "Charger" of a structure file: the project's reading report (see
@@ -81,7 +85,7 @@ signals:
 
 private:
     void frostEdited(int row);
-    void frostCarried(int row, const QString &said);
+    void frostCarried(int row, const NoticeWords &said);
     void frostModified();
     void projectSaved();
     void syncCoupled();

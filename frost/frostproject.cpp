@@ -235,7 +235,7 @@ FrostRoadHandOver::Outcome FrostProject::handToRoad(const Structure *road, bool 
     if (s->getLayerNb() > 0)
         s->getLayer(s->getLayerNb() - 1)->setEpaisseur(0.1);
     for (const FrostRoadHandOver::Note &note : qAsConst(out.notes))
-        ConsoleTrace::line(QStringLiteral("updateToStdRoad : %1 : ").arg(note.row + 1) + note.said);
+        ConsoleTrace::line(QStringLiteral("updateToStdRoad : %1 : ").arg(note.row + 1) + note.said.text());
     return out;
 }
 

@@ -9,8 +9,6 @@
 #include "modelcodes.h"
 #include "structure.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 
@@ -18,12 +16,18 @@ namespace {
 
 constexpr int ROUTE = static_cast<int>(VoieIndex::Route);
 
-// The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
-// files a text by the class its call names.
-struct Texts
+// A text of this file, under its context in the English catalogue, put in the language shown when the notice is
+// shown.
+NoticeWords words(const char *source)
 {
-    Q_DECLARE_TR_FUNCTIONS(FrostRoadHandOver)
-};
+    return NoticeWords("FrostRoadHandOver", source);
+}
+
+// The parts of what is said of a layer, one after the other.
+NoticeWords parts(const std::vector<NoticeWords> &said)
+{
+    return NoticeWords::joined(said, words(QT_TRANSLATE_NOOP("FrostRoadHandOver", " ; ")));
+}
 
 // The place (type, index) of a road material in its library's lists; false when it is not there.
 bool placeOf(const MaterialDB &db, int bib, const Material *material, int &type, int &index)
@@ -157,15 +161,16 @@ void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from)
 // A layer that is not the road side's takes its road material and that material's values; returns what it got.
 // `before` is the road side's layer at its place, if any; `was`, the admissible-value inputs the layer had, when they
 // are not `before`'s; `traffic`, the traffic settings it keeps when there is no `before` to take them from.
-QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
-                           const FrostRoadHandOver::MaterialInputs *was = nullptr,
-                           const TrafficSettings *traffic = nullptr)
+std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
+                                        const FrostRoadHandOver::MaterialInputs *was = nullptr,
+                                        const TrafficSettings *traffic = nullptr)
 {
-    QStringList said;
+    std::vector<NoticeWords> said;
     if (before)
-        said << Texts::tr("à la place de %1")
-                    .arg(before->getMateriau().isEmpty() ? Texts::tr("une couche sans matériau")
-                                                         : HandOverLine::layerName(*before));
+        said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "à la place de %1"))
+                           .arg(before->getMateriau().isEmpty()
+                                    ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "une couche sans matériau"))
+                                    : HandOverLine::layerWords(*before)));
     if (l.getTemperature() == 0.0)
         l.setTemperature(FrostRoadHandOver::REFERENCE_TEMPERATURE);
     if (l.getFrequence() == 0.0)
@@ -176,9 +181,10 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
         if (l.getModule() <= 0.0 || l.getNu() <= 0.0) {
             l.setModule(FREE_MODULUS);
             l.setNu(FREE_NU);
-            said << Texts::tr("couche sans bibliothèque : module %1 MPa et ν %2 d'une nouvelle couche, à vérifier")
-                        .arg(FREE_MODULUS)
-                        .arg(FREE_NU);
+            said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "couche sans bibliothèque : module %1 MPa et "
+                                                                        "ν %2 d'une nouvelle couche, à vérifier"))
+                               .arg(QString::number(FREE_MODULUS))
+                               .arg(QString::number(FREE_NU)));
         }
         return said;
     }
@@ -191,9 +197,15 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
         // frost category's name is none), and the page says to choose one.
         const QString category = db ? categoryName(*db, l) : QString();
         const QString library = db ? db->get_bibName(bib) : l.getBibName();
-        said << (category.isEmpty() ? Texts::tr("aucun matériau routier de %1 : choisissez-en un").arg(library)
-                                    : Texts::tr("aucun matériau routier de la catégorie %1 dans %2 : choisissez-en un")
-                                          .arg(category, library));
+        said.push_back(
+            category.isEmpty()
+                ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "aucun matériau routier de %1 : choisissez-en un"))
+                      .arg(library)
+                : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                          "aucun matériau routier de la catégorie %1 dans %2 : choisissez-en "
+                                          "un"))
+                      .arg(category)
+                      .arg(library));
         l.initBibMat();
         l.setMatNum(-1);
         l.setMateriau(QString());
@@ -234,18 +246,18 @@ QStringList bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
     }
     LibraryValues::takeOnLayer(&l, m);
     if (byCategory)
-        said << Texts::tr("le premier matériau de la catégorie %1").arg(category);
-    said << Texts::tr("module %1 MPa et ν %2 de la bibliothèque à %3 °C et %4 Hz")
-                .arg(modulus)
-                .arg(QString::number(m->getNu(), 'g', 4), QString::number(l.getTemperature()),
-                     QString::number(l.getFrequence()));
-    const QString inputs =
-        FrostRoadHandOver::admissibleInputsSaid(was      ? *was
-                                                : before ? FrostRoadHandOver::materialInputsOf(*before)
-                                                         : FrostRoadHandOver::MaterialInputs(),
-                                                l);
-    if (!inputs.isEmpty())
-        said << inputs;
+        said.push_back(
+            words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "le premier matériau de la catégorie %1")).arg(category));
+    said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "module %1 MPa et ν %2 de la bibliothèque à %3 °C et "
+                                                                "%4 Hz"))
+                       .arg(QString::number(modulus))
+                       .arg(QString::number(m->getNu(), 'g', 4))
+                       .arg(QString::number(l.getTemperature()))
+                       .arg(QString::number(l.getFrequence())));
+    said.push_back(FrostRoadHandOver::admissibleInputsSaid(was      ? *was
+                                                           : before ? FrostRoadHandOver::materialInputsOf(*before)
+                                                                    : FrostRoadHandOver::MaterialInputs(),
+                                                           l));
     return said;
 }
 
@@ -326,28 +338,32 @@ MaterialInputs materialInputsOf(const Layer &layer)
     return in;
 }
 
-QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now)
+NoticeWords admissibleInputsSaid(const MaterialInputs &was, const Layer &now)
 {
     const MaterialInputs is = materialInputsOf(now);
     if (!is.known)
-        return QString();
-    QStringList changed;
+        return NoticeWords();
+    std::vector<NoticeWords> changed;
     if (was.known && was.criterion != is.criterion)
-        changed << Texts::tr("critère %1 → %2").arg(was.criterion).arg(is.criterion);
+        changed.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "critère %1 → %2"))
+                              .arg(QString::number(was.criterion))
+                              .arg(QString::number(is.criterion)));
     constexpr int INPUTS = sizeof(MATERIAL_INPUTS) / sizeof(MATERIAL_INPUTS[0]);
     for (int i = 0; i < INPUTS; ++i) {
-        const QString name = Texts::tr(MATERIAL_INPUTS[i].name);
+        const NoticeWords name = words(MATERIAL_INPUTS[i].name);
         const double v = is.values.at(i);
         if (!was.known) {
             if (v != 0.0)
-                changed << QStringLiteral("%1 %2").arg(name, number(v));
+                changed.push_back(NoticeWords(nullptr, "%1 %2").arg(name).arg(number(v)));
         } else if (was.values.at(i) != v) {
-            changed << QStringLiteral("%1 %2 → %3").arg(name, number(was.values.at(i)), number(v));
+            changed.push_back(
+                NoticeWords(nullptr, "%1 %2 → %3").arg(name).arg(number(was.values.at(i))).arg(number(v)));
         }
     }
-    if (changed.isEmpty())
-        return QString();
-    return Texts::tr("données des valeurs admissibles du matériau : %1").arg(changed.join(QStringLiteral(", ")));
+    if (changed.empty())
+        return NoticeWords();
+    return words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "données des valeurs admissibles du matériau : %1"))
+        .arg(NoticeWords::joined(changed, NoticeWords::plain(QStringLiteral(", "))));
 }
 
 QString roadType(const Material &material)
@@ -394,7 +410,7 @@ const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byC
     return m;
 }
 
-QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was)
+NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was)
 {
     // The layer stays where it is in the pavement, under the same traffic: as a layer of a structure handed over that
     // takes the place of another, it keeps the settings of its value, which is calculated again.
@@ -404,10 +420,10 @@ QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const Mat
     layer.initBibMat();
     layer.setMatNum(-1);
     layer.setMateriau(QString());
-    QStringList said = bindToMaterial(layer, nullptr, &db, was, own ? &traffic : nullptr);
+    const std::vector<NoticeWords> said = bindToMaterial(layer, nullptr, &db, was, own ? &traffic : nullptr);
     if (layer.getMateriau().isEmpty())
         layer.setMatType(QString());
-    return said;
+    return parts(said);
 }
 
 bool keepsRoadLayer(const Layer &road, const Layer &read, bool bothPlatforms, const MaterialDB *db, Source source)
@@ -431,9 +447,9 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
     const int n = fresh.getLayerNb();
     const int previousCount = previous ? previous->getLayerNb() : 0;
     // What holds of each layer wherever it goes, only while it lies above the platform, only while it is the platform.
-    QVector<QStringList> said(n);
-    QVector<QStringList> aboveOnly(n);
-    QVector<QStringList> platformOnly(n);
+    std::vector<std::vector<NoticeWords>> said(static_cast<std::size_t>(n));
+    std::vector<std::vector<NoticeWords>> aboveOnly(static_cast<std::size_t>(n));
+    std::vector<std::vector<NoticeWords>> platformOnly(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         Layer *l = fresh.getLayer(i);
         const Layer *before = i < previousCount ? previous->getLayer(i) : nullptr;
@@ -451,13 +467,14 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
             out.kept << i;
             continue;
         }
-        said[i] = bindToMaterial(*l, before, db);
+        said[std::size_t(i)] = bindToMaterial(*l, before, db);
         // The file carries no interface: a layer that is not the road side's is bonded, as a new layer is.
         if (previous || !keepInterfaces) {
             l->setInterface(1);
             // The platform's interface means nothing to the calculation: only the others are worth a word.
             if (i < n - 1)
-                aboveOnly[i] << Texts::tr("collée à la couche suivante");
+                aboveOnly[std::size_t(i)].push_back(
+                    words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "collée à la couche suivante")));
         }
     }
     // The base course is a run of layers: it stays on the longest run of its layers that are kept (the upper one of
@@ -484,38 +501,45 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
             if (runLength > 0 && i >= runTop && i < runTop + runLength)
                 continue;
             if (i == n - 1)
-                platformOnly[i] << Texts::tr("hors de l'assise : elle est maintenant la plate-forme");
+                platformOnly[std::size_t(i)].push_back(words(
+                    QT_TRANSLATE_NOOP("FrostRoadHandOver", "hors de l'assise : elle est maintenant la plate-forme")));
             else
-                aboveOnly[i] << (out.kept.contains(i)
-                                     ? Texts::tr("hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau")
-                                     : Texts::tr(
-                                           "hors de l'assise, elle a changé : marquez-la de nouveau s'il le faut"));
+                aboveOnly[std::size_t(i)].push_back(
+                    out.kept.contains(i)
+                        ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                                  "hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau"))
+                        : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                                  "hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
+                                                  "faut")));
         }
     }
     for (int i = 0; i < n; ++i) {
-        if (!said.at(i).isEmpty() || !aboveOnly.at(i).isEmpty() || !platformOnly.at(i).isEmpty())
-            out.notes.append({i, said.at(i).join(Texts::tr(" ; ")), aboveOnly.at(i).join(Texts::tr(" ; ")),
-                              platformOnly.at(i).join(Texts::tr(" ; "))});
+        const std::size_t at = std::size_t(i);
+        const NoticeWords line = parts(said.at(at));
+        if (!line.isEmpty() || !aboveOnly.at(at).empty() || !platformOnly.at(at).empty())
+            out.notes.append({i, line, parts(aboveOnly.at(at)), parts(platformOnly.at(at))});
     }
     // The previous structure's layers below the last of the new one are gone: each is named as it was there, in a line
     // that does not begin as the lines about the layers shown do, which are numbered as they are now.
     const int gone = previous ? previous->getLayerNb() - n : 0;
     if (gone > 0) {
-        QStringList names;
+        std::vector<NoticeWords> names;
         for (int i = n; i < previous->getLayerNb(); ++i) {
             const Layer *l = previous->getLayer(i);
-            names << (l->getMateriau().isEmpty()
-                          ? QString::number(i + 1)
-                          : QStringLiteral("%1 (%2)").arg(i + 1).arg(HandOverLine::layerName(*l)));
+            names.push_back(
+                l->getMateriau().isEmpty()
+                    ? NoticeWords::plain(QString::number(i + 1))
+                    : NoticeWords(nullptr, "%1 (%2)").arg(QString::number(i + 1)).arg(HandOverLine::layerWords(*l)));
         }
         Note line;
-        line.said =
-            (gone == 1 ? Texts::tr("Structure précédente : sa couche %1 n'est pas reprise, la structure reprise n'en "
-                                   "ayant que %2")
-                       : Texts::tr("Structure précédente : ses couches %1 ne sont pas reprises, la structure reprise "
-                                   "n'en ayant que %2"))
-                .arg(names.join(QStringLiteral(", ")))
-                .arg(n);
+        line.said = (gone == 1 ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                                         "Structure précédente : sa couche %1 n'est pas reprise, la "
+                                                         "structure reprise n'en ayant que %2"))
+                               : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                                         "Structure précédente : ses couches %1 ne sont pas reprises, "
+                                                         "la structure reprise n'en ayant que %2")))
+                        .arg(NoticeWords::joined(names, NoticeWords::plain(QStringLiteral(", "))))
+                        .arg(QString::number(n));
         out.notes.append(line);
     }
     return out;

@@ -67,13 +67,13 @@ MaterialInputs materialInputsOf(const Layer &layer);
 // The inputs of `now` that differ from `was` ("was → is"), or every one given when `was` is not known, named as the
 // admissible-value page names them; empty when none. Only the road calculation's: what the airfield calibration takes
 // from the material is nothing a road user can act on.
-QString admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
+NoticeWords admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
 
 // A library layer whose frost category was just chosen takes the first road material of that category with its
 // values (or no material, when the library holds none of it), keeping the traffic settings of its admissible value
 // (ticked box, risk, CAM, NE, Ks) as a layer handed over in place of another does; returns what it got, or why none,
 // for the road page, the admissible-value inputs said against `was` where given.
-QStringList takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr);
+NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr);
 
 // Whether the layer `read` of a structure handed over is the road layer `road` at its place, whose road values it then
 // keeps (as apply() decides it): the same road layer, or one that stands for it without naming its material.

@@ -22,11 +22,13 @@ const QString OTHER = QStringLiteral("autre");
 constexpr int LAST_FIXED_LIBRARY = 3;
 
 // What the road side is told of a free layer, whose modulus and ratio nobody chose.
-QString freeLayerSaid(const Layer &l)
+NoticeWords freeLayerSaid(const Layer &l)
 {
-    return FrostStructureModel::tr("couche sans bibliothèque, module %1 MPa et ν %2 à vérifier")
-        .arg(l.getModule())
-        .arg(l.getNu());
+    return NoticeWords("FrostStructureModel",
+                       QT_TRANSLATE_NOOP("FrostStructureModel", "couche sans bibliothèque, module %1 MPa et ν %2 à "
+                                                                "vérifier"))
+        .arg(QString::number(l.getModule()))
+        .arg(QString::number(l.getNu()));
 }
 } // namespace
 
@@ -299,8 +301,7 @@ void FrostStructureModel::carryToRoad(Layer *l, int row)
     }
     // The first road material of the category, bound with its values, or none and why; the admissible-value inputs
     // it changed are said against those the layer had.
-    const QStringList said = FrostRoadHandOver::takeMaterialOfCategory(*l, *m_materialDB, &was);
-    emit carriedToRoad(row, said.join(tr(" ; ")));
+    emit carriedToRoad(row, FrostRoadHandOver::takeMaterialOfCategory(*l, *m_materialDB, &was));
 }
 
 void FrostStructureModel::setLibrary(int row, int library)

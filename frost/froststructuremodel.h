@@ -6,6 +6,7 @@
 
 #include "frostproject.h"
 #include "materialdb.h"
+#include "noticewords.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -116,7 +117,7 @@ signals:
     void edited(int row);
     // A change of library or category, or a layer added, gave the shared layer of a row road values nobody chose
     // there: what it got.
-    void carriedToRoad(int row, const QString &said);
+    void carriedToRoad(int row, const NoticeWords &said);
 
 private:
     Structure *structure() const;

@@ -1,7 +1,9 @@
 // One line of the notice a structure hand-over leaves on the road structure page: what a layer got that nobody chose,
 // in parts that hold wherever the layer goes and parts that hold only while it is, or is not, the platform; or, row
-// -1, what of the structure replaced was not taken.
+// -1, what of the structure replaced was not taken. The words are put in the language shown when the line is shown.
 #pragma once
+
+#include "noticewords.h"
 
 #include <QString>
 
@@ -13,14 +15,16 @@ struct HandOverLine
     // which the text numbers as they were there.
     int row = -1;
     // True of the layer wherever it goes.
-    QString said;
+    NoticeWords said;
     // True only while the layer lies above the platform (its bond with the layer below, a base-course mark to give it
     // again): a road "−" of the platform makes it the platform, where neither means anything.
-    QString aboveOnly;
+    NoticeWords aboveOnly;
     // True only while the layer is the platform.
-    QString platformOnly;
+    NoticeWords platformOnly;
 
     // The layer's name as a line shows it: its material; a free layer named "autre", as a new one is in French and as
     // the files keep it, is named in the language of the interface.
     static QString layerName(const Layer &layer);
+    // The same, to be put in the language shown when the line is shown.
+    static NoticeWords layerWords(const Layer &layer);
 };

@@ -105,4 +105,11 @@ bool hasThermalValues(const Layer *layer)
     return layer && layer->getBibNum() > 0 && layer->getMatType() == QLatin1String("bitum");
 }
 
+bool shFromBaseCourse(const Layer &layer, int criterion, bool automatic)
+{
+    if (criterion != 1)
+        return false;
+    return automatic || (layer.getBibNum() > 0 && layer.getMatType() == QLatin1String("bitum"));
+}
+
 } // namespace LibraryValues

@@ -36,4 +36,9 @@ const Material *roadMaterialOf(const Layer *layer, const MaterialDB *db);
 // Any other layer carries both unused, so neither the page nor the note shows them.
 bool hasThermalValues(const Layer *layer);
 
+// Whether the S_h of a layer checked on that criterion is the spread of the base-course height (AVStdRoad::calcSh of
+// the height its record holds) rather than a value of its own: for every strain-criterion layer while S_h is
+// automatic, and always for a library bituminous material, whose library gives no S_h.
+bool shFromBaseCourse(const Layer &layer, int criterion, bool automatic);
+
 } // namespace LibraryValues

@@ -7,6 +7,7 @@
 #include "layer.h"
 #include "layerlimits.h"
 #include "libraryrebinding.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
@@ -441,8 +442,13 @@ void refreshAdmissible(const StdRoadProject &project, Structure *s)
             continue;
         switch (av->getCritere()) {
         case 1:
-            if (project.getIsShAutomatic())
+            // As the page calculates it: S_h from the base-course height where it comes from there, and no value
+            // without that height.
+            if (LibraryValues::shFromBaseCourse(*s->getLayer(i), 1, project.getIsShAutomatic())) {
+                if (!((project.getIsShAutomatic() ? s->getHAssise() : av->getHs()) > 0))
+                    break;
                 av->calcSh();
+            }
             av->calcKrOfRisk();
             if (!std::isnan(av->getDblKr()) && av->testCalcEpsiT() == 0)
                 av->calcEpsiT();

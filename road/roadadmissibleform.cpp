@@ -17,11 +17,9 @@
 #include <QVariantMap>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
-constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
 // The strong-traffic constant of an unbound material applies from this cumulated number of equivalent axles.
 constexpr double HIGH_TRAFFIC_NE = 250000.0;
 constexpr double KS_VALUES[] = {1.0 / 1.2, 1.0 / 1.1, 1.0 / 1.065, 1.0};
@@ -85,10 +83,17 @@ bool shown(const FieldSpec &f, int crit)
     return crit >= 0 && crit <= 3 && f.crit[crit];
 }
 
-// A record value as the form shows it: empty when it is not a number or is 0.
-QString shownValue(double v)
+// The spreads S_h and S_n may be 0, no spread; every other input of the laws is not given at 0, as a new record
+// holds it, and as a blank field stores it (a project file holds numbers only).
+bool zeroIsAValue(const QString &key)
 {
-    if (!std::isfinite(v) || v == 0.0)
+    return key == QLatin1String("sh") || key == QLatin1String("sn");
+}
+
+// A record value as the form shows it: empty when it is not a number, or 0 where 0 is not given.
+QString shownValue(double v, bool zeroShown = false)
+{
+    if (!std::isfinite(v) || (v == 0.0 && !zeroShown))
         return QString();
     return QString::number(v, 'g', 10);
 }
@@ -209,11 +214,32 @@ QVariantList RoadAdmissibleForm::fields() const
     return out;
 }
 
-double RoadAdmissibleForm::number(const QString &key) const
+double RoadAdmissibleForm::number(const QString &key, double held) const
 {
+    const QString text = m_text.value(key).trimmed();
+    if (text.isEmpty())
+        return zeroIsAValue(key) ? held : 0.0;
     bool ok = false;
-    const double v = RoadNumbers::parse(m_text.value(key).trimmed(), &ok);
-    return ok ? v : NOT_GIVEN;
+    const double v = RoadNumbers::parse(text, &ok);
+    return ok ? v : held;
+}
+
+QString RoadAdmissibleForm::shText(int row) const
+{
+    const AVStdRoad *av = record(row);
+    if (!av)
+        return QString();
+    if (!m_model->shFromBaseCourse(row))
+        return shownValue(av->getDblSh(), true);
+    // The spread of the height the record holds, as the calculation takes it; none without a height.
+    if (!(av->getHs() > 0.0))
+        return QString();
+    AVStdRoad spread;
+    spread.setCritere(1);
+    spread.setHs(av->getHs());
+    spread.setRF(av->getRF());
+    spread.calcSh();
+    return fixed3(spread.getDblSh());
 }
 
 double RoadAdmissibleForm::ksValue(int index, const QString &other)
@@ -291,8 +317,7 @@ void RoadAdmissibleForm::writeRow(int row, AVStdRoad *av)
     }
     av->setDblR(m_risk);
     av->setDblMUnB(number("munb"));
-    av->setDblSh(number("sh"));
-    av->setDblSn(number("sn"));
+    av->setDblSn(number("sn", av->getDblSn()));
     av->setDblKc(m_kc / 10.0);
     av->setDblKs(ksValue(m_ksIndex, m_ksOther));
     if (crit == 1) {
@@ -304,10 +329,15 @@ void RoadAdmissibleForm::writeRow(int row, AVStdRoad *av)
     } else {
         av->setDblSigma6(number("sigma6"));
         // The field holds 1/Kd: a field cleared or set to 0 (as the Kd help does when its value is clicked again)
-        // leaves Kd not given, never the infinity that 1/0 would store.
+        // leaves Kd not given (0), never the infinity that 1/0 would store.
         const double inverse = number("invkd");
-        av->setDblKd(inverse > 0.0 && std::isfinite(inverse) ? 1.0 / inverse : NOT_GIVEN);
+        av->setDblKd(inverse > 0.0 && std::isfinite(inverse) ? 1.0 / inverse : 0.0);
     }
+    // An S_h that comes from the base-course height is that height's, to every digit: not the three decimals shown.
+    if (!m_model->shFromBaseCourse(row))
+        av->setDblSh(number("sh", av->getDblSh()));
+    else if (av->getHs() > 0.0)
+        av->calcSh();
 }
 
 void RoadAdmissibleForm::store()
@@ -334,9 +364,9 @@ void RoadAdmissibleForm::load(int row)
         m_text["munb"] = shownValue(av->getDblMUnB());
         m_text["edd"] = shownValue(av->getDblEDD());
         m_text["etf"] = shownValue(av->getDblETF());
-        m_text["hs"] = std::isfinite(av->getHs()) ? QString::number(av->getHs(), 'g', 10) : QString();
-        m_text["sh"] = shownValue(av->getDblSh());
-        m_text["sn"] = shownValue(av->getDblSn());
+        m_text["hs"] = shownValue(av->getHs());
+        m_text["sh"] = shText(row);
+        m_text["sn"] = shownValue(av->getDblSn(), true);
         m_text["a"] = shownValue(av->getDblA());
         m_text["b"] = shownValue(av->getDblb());
         const double kd = av->getDblKd();
@@ -503,10 +533,11 @@ void RoadAdmissibleForm::setCriterion(int row, int code)
 void RoadAdmissibleForm::showSh()
 {
     AVStdRoad *av = record(m_selected);
-    if (!av)
+    // No spread from a height not given: an S_h typed stays.
+    if (!av || !(av->getHs() > 0.0))
         return;
     av->calcSh();
-    m_text["sh"] = std::isfinite(av->getDblSh()) ? QString::number(av->getDblSh(), 'f', 3) : QString();
+    m_text["sh"] = fixed3(av->getDblSh());
 }
 
 QString RoadAdmissibleForm::refusalOf(const QString &key, const QString &text) const
@@ -678,10 +709,15 @@ QString RoadAdmissibleForm::missingInputs(int row) const
         if (mask & n.bit)
             missing << tr(n.name);
     }
-    // The spreads enter Kr without being tested by the record: a blank one would give Kr 0, and no value.
+    // The spreads enter Kr without being tested by the record: a blank one would give Kr 0, and no value. An S_h
+    // that comes from the base-course height needs that height instead; an automatic one, the base course marked.
     if (m_model->criterionOfRow(row) != 3) {
-        if (!(av->getDblSh() >= 0.0))
-            missing << QStringLiteral("S_h");
+        if (!m_model->shFromBaseCourse(row)) {
+            if (!(av->getDblSh() >= 0.0))
+                missing << QStringLiteral("S_h");
+        } else if (!shAutomatic() && !(av->getHs() > 0.0)) {
+            missing << QStringLiteral("H_assise");
+        }
         if (!(av->getDblSn() >= 0.0))
             missing << QStringLiteral("S_n");
     }
@@ -695,8 +731,8 @@ void RoadAdmissibleForm::calculate()
         return;
     // An automatic S_h follows the criterion and the base course just stored, before any value is drawn from it.
     m_model->calculateAutoSh();
-    if (m_selected >= 0 && shAutomatic() && record(m_selected))
-        m_text["sh"] = shownValue(record(m_selected)->getDblSh());
+    if (m_selected >= 0 && m_model->shFromBaseCourse(m_selected))
+        m_text["sh"] = shText(m_selected);
     m_advice.clear();
     const auto say = [this](int row, const QString &line) { m_advice.append({layer(row), line}); };
     const auto layerName = [this](int row) {
@@ -712,11 +748,13 @@ void RoadAdmissibleForm::calculate()
             say(i, tr("Couche %1 : valeur admissible non calculée, à renseigner : %2.").arg(layerName(i), missing));
         // With an automatic S_h the spread of the base-course thickness comes from that thickness: without a base
         // course marked on the structure there is none, and a value computed from it would mean nothing.
-        if (!m_model->calculateAdmissible(i))
-            say(i, tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
-                      "couches d'assise dans la colonne « Assise » de la page Structure.")
-                       .arg(layerName(i)));
-        else if (missing.isEmpty() && m_model->criterionOfRow(i) != 0 && m_model->admissibleOfLayer(i).isEmpty())
+        // The height S_h comes from, typed: among the inputs to give.
+        if (!m_model->calculateAdmissible(i)) {
+            if (shAutomatic())
+                say(i, tr("Couche %1 : valeur admissible non calculée, la hauteur d'assise est nulle. Marquez les "
+                          "couches d'assise dans la colonne « Assise » de la page Structure.")
+                           .arg(layerName(i)));
+        } else if (missing.isEmpty() && m_model->criterionOfRow(i) != 0 && m_model->admissibleOfLayer(i).isEmpty())
             say(i, tr("Couche %1 : valeur admissible non calculée, ces données ne donnent pas de valeur strictement "
                       "positive.")
                        .arg(layerName(i)));

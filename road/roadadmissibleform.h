@@ -100,7 +100,11 @@ private:
     Layer *layer(int row) const;
     AVStdRoad *record(int row) const;
     bool shAutomatic() const;
-    double number(const QString &key) const;
+    // The number of a field; a blank field gives 0, not given, or for a spread (where 0 is a value) `held`, the
+    // record's.
+    double number(const QString &key, double held = 0.0) const;
+    // S_h as the row's field shows it.
+    QString shText(int row) const;
     // Writes the form into the row's record, then drops the values that no longer belong to the inputs.
     void storeRow(int row);
     void writeRow(int row, AVStdRoad *av);

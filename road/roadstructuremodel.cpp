@@ -668,11 +668,17 @@ bool RoadStructureModel::calculateAdmissible(int row)
     bool done = true;
     switch (critOf(l)) {
     case 1:
-        if (m_project->getIsShAutomatic() && !(hs() > 0)) {
-            av->setEpsiT(0);
-            av->setDblKr(0);
-            done = false;
-            break;
+        if (shFromBaseCourse(row)) {
+            const bool automatic = m_project->getIsShAutomatic();
+            if (!((automatic ? hs() : av->getHs()) > 0)) {
+                av->setEpsiT(0);
+                av->setDblKr(0);
+                done = false;
+                break;
+            }
+            // The spread of the height typed; an automatic one follows the base course already.
+            if (!automatic)
+                av->calcSh();
         }
         av->calcKrOfRisk();
         if (av->testCalcEpsiT() == 0)
@@ -774,6 +780,12 @@ QString RoadStructureModel::admissibleOfLayer(int row) const
 {
     const Layer *l = layer(row);
     return l ? RoadNumbers::admissibleText(critOf(l), valAdmText(l)) : QString();
+}
+
+bool RoadStructureModel::shFromBaseCourse(int row) const
+{
+    const Layer *l = layer(row);
+    return l && m_project && LibraryValues::shFromBaseCourse(*l, critOf(l), m_project->getIsShAutomatic());
 }
 
 int RoadStructureModel::criterionOfRow(int row) const

@@ -119,9 +119,12 @@ public:
     Q_INVOKABLE void fromLibToCppVaI(int row);
     Q_INVOKABLE void fromLibToCppVaAll();
     Q_INVOKABLE void calculateAutoSh();
-    // Calculates the admissible value of a checked row from the inputs its record holds. False, the value 0, for a
-    // bituminous layer with an automatic S_h and no base course marked, from which S_h would come.
+    // Calculates the admissible value of a checked row from the inputs its record holds, its S_h from the base-course
+    // height where it comes from there. False, the value 0, where that height is not given: no base course marked
+    // while S_h is automatic, no H_assise typed otherwise.
     bool calculateAdmissible(int row);
+    // Whether the row's S_h comes from the base-course height (LibraryValues::shFromBaseCourse).
+    bool shFromBaseCourse(int row) const;
     // The structure the frost side handed over is shown: it differs from any file, and every checked layer has the
     // admissible value of what it now holds.
     Q_INVOKABLE void takeHandOver();

@@ -679,7 +679,8 @@ QStringList StdRoadProject::getHandOverNotes() const
             if (note.layer != l || note.state != handOverState(l))
                 continue;
             // What holds of the layer where it is now: a layer that became the platform has no bond to speak of.
-            QStringList parts{note.line.said, i == n - 1 ? note.line.platformOnly : note.line.aboveOnly};
+            QStringList parts{note.line.said.text(),
+                              (i == n - 1 ? note.line.platformOnly : note.line.aboveOnly).text()};
             parts.removeAll(QString());
             if (parts.isEmpty())
                 continue;
@@ -695,7 +696,7 @@ QStringList StdRoadProject::getHandOverNotes() const
         sameLayers = m_handOverLayers.at(i) == s->getLayer(i);
     for (const HandOverNote &note : m_handOverNotes) {
         if (note.state.isNull() && sameLayers)
-            lines << note.line.said;
+            lines << note.line.said.text();
     }
     return lines;
 }
@@ -716,7 +717,7 @@ void StdRoadProject::setHandOverNotes(const QVector<HandOverLine> &notes)
     }
 }
 
-void StdRoadProject::noteHandOver(int row, const QString &said)
+void StdRoadProject::noteHandOver(int row, const NoticeWords &said)
 {
     Structure *s = getStruct(0);
     Layer *l = s ? s->getLayer(row) : nullptr;

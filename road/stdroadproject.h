@@ -214,7 +214,7 @@ public:
     // The notice of a hand-over, in place of any before; a line of row -1 is about the structure replaced.
     void setHandOverNotes(const QVector<HandOverLine> &notes);
     // What an edit on the frost page gave the layer of a row, in place of what was said of it before.
-    Q_INVOKABLE void noteHandOver(int row, const QString &said);
+    void noteHandOver(int row, const NoticeWords &said);
     Q_INVOKABLE void clearHandOverNotes();
     // Before the frost project works on structure 0, the structure it had until then (its default one, or the one
     // its part of the project file held) gives what the road file does not carry: when it has the same layers, their

@@ -28,9 +28,7 @@ CoupledDesk::CoupledDesk(const QString &folder) : m_folder(folder)
     m_coupling.setRoadModel(&m_roadModel);
     m_coupling.setFrostModel(&m_frostModel);
     m_browser.setMaterialDB(db());
-    if (road()->getIsNewProject())
-        m_roadModel.fromLibToCppVaAll();
-    m_roadModel.calculateAutoSh();
+    m_coupling.windowOpened();
     m_session.keepStdRoadState();
 }
 

@@ -3,7 +3,11 @@
 // against what it must not change (see StructureSequence); a failure names the seed, the steps played and the layer
 // that changed, so that the sequence can be played again.
 #include "coupleddesk.h"
+#include "frostmat.h"
+#include "frostproject.h"
+#include "layer.h"
 #include "materialdb.h"
+#include "structure.h"
 #include "structuresequence.h"
 #include "structurestep.h"
 
@@ -40,6 +44,7 @@ private slots:
     void randomSequences();
     void handChosenCategory_data();
     void handChosenCategory();
+    void newProjectSharedAtOnce();
 
 private:
     QStringList play(quint32 seed, const QList<StructureStep> &fixed, int randomSteps);
@@ -255,6 +260,35 @@ void tst_CoupledStructureActions::handChosenCategory()
         QVERIFY2(problems.isEmpty(),
                  qPrintable(QStringLiteral("category %1\n").arg(category) + problems.join(QLatin1Char('\n'))));
     }
+}
+
+// A new coupled project as the start screen, the new-project form and the window make it: the frost side works on the
+// road structure from the first, and every road layer is of its material's frost category, with that category's
+// thermal values, before any page switch or save.
+void tst_CoupledStructureActions::newProjectSharedAtOnce()
+{
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("new-XXXXXX")));
+    QVERIFY(folder.isValid());
+    CoupledDesk desk(folder.path());
+    const Structure *s = desk.structure();
+    QVERIFY(s && desk.frostProject()->getStructure() == s);
+    // The categories the frost page shows for the default structure.
+    const QStringList categories{QStringLiteral("bb"), QStringLiteral("gb"), QStringLiteral("gb"),
+                                 QStringLiteral("solA")};
+    QCOMPARE(s->getLayerNb(), categories.size());
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        const Layer *l = s->getLayer(i);
+        const FrostMat *f = desk.db()->getFrostMat(l->getBibNum() - 1, l->getBibNumMatType());
+        QVERIFY2(f, qPrintable(QStringLiteral("layer %1").arg(i + 1)));
+        QCOMPARE(f->getName(), categories.at(i));
+        QCOMPARE(l->getRo(), f->getRo());
+        QCOMPARE(l->getW(), f->getW());
+        QCOMPARE(l->getLdang(), f->getLdang());
+        QCOMPARE(l->getLdag(), f->getLdag());
+    }
+    QCOMPARE(desk.frostModel().rowCount(), s->getLayerNb());
+    // The road side shows its own platform thickness, not the frost depth.
+    QVERIFY(!desk.road()->inFrostForm());
 }
 
 QTEST_GUILESS_MAIN(tst_CoupledStructureActions)

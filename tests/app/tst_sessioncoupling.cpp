@@ -61,6 +61,8 @@ private slots:
     void noticeHoldsForTheStructureShown_data();
     void noticeHoldsForTheStructureShown();
     void frostAddedLayerIsNamed();
+    void noticeReadInTheLanguageShown_data();
+    void noticeReadInTheLanguageShown();
 
 private:
     // The row of a material in a library's list of the road structure page.
@@ -72,6 +74,9 @@ private:
     // thickness only above the platform, whose thickness differs by side.
     static QStringList snapshot(const Layer *l, bool withThickness);
     static QList<QStringList> snapshots(const Structure *s);
+    // The road page's notice after a walk of frost-page actions on a new coupled project, played in `made`, then read
+    // in `shown`.
+    static QStringList noticeOf(const QString &walk, const QString &made, const QString &shown);
 
     // Structure 0 of four layers: 0 and 1 from the built-in library, 2 and 3 typed freely.
     static void fourLayers(StdRoadProject *p);
@@ -814,8 +819,9 @@ void tst_SessionCoupling::frostPageEditChangesWhatItNames()
     model.setProject(frost);
     model.setCoupled(true);
     QStringList carried;
-    connect(&model, &FrostStructureModel::carriedToRoad, this,
-            [&carried](int row, const QString &said) { carried << QStringLiteral("%1 : %2").arg(row + 1).arg(said); });
+    connect(&model, &FrostStructureModel::carriedToRoad, this, [&carried](int row, const NoticeWords &said) {
+        carried << QStringLiteral("%1 : %2").arg(row + 1).arg(said.text());
+    });
     Structure *s = frost->getStructure();
     s->setLastLayerThickness();
     QList<QStringList> before = snapshots(s);
@@ -1459,6 +1465,83 @@ void tst_SessionCoupling::frostAddedLayerIsNamed()
     QCOMPARE(road->getHandOverNotes(),
              QStringList{QStringLiteral("Couche 2 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à "
                                         "vérifier")});
+}
+
+QStringList tst_SessionCoupling::noticeOf(const QString &walk, const QString &made, const QString &shown)
+{
+    // The structure made in French: a free layer added is named "autre", as the files keep it.
+    Translator translator;
+    translator.selectLanguage(QStringLiteral("fr"));
+    Session session;
+    coupledDefaultProject(session);
+    StdRoadProject *road = session.getStdRoadProject();
+    road->endFrostForm();
+    RoadStructureModel model;
+    model.setMaterialDB(session.getMaterialDB());
+    model.setProject(road);
+    FrostStructureModel frostModel;
+    frostModel.setMaterialDB(session.getMaterialDB());
+    frostModel.setProject(session.getFrostProject());
+    frostModel.setCoupled(true);
+    // What the window does with what a frost-page edit gave the road side.
+    QObject::connect(&frostModel, &FrostStructureModel::carriedToRoad, road, &StdRoadProject::noteHandOver);
+    if (walk == QLatin1String("Nouvelle, five layers"))
+        model.insertLayer(1);
+    translator.selectLanguage(made);
+    if (walk == QLatin1String("a category chosen")) {
+        const MaterialDB *db = session.getMaterialDB();
+        const int bib = road->getStruct(0)->getLayer(1)->getBibNum() - 1;
+        for (int i = 0; i < db->getNbFrostMat(bib); ++i) {
+            if (db->getFrostMat(bib, i)->getName() == QLatin1String("eme"))
+                frostModel.setCategory(1, i);
+        }
+    } else if (walk == QLatin1String("a layer added")) {
+        frostModel.addLayer(1);
+    }
+    if (walk.startsWith(QLatin1String("Nouvelle"))) {
+        frostModel.newStructure();
+        session.frostTostdRoad();
+        model.takeHandOver();
+    }
+    translator.selectLanguage(shown);
+    QStringList notes = road->getHandOverNotes();
+    translator.selectLanguage(QStringLiteral("fr"));
+    // A layer added on the frost page is named in the language of the moment, a name of its own the line shows as
+    // the page does: the words about it are compared.
+    if (walk == QLatin1String("a layer added"))
+        notes.replaceInStrings(QRegularExpression(QStringLiteral("^(Couche|Layer) 2 \\((autre|other)\\)")),
+                               QStringLiteral("\\1 2 (…)"));
+    return notes;
+}
+
+void tst_SessionCoupling::noticeReadInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<QString>("english"); // words of one of its lines in English
+    QTest::newRow("frost Nouvelle") << "Nouvelle"
+                                    << "the first material of category gb";
+    QTest::newRow("frost Nouvelle on five layers") << "Nouvelle, five layers"
+                                                   << "Previous structure: its layer 5 (pf2) is not taken";
+    QTest::newRow("a category chosen on the frost page") << "a category chosen"
+                                                         << "the first material of category eme";
+    QTest::newRow("a layer added on the frost page") << "a layer added"
+                                                     << "layer without a library, check its modulus 500 MPa";
+}
+
+// A notice made in one language reads, after a switch, as the same notice made in the other: every line whole, not
+// only its "Couche N (…)" opening; and back in the first language as it was made.
+void tst_SessionCoupling::noticeReadInTheLanguageShown()
+{
+    QFETCH(QString, walk);
+    QFETCH(QString, english);
+    const QString fr = QStringLiteral("fr");
+    const QString en = QStringLiteral("en");
+    const QStringList inEnglish = noticeOf(walk, en, en);
+    QVERIFY2(!inEnglish.isEmpty() && inEnglish.join('\n').contains(english), qPrintable(inEnglish.join('\n')));
+    QCOMPARE(noticeOf(walk, fr, en), inEnglish);
+    const QStringList inFrench = noticeOf(walk, fr, fr);
+    QVERIFY(inFrench != inEnglish);
+    QCOMPARE(noticeOf(walk, en, fr), inFrench);
 }
 
 QTEST_GUILESS_MAIN(tst_SessionCoupling)

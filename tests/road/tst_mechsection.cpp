@@ -57,8 +57,8 @@ private slots:
     void numberFormats();
     void trafficAndAdmissibleInputsKeepTheirDigits_data();
     void trafficAndAdmissibleInputsKeepTheirDigits();
-    void shRecomputedOnlyWhenAutomatic_data();
-    void shRecomputedOnlyWhenAutomatic();
+    void shRecomputedWhereItFollowsTheHeight_data();
+    void shRecomputedWhereItFollowsTheHeight();
     void riskCoefficientReadAsZeroRecomputed_data();
     void riskCoefficientReadAsZeroRecomputed();
     void flagsReadFromHandMadeFile();
@@ -307,19 +307,29 @@ void tst_MechSection::numberFormats()
     QCOMPARE(valueAfter(items, QStringLiteral("VAKd\n")), QStringLiteral("1.0000000000000000e+00"));
 }
 
-void tst_MechSection::shRecomputedOnlyWhenAutomatic_data()
+void tst_MechSection::shRecomputedWhereItFollowsTheHeight_data()
 {
     QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("library");
     QTest::addColumn<double>("sh");
-    QTest::newRow("automatic: Sh from Hs 0.20 and RF 0") << true << 0.025;
-    QTest::newRow("given: Sh as saved") << false << 0.02;
+    QTest::newRow("automatic: Sh from Hs 0.20 and RF 0") << true << true << 0.025;
+    // A library asphalt has no S_h of its own: its spread is that of the base-course height typed for it.
+    QTest::newRow("library asphalt: Sh from its Hs 0.20") << false << true << 0.025;
+    QTest::newRow("free layer: Sh as saved") << false << false << 0.02;
 }
 
-void tst_MechSection::shRecomputedOnlyWhenAutomatic()
+void tst_MechSection::shRecomputedWhereItFollowsTheHeight()
 {
     QFETCH(bool, automatic);
+    QFETCH(bool, library);
     QFETCH(double, sh);
     StdRoadProject *p = makeProject();
+    if (!library) {
+        Layer *free = p->getStruct(0)->getLayer(0);
+        free->setBibNum(0);
+        free->setBibName(QStringLiteral("autre"));
+        free->setMatType(QString());
+    }
     AVStdRoad *av = p->getStruct(0)->getLayer(0)->getAVStdRoad();
     av->setDblSh(0.02);
     av->setHs(0.20);

@@ -9,6 +9,8 @@
 #include "stdroadproject.h"
 #include "traficroutier.h"
 
+#include <QHash>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -76,6 +78,10 @@ private slots:
     void trafficInputsWithinTheirBounds_data();
     void trafficInputsWithinTheirBounds();
     void neverCalculatedLayerSaysOneThing();
+    void blankFieldSavedAndReopenedBlank_data();
+    void blankFieldSavedAndReopenedBlank();
+    void libraryAsphaltShFollowsItsHeight_data();
+    void libraryAsphaltShFollowsItsHeight();
 };
 
 void TestRoadAdmissibleForm::ksChoiceStored_data()
@@ -406,6 +412,188 @@ void TestRoadAdmissibleForm::neverCalculatedLayerSaysOneThing()
     QVERIFY2(f.form.advice().startsWith(QStringLiteral("Couche 2 (eb-gb3 mod) : valeur admissible retirée")),
              qPrintable(f.form.advice()));
     QCOMPARE(f.form.advice().count(QStringLiteral("Couche 2")), 1);
+}
+
+namespace {
+
+// A value of each input of the form, as typed.
+const QHash<QString, QString> TYPED = {
+    {"cam", "0,8"},    {"ne", "1500000"}, {"epsi6", "100"}, {"sigma6", "0.75"}, {"munb", "5"},
+    {"edd", "9000"},   {"etf", "6000"},   {"hs", "0.12"},   {"sh", "0.025"},    {"sn", "0.25"},
+    {"invkd", "1.47"}, {"a", "12000"},    {"b", "-0.222"},
+};
+
+// The record's value of each input the form stores, with its setter.
+struct RecordInput
+{
+    const char *key;
+    double (AVStdRoad::*get)() const;
+    void (AVStdRoad::*set)(double);
+};
+const RecordInput RECORD_INPUTS[] = {
+    {"cam", &AVStdRoad::getDblCAM, &AVStdRoad::setDblCAM},
+    {"ne", &AVStdRoad::getDblNE, &AVStdRoad::setDblNE},
+    {"epsi6", &AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6},
+    {"sigma6", &AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6},
+    {"munb", &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB},
+    {"edd", &AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD},
+    {"etf", &AVStdRoad::getDblETF, &AVStdRoad::setDblETF},
+    {"hs", &AVStdRoad::getHs, &AVStdRoad::setHs},
+    {"sh", &AVStdRoad::getDblSh, &AVStdRoad::setDblSh},
+    {"sn", &AVStdRoad::getDblSn, &AVStdRoad::setDblSn},
+    {"invkd", &AVStdRoad::getDblKd, &AVStdRoad::setDblKd},
+    {"a", &AVStdRoad::getDblA, &AVStdRoad::setDblA},
+    {"b", &AVStdRoad::getDblb, &AVStdRoad::setDblb},
+    {"kc", &AVStdRoad::getDblKc, &AVStdRoad::setDblKc},
+    {"ks", &AVStdRoad::getDblKs, &AVStdRoad::setDblKs},
+    {"risk", &AVStdRoad::getDblR, &AVStdRoad::setDblR},
+};
+
+// What each field of the selected row shows, by key.
+QHash<QString, QString> shownFields(const RoadAdmissibleForm &form)
+{
+    QHash<QString, QString> shown;
+    for (const QVariant &f : form.fields()) {
+        const QVariantMap m = f.toMap();
+        shown.insert(m.value("key").toString(), m.value("text").toString());
+    }
+    return shown;
+}
+
+} // namespace
+
+void TestRoadAdmissibleForm::blankFieldSavedAndReopenedBlank_data()
+{
+    QTest::addColumn<int>("criterion");
+    QTest::addColumn<QString>("blank");
+    const QStringList strain{"cam", "ne", "epsi6", "munb", "edd", "etf", "hs"};
+    const QStringList stress{"cam", "ne", "sigma6", "munb", "invkd"};
+    const QStringList vertical{"cam", "ne", "a", "b"};
+    for (const QString &key : strain)
+        QTest::addRow("εT, %s blank", qPrintable(key)) << 1 << key;
+    for (const QString &key : stress)
+        QTest::addRow("σT, %s blank", qPrintable(key)) << 2 << key;
+    for (const QString &key : vertical)
+        QTest::addRow("εZ, %s blank", qPrintable(key)) << 3 << key;
+}
+
+// A field the user left blank while typing the others: the layer's record holds no value that is not a number, the
+// project is saved, and re-opened its form shows every field as it was shown, the blank one blank.
+void TestRoadAdmissibleForm::blankFieldSavedAndReopenedBlank()
+{
+    QFETCH(int, criterion);
+    QFETCH(QString, blank);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Fixture f(criterion);
+    // Arranged: the input not given in the layer's record, as a new layer holds it, then the row shown again.
+    for (const RecordInput &input : RECORD_INPUTS) {
+        if (blank == QLatin1String(input.key))
+            (f.record()->*input.set)(0.0);
+    }
+    f.form.reset();
+    f.form.selectRow(1);
+    QHash<QString, QString> shown = shownFields(f.form);
+    QVERIFY2(shown.contains(blank), qPrintable(blank));
+    QCOMPARE(shown.value(blank), QString());
+    for (auto it = shown.constBegin(); it != shown.constEnd(); ++it) {
+        if (it.key() != blank && TYPED.contains(it.key()))
+            QCOMPARE(f.form.setField(it.key(), TYPED.value(it.key())), QString());
+    }
+    f.form.setRisk(50);
+    f.form.setKsIndex(3);
+    // Calculated, as the page does on opening a project.
+    f.form.calculate();
+    f.form.selectRow(0);
+    f.form.selectRow(1);
+    shown = shownFields(f.form);
+    QCOMPARE(shown.value(blank), QString());
+    for (const RecordInput &input : RECORD_INPUTS)
+        QVERIFY2(std::isfinite((f.record()->*input.get)()), input.key);
+
+    QCOMPARE(f.project.mechSectionRefusal(), QString());
+    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("blank.zmsp")));
+    QCOMPARE(f.project.saveMechIF(url), 0);
+    StdRoadProject reopened;
+    reopened.setMaterialDB(&f.db);
+    reopened.addNewJumelage();
+    QCOMPARE(reopened.openMechFF(url, false), 0);
+    RoadStructureModel model;
+    model.setMaterialDB(&f.db);
+    model.setProject(&reopened);
+    RoadAdmissibleForm form;
+    form.setStructureModel(&model);
+    form.selectRow(1);
+    const QHash<QString, QString> back = shownFields(form);
+    for (auto it = shown.constBegin(); it != shown.constEnd(); ++it)
+        QVERIFY2(
+            back.value(it.key()) == it.value(),
+            qPrintable(QStringLiteral("%1 shown %2, re-opened %3").arg(it.key(), it.value(), back.value(it.key()))));
+    QCOMPARE(back.size(), shown.size());
+    QCOMPARE(form.risk(), f.form.risk());
+    QCOMPARE(form.ksIndex(), f.form.ksIndex());
+}
+
+void TestRoadAdmissibleForm::libraryAsphaltShFollowsItsHeight_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("material");
+    QTest::newRow("user library") << "Labo A"
+                                  << "ub-bb";
+    QTest::newRow("built-in library") << "NFP98-086 2019"
+                                      << "eb-gb3";
+}
+
+// A library asphalt has no S_h of its own: with S_h not automatic, its locked S_h is the spread of the H_assise typed
+// for it, and without one the page asks for that height, the input the user can give, not for the locked S_h. The
+// value is the method's with that spread.
+void TestRoadAdmissibleForm::libraryAsphaltShFollowsItsHeight()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, material);
+    Fixture f(1);
+    f.form.setChecked(1, false);
+    QVERIFY(f.db.loadMatFile2(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/userlib.csv"))) > 0);
+    f.model.reloadLibraries();
+    const int bib = f.db.indexOfBib(library);
+    QVERIFY(bib >= 0);
+    f.model.setLibrary(0, bib + 1);
+    const QVariantList mats = f.model.matBibs().at(bib + 1).toMap().value("mat").toList();
+    for (int p = 0; p < mats.size(); ++p) {
+        if (mats.at(p).toMap().value("name").toString() == material)
+            f.model.setMaterial(0, p);
+    }
+    QCOMPARE(f.model.layerAt(0)->getMateriau(), material);
+    AVStdRoad *av = f.model.layerAt(0)->getAVStdRoad();
+    av->setHs(0.0);
+    f.form.setChecked(0, true);
+    QCOMPARE(f.form.criterion(), 1);
+    QVariantMap sh;
+    for (const QVariant &field : f.form.fields()) {
+        if (field.toMap().value("key") == QLatin1String("sh"))
+            sh = field.toMap();
+    }
+    QVERIFY(!sh.value("enabled").toBool());
+    QCOMPARE(sh.value("text").toString(), QString());
+    QCOMPARE(f.form.setField("cam", "0.8"), QString());
+    QCOMPARE(f.form.setField("ne", "1500000"), QString());
+    f.form.setRisk(50);
+    f.form.setKsIndex(3);
+    f.form.calculate();
+    QCOMPARE(av->getEpsiT(), 0.0);
+    QVERIFY2(f.form.advice().contains(QStringLiteral("à renseigner : H_assise.")), qPrintable(f.form.advice()));
+
+    // 0.12 m: S_h = 0.01 + 0.3 × (0.12 − 0.10) = 0.016 m.
+    QCOMPARE(f.form.setField("hs", "0.12"), QString());
+    QCOMPARE(f.form.text("sh"), QStringLiteral("0.016"));
+    f.form.calculate();
+    QCOMPARE(f.form.advice(), QString());
+    const double b = -1.0 / av->getDblMUnB();
+    const double delta = std::sqrt(std::pow(av->getDblSn(), 2) + std::pow(2.0 * 0.016 / b, 2));
+    const double kr = std::pow(10.0, -U_5_PERCENT * b * delta);
+    const double expected =
+        av->getDblEpsi6() * std::pow(1.5, b) * kr * av->getDblKc() * std::sqrt(av->getDblEDD() / av->getDblETF());
+    QCOMPARE_NEAR_REL(av->getEpsiT(), expected, 1e-4, "the method's quantile is known to four decimals");
 }
 
 QTEST_GUILESS_MAIN(TestRoadAdmissibleForm)

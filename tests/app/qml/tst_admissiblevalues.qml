@@ -399,7 +399,7 @@ TestCase {
         input.click(value147);
         input.click(value147);
         compare(Number(fieldOf("invkd").text), 0);
-        verify(!isFinite(record(2).getDblKd()));
+        compare(record(2).getDblKd(), 0);
         close(w);
         input.click(h.findInPage("avCalculate"));
         compare(record(2).getSigmaT(), 0);
@@ -1006,6 +1006,69 @@ TestCase {
         input.typeInto(spin, "150");
         compare(h.findInPage("avSpinReason_risk").text, "150 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; aucun risque n'est encore donné.");
         compare(form.risk, 0);
+    }
+
+    // A field left blank is saved and re-opened blank: the save goes through (a blank field holds no value that is not
+    // a number), and the project opened again shows every field of the layer as it was shown.
+    function test_blankFieldSavedAndReopened_data() {
+        return [{
+            "tag": "library asphalt, CAM blank",
+            "row": 0,
+            "criterion": 0,
+            "blank": "cam",
+            "typed": [["ne", "1500000"]]
+        }, {
+            "tag": "free layer of σT, 1/Kd blank",
+            "row": 1,
+            "criterion": 2,
+            "blank": "invkd",
+            "typed": [["cam", "0,8"], ["ne", "1500000"], ["sigma6", "0.75"], ["munb", "12"], ["sh", "0.03"], ["sn", "1"]]
+        }];
+    }
+
+    function test_blankFieldSavedAndReopened(data) {
+        var form = openAdmissiblePage();
+        if (data.criterion > 0)
+            freeLayer(data.row, data.criterion);
+        else
+            tick(data.row);
+        compare(form.selectedRow, data.row);
+        compare(fieldOf(data.blank).text, "");
+        for (var i = 0; i < data.typed.length; ++i) input.typeInto(fieldOf(data.typed[i][0]), data.typed[i][1])
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.pick(h.findInPage("avKs"), 3);
+        input.click(h.findInPage("avCalculate"));
+        compare(fieldOf(data.blank).text, "");
+        var shown = {
+        };
+        // The text fields (risk, Kc and Ks are a spin box and a list).
+        for (var f = 0; f < form.fields.length; ++f) {
+            var field = findChild(h.page(), "av_" + form.fields[f].key);
+            if (field)
+                shown[form.fields[f].key] = field.text;
+
+        }
+        verify(shown[data.blank] === "" && shown.ne === "1500000", JSON.stringify(shown));
+        var path = testHelper.workDir() + "/vide.zmsp";
+        verify(testHelper.removeFile(path));
+        h.drawerEntry("save");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), h.fileUrl("vide.zmsp"));
+        verify(!h.page().isMessageBox, "the save is refused: " + h.find("mySession").lastWriteFailure());
+        verify(testHelper.readText(path).length > 0, "saved");
+        h.page().openChosenProject(h.fileUrl("vide.zmsp"));
+        tryVerify(function() {
+            return !h.findInPage("busy").running;
+        }, 20000, "the project read");
+        input.click(h.findInPage("stepButton3"));
+        input.click(h.findInPage("avLabel" + data.row));
+        compare(form.selectedRow, data.row);
+        // The same numbers (a comma typed reads back as a point).
+        for (var key in shown) {
+            var back = fieldOf(key).text;
+            verify(back === shown[key] || (back !== "" && Number(back) === Number(shown[key].replace(",", "."))), key + ": " + shown[key] + " shown, " + back + " re-opened");
+        }
+        compare(h.findInPage("avSpin_risk").contentItem.text, "5.0");
+        compare(form.ksIndex, 3);
     }
 
     function test_historyWithoutSelection() {

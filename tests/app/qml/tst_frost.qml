@@ -1641,10 +1641,117 @@ TestCase {
         verify(field("resultQm").text.indexOf("Qm =   [") < 0, field("resultQm").text);
     }
 
+    // A new project: the frost side works on the road structure from the first, every road layer is of its material's
+    // frost category before any page switch or save, and a look at the frost side leaves nothing to save.
+    function test_newProjectSharedAtOnce() {
+        h.openRoadWindow();
+        var road = session().getStdRoadProject().getStruct(0);
+        verify(frost().getStructure() === road, "the frost side works on the road structure");
+        var db = session().getMaterialDB();
+        var categories = [];
+        for (var i = 0; i < road.getLayerNb(); ++i) {
+            var l = road.getLayer(i);
+            var category = db.getFrostMat(l.getBibNum() - 1, l.getBibNumMatType());
+            categories.push(category ? category.getName() : "none");
+        }
+        compare(categories, ["bb", "gb", "gb", "solA"]);
+        verify(!session().isStdRoadChanged());
+        showFrostSide();
+        compare(frostRows().map(function(r) {
+            return r.split(" | ")[1];
+        }), categories);
+        showRoadSide();
+        verify(!session().isStdRoadChanged(), "nothing to save after a look at the frost side");
+    }
+
+    // The hand-over notice made in French reads whole in English once the language is switched, and in French again
+    // after: each line's words, not only its "Couche N (…)" opening.
+    function test_handOverNoticeFollowsTheLanguage() {
+        openFrostSide();
+        input.click(field("btnNewG"));
+        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        input.pickText(field("categoryG1"), "eme");
+        showRoadSide();
+        var notice = field("handOverNotice");
+        var french = notice.text;
+        verify(french.indexOf("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme ; module 14000 MPa") >= 0, french);
+        verify(french.indexOf("Couche 4 (pf1) : à la place de pf2 ; le premier matériau de la catégorie solA") >= 0, french);
+        traducteur.selectLanguage("en");
+        var english = notice.text;
+        traducteur.selectLanguage("fr");
+        verify(english.indexOf("Layer 2 (eb-eme1): the first material of category eme; modulus 14000 MPa") >= 0, english);
+        verify(english.indexOf("Layer 4 (pf1): in place of pf2; the first material of category solA") >= 0, english);
+        ["à la place", "matériau", "bibliothèque", "collée", "assise"].forEach(function(words) {
+            verify(english.indexOf(words) < 0, words + " in " + english);
+        });
+        compare(notice.text, french);
+    }
+
+    // Every header of the road and frost structure tables whole, at the smallest window and at the default one of a
+    // full-HD screen, in French and in English: each line of a header within its column and its height, no word or
+    // unit split over two lines; and the default structure's tables hold in the page's width, with no sideways scroll.
+    function test_structureHeadersWhole_data() {
+        var rows = [];
+        [[905, 560], [984, 590]].forEach(function(size) {
+            ["fr", "en"].forEach(function(language) {
+                rows.push({
+                    "tag": size[0] + "x" + size[1] + ", " + language,
+                    "width": size[0],
+                    "height": size[1],
+                    "language": language
+                });
+            });
+        });
+        return rows;
+    }
+
+    function test_structureHeadersWhole(data) {
+        // Each header of a table: within its column and its height, each of its lines (words for the road table,
+        // whose headers wrap between words; the lines a frost header is made of) a line of its own.
+        function checkHeaders(prefix, count, lines) {
+            for (var i = 0; i < count; ++i) {
+                var header = field(prefix + i);
+                var what = prefix + i + " \"" + header.text + "\"";
+                verify(header.contentWidth <= header.width + 0.5, what + ": " + header.contentWidth + " wide in " + header.width);
+                verify(header.contentHeight <= header.height + 0.5, what + ": " + header.contentHeight + " high in " + header.height);
+                verify(header.lineCount <= lines(header.text), what + ": " + header.lineCount + " lines");
+            }
+        }
+
+        function noSidewaysScroll(area) {
+            verify(area.contentWidth <= area.width + 0.5, area.objectName + ": " + area.contentWidth + " wide in " + area.width);
+            verify(!area.ScrollBar.horizontal || !area.ScrollBar.horizontal.visible, area.objectName + " shows a sideways scroll bar");
+        }
+
+        h.openRoadWindow();
+        h.resize(data.width, data.height);
+        traducteur.selectLanguage(data.language);
+        var failure = null;
+        try {
+            h.drawn(h.win.contentItem);
+            checkHeaders("structHeader", 8, function(text) {
+                return text.split(" ").length;
+            });
+            noSidewaysScroll(field("structureArea"));
+            showFrostSide();
+            h.drawn(h.win.contentItem);
+            checkHeaders("frostHeader", 7, function(text) {
+                return text.split("\n").length;
+            });
+            noSidewaysScroll(field("frostStructureArea"));
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     // At the smallest window, in English, after frost "Nouvelle" hands the road side a notice longer than its room and
     // a layer makes the table taller than its view: the notice shows whole lines with its scroll bar in sight, and the
-    // table's last column, "Base course", can be brought clear of the table's own vertical bar, whose room the table
-    // keeps beside it.
+    // table's last column, "Base course", lies clear of the table's own vertical bar, whose room the table keeps beside
+    // it without scrolling sideways.
     function test_roadPageAtTheSmallestWindow() {
         openFrostSide();
         input.click(field("btnNewG"));
@@ -1672,9 +1779,9 @@ TestCase {
             verify(tableBar.visible, "the table is taller than its view");
             var right = header.mapToItem(area.contentItem, header.width, 0).x;
             verify(right <= area.contentWidth - tableBar.width + 0.5, "\"Base course\" ends at " + right + ", the bar covers the table from " + (area.contentWidth - tableBar.width));
-            if (area.contentWidth > area.width + 0.5)
-                verify(area.ScrollBar.horizontal.visible, "the table says it holds more on the right");
-
+            // The columns hold beside the bar: nothing to scroll sideways.
+            verify(area.contentWidth <= area.width + 0.5, "the table is " + area.contentWidth + " wide in " + area.width);
+            verify(!area.ScrollBar.horizontal.visible, "a sideways scroll bar");
         } catch (e) {
             failure = e;
         }

@@ -59,10 +59,7 @@ Item {
 
     objectName: "mmWin"
     Component.onCompleted: {
-        if (project.getIsNewProject())
-            structModelM.fromLibToCppVaAll();
-
-        structModelM.calculateAutoSh();
+        structureCoupling.windowOpened();
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
     }
 

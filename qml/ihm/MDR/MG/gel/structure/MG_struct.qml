@@ -15,12 +15,30 @@ Item {
     property var frostMaterialsWindow: null
     readonly property var frostProject: mySession.getFrostProject()
     // The library column is as wide as its longest name with the list's arrow (or a quarter of the table); the
-    // category column (1.3 cells) and five value cells share what is left with the buttons, down to a least cell; the
-    // table scrolls beyond that.
-    readonly property real tableWidth: area.width - 2 * styleGraphique.intStrucTableBtnSize - 10
+    // category column (1.3 cells) and five value cells share what is left, down to a least cell; the table scrolls
+    // beyond that. Each row holds the buttons and the seven columns with a pixel between each two.
+    readonly property real tableWidth: area.width - 2 * styleGraphique.intStrucTableBtnSize - 7
     readonly property real libraryWidth: Math.max(tableWidth / 4.15, libraryNames.advanceWidth + 60)
     readonly property real categoryWidth: Math.max(1.3 * cell, categoryNames.advanceWidth + 56)
-    readonly property real cell: Math.max(11 * styleGraphique.k, Math.min(styleGraphique.intTableCelLrg * 0.7, (tableWidth - libraryWidth - Math.max(0, categoryNames.advanceWidth + 56 - 1.3 * 11 * styleGraphique.k)) / 6.3))
+    readonly property real fittingCell: Math.max(11 * styleGraphique.k, (tableWidth - libraryWidth - Math.max(0, categoryNames.advanceWidth + 56 - 1.3 * 11 * styleGraphique.k)) / 6.3)
+    // The value headers' font, in whole pixels: the body's 0.85, smaller where a cell the page has room for cannot
+    // hold the widest line of a header (a word or a unit, which a line never splits), down to 0.7.
+    readonly property int headerPixelSize: {
+        var body = styleGraphique.intBodyTxtSize;
+        for (var px = Math.round(0.85 * body); px > Math.ceil(0.7 * body); --px) {
+            if (headerLines.advanceWidth * px / headerLines.font.pixelSize + 1 <= fittingCell)
+                return px;
+
+        }
+        return Math.ceil(0.7 * body);
+    }
+    // A value cell holds the widest line of its header in the headers' font.
+    readonly property real cell: Math.min(fittingCell, Math.max(styleGraphique.intTableCelLrg * 0.7, headerLines.advanceWidth * headerPixelSize / headerLines.font.pixelSize + 1))
+    readonly property var headerTexts: [QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Type de\nmatériau"), QT_TR_NOOP("Epaisseur"), "ρ", "W", QT_TR_NOOP("λng"), QT_TR_NOOP("λg")]
+    readonly property var headerUnits: ["", "", "\n(m)", "\n(kg/m3)", "\n(%)", "\n(W/m.°C)", "\n(W/m.°C)"]
+    readonly property var headers: headerTexts.map(function(t, i) {
+        return qsTr(t) + headerUnits[i] + traducteur.emptyString;
+    })
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
     readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
 
@@ -220,6 +238,35 @@ Item {
             }
             return longest;
         }
+    }
+
+    // The widest line of the value columns' headers, in their bold font at the body size.
+    TextMetrics {
+        id: headerLines
+
+        font.pixelSize: styleGraphique.intBodyTxtSize
+        font.bold: true
+        text: {
+            var longest = "";
+            var widest = 0;
+            for (var i = 2; i < root.headers.length; ++i) {
+                var lines = root.headers[i].split("\n");
+                for (var j = 0; j < lines.length; ++j) {
+                    var w = headerFont.advanceWidth(lines[j]);
+                    if (w > widest) {
+                        widest = w;
+                        longest = lines[j];
+                    }
+                }
+            }
+            return longest;
+        }
+    }
+
+    FontMetrics {
+        id: headerFont
+
+        font: headerLines.font
     }
 
     TextMetrics {
@@ -426,7 +473,7 @@ Item {
                 }
 
                 Repeater {
-                    model: [QT_TR_NOOP("Bibliothèque"), QT_TR_NOOP("Type de\nmatériau"), QT_TR_NOOP("Epaisseur"), "ρ", "W", QT_TR_NOOP("λng"), QT_TR_NOOP("λg")]
+                    model: root.headers
 
                     // A header taller than a row (a unit on a third line in a narrow column) makes its row taller
                     // rather than being cut.
@@ -436,11 +483,11 @@ Item {
                         height: Math.max(root.rowH, implicitHeight)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        text: qsTr(modelData) + ["", "", "\n(m)", "\n(kg/m3)", "\n(%)", "\n(W/m.°C)", "\n(W/m.°C)"][index] + traducteur.emptyString
+                        text: modelData
                         color: myColor.colForeground
                         font.bold: true
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
+                        font.pixelSize: index < 2 ? 0.85 * styleGraphique.intBodyTxtSize : root.headerPixelSize
                     }
 
                 }

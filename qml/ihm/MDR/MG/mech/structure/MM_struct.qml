@@ -25,8 +25,10 @@ Item {
         return qsTr(t) + headerUnits[i] + traducteur.emptyString;
     })
     readonly property real buttonsWidth: 2 * styleGraphique.intStrucTableBtnSize
-    // Clear of the vertical scroll bar, drawn over the table's right side while the rows are taller than the page.
-    readonly property real tableRoom: area.width - buttonsWidth - 12 - 2 * styleGraphique.k - (tableBar.visible ? tableBar.width : 0)
+    // What the eight columns share: each row holds the buttons and the columns with a pixel between each two, and the
+    // last column's frame stays clear of the page's edge by two. Clear of the vertical scroll bar too, drawn over the
+    // table's right side while the rows are taller than the page.
+    readonly property real tableRoom: area.width - buttonsWidth - 8 - 2 - (tableBar.visible ? tableBar.width : 0)
     readonly property real fittingCell: tableRoom / 8.45
     // The page's first layout passes through sizes it does not keep: the scroll bars follow the sizes once settled.
     property bool settled: false
@@ -41,6 +43,20 @@ Item {
     readonly property real libraryWidth: widestText(structModelM.matBibs.map(function(b) {
         return b.name;
     }), bodyMetrics.font) + 2.5 * styleGraphique.k + 0.9 * styleGraphique.intBodyTxtSize
+    // The material column shows the longest material name of the library layers whole, with the list's arrow; no
+    // wider than its share of the least cell, past which a name is elided.
+    readonly property real materialWidth: {
+        // The count changes with the structure: the names are measured again after every edit.
+        var count = structModelM.count;
+        var s = structModelM.project ? structModelM.project.getStruct(0) : null;
+        var names = [];
+        for (var i = 0; s && i < count && i < s.getLayerNb(); ++i) {
+            if (s.getLayer(i).getBibNum() > 0)
+                names.push(s.getLayer(i).getMateriau());
+
+        }
+        return Math.min(columnWeights[4] * leastCell, widestText(names, bodyMetrics.font) + 2.5 * styleGraphique.k + 0.9 * styleGraphique.intBodyTxtSize);
+    }
     // The widest value each value column shows (thickness, modulus, ratio) in the body font, with the cell's side
     // padding (12 px in all): a value with more digits than the page types (a user library's 0.49999) is shown whole,
     // not clipped. No more than that: wider columns would make the table scroll at the smallest window.
@@ -106,7 +122,8 @@ Item {
 
     // A column's least width with the headers drawn at `scale` times the body size.
     function leastColumnWidth(i, scale) {
-        return Math.max(scale * headerWords[i] + 0.5 * styleGraphique.k, i === 3 ? libraryWidth : columnWeights[i] * leastCell, i < 3 ? valueWidths[i] : 0);
+        var content = i === 3 ? libraryWidth : i === 4 ? materialWidth : columnWeights[i] * leastCell;
+        return Math.max(scale * headerWords[i] + 0.5 * styleGraphique.k, content, i < 3 ? valueWidths[i] : 0);
     }
 
     function leastTableWidth(scale) {
