@@ -265,7 +265,8 @@ Item {
             ma_win.pcrDropped = false;
             mdr_win.progShown = false;
             mdr_win.blockAllInputs = false;
-            ma_win.admEnabled = true;
+            // A calculation that gave no rating ("XXX") leaves no admissibility to show.
+            ma_win.admEnabled = aeroScreens.isRating(pcr);
             ma_win.optFinie = false;
         }
 
