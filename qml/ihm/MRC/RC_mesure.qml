@@ -650,7 +650,9 @@ Item {
                             width: root.cell
                             enabled: !root.routeMode
                             from: 0
-                            to: 9.99999e+07
+                            // 99 999.999 µm in thousandths, written as an expression: the formatter rounds a literal
+                            // of more than six digits.
+                            to: 1e+08 - 1
                             stepSize: 1000
                             factor: 1000
                             decimals: 3
@@ -668,7 +670,7 @@ Item {
                             width: root.cell
                             enabled: false
                             from: 0
-                            to: 9.99999e+07
+                            to: 1e+08 - 1
                             factor: 1000
                             decimals: 3
                             value: Math.round(model.deflexionMoyenne * 1000)
