@@ -403,6 +403,43 @@ TestCase {
         fuzzyCompare(win.width, Math.min(millimetres * style.k, h.find("windowFit").roomWidth), 1);
     }
 
+    function test_resizeWhileTheDensitySettles_data() {
+        return [{
+            "tag": "at start-up"
+        }, {
+            "tag": "after a change of density",
+            "change": true
+        }];
+    }
+
+    // A resize the user makes while the window settles after a change of screen density (at start-up, the first
+    // density seen) is the user's: the window keeps it once the density has settled, and keeps it in millimetres.
+    function test_resizeWhileTheDensitySettles(data) {
+        var win = h.open(false);
+        var style = h.find("styleGraphique");
+        var timer = h.find("timer");
+        // A window takes a user's resize once it is shown and drawn.
+        tryVerify(function() {
+            return h.frames > 0;
+        }, 60000, "the window drawn");
+        if (data.change) {
+            tryCompare(win, "chgmtResol", false, 20000);
+            win.k1 = win.k1 + 1.5;
+        } else if (!win.chgmtResol) {
+            skip("the start-up's density had settled before the window was first drawn");
+        }
+        verify(win.chgmtResol && timer.running, "the window settles after a change of density");
+        var w = Math.round(Math.max(win.minimumWidth + 20, win.width - 80));
+        var hh = Math.round(Math.max(win.minimumHeight + 20, win.height - 60));
+        testHelper.resizeWindow(win, w, hh);
+        tryCompare(win, "chgmtResol", false, 20000);
+        tryCompare(timer, "running", false, 20000);
+        compare(win.width, w, "the width the user gave");
+        compare(win.height, hh, "the height the user gave");
+        fuzzyCompare(style.reaWdwLrg, w / style.k, 0.01);
+        fuzzyCompare(style.reaWdwHtr, hh / style.k, 0.01);
+    }
+
     name: "MainWindow"
     when: windowShown
 
