@@ -29,13 +29,14 @@ ApplicationWindow {
         return page !== null && page.unsavedChanges();
     }
 
-    // The size the window takes from the size kept in millimetres, the zoom and the room its screen leaves it.
+    // The size the window takes from the size kept in millimetres, the zoom and the room its screen leaves it, in
+    // whole pixels: a size kept from the window's own comes back the same, not a pixel short of it.
     function fittedWidth() {
-        return Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, fit.roomWidth);
+        return Math.round(Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, fit.roomWidth));
     }
 
     function fittedHeight() {
-        return Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, fit.roomHeight);
+        return Math.round(Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, fit.roomHeight));
     }
 
     // While a change of screen density settles, the window follows the zoom and its room, and those sizes are not

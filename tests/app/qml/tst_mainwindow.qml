@@ -424,13 +424,24 @@ TestCase {
         }, 60000, "the window drawn");
         if (data.change) {
             tryCompare(win, "chgmtResol", false, 20000);
-            win.k1 = win.k1 + 1.5;
+            win.k1 = win.k1 + 0.6;
         } else if (!win.chgmtResol) {
             skip("the start-up's density had settled before the window was first drawn");
         }
         verify(win.chgmtResol && timer.running, "the window settles after a change of density");
-        var w = Math.round(Math.max(win.minimumWidth + 20, win.width - 80));
-        var hh = Math.round(Math.max(win.minimumHeight + 20, win.height - 60));
+        // Between the window's least size and the room its screen leaves it, and none the window has.
+        var fit = h.find("windowFit");
+        var w = Math.round((win.minimumWidth + fit.roomWidth) / 2);
+        var hh = Math.round((win.minimumHeight + fit.roomHeight) / 2);
+        if (Math.abs(w - win.width) < 2)
+            w -= 3;
+
+        if (Math.abs(hh - win.height) < 2)
+            hh -= 3;
+
+        if (fit.roomWidth - win.minimumWidth < 8 || fit.roomHeight - win.minimumHeight < 8)
+            skip("the zoom stored leaves the window no other size to be given");
+
         testHelper.resizeWindow(win, w, hh);
         tryCompare(win, "chgmtResol", false, 20000);
         tryCompare(timer, "running", false, 20000);
