@@ -496,7 +496,7 @@ Item {
                 CheckBox {
                     objectName: "normalisedBox"
                     checked: rc_win.mesuresNormalises
-                    text: qsTr("Deflexions normalisées") + traducteur.emptyString
+                    text: qsTr("Déflexions normalisées") + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onToggled: root.setNormalised(checked)
                 }
@@ -506,7 +506,7 @@ Item {
                     visible: root.afterImport && root.routeMode && !rc_win.mesuresNormalises
                     width: root.usable
                     wrapMode: Text.WordWrap
-                    text: qsTr("Déflexions moyennes calculées avec la force réseignée dans l'onglet ") + "\"" + qsTr("Charge") + "\"" + traducteur.emptyString
+                    text: qsTr("Déflexions moyennes calculées avec la force renseignée dans l'onglet ") + "\"" + qsTr("Charge") + "\"" + traducteur.emptyString
                     font.pixelSize: 0.7 * styleGraphique.intBodyTxtSize
                 }
 

@@ -356,7 +356,7 @@ Item {
                         "tip": qsTr("Taux d'accroissement géométrique ")
                     }, {
                         "label": qsTr("TxAA (%) :"),
-                        "tip": qsTr("Taux d'acroissement arithmétique ")
+                        "tip": qsTr("Taux d'accroissement arithmétique ")
                     }, {
                         "label": qsTr("Service (années)"),
                         "tip": qsTr("Durée de service ")
@@ -644,7 +644,7 @@ Item {
 
                     Label {
                         Layout.preferredWidth: 36 * styleGraphique.k
-                        text: qsTr("Ks : E(MPa) sousjacent \n") + [qsTr("égal ou sup. à 120 MPa"), qsTr("compris dans [20,50["), qsTr("compris dans [50,80["), qsTr("compris dans [80,120[")][ksBox.currentIndex] + traducteur.emptyString
+                        text: qsTr("Ks : E(MPa) sous-jacent \n") + [qsTr("égal ou sup. à 120 MPa"), qsTr("compris dans [20,50["), qsTr("compris dans [50,80["), qsTr("compris dans [80,120[")][ksBox.currentIndex] + traducteur.emptyString
                         wrapMode: Text.WordWrap
                         font.pixelSize: styleGraphique.textSize * 0.85
                     }
