@@ -68,6 +68,7 @@ Item {
         var numbers = fwd.getDropNumbers();
         for (var d = 0; d < numbers.length; ++d) fwdMultiDropsModel.append({
             "label": qsTr("chute ") + numbers[d],
+            "drop": numbers[d],
             "index": numbers[d],
             "ticked": true
         })
@@ -300,9 +301,13 @@ Item {
 
                 objectName: "modeCombo"
                 width: 45 * styleGraphique.k
-                model: [qsTr("Bassin unique") + traducteur.emptyString, qsTr("Itinéraire") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
                 onActivated: root.repaint()
+
+                model: WordList {
+                    words: [qsTr("Bassin unique") + traducteur.emptyString, qsTr("Itinéraire") + traducteur.emptyString]
+                }
+
             }
 
             Button {
@@ -455,7 +460,8 @@ Item {
 
                         CheckBox {
                             objectName: "dropBox" + index
-                            text: model.label
+                            // The drop's number, named in the language shown.
+                            text: qsTr("chute ") + model.drop + traducteur.emptyString
                             checked: model.ticked
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onToggled: fwdMultiDropsModel.setProperty(index, "ticked", checked)
@@ -576,7 +582,7 @@ Item {
 
                     Repeater {
                         // The name over its unit, so that a narrow column never breaks the unit.
-                        model: root.routeMode ? [qsTr("x") + "\n(m)", qsTr("s") + "\n(m)", qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")", qsTr("Déf. moyenne") + "\n(" + rc_win.deflexionUnit + ")"] : [qsTr("x") + "\n(m)", qsTr("s") + "\n(m)", qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")"]
+                        model: root.routeMode ? [qsTr("x") + "\n(m)" + traducteur.emptyString, qsTr("s") + "\n(m)" + traducteur.emptyString, qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")" + traducteur.emptyString, qsTr("Déf. moyenne") + "\n(" + rc_win.deflexionUnit + ")" + traducteur.emptyString] : [qsTr("x") + "\n(m)" + traducteur.emptyString, qsTr("s") + "\n(m)" + traducteur.emptyString, qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")" + traducteur.emptyString]
 
                         Label {
                             objectName: "mheader" + index

@@ -27,7 +27,7 @@ Item {
     property bool pcrDropped: false
     property bool admDropped: false
     readonly property int swipeTime: 250
-    readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("PCR"), qsTr("Admissibilité")]
+    readonly property var pageNames: [qsTr("Structure") + traducteur.emptyString, qsTr("Trafic") + traducteur.emptyString, qsTr("PCR") + traducteur.emptyString, qsTr("Admissibilité") + traducteur.emptyString]
 
     signal structureChanged()
 

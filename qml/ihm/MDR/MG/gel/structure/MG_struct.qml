@@ -22,7 +22,7 @@ Item {
     readonly property real categoryWidth: Math.max(1.3 * cell, categoryNames.advanceWidth + 56)
     readonly property real cell: Math.max(11 * styleGraphique.k, Math.min(styleGraphique.intTableCelLrg * 0.7, (tableWidth - libraryWidth - Math.max(0, categoryNames.advanceWidth + 56 - 1.3 * 11 * styleGraphique.k)) / 6.3))
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
-    readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
+    readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)") + traducteur.emptyString, qsTr("Fichiers data (*.dat)") + traducteur.emptyString, qsTr("Fichiers Texte (*.txt)") + traducteur.emptyString, qsTr("Tous les fichiers (*)") + traducteur.emptyString]
 
     // Coupled, the new structure is the road side's too: the one the user built there would be lost, so the user is
     // asked first.
