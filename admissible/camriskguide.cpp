@@ -229,7 +229,7 @@ QStringList CamRiskGuide::items(const QString &key) const
             return vrsLanes();
         if (key == QLatin1String("material"))
             return list({QT_TRANSLATE_NOOP("CamRiskGuide", "Matériaux bitumineux"),
-                         QT_TRANSLATE_NOOP("CamRiskGuide", "Matériaux hyrauliques et bétons"),
+                         QT_TRANSLATE_NOOP("CamRiskGuide", "Matériaux hydrauliques et bétons"),
                          QT_TRANSLATE_NOOP("CamRiskGuide", "Fondation des structures mixtes")});
         if (key == QLatin1String("classtrafic"))
             return tcClasses(m_voie == 0);
@@ -301,7 +301,7 @@ QVariantList CamRiskGuide::selectors() const
 QString CamRiskGuide::note() const
 {
     if (m_norme == 2 && !items("classtrafic").isEmpty())
-        return QStringLiteral(QT_TRANSLATE_NOOP("CamRiskGuide", "*: en milions de PL "));
+        return QStringLiteral(QT_TRANSLATE_NOOP("CamRiskGuide", "*: en millions de PL "));
     if (m_mode == Cam && m_norme == 3 && m_type == 1)
         return QStringLiteral(QT_TRANSLATE_NOOP("CamRiskGuide", "*: sauf structures mixtes et inverses"));
     return {};

@@ -37,6 +37,11 @@ QString AeroScreens::pcrID(double pcr, const QString &categorie)
     return text + QStringLiteral(" F/") + categorie + QStringLiteral("/W/T");
 }
 
+bool AeroScreens::isRating(double pcr)
+{
+    return !pcrID(pcr, QString()).startsWith(QLatin1String("XXX"));
+}
+
 QString AeroScreens::rserLabel(double rser, bool searched, bool verifStatique)
 {
     if (verifStatique)

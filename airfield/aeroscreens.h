@@ -23,6 +23,9 @@ public:
 
     // "62 F/B/W/T"; a PCR that rounds to 0, or a negative one (no rating), reads "XXX".
     Q_INVOKABLE static QString pcrID(double pcr, const QString &categorie);
+    // Whether a PCR is a rating that pcrID writes as a number: the rest ("XXX") leaves nothing to judge an admissible
+    // traffic against.
+    Q_INVOKABLE static bool isRating(double pcr);
     // "RseR = 15.86 t", "RseR < 10 t", "RseR > 25 t"; empty with the static check.
     Q_INVOKABLE static QString rserLabel(double rser, bool searched, bool verifStatique);
     // A remaining life with one decimal and its unit, " an" up to 1 year, " ans" above; "-" for none (negative).

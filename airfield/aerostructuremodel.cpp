@@ -140,7 +140,9 @@ void AeroStructureModel::renewStaticCopy()
         return;
     copy->copyMStructStatique(design);
     copy->setIsRigidBedrock(design->getIsRigidBedrock());
-    refresh(copy);
+    // The copy holds the design structure's values as the page's rules left them, those the user typed included: only
+    // what the check itself changes is set here, so that it computes with the values the page shows.
+    criteriaByPosition(copy);
 }
 
 bool AeroStructureModel::modeDim() const

@@ -103,10 +103,10 @@ bool ProjetAero::exportDetailResultPoint(const QList<int> &avion, const QList<do
         return false;
     const QString sep(m_sepColonnes);
     QTextStream &out = f.out();
-    out << '\n' << "# " << tr("Resultats détaillés en un point") << '\n';
+    out << '\n' << "# " << tr("Résultats détaillés en un point") << '\n';
     out << "# " << stamp() << '\n';
     out << tr("avion ") << sep << " x " << sep << " y " << sep << tr(" couche ") << sep << " z " << sep
-        << tr(" resultat ") << sep << tr(" valeur ") << sep << '\n';
+        << tr(" résultat ") << sep << tr(" valeur ") << sep << '\n';
     const Structure *s = m_structures.value(0);
     for (int i = 0; i < n; ++i) {
         const QList<double> values =
@@ -131,7 +131,7 @@ bool ProjetAero::exportDetailResultLine(const QString &abscisse, const QString &
         return false;
     const int code = key.at(1).toInt();
     QTextStream &out = f.out();
-    out << '\n' << "# " << tr("Resultats détaillés suivant une ligne") << '\n';
+    out << '\n' << "# " << tr("Résultats détaillés suivant une ligne") << '\n';
     out << "# " << stamp() << '\n';
     out << "# " << tr("Direction : ") << (code == 0 ? " X " : code == 1 ? " Y " : " Z ") << '\n';
     const char *names[3][2] = {{"# Y : ", "# Z : "}, {"# X : ", "# Z : "}, {"# X : ", "# Y : "}};
@@ -173,10 +173,10 @@ bool ProjetAero::exportDetailResultPlan()
     const QString result = key.mid(4).join(QLatin1Char('/'));
     const QString sep(m_sepColonnes);
     QTextStream &out = f.out();
-    out << '\n' << "# " << tr("Resultats détaillés suivant un plan") << '\n';
+    out << '\n' << "# " << tr("Résultats détaillés suivant un plan") << '\n';
     out << "# " << stamp() << '\n';
     out << tr("# Avion : ") << libelleAvion(key.at(0).toInt()) << '\n';
-    out << tr("# Resultat : ") << result << '\n';
+    out << tr("# Résultat : ") << result << '\n';
     out << "# " << tr("Direction : ") << (code == 0 ? " XY " : code == 1 ? " XZ " : " YZ ") << '\n';
     if (code == 0) {
         out << "# Z : " << key.at(2) << '\n';

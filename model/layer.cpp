@@ -113,25 +113,30 @@ void Layer::setAVStdRoad(AVStdRoad *av)
 {
     if (!av || !m_avStdRoad || av == m_avStdRoad)
         return;
-    m_avStdRoad->setDblCAM(av->getDblCAM());
-    m_avStdRoad->setDblR(av->getDblR());
-    m_avStdRoad->setDblNE(av->getDblNE());
-    m_avStdRoad->setDblEpsi6(av->getDblEpsi6());
-    m_avStdRoad->setDblSigma6(av->getDblSigma6());
-    m_avStdRoad->setDblMUnB(av->getDblMUnB());
-    m_avStdRoad->setDblEDD(av->getDblEDD());
-    m_avStdRoad->setDblETF(av->getDblETF());
-    m_avStdRoad->setHs(av->getHs());
-    m_avStdRoad->setRF(av->getRF());
-    m_avStdRoad->setDblSh(av->getDblSh());
-    m_avStdRoad->setDblSn(av->getDblSn());
-    m_avStdRoad->setDblKr(av->getDblKr());
-    m_avStdRoad->setDblKc(av->getDblKc());
-    m_avStdRoad->setDblKs(av->getDblKs());
-    m_avStdRoad->setDblKd(av->getDblKd());
-    m_avStdRoad->setDblA(av->getDblA());
-    m_avStdRoad->setDblb(av->getDblb());
-    m_avStdRoad->setBoxChecked(av->getBoxChecked());
+    copyAdmissible(*av, *m_avStdRoad);
+}
+
+void Layer::copyAdmissible(const AVStdRoad &from, AVStdRoad &to)
+{
+    to.setDblCAM(from.getDblCAM());
+    to.setDblR(from.getDblR());
+    to.setDblNE(from.getDblNE());
+    to.setDblEpsi6(from.getDblEpsi6());
+    to.setDblSigma6(from.getDblSigma6());
+    to.setDblMUnB(from.getDblMUnB());
+    to.setDblEDD(from.getDblEDD());
+    to.setDblETF(from.getDblETF());
+    to.setHs(from.getHs());
+    to.setRF(from.getRF());
+    to.setDblSh(from.getDblSh());
+    to.setDblSn(from.getDblSn());
+    to.setDblKr(from.getDblKr());
+    to.setDblKc(from.getDblKc());
+    to.setDblKs(from.getDblKs());
+    to.setDblKd(from.getDblKd());
+    to.setDblA(from.getDblA());
+    to.setDblb(from.getDblb());
+    to.setBoxChecked(from.getBoxChecked());
 }
 
 void Layer::followLibraries()

@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void initBibMat() { m_bibMat = nullptr; }
     // Copies the admissible-value inputs of av into the layer's own record (not the criterion, Pl or the results).
     Q_INVOKABLE void setAVStdRoad(AVStdRoad *av);
+    // The values of an admissible-value record, its criterion aside.
+    static void copyAdmissible(const AVStdRoad &from, AVStdRoad &to);
 
     MaterialDB *materialDB() const { return m_materialDB; }
 

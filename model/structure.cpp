@@ -9,6 +9,8 @@
 #include "modelcodes.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 const QString FREE_LIBRARY = QStringLiteral("Autre");
@@ -460,12 +462,26 @@ void Structure::copyMStructBP1(Structure *source)
 }
 
 // The static-check copy of an airfield structure: the top three layers, unless unbound, become a free 800 MPa
-// layer.
+// layer. Every layer keeps the admissible values, the plane and the reference-wheel class of the layer it copies: the
+// check computes each criterion with the values the user gave it, as the page shows them.
 void Structure::copyMStructStatique(Structure *source)
 {
     if (!source)
         return;
     const QList<LayerValues> values = snapshot(source);
+    // Held apart from the source, which may be this very structure.
+    std::vector<std::unique_ptr<AVStdRoad>> admissible;
+    QList<int> planes;
+    QList<int> kcClasses;
+    for (int i = 0; i < source->getLayerNb(); ++i) {
+        const Layer *l = source->getLayer(i);
+        auto held = std::make_unique<AVStdRoad>();
+        if (l->getAVStdRoad())
+            Layer::copyAdmissible(*l->getAVStdRoad(), *held);
+        admissible.push_back(std::move(held));
+        planes << l->getCalcPlan();
+        kcClasses << l->getCritKcRseR();
+    }
     const int zpf = getIndexLayerZpf();
     clearLayers();
     for (int i = 0; i < values.size(); ++i) {
@@ -479,6 +495,11 @@ void Structure::copyMStructStatique(Structure *source)
         }
         addLayer(v.epaisseur, v.module, v.nu, v.bibNum, v.bibName, v.matNum, v.materiau, v.matType, v.temperature,
                  v.frequence, v.interface, v.critere);
+        Layer *copy = m_layers.last();
+        if (copy->getAVStdRoad())
+            Layer::copyAdmissible(*admissible.at(size_t(i)), *copy->getAVStdRoad());
+        copy->setCalcPlan(planes.at(i));
+        copy->setCritKcRseR(kcClasses.at(i));
     }
     setIndexLayerZpf(zpf);
     printStruct();

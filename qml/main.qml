@@ -29,6 +29,22 @@ ApplicationWindow {
         return page !== null && page.unsavedChanges();
     }
 
+    // The size the window takes from the size kept in millimetres, the zoom and the room its screen leaves it, in
+    // whole pixels: a size kept from the window's own comes back the same, not a pixel short of it.
+    function fittedWidth() {
+        return Math.round(Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, fit.roomWidth));
+    }
+
+    function fittedHeight() {
+        return Math.round(Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, fit.roomHeight));
+    }
+
+    // While a change of screen density settles, the window follows the zoom and its room, and those sizes are not
+    // kept; a size that is none of them is the user's, who resized the window meanwhile, and is kept.
+    function isUsersSize(size, fitted) {
+        return Math.abs(size - fitted) >= 1;
+    }
+
     function changeColorTheme(i) {
         if (i < 0 || i > 3)
             return ;
@@ -172,8 +188,8 @@ ApplicationWindow {
     title: "VOREL-MIRT " + myVersion.version_windowTitle
     // Never larger than the screen can show with the window's frame, whatever the zoom: a window past the screen
     // hides its own footer.
-    width: Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, fit.roomWidth)
-    height: Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, fit.roomHeight)
+    width: fittedWidth()
+    height: fittedHeight()
     minimumWidth: Math.min(styleGraphique.intMinWdwLrg * styleGraphique.k, fit.roomWidth)
     // As high as the window the zoom confirmation shrinks to: a quarter of it leaves no page usable.
     minimumHeight: Math.min(styleGraphique.intMinWdwHtr * styleGraphique.k, fit.roomHeight)
@@ -187,12 +203,12 @@ ApplicationWindow {
         k2 = k1;
     }
     onWidthChanged: {
-        if (!chgmtResol && styleGraphique.k > 0)
+        if (styleGraphique.k > 0 && (!chgmtResol || window.isUsersSize(width, fittedWidth())))
             styleGraphique.reaWdwLrg = width / styleGraphique.k;
 
     }
     onHeightChanged: {
-        if (!chgmtResol && styleGraphique.k > 0)
+        if (styleGraphique.k > 0 && (!chgmtResol || window.isUsersSize(height, fittedHeight())))
             styleGraphique.reaWdwHtr = height / styleGraphique.k;
 
     }
@@ -529,8 +545,8 @@ ApplicationWindow {
         repeat: true
         onTriggered: {
             if (chgmtResol) {
-                window.height = Math.min(styleGraphique.reaWdwHtr * styleGraphique.k, fit.roomHeight);
-                window.width = Math.min(styleGraphique.reaWdwLrg * styleGraphique.k, fit.roomWidth);
+                window.height = window.fittedHeight();
+                window.width = window.fittedWidth();
                 chgmtResol = false;
             } else {
                 timer.stop();

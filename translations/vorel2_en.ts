@@ -2994,7 +2994,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         </message>
         <message>
             <location filename="../admissible/camriskguide.cpp" line="232" />
-            <source>Matériaux hyrauliques et bétons</source>
+            <source>Matériaux hydrauliques et bétons</source>
             <translation>Hydraulic materials and concretes</translation>
         </message>
         <message>
@@ -3059,7 +3059,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         </message>
         <message>
             <location filename="../admissible/camriskguide.cpp" line="304" />
-            <source>*: en milions de PL </source>
+            <source>*: en millions de PL </source>
             <translation>*: in millions of HVs </translation>
         </message>
         <message>
@@ -4964,7 +4964,7 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="208" />
-            <source>Taux d'acroissement arithmétique </source>
+            <source>Taux d'accroissement arithmétique </source>
             <translation>Arithmetic growth rate </translation>
         </message>
         <message>
@@ -5111,7 +5111,7 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/va/va_ext.qml" line="408" />
-            <source>Ks : E(MPa) sousjacent 
+            <source>Ks : E(MPa) sous-jacent 
 </source>
             <translation>Ks: underlying E(MPa) 
 </translation>
@@ -5598,12 +5598,12 @@ please check the fields</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="494" />
-            <source>Avertissment</source>
+            <source>Avertissement</source>
             <translation>Warning</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MRExp/mech/vehicule/MMExp_vehicule.qml" line="495" />
-            <source>Êtes-vous sur de vouloir supprimer le véhicule </source>
+            <source>Êtes-vous sûr de vouloir supprimer le véhicule </source>
             <translation>Are you sure you want to delete the vehicle </translation>
         </message>
         <message>
@@ -6076,12 +6076,12 @@ the history</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_mesure.qml" line="342" />
-            <source>Deflexions normalisées</source>
+            <source>Déflexions normalisées</source>
             <translation>Normalised deflections</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MRC/RC_mesure.qml" line="352" />
-            <source>Déflexions moyennes calculées avec la force réseignée dans l'onglet </source>
+            <source>Déflexions moyennes calculées avec la force renseignée dans l'onglet </source>
             <translation>Mean deflections computed with the force entered in the tab </translation>
         </message>
         <message>
@@ -11129,7 +11129,7 @@ library</translation>
         </message>
         <message>
             <location filename="../airfield/projetaeroexports.cpp" line="1" />
-            <source> resultat </source>
+            <source> résultat </source>
             <translation> result </translation>
         </message>
         <message>
@@ -11149,7 +11149,7 @@ library</translation>
         </message>
         <message>
             <location filename="../airfield/projetaeroexports.cpp" line="1" />
-            <source># Resultat : </source>
+            <source># Résultat : </source>
             <translation># Result: </translation>
         </message>
         <message>
@@ -11214,17 +11214,17 @@ library</translation>
         </message>
         <message>
             <location filename="../airfield/projetaeroexports.cpp" line="1" />
-            <source>Resultats détaillés en un point</source>
+            <source>Résultats détaillés en un point</source>
             <translation>Detailed results at a point</translation>
         </message>
         <message>
             <location filename="../airfield/projetaeroexports.cpp" line="1" />
-            <source>Resultats détaillés suivant un plan</source>
+            <source>Résultats détaillés suivant un plan</source>
             <translation>Detailed results over a plane</translation>
         </message>
         <message>
             <location filename="../airfield/projetaeroexports.cpp" line="1" />
-            <source>Resultats détaillés suivant une ligne</source>
+            <source>Résultats détaillés suivant une ligne</source>
             <translation>Detailed results along a line</translation>
         </message>
         <message>
@@ -12218,7 +12218,7 @@ library</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/starter/MA_starter.qml" line="143" />
-            <source>Dimensionnement d'une chaussée souple neuve selon la méthode rationelle de dimensionnement</source>
+            <source>Dimensionnement d'une chaussée souple neuve selon la méthode rationnelle de dimensionnement</source>
             <translation>Design of a new flexible pavement by the rational design method</translation>
         </message>
         <message>

@@ -592,6 +592,93 @@ private slots:
         QCOMPARE(firstDifference(d.values(), back->values()), QString());
     }
 
+    // With the static check on, the page shows the check's copy of the structure and the calculation computes on it:
+    // the copy holds the values the user gave the design structure, typed before the check or while it is on, and a
+    // project saved with the check on computes the same once read back. The lower granular layer is checked in
+    // vertical strain on its lower plane with a typed A: the damage law N = (A / εz)^(1 / 0.222) makes the damage on
+    // that plane go as A^(-1 / 0.222), so two values of A typed give two damages in that ratio exactly.
+    void staticCheckComputesTheValuesShown_data()
+    {
+        QTest::addColumn<bool>("typedWithTheCheckOn");
+        QTest::newRow("typed before the check") << false;
+        QTest::newRow("typed with the check on") << true;
+    }
+
+    void staticCheckComputesTheValuesShown()
+    {
+        QFETCH(bool, typedWithTheCheckOn);
+        const int row = 3;
+        // The damage on the layer's lower plane, computed as the damage page does with the check on.
+        const auto damage = [](Desk &desk) {
+            ProjetAero *p = desk.project.get();
+            if (!p->missingAdmissibleValues().isEmpty())
+                return -1.0;
+            const QList<CalculGrille::CalculatedPlane> planes = CalculGrille::calculatedPlanes(p->getStructure(0));
+            int index = -1;
+            for (int k = 0; k < planes.size(); ++k)
+                index = planes.at(k).plane == 2 * row + 1 ? k : index;
+            if (index < 0)
+                return -2.0;
+            p->createCalculsGrille();
+            CalculGrille *g = p->getCalculGrille();
+            for (int a = 0; a < p->getNbAvions(); ++a)
+                g->calculateDomAvionElem(a);
+            g->calculateDomCumElem();
+            return g->getDommCumMax(true, index);
+        };
+        QList<double> damages;
+        QList<double> readBack;
+        for (const double a : {12000.0, 16000.0}) {
+            Desk d(&m_materials, Mode::Verification, m_library);
+            d.create();
+            QCOMPARE(d.layer(row)->getMatType(), QStringLiteral("gntSo"));
+            d.model.setCritere(row, 3);
+            d.model.setCalcPlan(row, 1);
+            // A Kr typed too, which the check's law does not read, and which the page shows all the same.
+            const auto typeValues = [&] {
+                d.model.setAdmissible(row, "A", a);
+                d.model.setAdmissible(row, "Kr", 0.6143);
+            };
+            if (!typedWithTheCheckOn)
+                typeValues();
+            d.play(Action::of(Action::StaticCheck, 1));
+            if (typedWithTheCheckOn)
+                typeValues();
+            QVERIFY(d.project->getVerifStatique());
+            // What the page shows of every layer the check keeps as it is: the values of the design structure.
+            const QVariantList shown = d.model.layers();
+            for (int i = 3; i < d.rows(); ++i) {
+                const QVariantMap r = shown.at(i).toMap();
+                QCOMPARE(r.value("calcPlan").toInt(), d.layer(i)->getCalcPlan());
+                if (i == d.rows() - 1)
+                    continue; // the platform takes the check's own constant
+                for (const QString &key : AeroOwnValues::keys()) {
+                    if (key == "Sh")
+                        continue; // shown rounded to the millimetre
+                    QCOMPARE_NEAR(r.value(key).toDouble(), d.held(i, key), 1e-12 * std::fabs(d.held(i, key)),
+                                  qPrintable(QString("row %1 %2 as the design structure holds it").arg(i).arg(key)));
+                }
+            }
+            QCOMPARE_NEAR(shown.at(row).toMap().value("A").toDouble(), a, 0.0, "the A typed, shown");
+            QCOMPARE_NEAR(shown.at(row).toMap().value("Kr").toDouble(), 0.6143, 0.0, "the Kr typed, shown");
+            QCOMPARE(shown.at(row).toMap().value("critere").toInt(), 3);
+            QCOMPARE(shown.at(row).toMap().value("calcPlan").toInt(), 1);
+            const double live = damage(d);
+            QVERIFY2(live > 0.0,
+                     qPrintable(QString("a damage on the lower plane of layer %1: %2").arg(row + 1).arg(live)));
+            damages << live;
+            // Saved with the check on and read back, the project shows and computes with the A typed.
+            auto back = reopen(d, save(d, QString("statique%1.zasp").arg(a)));
+            QVERIFY(back);
+            QVERIFY(back->project->getVerifStatique());
+            QCOMPARE_NEAR(back->model.layers().at(row).toMap().value("A").toDouble(), a, 0.0, "the A typed, read back");
+            readBack << damage(*back);
+        }
+        const double ratio = std::pow(16000.0 / 12000.0, 1.0 / 0.222);
+        QCOMPARE_NEAR(damages.at(0) / damages.at(1), ratio, 1e-9 * ratio, "the strains are the same: only A differs");
+        QCOMPARE_NEAR(readBack.at(0) / readBack.at(1), ratio, 1e-9 * ratio, "read back: only A differs");
+    }
+
     void kcRseRBox_data()
     {
         QTest::addColumn<QString>("material");

@@ -56,24 +56,30 @@ private slots:
         QTest::addColumn<double>("pcr");
         QTest::addColumn<QString>("categorie");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("rating");
         QTest::newRow("zero") << 0.0 << "B"
-                              << "XXX F/B/W/T";
+                              << "XXX F/B/W/T" << false;
         QTest::newRow("rounds to zero") << 0.4 << "D"
-                                        << "XXX F/D/W/T";
+                                        << "XXX F/D/W/T" << false;
+        QTest::newRow("no rating possible") << -1.0 << "C"
+                                            << "XXX F/C/W/T" << false;
         QTest::newRow("57.6 on C") << 57.6 << "C"
-                                   << "58 F/C/W/T";
+                                   << "58 F/C/W/T" << true;
         QTest::newRow("62.4 on B") << 62.4 << "B"
-                                   << "62 F/B/W/T";
+                                   << "62 F/B/W/T" << true;
         QTest::newRow("not a number") << qQNaN() << "A"
-                                      << "XXX F/A/W/T";
+                                      << "XXX F/A/W/T" << false;
     }
 
+    // The code shown, and whether it is a rating that an admissible traffic can be judged against.
     void pcrID()
     {
         QFETCH(double, pcr);
         QFETCH(QString, categorie);
         QFETCH(QString, expected);
+        QFETCH(bool, rating);
         QCOMPARE(AeroScreens::pcrID(pcr, categorie), expected);
+        QCOMPARE(AeroScreens::isRating(pcr), rating);
     }
 
     void rserLabel_data()

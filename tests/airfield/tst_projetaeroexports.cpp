@@ -175,8 +175,8 @@ void TestProjetAeroExports::lineExport()
     QVERIFY(p->exportDetailResultLine("x (m)", "EpsT"));
     const QStringList lines = linesOf(m_dir.filePath("results.txt"));
     // Two blocks, each opening with an empty line.
-    QCOMPARE(lines.count(QStringLiteral("# Resultats détaillés suivant une ligne")), 2);
-    const int at = lines.indexOf(QStringLiteral("# Resultats détaillés suivant une ligne"));
+    QCOMPARE(lines.count(QStringLiteral("# Résultats détaillés suivant une ligne")), 2);
+    const int at = lines.indexOf(QStringLiteral("# Résultats détaillés suivant une ligne"));
     QCOMPARE(lines.at(at - 1), QString());
     QCOMPARE(lines.at(at + 2), QStringLiteral("# Direction :  X "));
     QCOMPARE(lines.at(at + 3), QStringLiteral("# Y : 1.5"));
@@ -199,10 +199,10 @@ void TestProjetAeroExports::planeExport()
     plane->setPlanKey(QStringLiteral("0/1/0.75/2/EpsZ"));
     QVERIFY(p->exportDetailResultPlan());
     const QStringList lines = linesOf(m_dir.filePath("results.txt"));
-    const int at = lines.indexOf(QStringLiteral("# Resultats détaillés suivant un plan"));
+    const int at = lines.indexOf(QStringLiteral("# Résultats détaillés suivant un plan"));
     QVERIFY(at > 0);
     QVERIFY(lines.at(at + 2).startsWith(QStringLiteral("# Avion : 0- ")));
-    QCOMPARE(lines.at(at + 3), QStringLiteral("# Resultat : EpsZ"));
+    QCOMPARE(lines.at(at + 3), QStringLiteral("# Résultat : EpsZ"));
     QCOMPARE(lines.at(at + 4), QStringLiteral("# Direction :  XZ "));
     QCOMPARE(lines.at(at + 5), QStringLiteral("# Y : 0.75"));
     QCOMPARE(lines.at(at + 6), QStringLiteral("X;Z;EpsZ"));
@@ -279,7 +279,7 @@ void TestProjetAeroExports::damageAndPointExports()
 
     QVERIFY(withKernel->exportDetailResultPoint({0}, {0.0}, {0.25}, {couche}, {0.05}, {2}, {"EpsT"}));
     lines = linesOf(m_dir.filePath("results.txt"));
-    const int point = lines.indexOf(QStringLiteral("# Resultats détaillés en un point"));
+    const int point = lines.indexOf(QStringLiteral("# Résultats détaillés en un point"));
     QVERIFY(point > at);
     const double value = g->calculatePoint2(0, 0.0, 0.25, 0.05, couche).value(2);
     QCOMPARE(lines.at(point + 3), withKernel->libelleAvion(0) + ";0,000;0,250;" + QString::number(couche + 1) + "- " +

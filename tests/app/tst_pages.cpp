@@ -161,6 +161,14 @@ public:
         return window && window->screen() ? window->screen()->availableGeometry() : QRect();
     }
 
+    // The window resized as the window system resizes it when the user drags its border: through the platform, the
+    // bindings of the window's size left in place.
+    Q_INVOKABLE void resizeWindow(QWindow *window, int width, int height) const
+    {
+        if (window)
+            window->resize(width, height);
+    }
+
     // Asks the window of an item for a frame: a window with nothing changed draws none, and a test that waits for
     // the next frame would wait out its time. False when the item is in no window.
     Q_INVOKABLE bool requestFrame(QQuickItem *item) const

@@ -189,7 +189,7 @@ const QMap<QString, TextWriter> &writers()
               a->get2DDataLine()->ajouterFonction(QStringLiteral("0/0/1.5/0.24/1"), {0.0, 1.0}, {12.25, -3.5});
               return a->exportDetailResultLine(QStringLiteral("x (m)"), QStringLiteral("εT (µ)"));
           },
-          {QStringLiteral("# Resultats détaillés suivant une ligne"), QStringLiteral("# Ordonné : εT (µ)")}}},
+          {QStringLiteral("# Résultats détaillés suivant une ligne"), QStringLiteral("# Ordonné : εT (µ)")}}},
         {"user-material export",
          {named("materiaux.txt"),
           [](Session &s, const QString &p) {

@@ -29,6 +29,9 @@ Canvas {
     }
 
     onCurvesChanged: requestPaint()
+    // The axis names are written when the graph is drawn: one changed (another language) draws it again.
+    onXLabelChanged: requestPaint()
+    onYLabelChanged: requestPaint()
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()
     onPaint: {

@@ -111,8 +111,14 @@ Rectangle {
 
                 objectName: "settingMethode"
                 Layout.preferredWidth: 70 * styleGraphique.k
-                model: [qsTr("Classique") + traducteur.emptyString, qsTr("Pics") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
+                // The grids of the other method: its first one.
+                onActivated: grille.currentIndex = 0
+
+                model: WordList {
+                    words: [qsTr("Classique") + traducteur.emptyString, qsTr("Pics") + traducteur.emptyString]
+                }
+
             }
 
             Label {
@@ -126,8 +132,12 @@ Rectangle {
                 objectName: "settingGrille"
                 Layout.preferredWidth: 70 * styleGraphique.k
                 enabled: methode.currentIndex === 1
-                model: methode.currentIndex === 0 ? [qsTr("Régulière") + traducteur.emptyString] : [qsTr("Rég. X / Rég. Y") + traducteur.emptyString, qsTr("Roues et entre-roues X / Rég. Y") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
+
+                model: WordList {
+                    words: methode.currentIndex === 0 ? [qsTr("Régulière") + traducteur.emptyString] : [qsTr("Rég. X / Rég. Y") + traducteur.emptyString, qsTr("Roues et entre-roues X / Rég. Y") + traducteur.emptyString]
+                }
+
             }
 
             Label {
@@ -193,8 +203,12 @@ Rectangle {
 
                 objectName: "settingNez"
                 Layout.preferredWidth: 30 * styleGraphique.k
-                model: [qsTr("Non") + traducteur.emptyString, qsTr("Oui") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
+
+                model: WordList {
+                    words: [qsTr("Non") + traducteur.emptyString, qsTr("Oui") + traducteur.emptyString]
+                }
+
             }
 
             Label {
@@ -207,8 +221,12 @@ Rectangle {
 
                 objectName: "settingRserCalc"
                 Layout.preferredWidth: 30 * styleGraphique.k
-                model: [qsTr("Non") + traducteur.emptyString, qsTr("Oui") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
+
+                model: WordList {
+                    words: [qsTr("Non") + traducteur.emptyString, qsTr("Oui") + traducteur.emptyString]
+                }
+
             }
 
             Label {
@@ -221,8 +239,12 @@ Rectangle {
 
                 objectName: "settingRserAlgo"
                 Layout.preferredWidth: 70 * styleGraphique.k
-                model: [qsTr("Avion le plus endommageant") + traducteur.emptyString, qsTr("Proportions") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
+
+                model: WordList {
+                    words: [qsTr("Avion le plus endommageant") + traducteur.emptyString, qsTr("Proportions") + traducteur.emptyString]
+                }
+
             }
 
             Label {

@@ -1,3 +1,4 @@
+import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -44,7 +45,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         title: qsTr("Charge") + traducteur.emptyString
-        buttons: [qsTr("Charger"), qsTr("Sauvegarder"), qsTr("Inclure dans\nl'historique")]
+        buttons: [qsTr("Charger") + traducteur.emptyString, qsTr("Sauvegarder") + traducteur.emptyString, qsTr("Inclure dans\nl'historique") + traducteur.emptyString]
     }
 
     Flickable {
@@ -81,9 +82,13 @@ Item {
                     objectName: "optionCombo"
                     width: 60 * styleGraphique.k
                     enabled: false
-                    model: [qsTr("Jumelage standard français") + traducteur.emptyString, qsTr("Autre jumelage") + traducteur.emptyString, qsTr("FWD") + traducteur.emptyString]
                     currentIndex: projet.getJumelage().getOptionJum()
                     font.pixelSize: styleGraphique.textSize
+
+                    model: WordList {
+                        words: [qsTr("Jumelage standard français") + traducteur.emptyString, qsTr("Autre jumelage") + traducteur.emptyString, qsTr("FWD") + traducteur.emptyString]
+                    }
+
                 }
 
             }
@@ -105,15 +110,15 @@ Item {
                     Repeater {
                         model: [{
                             "name": "radius",
-                            "label": qsTr("rayon R (m) ="),
+                            "label": qsTr("rayon R (m) =") + traducteur.emptyString,
                             "field": RoadLoadForm.Radius
                         }, {
                             "name": "pressure",
-                            "label": qsTr("pression (MPa) ="),
+                            "label": qsTr("pression (MPa) =") + traducteur.emptyString,
                             "field": RoadLoadForm.Pressure
                         }, {
                             "name": "weight",
-                            "label": qsTr("poids (kN) ="),
+                            "label": qsTr("poids (kN) =") + traducteur.emptyString,
                             "field": RoadLoadForm.Weight
                         }]
 

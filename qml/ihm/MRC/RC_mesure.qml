@@ -68,6 +68,7 @@ Item {
         var numbers = fwd.getDropNumbers();
         for (var d = 0; d < numbers.length; ++d) fwdMultiDropsModel.append({
             "label": qsTr("chute ") + numbers[d],
+            "drop": numbers[d],
             "index": numbers[d],
             "ticked": true
         })
@@ -300,9 +301,13 @@ Item {
 
                 objectName: "modeCombo"
                 width: 45 * styleGraphique.k
-                model: [qsTr("Bassin unique") + traducteur.emptyString, qsTr("Itinéraire") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
                 onActivated: root.repaint()
+
+                model: WordList {
+                    words: [qsTr("Bassin unique") + traducteur.emptyString, qsTr("Itinéraire") + traducteur.emptyString]
+                }
+
             }
 
             Button {
@@ -455,7 +460,8 @@ Item {
 
                         CheckBox {
                             objectName: "dropBox" + index
-                            text: model.label
+                            // The drop's number, named in the language shown.
+                            text: qsTr("chute ") + model.drop + traducteur.emptyString
                             checked: model.ticked
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             onToggled: fwdMultiDropsModel.setProperty(index, "ticked", checked)
@@ -496,7 +502,7 @@ Item {
                 CheckBox {
                     objectName: "normalisedBox"
                     checked: rc_win.mesuresNormalises
-                    text: qsTr("Deflexions normalisées") + traducteur.emptyString
+                    text: qsTr("Déflexions normalisées") + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                     onToggled: root.setNormalised(checked)
                 }
@@ -506,7 +512,7 @@ Item {
                     visible: root.afterImport && root.routeMode && !rc_win.mesuresNormalises
                     width: root.usable
                     wrapMode: Text.WordWrap
-                    text: qsTr("Déflexions moyennes calculées avec la force réseignée dans l'onglet ") + "\"" + qsTr("Charge") + "\"" + traducteur.emptyString
+                    text: qsTr("Déflexions moyennes calculées avec la force renseignée dans l'onglet ") + "\"" + qsTr("Charge") + "\"" + traducteur.emptyString
                     font.pixelSize: 0.7 * styleGraphique.intBodyTxtSize
                 }
 
@@ -576,7 +582,7 @@ Item {
 
                     Repeater {
                         // The name over its unit, so that a narrow column never breaks the unit.
-                        model: root.routeMode ? [qsTr("x") + "\n(m)", qsTr("s") + "\n(m)", qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")", qsTr("Déf. moyenne") + "\n(" + rc_win.deflexionUnit + ")"] : [qsTr("x") + "\n(m)", qsTr("s") + "\n(m)", qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")"]
+                        model: root.routeMode ? [qsTr("x") + "\n(m)" + traducteur.emptyString, qsTr("s") + "\n(m)" + traducteur.emptyString, qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")" + traducteur.emptyString, qsTr("Déf. moyenne") + "\n(" + rc_win.deflexionUnit + ")" + traducteur.emptyString] : [qsTr("x") + "\n(m)" + traducteur.emptyString, qsTr("s") + "\n(m)" + traducteur.emptyString, qsTr("Déflexion") + "\n(" + rc_win.deflexionUnit + ")" + traducteur.emptyString]
 
                         Label {
                             objectName: "mheader" + index
@@ -650,7 +656,9 @@ Item {
                             width: root.cell
                             enabled: !root.routeMode
                             from: 0
-                            to: 9.99999e+07
+                            // 99 999.999 µm in thousandths, written as an expression: the formatter rounds a literal
+                            // of more than six digits.
+                            to: 1e+08 - 1
                             stepSize: 1000
                             factor: 1000
                             decimals: 3
@@ -668,7 +676,7 @@ Item {
                             width: root.cell
                             enabled: false
                             from: 0
-                            to: 9.99999e+07
+                            to: 1e+08 - 1
                             factor: 1000
                             decimals: 3
                             value: Math.round(model.deflexionMoyenne * 1000)

@@ -58,6 +58,9 @@ Canvas {
     }
 
     onSeriesChanged: requestPaint()
+    // The titles are written when the graph is drawn: one changed (another unit, another language) draws it again.
+    onXTitleChanged: requestPaint()
+    onYTitleChanged: requestPaint()
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()
     onPaint: {

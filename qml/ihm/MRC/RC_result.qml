@@ -1,3 +1,4 @@
+import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -268,13 +269,17 @@ Item {
 
                 objectName: "viewCombo"
                 Layout.preferredWidth: 50 * styleGraphique.k
-                model: [qsTr("Bassins de déflexion") + traducteur.emptyString, qsTr("Graphe") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: {
                     if (index === 1)
                         root.redrawResults();
 
                 }
+
+                model: WordList {
+                    words: [qsTr("Bassins de déflexion") + traducteur.emptyString, qsTr("Graphe") + traducteur.emptyString]
+                }
+
             }
 
             Item {
@@ -426,8 +431,12 @@ Item {
 
                         objectName: "gapCombo"
                         width: 1.7 * styleGraphique.intTableCelLrg
-                        model: [qsTr("Ecart (somme simple)") + traducteur.emptyString, qsTr("Ecart moyen") + traducteur.emptyString, qsTr("Ecart (somme des carrés)") + traducteur.emptyString, qsTr("Ecart moyen quadratique") + traducteur.emptyString]
                         font.pixelSize: styleGraphique.intBodyTxtSize
+
+                        model: WordList {
+                            words: [qsTr("Ecart (somme simple)") + traducteur.emptyString, qsTr("Ecart moyen") + traducteur.emptyString, qsTr("Ecart (somme des carrés)") + traducteur.emptyString, qsTr("Ecart moyen quadratique") + traducteur.emptyString]
+                        }
+
                     }
 
                     // No gap without a combination shown: a grid refused leaves none.
@@ -665,7 +674,8 @@ Item {
                         model: gridDrawnFunctions
 
                         Label {
-                            text: model.iName + traducteur.emptyString
+                            // Named in the language shown, whichever it was drawn in.
+                            text: qsTr("Couche ") + (model.i + 1) + traducteur.emptyString
                             color: model.iColor
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
@@ -782,8 +792,12 @@ Item {
 
                         objectName: "panelContent"
                         width: parent.width - closeButton.width
-                        model: [qsTr("Abaque") + traducteur.emptyString, qsTr("Optimisation") + traducteur.emptyString]
                         font.pixelSize: styleGraphique.intBodyTxtSize
+
+                        model: WordList {
+                            words: [qsTr("Abaque") + traducteur.emptyString, qsTr("Optimisation") + traducteur.emptyString]
+                        }
+
                     }
 
                     ToolButton {
@@ -819,8 +833,12 @@ Item {
                     objectName: "typeCombo"
                     visible: root.optimisationPanel
                     width: parent.width
-                    model: [qsTr("Par couche") + traducteur.emptyString, qsTr("Multi-couches") + traducteur.emptyString]
                     font.pixelSize: styleGraphique.intBodyTxtSize
+
+                    model: WordList {
+                        words: [qsTr("Par couche") + traducteur.emptyString, qsTr("Multi-couches") + traducteur.emptyString]
+                    }
+
                 }
 
                 Label {
@@ -871,7 +889,7 @@ Item {
                     visible: root.optimisationPanel && text !== ""
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: root.messageText(rc_win.gridPosition, rc_win.gridRevision)
+                    text: root.messageText(rc_win.gridPosition, rc_win.gridRevision) + traducteur.emptyString
                     font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                 }
 

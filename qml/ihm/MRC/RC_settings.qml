@@ -1,3 +1,4 @@
+import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -31,9 +32,13 @@ Rectangle {
             objectName: "methodCombo"
             Layout.preferredWidth: 50 * styleGraphique.k
             enabled: false
-            model: [qsTr("Newton-Raphson") + traducteur.emptyString, qsTr("Calculs grille") + traducteur.emptyString]
             currentIndex: root.method
             font.pixelSize: styleGraphique.textSize
+
+            model: WordList {
+                words: [qsTr("Newton-Raphson") + traducteur.emptyString, qsTr("Calculs grille") + traducteur.emptyString]
+            }
+
         }
 
         Label {
@@ -44,10 +49,14 @@ Rectangle {
         ComboBox {
             objectName: "savedCombo"
             Layout.preferredWidth: 50 * styleGraphique.k
-            model: [qsTr("Tous") + traducteur.emptyString, qsTr("Partiel") + traducteur.emptyString]
             currentIndex: root.partial ? 1 : 0
             font.pixelSize: styleGraphique.textSize
             onActivated: root.partial = index === 1
+
+            model: WordList {
+                words: [qsTr("Tous") + traducteur.emptyString, qsTr("Partiel") + traducteur.emptyString]
+            }
+
         }
 
         Label {

@@ -7,7 +7,7 @@ Rectangle {
     id: root
 
     property string title: ""
-    property var buttons: [qsTr("Nouvelle"), qsTr("Ouvrir")]
+    property var buttons: [qsTr("Nouvelle") + traducteur.emptyString, qsTr("Ouvrir") + traducteur.emptyString]
 
     width: styleGraphique.intLeftTbLrg
     color: myColor.colPrimary

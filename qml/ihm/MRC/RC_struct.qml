@@ -125,7 +125,7 @@ Item {
                 }
 
                 Repeater {
-                    model: root.gridColumns ? [qsTr("Epaisseur") + " (m)", qsTr("Nu") + " (-)", qsTr("E0") + " (MPa)", qsTr("ΔE") + " (MPa)", qsTr("Nb inc.") + " (-)"] : [qsTr("Epaisseur") + " (m)", qsTr("Nu") + " (-)", qsTr("E0") + " (MPa)"]
+                    model: root.gridColumns ? [qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("E0") + " (MPa)" + traducteur.emptyString, qsTr("ΔE") + " (MPa)" + traducteur.emptyString, qsTr("Nb inc.") + " (-)" + traducteur.emptyString] : [qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("E0") + " (MPa)" + traducteur.emptyString]
 
                     Label {
                         width: root.cell

@@ -99,7 +99,7 @@ Item {
         drawerList.clear();
         if (opt === 0)
             drawerList.append({
-            "title": qsTr("Paramétrer")
+            "title": QT_TR_NOOP("Paramétrer")
         });
 
     }
@@ -531,7 +531,7 @@ Item {
                 ItemDelegate {
                     objectName: "drawerEntry" + index
                     width: parent.width
-                    text: model.title + traducteur.emptyString
+                    text: qsTr(model.title) + traducteur.emptyString
                     font.pixelSize: styleGraphique.textSize
                     onClicked: rc_win.openSettings()
                 }

@@ -302,13 +302,19 @@ ApplicationWindow {
                 id: librarySelector
 
                 objectName: "librarySelector"
-                width: Math.min(root.width / 2, Math.max(50 * styleGraphique.k, root.widestText(libraryFont, model, libraryFont.font) + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding))
-                model: browser.libraries.map(function(n) {
-                    return qsTranslate("MaterialLibraryBrowser", n) + traducteur.emptyString;
-                })
+                width: Math.min(root.width / 2, Math.max(50 * styleGraphique.k, root.widestText(libraryFont, libraryNames.words, libraryFont.font) + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding))
                 currentIndex: browser.library
                 font.pixelSize: styleGraphique.textSize
                 onActivated: browser.library = index
+
+                model: WordList {
+                    id: libraryNames
+
+                    words: browser.libraries.map(function(n) {
+                        return qsTranslate("MaterialLibraryBrowser", n) + traducteur.emptyString;
+                    })
+                }
+
             }
 
             Button {

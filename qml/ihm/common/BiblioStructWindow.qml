@@ -318,9 +318,13 @@ ApplicationWindow {
                 objectName: "comboPortance"
                 width: parent.width
                 height: styleGraphique.intObjHtr
-                model: [qsTr("plateforme pf2") + traducteur.emptyString, qsTr("plateforme pf3") + traducteur.emptyString, qsTr("plateforme pf4") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onCurrentIndexChanged: root.redraw()
+
+                model: WordList {
+                    words: [qsTr("plateforme pf2") + traducteur.emptyString, qsTr("plateforme pf3") + traducteur.emptyString, qsTr("plateforme pf4") + traducteur.emptyString]
+                }
+
             }
 
             Label {
@@ -343,13 +347,17 @@ ApplicationWindow {
                 objectName: "cbPhase"
                 width: parent.width
                 height: styleGraphique.intObjHtr
-                model: [qsTr("Phase 1") + traducteur.emptyString, qsTr("Phase 2") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onCurrentIndexChanged: {
                     if (!root.refilling)
                         root.afficheStructureSchema(lstvStructure.currentIndex, switchTypeVoie.currentIndex, lstvTrafic.currentIndex, comboPortance.currentIndex);
 
                 }
+
+                model: WordList {
+                    words: [qsTr("Phase 1") + traducteur.emptyString, qsTr("Phase 2") + traducteur.emptyString]
+                }
+
             }
 
             Label {

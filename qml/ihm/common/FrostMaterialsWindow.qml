@@ -12,7 +12,7 @@ ApplicationWindow {
     property int library: 2
     property int page: 0
     // Each quantity over its unit.
-    readonly property var headers: [qsTr("Statut"), qsTr("matériaux"), qsTr("ρ") + "\n(kg/m3)", qsTr("W") + "\n(%)", qsTr("λng") + "\n(W/m.°C)", qsTr("λg") + "\n(W/m.°C)"]
+    readonly property var headers: [qsTr("Statut") + traducteur.emptyString, qsTr("matériaux") + traducteur.emptyString, qsTr("ρ") + "\n(kg/m3)" + traducteur.emptyString, qsTr("W") + "\n(%)" + traducteur.emptyString, qsTr("λng") + "\n(W/m.°C)" + traducteur.emptyString, qsTr("λg") + "\n(W/m.°C)" + traducteur.emptyString]
     property alias libraryBox: libraryBox
 
     // The table of a family page and the button that shows it.
@@ -176,7 +176,7 @@ ApplicationWindow {
                             width: tablePage.columnsWidth * 0.14
                             height: 24
                             verticalAlignment: Text.AlignVCenter
-                            text: model.statut ? qsTr("User") : qsTr("System")
+                            text: (model.statut ? qsTr("User") : qsTr("System")) + traducteur.emptyString
                             font.pixelSize: 12
                             color: myColor.colForeground
 
@@ -347,7 +347,7 @@ ApplicationWindow {
             Repeater {
                 id: groupRepeater
 
-                model: [qsTr("Bitumineux"), qsTr("Traités aux liants hydrauliques"), qsTr("Béton"), qsTr("Gnt et sols")]
+                model: [qsTr("Bitumineux") + traducteur.emptyString, qsTr("Traités aux liants hydrauliques") + traducteur.emptyString, qsTr("Béton") + traducteur.emptyString, qsTr("Gnt et sols") + traducteur.emptyString]
 
                 ToolButton {
                     objectName: "frostGroup" + index

@@ -485,7 +485,7 @@ TestCase {
     function test_ksChoiceOfAStoredValue_data() {
         return [{
             "tag": "1/1.1",
-            "ks": 0.909091,
+            "ks": 1 / 1.1,
             "index": 1
         }, {
             "tag": "other",

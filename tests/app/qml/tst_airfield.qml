@@ -691,6 +691,37 @@ TestCase {
         verify(shown.text.endsWith(" = " + page.pointRows[0].value), shown.text);
     }
 
+    function test_stepBarsFollowTheLanguage_data() {
+        return [{
+            "tag": "design",
+            "choice": "btnStandard",
+            "window": "daWin",
+            "french": ["Structure", "Trafic", "Optimisation", "Dommages", "Résultats détaillés"],
+            "english": ["Structure", "Traffic", "Optimisation", "Damage", "Detailed results"]
+        }, {
+            "tag": "ACR/PCR",
+            "choice": "btnACRPCR",
+            "window": "dapWin",
+            "french": ["Structure", "Trafic", "PCR", "Admissibilité"],
+            "english": ["Structure", "Traffic", "PCR", "Admissibility"]
+        }];
+    }
+
+    // The step bar of an airfield window read in the language chosen while the window is open, and back.
+    function test_stepBarsFollowTheLanguage(data) {
+        h.openAirfieldWindow(data.choice, data.window);
+        var read = function read() {
+            var names = [];
+            for (var i = 0; i < data.french.length; ++i) names.push(h.findInPage("stepButton" + i).text.split("\n")[0])
+            return names;
+        };
+        compare(read(), data.french);
+        traducteur.selectLanguage("en");
+        compare(read(), data.english);
+        traducteur.selectLanguage("fr");
+        compare(read(), data.french);
+    }
+
     // English chosen while the design window shows its optimisation page, then its damage page: the target planes,
     // the calculated planes, the curve list and the graph's title read in English on the page shown.
     function test_planeNamesFollowTheLanguage() {
@@ -1692,7 +1723,13 @@ TestCase {
         var traffic = h.showAirfieldStep(1, "maTrafic");
         arrangeAcrRows(traffic, false);
         compareAcrRows(traffic, false, "D", "as the rows were made");
-        // The admissible traffic is edited once a PCR was computed.
+        // The admissible traffic is edited once a PCR was computed, which takes a traffic that moves.
+        for (var i = 0; i < project().getNbAvions(); ++i) {
+            var t = project().getAvion(i).getTrafic();
+            t.setMvtUnit(4);
+            t.setNbMvtU(300000);
+            t.calculerNbMvtT(10);
+        }
         computePcr();
         var admissible = h.showAirfieldStep(3, "admTrafficPage");
         arrangeAcrRows(admissible, true);

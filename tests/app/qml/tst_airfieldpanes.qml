@@ -154,10 +154,16 @@ TestCase {
 
         var page = h.showAirfieldStep(2, "pcrPcr");
         input.click(findChild(page, "pcrCalculer"));
+        // The calculation's time shows once it ends, rating or not.
         tryVerify(function() {
-            return h.page().calcWin.admEnabled;
+            return h.page().calcWin.pcrTime !== "" && !h.page().progShown;
         }, 180000, "end of the PCR");
         compare(findChild(page, "pcrValue").text.indexOf("XXX") >= 0, true);
+        // No rating, no admissibility to show: its step stays out of reach, and a click on it leaves the PCR page.
+        var admissibility = h.findInPage("stepButton3");
+        verify(!admissibility.enabled, "no admissibility without a rating");
+        mouseClick(admissibility);
+        compare(h.page().calcWin.currentPage, 2);
         var said = findChild(page, "pcrNoMovement");
         verify(said.visible, "the PCR page says the traffic has no movement");
         verify(said.text.indexOf(data.english || "Le trafic n'a aucun mouvement") === 0, said.text);

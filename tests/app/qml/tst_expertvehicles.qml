@@ -203,7 +203,8 @@ TestCase {
         tryVerify(function() {
             return q.opened;
         });
-        verify(q.message.indexOf("Véhicule 2") >= 0);
+        compare(q.title, "Avertissement");
+        compare(q.message, "Êtes-vous sûr de vouloir supprimer le véhicule Véhicule 2 ?");
         input.click(findChild(q, "questionYes"));
         tryVerify(function() {
             return !q.visible;

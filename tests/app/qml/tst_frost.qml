@@ -84,6 +84,8 @@ TestCase {
     }
 
     function cleanup() {
+        // A test that stopped half-way in English leaves the next one in French.
+        traducteur.selectLanguage("fr");
         h.close();
     }
 
@@ -316,6 +318,35 @@ TestCase {
         verify(page.frostMaterialsWindow === w);
         tryCompare(w, "visible", true);
         w.close();
+    }
+
+    // The weather page's lists picked, then the language changed while the page is open: each list shows its entry in
+    // the other language and keeps it, and what it gives the project (Ki, the winter type) stays as picked.
+    function test_weatherChoicesKeptInAnotherLanguage() {
+        openFrostSide();
+        input.click(field("irBtn"));
+        var town = field("agglomeration");
+        var winter = field("winterType");
+        input.pick(town, 2);
+        input.pick(winter, 1);
+        compare(frost().getKi(), 0.8);
+        compare(frost().getMeteoIRType(), 1);
+        var ir = frost().getMeteoIRVal();
+        traducteur.selectLanguage("en");
+        compare(town.currentIndex, 2);
+        compare(town.displayText, "Town of more than 1,000,000 inhabitants");
+        compare(winter.currentIndex, 1);
+        compare(winter.displayText, winter.textAt(1));
+        verify(winter.displayText !== "Rigoureux non exceptionnel", winter.displayText);
+        compare(field("irListField").text, "Ir (°C.d) = " + ir);
+        compare(frost().getKi(), 0.8);
+        compare(frost().getMeteoIRType(), 1);
+        compare(frost().getMeteoIRVal(), ir);
+        traducteur.selectLanguage("fr");
+        compare(town.displayText, "Agglomération de plus de 1 000 000 d'habitants");
+        compare(winter.displayText, "Rigoureux non exceptionnel");
+        compare(field("irListField").text, "Ir (°C.j) = " + ir);
+        compare(frost().getKi(), 0.8);
     }
 
     function test_weatherStationsAndSort() {

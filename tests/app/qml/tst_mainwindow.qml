@@ -403,6 +403,54 @@ TestCase {
         fuzzyCompare(win.width, Math.min(millimetres * style.k, h.find("windowFit").roomWidth), 1);
     }
 
+    function test_resizeWhileTheDensitySettles_data() {
+        return [{
+            "tag": "at start-up"
+        }, {
+            "tag": "after a change of density",
+            "change": true
+        }];
+    }
+
+    // A resize the user makes while the window settles after a change of screen density (at start-up, the first
+    // density seen) is the user's: the window keeps it once the density has settled, and keeps it in millimetres.
+    function test_resizeWhileTheDensitySettles(data) {
+        var win = h.open(false);
+        var style = h.find("styleGraphique");
+        var timer = h.find("timer");
+        // A window takes a user's resize once it is shown and drawn.
+        tryVerify(function() {
+            return h.frames > 0;
+        }, 60000, "the window drawn");
+        if (data.change) {
+            tryCompare(win, "chgmtResol", false, 20000);
+            win.k1 = win.k1 + 0.6;
+        } else if (!win.chgmtResol) {
+            skip("the start-up's density had settled before the window was first drawn");
+        }
+        verify(win.chgmtResol && timer.running, "the window settles after a change of density");
+        // Between the window's least size and the room its screen leaves it, and none the window has.
+        var fit = h.find("windowFit");
+        var w = Math.round((win.minimumWidth + fit.roomWidth) / 2);
+        var hh = Math.round((win.minimumHeight + fit.roomHeight) / 2);
+        if (Math.abs(w - win.width) < 2)
+            w -= 3;
+
+        if (Math.abs(hh - win.height) < 2)
+            hh -= 3;
+
+        if (fit.roomWidth - win.minimumWidth < 8 || fit.roomHeight - win.minimumHeight < 8)
+            skip("the zoom stored leaves the window no other size to be given");
+
+        testHelper.resizeWindow(win, w, hh);
+        tryCompare(win, "chgmtResol", false, 20000);
+        tryCompare(timer, "running", false, 20000);
+        compare(win.width, w, "the width the user gave");
+        compare(win.height, hh, "the height the user gave");
+        fuzzyCompare(style.reaWdwLrg, w / style.k, 0.01);
+        fuzzyCompare(style.reaWdwHtr, hh / style.k, 0.01);
+    }
+
     name: "MainWindow"
     when: windowShown
 

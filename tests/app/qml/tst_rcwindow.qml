@@ -400,7 +400,8 @@ TestCase {
         compare(win.nbStructures, 4);
     }
 
-    // Each cell of a measure with its table of typed inputs, in one window.
+    // Each cell of a measure with its table of typed inputs, in one window. (Numbers of more than six digits are
+    // written as text: the formatter would round them.)
     function measureCellTable() {
         // The built-in basin's second measure: x = 0.2 m, 345 µm under the plate.
         return [{
@@ -471,6 +472,16 @@ TestCase {
                 "typed": "",
                 "shown": "350.500",
                 "stored": 350.5,
+                "refused": true
+            }, {
+                "typed": "99999.999",
+                "shown": "99999.999",
+                "stored": Number("99999.999"),
+                "refused": false
+            }, {
+                "typed": "100000",
+                "shown": "99999.999",
+                "stored": Number("99999.999"),
                 "refused": true
             }]
         }];

@@ -17,7 +17,27 @@ TestCase {
     }
 
     function cleanup() {
+        // A test that stopped half-way in English leaves the next one in French.
+        traducteur.selectLanguage("fr");
         h.close();
+    }
+
+    // The load page's option picked, then the language changed while the page is open: the list shows the option in
+    // the other language and keeps it, and so does the load.
+    function test_choicesKeptInAnotherLanguage() {
+        h.openRoadWindow();
+        input.click(h.findInPage("stepButton1"));
+        var option = h.findInPage("optionCombo");
+        var form = h.findInPage("loadForm");
+        input.pick(option, 2);
+        compare(form.option, 2);
+        traducteur.selectLanguage("en");
+        compare(option.currentIndex, 2);
+        compare(option.displayText, "Single wheel");
+        compare(form.option, 2);
+        traducteur.selectLanguage("fr");
+        compare(option.displayText, "Roue isolée");
+        compare(form.option, 2);
     }
 
     // Shows the results page as a user does; the calculation runs only once the busy indicator is shown.

@@ -243,7 +243,7 @@ ColumnLayout {
             anchors.top: parent.top
             anchors.left: parent.left
             visible: text !== ""
-            text: canvas.hovered >= 0 && root.avion ? " x = " + root.avion.getCharge(canvas.hovered).getX().toFixed(3) + "\n y = " + root.avion.getCharge(canvas.hovered).getY().toFixed(3) + qsTr("\n Roue ") + (canvas.hovered + 1) : canvas.measureText()
+            text: (canvas.hovered >= 0 && root.avion ? " x = " + root.avion.getCharge(canvas.hovered).getX().toFixed(3) + "\n y = " + root.avion.getCharge(canvas.hovered).getY().toFixed(3) + qsTr("\n Roue ") + (canvas.hovered + 1) : canvas.measureText()) + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
             color: myColor.colForeground
         }

@@ -1,4 +1,5 @@
 import "../"
+import "../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -296,8 +297,12 @@ Item {
 
                         visible: root.design
                         width: 32 * styleGraphique.k
-                        model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
                         font.pixelSize: styleGraphique.intBodyTxtSize
+
+                        model: WordList {
+                            words: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                        }
+
                     }
 
                     Label {
@@ -416,9 +421,13 @@ Item {
 
                                 objectName: "lineDir"
                                 Layout.fillWidth: true
-                                model: [qsTr("suivant x") + traducteur.emptyString, qsTr("suivant y") + traducteur.emptyString, qsTr("verticale") + traducteur.emptyString]
                                 currentIndex: 2
                                 font.pixelSize: styleGraphique.intBodyTxtSize
+
+                                model: WordList {
+                                    words: [qsTr("suivant x") + traducteur.emptyString, qsTr("suivant y") + traducteur.emptyString, qsTr("verticale") + traducteur.emptyString]
+                                }
+
                             }
 
                             GridLayout {
@@ -642,8 +651,12 @@ Item {
 
                                 objectName: "planCode"
                                 Layout.fillWidth: true
-                                model: [qsTr("Plan horizontal") + traducteur.emptyString, qsTr("Plan vertical (y fixé)") + traducteur.emptyString, qsTr("Plan vertical (x fixé)") + traducteur.emptyString]
                                 font.pixelSize: styleGraphique.intBodyTxtSize
+
+                                model: WordList {
+                                    words: [qsTr("Plan horizontal") + traducteur.emptyString, qsTr("Plan vertical (y fixé)") + traducteur.emptyString, qsTr("Plan vertical (x fixé)") + traducteur.emptyString]
+                                }
+
                             }
 
                             ComboBox {
@@ -661,8 +674,12 @@ Item {
                                 objectName: "planPlan"
                                 visible: root.design && planCode.currentIndex === 0
                                 Layout.fillWidth: true
-                                model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
                                 font.pixelSize: styleGraphique.intBodyTxtSize
+
+                                model: WordList {
+                                    words: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                                }
+
                             }
 
                             // The names of the coordinate fields stay in sight once a value is typed.
@@ -713,9 +730,13 @@ Item {
 
                                 objectName: "planType"
                                 Layout.fillWidth: true
-                                model: [qsTr("iso-valeurs") + traducteur.emptyString, qsTr("gradient") + traducteur.emptyString, qsTr("champs vectoriel") + traducteur.emptyString]
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                 onActivated: planCanvas.prepare()
+
+                                model: WordList {
+                                    words: [qsTr("iso-valeurs") + traducteur.emptyString, qsTr("gradient") + traducteur.emptyString, qsTr("champs vectoriel") + traducteur.emptyString]
+                                }
+
                             }
 
                         }

@@ -429,7 +429,7 @@ Item {
                                     height: styleGraphique.intObjHtr
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight
-                                    text: row.bibNum === 0 ? qsTr("Autre") : row.bibName
+                                    text: (row.bibNum === 0 ? qsTr("Autre") : row.bibName) + traducteur.emptyString
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                 }
 
@@ -440,7 +440,7 @@ Item {
                                     model: parent.parent.choices.map(function(c) {
                                         return c.name;
                                     })
-                                    displayText: row.bibNum === 0 ? qsTr("Autre") : row.materiau
+                                    displayText: (row.bibNum === 0 ? qsTr("Autre") : row.materiau) + traducteur.emptyString
                                     currentIndex: root.matIndex(parent.parent.choices, row.materiau)
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     onActivated: root.sm.setMaterial(row.index, index)

@@ -28,11 +28,11 @@ Item {
     // that a closed list reads its aircraft whole ("Mc Donnel Douglas", "200B Combi").
     readonly property var catalogueTextWidths: measureCatalogue(listFont.font.pixelSize)
     readonly property real listChrome: listProbe.leftPadding + listProbe.rightPadding + listProbe.contentItem.leftPadding + listProbe.contentItem.rightPadding + 2
-    readonly property var unitNames: [qsTr("Mvts/jour"), qsTr("Mvts/semaine"), qsTr("Mvts/mois"), qsTr("Mvts/année"), qsTr("Mvts cumulés")].map(function(u) {
+    readonly property var unitNames: [qsTr("Mvts/jour") + traducteur.emptyString, qsTr("Mvts/semaine") + traducteur.emptyString, qsTr("Mvts/mois") + traducteur.emptyString, qsTr("Mvts/année") + traducteur.emptyString, qsTr("Mvts cumulés") + traducteur.emptyString].map(function(u) {
         return u + traducteur.emptyString;
     })
     readonly property var masseNames: [qsTr("Autre") + traducteur.emptyString, "Mrw", "Mtow", "Mlw"]
-    readonly property var headers: [qsTr("Constructeur"), qsTr("Modèle"), qsTr("Type"), qsTr("Masse"), qsTr("Valeur (kg)"), qsTr("Nombre"), qsTr("Unités"), qsTr("Ta (%)"), qsTr("Trafic cumulé"), qsTr("Balayage (m)"), qsTr("Vitesse (km/h)"), qsTr("Teta eq."), qsTr("Groupe : "), pcrMode ? "ACR" : ""].map(function(h) {
+    readonly property var headers: [qsTr("Constructeur") + traducteur.emptyString, qsTr("Modèle") + traducteur.emptyString, qsTr("Type") + traducteur.emptyString, qsTr("Masse") + traducteur.emptyString, qsTr("Valeur (kg)") + traducteur.emptyString, qsTr("Nombre") + traducteur.emptyString, qsTr("Unités") + traducteur.emptyString, qsTr("Ta (%)") + traducteur.emptyString, qsTr("Trafic cumulé") + traducteur.emptyString, qsTr("Balayage (m)") + traducteur.emptyString, qsTr("Vitesse (km/h)") + traducteur.emptyString, qsTr("Teta eq.") + traducteur.emptyString, qsTr("Groupe : ") + traducteur.emptyString, pcrMode ? "ACR" : ""].map(function(h) {
         return h + traducteur.emptyString;
     })
     // Every column is as wide as its header's longest word and a gap, so that a header wraps between words and never

@@ -22,7 +22,7 @@ Item {
     // let go, the page saying why, once the inputs they were computed from change.
     property var resultPoints: []
     readonly property int swipeTime: 250
-    readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("Optimisation"), qsTr("Dommages"), qsTr("Résultats détaillés")]
+    readonly property var pageNames: [qsTr("Structure") + traducteur.emptyString, qsTr("Trafic") + traducteur.emptyString, qsTr("Optimisation") + traducteur.emptyString, qsTr("Dommages") + traducteur.emptyString, qsTr("Résultats détaillés") + traducteur.emptyString]
 
     signal damageShown()
     signal structureChanged()

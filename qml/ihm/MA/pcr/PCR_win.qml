@@ -27,7 +27,7 @@ Item {
     property bool pcrDropped: false
     property bool admDropped: false
     readonly property int swipeTime: 250
-    readonly property var pageNames: [qsTr("Structure"), qsTr("Trafic"), qsTr("PCR"), qsTr("Admissibilité")]
+    readonly property var pageNames: [qsTr("Structure") + traducteur.emptyString, qsTr("Trafic") + traducteur.emptyString, qsTr("PCR") + traducteur.emptyString, qsTr("Admissibilité") + traducteur.emptyString]
 
     signal structureChanged()
 
@@ -265,7 +265,8 @@ Item {
             ma_win.pcrDropped = false;
             mdr_win.progShown = false;
             mdr_win.blockAllInputs = false;
-            ma_win.admEnabled = true;
+            // A calculation that gave no rating ("XXX") leaves no admissibility to show.
+            ma_win.admEnabled = aeroScreens.isRating(pcr);
             ma_win.optFinie = false;
         }
 

@@ -157,7 +157,7 @@ Item {
             height: tiles.height
             source: "../../images/MA.jpg"
             text: qsTr("Chaussées souples") + traducteur.emptyString
-            hoverText: qsTr("Chaussées souples") + "\n\n" + qsTr("Dimensionnement d'une chaussée souple neuve selon la méthode rationelle de dimensionnement") + "\n" + traducteur.emptyString
+            hoverText: qsTr("Chaussées souples") + "\n\n" + qsTr("Dimensionnement d'une chaussée souple neuve selon la méthode rationnelle de dimensionnement") + "\n" + traducteur.emptyString
             onClicked: root.start(1)
         }
 

@@ -51,10 +51,10 @@ Item {
     property bool frostNoteShown: false
     property bool frostStructureEdited: false
     property string titreStructureG: ""
-    property string libcb5gel: qsTr("Ia et Is = f(Qpf)")
-    property string libcb6gel: qsTr("Quantité de gel = f(t)")
-    property string libcb7gel: qsTr("Profils θ = f(z)")
-    property string libcb8gel: qsTr("θz = f(t) et Profondeur de gel = f(t)")
+    property string libcb5gel: qsTr("Ia et Is = f(Qpf)") + traducteur.emptyString
+    property string libcb6gel: qsTr("Quantité de gel = f(t)") + traducteur.emptyString
+    property string libcb7gel: qsTr("Profils θ = f(z)") + traducteur.emptyString
+    property string libcb8gel: qsTr("θz = f(t) et Profondeur de gel = f(t)") + traducteur.emptyString
     readonly property var project: mySession.getStdRoadProject()
     // The window itself, for the pages that listen to its signals.
     readonly property Item drWinRoot: root

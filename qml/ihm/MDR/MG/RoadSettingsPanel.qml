@@ -1,3 +1,4 @@
+import "../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -32,9 +33,13 @@ Rectangle {
 
                 objectName: "shCombo"
                 width: 30 * styleGraphique.k
-                model: [qsTr("Non") + traducteur.emptyString, qsTr("Oui") + traducteur.emptyString]
                 currentIndex: root.shAutomatic ? 1 : 0
                 font.pixelSize: styleGraphique.textSize
+
+                model: WordList {
+                    words: [qsTr("Non") + traducteur.emptyString, qsTr("Oui") + traducteur.emptyString]
+                }
+
             }
 
         }

@@ -349,20 +349,20 @@ Item {
 
                 Repeater {
                     model: [{
-                        "label": qsTr("MJA (-) :"),
-                        "tip": qsTr("Moyenne journalière annuelle ")
+                        "label": qsTr("MJA (-) :") + traducteur.emptyString,
+                        "tip": qsTr("Moyenne journalière annuelle ") + traducteur.emptyString
                     }, {
-                        "label": qsTr("TxAG (%) :"),
-                        "tip": qsTr("Taux d'accroissement géométrique ")
+                        "label": qsTr("TxAG (%) :") + traducteur.emptyString,
+                        "tip": qsTr("Taux d'accroissement géométrique ") + traducteur.emptyString
                     }, {
-                        "label": qsTr("TxAA (%) :"),
-                        "tip": qsTr("Taux d'acroissement arithmétique ")
+                        "label": qsTr("TxAA (%) :") + traducteur.emptyString,
+                        "tip": qsTr("Taux d'accroissement arithmétique ") + traducteur.emptyString
                     }, {
-                        "label": qsTr("Service (années)"),
-                        "tip": qsTr("Durée de service ")
+                        "label": qsTr("Service (années)") + traducteur.emptyString,
+                        "tip": qsTr("Durée de service ") + traducteur.emptyString
                     }, {
-                        "label": qsTr("PL (-)"),
-                        "tip": qsTr("Trafic cumulé ")
+                        "label": qsTr("PL (-)") + traducteur.emptyString,
+                        "tip": qsTr("Trafic cumulé ") + traducteur.emptyString
                     }]
 
                     delegate: RowLayout {
@@ -438,12 +438,16 @@ Item {
                     objectName: "typeSelector"
                     width: 40 * styleGraphique.k
                     font.pixelSize: styleGraphique.textSize
-                    model: [qsTr("Bitumineux"), qsTr("MTLH"), qsTr("Béton"), qsTr("Gnt et sols")]
                     currentIndex: values.materialType
                     onActivated: {
                         values.materialType = index;
                         root.refreshMaterials();
                     }
+
+                    model: WordList {
+                        words: [qsTr("Bitumineux") + traducteur.emptyString, qsTr("MTLH") + traducteur.emptyString, qsTr("Béton") + traducteur.emptyString, qsTr("Gnt et sols") + traducteur.emptyString]
+                    }
+
                 }
 
                 ComboBox {
@@ -465,53 +469,53 @@ Item {
 
                 ValueField {
                     key: "cam"
-                    label: qsTr("coefficient CAM")
+                    label: qsTr("coefficient CAM") + traducteur.emptyString
                 }
 
                 ValueField {
                     key: "risk"
-                    label: qsTr("risque (%)")
+                    label: qsTr("risque (%)") + traducteur.emptyString
                     shown: root.type !== AVValuesForm.GntSols
                 }
 
                 ValueField {
                     key: "ne"
-                    label: qsTr("trafic équivalent NE")
+                    label: qsTr("trafic équivalent NE") + traducteur.emptyString
                 }
 
                 ValueField {
                     key: "epsi6"
-                    label: qsTr("ε_6 (µ)")
+                    label: qsTr("ε_6 (µ)") + traducteur.emptyString
                     shown: root.type === AVValuesForm.Bitumineux
                 }
 
                 ValueField {
                     key: "sigma6"
-                    label: qsTr("σ_6 (MPa)")
+                    label: qsTr("σ_6 (MPa)") + traducteur.emptyString
                     shown: root.type === AVValuesForm.Mtlh || root.type === AVValuesForm.Beton
                 }
 
                 ValueField {
                     key: "munb"
-                    label: qsTr("-1/b")
+                    label: qsTr("-1/b") + traducteur.emptyString
                     shown: root.type !== AVValuesForm.GntSols
                 }
 
                 ValueField {
                     key: "edd"
-                    label: qsTr("E(10°C, 10Hz) (MPa)")
+                    label: qsTr("E(10°C, 10Hz) (MPa)") + traducteur.emptyString
                     shown: root.type === AVValuesForm.Bitumineux
                 }
 
                 ValueField {
                     key: "etf"
-                    label: qsTr("E(θ_eq, f) (MPa)")
+                    label: qsTr("E(θ_eq, f) (MPa)") + traducteur.emptyString
                     shown: root.type === AVValuesForm.Bitumineux
                 }
 
                 ValueField {
                     key: "freq"
-                    label: qsTr("Fréquence (Hz)")
+                    label: qsTr("Fréquence (Hz)") + traducteur.emptyString
                     shown: root.type === AVValuesForm.Bitumineux && materialChoice.libraryBituminous
                     commit: function(text) {
                         materialChoice.setFrequency(text);
@@ -520,7 +524,7 @@ Item {
 
                 ValueField {
                     key: "thetaEq"
-                    label: qsTr("θ_eq (°C)")
+                    label: qsTr("θ_eq (°C)") + traducteur.emptyString
                     shown: root.type === AVValuesForm.Bitumineux && materialChoice.libraryBituminous
                     commit: function(text) {
                         materialChoice.setThetaEq(text);
@@ -529,7 +533,7 @@ Item {
 
                 ValueField {
                     key: "hs"
-                    label: qsTr("H_struct MB (m)")
+                    label: qsTr("H_struct MB (m)") + traducteur.emptyString
                     shown: root.type === AVValuesForm.Bitumineux && materialChoice.libraryBituminous
                     commit: function(text) {
                         materialChoice.setHs(text);
@@ -546,19 +550,19 @@ Item {
 
                 ValueField {
                     key: "invKd"
-                    label: qsTr("1/Kd (discontinuité)")
+                    label: qsTr("1/Kd (discontinuité)") + traducteur.emptyString
                     shown: root.type === AVValuesForm.Mtlh || root.type === AVValuesForm.Beton
                 }
 
                 ValueField {
                     key: "sh"
-                    label: qsTr("S_h")
+                    label: qsTr("S_h") + traducteur.emptyString
                     shown: root.type !== AVValuesForm.GntSols
                 }
 
                 ValueField {
                     key: "sn"
-                    label: qsTr("S_n")
+                    label: qsTr("S_n") + traducteur.emptyString
                     shown: root.type !== AVValuesForm.GntSols
                 }
 
@@ -644,7 +648,7 @@ Item {
 
                     Label {
                         Layout.preferredWidth: 36 * styleGraphique.k
-                        text: qsTr("Ks : E(MPa) sousjacent \n") + [qsTr("égal ou sup. à 120 MPa"), qsTr("compris dans [20,50["), qsTr("compris dans [50,80["), qsTr("compris dans [80,120[")][ksBox.currentIndex] + traducteur.emptyString
+                        text: qsTr("Ks : E(MPa) sous-jacent \n") + [qsTr("égal ou sup. à 120 MPa"), qsTr("compris dans [20,50["), qsTr("compris dans [50,80["), qsTr("compris dans [80,120[")][ksBox.currentIndex] + traducteur.emptyString
                         wrapMode: Text.WordWrap
                         font.pixelSize: styleGraphique.textSize * 0.85
                     }
@@ -664,13 +668,13 @@ Item {
 
                 ValueField {
                     key: "a"
-                    label: qsTr("coefficient A")
+                    label: qsTr("coefficient A") + traducteur.emptyString
                     shown: root.type === AVValuesForm.GntSols
                 }
 
                 ValueField {
                     key: "b"
-                    label: qsTr("pente b")
+                    label: qsTr("pente b") + traducteur.emptyString
                     shown: root.type === AVValuesForm.GntSols
                 }
 

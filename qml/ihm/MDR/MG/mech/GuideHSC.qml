@@ -1,3 +1,4 @@
+import "../../../common"
 import DesignGuides 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -43,12 +44,16 @@ Popup {
             ComboBox {
                 objectName: "caseSelector"
                 width: parent.width
-                model: guides.offCarriagewayCases().map(function(t) {
-                    return qsTranslate("DesignGuides", t) + traducteur.emptyString;
-                })
                 currentIndex: root.caseIndex
                 font.pixelSize: styleGraphique.textSize
                 onActivated: root.caseIndex = index
+
+                model: WordList {
+                    words: guides.offCarriagewayCases().map(function(t) {
+                        return qsTranslate("DesignGuides", t) + traducteur.emptyString;
+                    })
+                }
+
             }
 
             Repeater {

@@ -108,9 +108,13 @@ Item {
 
                 objectName: "viewCombo"
                 Layout.preferredWidth: 11 * styleGraphique.intBodyTxtSize
-                model: [qsTr("Texte") + traducteur.emptyString, qsTr("Graphe") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: plot.requestPaint()
+
+                model: WordList {
+                    words: [qsTr("Texte") + traducteur.emptyString, qsTr("Graphe") + traducteur.emptyString]
+                }
+
             }
 
             Button {
@@ -147,18 +151,22 @@ Item {
                 objectName: "curveCombo"
                 visible: view.currentIndex === 1 && root.curves !== null
                 Layout.preferredWidth: 11 * styleGraphique.intBodyTxtSize
-                model: {
-                    var names = [];
-                    var n = root.curves ? root.curves.getNbFct() : 0;
-                    for (var i = 0; i < n; ++i) names.push(qsTr("Critère ") + i + traducteur.emptyString)
-                    return names;
-                }
                 currentIndex: root.curve
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: {
                     root.curve = index;
                     root.fitCurve();
                 }
+
+                model: WordList {
+                    words: {
+                        var names = [];
+                        var n = root.curves ? root.curves.getNbFct() : 0;
+                        for (var i = 0; i < n; ++i) names.push(qsTr("Critère ") + i + traducteur.emptyString)
+                        return names;
+                    }
+                }
+
             }
 
         }
@@ -223,6 +231,15 @@ Item {
                 font.pixelSize: styleGraphique.intBodyTxtSize * 0.85
             }
 
+        }
+
+        // The axes' titles are written when the graph is drawn: a change of language draws it again.
+        Connections {
+            function onLanguageChanged() {
+                plot.requestPaint();
+            }
+
+            target: traducteur
         }
 
         Canvas {

@@ -1,4 +1,5 @@
 import ".."
+import "../../../common"
 import DamageView 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -73,7 +74,6 @@ Item {
             ComboBox {
                 objectName: "lawCombo"
                 Layout.preferredWidth: 20 * styleGraphique.intBodyTxtSize
-                model: [qsTr("√[E(θ)/E(10°C)]") + traducteur.emptyString, qsTr("Polynôme 3ème degré") + traducteur.emptyString]
                 currentIndex: root.law
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onActivated: {
@@ -81,6 +81,11 @@ Item {
                     root.epsi.setLoi(index);
                     graph.requestPaint();
                 }
+
+                model: WordList {
+                    words: [qsTr("√[E(θ)/E(10°C)]") + traducteur.emptyString, qsTr("Polynôme 3ème degré") + traducteur.emptyString]
+                }
+
             }
 
         }
@@ -130,6 +135,15 @@ Item {
 
     DamageView {
         id: ticks
+    }
+
+    // The axes' titles are written when the graph is drawn: a change of language draws it again.
+    Connections {
+        function onLanguageChanged() {
+            graph.requestPaint();
+        }
+
+        target: traducteur
     }
 
     Canvas {

@@ -14,6 +14,7 @@ Item {
     readonly property var frostProject: mySession.getFrostProject()
     readonly property var res: frostProject.getFrostResult()
     readonly property var graphTitles: [QT_TR_NOOP("Ia et Is = f(Qpf)"), QT_TR_NOOP("Quantité de gel = f(t)"), QT_TR_NOOP("Profils θ = f(z)"), QT_TR_NOOP("θinterfaces et θsurface = f(t)"), QT_TR_NOOP("Profondeur de gel = f(t)")]
+    property int axesShown: 0
     readonly property var axes: [[QT_TR_NOOP("Qpf (√(°C.h))"), QT_TR_NOOP("Ia et Is (°C.j)")], [QT_TR_NOOP("Temps (jours)"), QT_TR_NOOP("Quantité de gel (√(°C.h))")], [QT_TR_NOOP("Température (°C)"), QT_TR_NOOP("Profondeur (m)")], [QT_TR_NOOP("Temps (jours)"), QT_TR_NOOP("Température (°C)")], [QT_TR_NOOP("Temps (jours)"), QT_TR_NOOP("Profondeur (m)")]]
     property var verdict: ({
     })
@@ -110,8 +111,14 @@ Item {
         }
         plot.pltInit();
         drawCurveCanvas.inverseAxeY = k === 2 || k === 4;
-        drawCurveCanvas.axeXName = qsTr(axes[k][0]);
-        drawCurveCanvas.axeYName = qsTr(axes[k][1]);
+        axesShown = k;
+        nameAxes();
+    }
+
+    // The axes of the graph shown, named in the language shown.
+    function nameAxes() {
+        drawCurveCanvas.axeXName = qsTr(axes[axesShown][0]);
+        drawCurveCanvas.axeYName = qsTr(axes[axesShown][1]);
         drawCurveCanvas.requestPaint();
     }
 
@@ -126,6 +133,14 @@ Item {
             readBack();
         }
         chooseGraph(mg_win.checkedGraphNb);
+    }
+
+    Connections {
+        function onLanguageChanged() {
+            root.nameAxes();
+        }
+
+        target: traducteur
     }
 
     CurvePlot {

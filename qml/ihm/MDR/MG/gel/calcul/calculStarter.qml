@@ -1,4 +1,5 @@
 import ".."
+import "../../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -109,7 +110,11 @@ Item {
             Layout.columnSpan: 2
             Layout.fillWidth: true
             font.pixelSize: styleGraphique.intBodyTxtSize
-            model: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants"), qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants"), qsTr("Agglomération de plus de 1 000 000 d'habitants")]
+
+            model: WordList {
+                words: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants") + traducteur.emptyString, qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants") + traducteur.emptyString, qsTr("Agglomération de plus de 1 000 000 d'habitants") + traducteur.emptyString]
+            }
+
         }
 
         Label {

@@ -1,4 +1,5 @@
 import ".."
+import "../../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -19,6 +20,8 @@ Item {
     readonly property var kiValues: [1, 0.9, 0.8]
     // Why no localisation is shown: the project's Ki is none of theirs (a file can hold another).
     property string kiNote: ""
+    // The freezing index shown under the list, as the page last read it; blank until then.
+    property string irShown: ""
 
     function departementText(d) {
         if (d === 20)
@@ -37,7 +40,7 @@ Item {
         meteoIRType = typeCombo.currentIndex;
         meteoIRVal = frostProject.getMeteoIRVal();
         meteoStationName = frostProject.getMeteoStationName();
-        irListField.text = qsTr("Ir (°C.j) = ") + meteoIRVal + traducteur.emptyString;
+        irShown = String(meteoIRVal);
     }
 
     // Kcr and Ki as the project holds them: the verification's start form sets them too.
@@ -76,7 +79,7 @@ Item {
         table.setHighlightedItem(row);
         stationField.text = frostProject.getMeteoStationName();
         ir = frostProject.getMeteoIRVal();
-        irListField.text = qsTr("Ir (°C.j) = ") + frostProject.getMeteoIRVal() + traducteur.emptyString;
+        irShown = String(frostProject.getMeteoIRVal());
         isLoaded = true;
     }
 
@@ -127,7 +130,6 @@ Item {
                 objectName: "agglomeration"
                 Layout.fillWidth: true
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                model: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants"), qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants"), qsTr("Agglomération de plus de 1 000 000 d'habitants")]
                 onCurrentIndexChanged: {
                     if (!root.isLoaded || currentIndex < 0 || currentIndex > 2)
                         return ;
@@ -136,6 +138,11 @@ Item {
                     root.frostProject.setKi(kiVal);
                     root.kiNote = "";
                 }
+
+                model: WordList {
+                    words: [qsTr("Hors agglomération ou agglomération de moins de 100 000 habitants") + traducteur.emptyString, qsTr("Agglomération comprenant entre 100 000 et 1 000 000 d'habitants") + traducteur.emptyString, qsTr("Agglomération de plus de 1 000 000 d'habitants") + traducteur.emptyString]
+                }
+
             }
 
         }
@@ -193,7 +200,6 @@ Item {
                 objectName: "winterType"
                 Layout.preferredWidth: 60 * styleGraphique.k
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                model: [qsTr("Exceptionnel"), qsTr("Rigoureux non exceptionnel")]
                 onCurrentIndexChanged: {
                     if (!root.isLoaded)
                         return ;
@@ -204,6 +210,11 @@ Item {
                     meteoIRType = currentIndex;
                     root.frostProject.setMeteoIRType(currentIndex);
                 }
+
+                model: WordList {
+                    words: [qsTr("Exceptionnel") + traducteur.emptyString, qsTr("Rigoureux non exceptionnel") + traducteur.emptyString]
+                }
+
             }
 
         }
@@ -372,6 +383,7 @@ Item {
                 id: irListField
 
                 objectName: "irListField"
+                text: root.irShown === "" ? "" : qsTr("Ir (°C.j) = ") + root.irShown + traducteur.emptyString
                 font.pixelSize: styleGraphique.textSize
             }
 

@@ -1,4 +1,5 @@
 import ".."
+import "../../../../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -511,7 +512,6 @@ Item {
                     objectName: "qmCombo"
                     Layout.fillWidth: true
                     font.pixelSize: styleGraphique.intBodyTxtSize
-                    model: [qsTr("Chaussée peu épaisse (matériaux liés <= 20cm)"), qsTr("Chaussée épaisse (matériaux liés > 20cm)")]
                     onCurrentIndexChanged: {
                         if (!root.isLoaded)
                             return ;
@@ -521,6 +521,11 @@ Item {
 
                         root.majResult();
                     }
+
+                    model: WordList {
+                        words: [qsTr("Chaussée peu épaisse (matériaux liés <= 20cm)") + traducteur.emptyString, qsTr("Chaussée épaisse (matériaux liés > 20cm)") + traducteur.emptyString]
+                    }
+
                 }
 
                 Switch {

@@ -40,7 +40,7 @@ Item {
         return qsTr(t) + headerUnits[i] + traducteur.emptyString;
     })
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
-    readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)"), qsTr("Fichiers data (*.dat)"), qsTr("Fichiers Texte (*.txt)"), qsTr("Tous les fichiers (*)")]
+    readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)") + traducteur.emptyString, qsTr("Fichiers data (*.dat)") + traducteur.emptyString, qsTr("Fichiers Texte (*.txt)") + traducteur.emptyString, qsTr("Tous les fichiers (*)") + traducteur.emptyString]
 
     // Coupled, the new structure is the road side's too: the one the user built there would be lost, so the user is
     // asked first.

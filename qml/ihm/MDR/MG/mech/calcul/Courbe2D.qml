@@ -145,6 +145,15 @@ ApplicationWindow {
 
     }
 
+    // The depth axis is named when the graph is drawn: a change of language draws it again.
+    Connections {
+        function onLanguageChanged() {
+            canvas.requestPaint();
+        }
+
+        target: traducteur
+    }
+
     Canvas {
         id: canvas
 

@@ -41,7 +41,7 @@ Item {
             least[c] = Math.max(least[c] || 0, width);
         };
         for (var c = 0; c < headers.length; ++c) {
-            var words = qsTr(headers[c]).replace(/-/g, "- ").split(" ");
+            var words = (qsTr(headers[c]) + traducteur.emptyString).replace(/-/g, "- ").split(" ");
             for (var w = 0; w < words.length; ++w) widen(c, headerMetrics.advanceWidth(words[w]) + headerGap)
         }
         for (var i = 0; i < rows.length; ++i) {
@@ -258,9 +258,13 @@ Item {
 
                 objectName: "resultOption"
                 width: 60 * styleGraphique.k
-                model: [qsTr("Valeurs de dimensionnement") + traducteur.emptyString, qsTr("Contraintes") + traducteur.emptyString, qsTr("Déformations") + traducteur.emptyString]
                 font.pixelSize: styleGraphique.textSize
                 onActivated: root.option = index
+
+                model: WordList {
+                    words: [qsTr("Valeurs de dimensionnement") + traducteur.emptyString, qsTr("Contraintes") + traducteur.emptyString, qsTr("Déformations") + traducteur.emptyString]
+                }
+
             }
 
             // The profile's label and list stay together.
@@ -280,9 +284,13 @@ Item {
                     objectName: "profile"
                     width: 45 * styleGraphique.k
                     enabled: resultsModels.obsCount === 2
-                    model: [qsTr("centre de la roue") + traducteur.emptyString, qsTr("milieu du jumelage") + traducteur.emptyString]
                     font.pixelSize: styleGraphique.textSize
                     onActivated: root.obs = index
+
+                    model: WordList {
+                        words: [qsTr("centre de la roue") + traducteur.emptyString, qsTr("milieu du jumelage") + traducteur.emptyString]
+                    }
+
                 }
 
             }

@@ -291,10 +291,14 @@ Item {
 
                     objectName: "optionCombo"
                     width: 60 * styleGraphique.k
-                    model: [qsTr("Jumelage standard français") + traducteur.emptyString, qsTr("Autre jumelage") + traducteur.emptyString, qsTr("Roue isolée") + traducteur.emptyString]
                     currentIndex: loadForm.option
                     font.pixelSize: styleGraphique.textSize
                     onActivated: loadForm.setOption(index)
+
+                    model: WordList {
+                        words: [qsTr("Jumelage standard français") + traducteur.emptyString, qsTr("Autre jumelage") + traducteur.emptyString, qsTr("Roue isolée") + traducteur.emptyString]
+                    }
+
                 }
 
             }

@@ -1,3 +1,4 @@
+import "../../../../common"
 import DesignGuides 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -41,17 +42,21 @@ Popup {
             ComboBox {
                 objectName: "familySelector"
                 width: parent.width
-                model: guides.interfaceFamilies().map(function(t) {
-                    return qsTranslate("DesignGuides", t) + traducteur.emptyString;
-                })
                 currentIndex: root.family
                 font.pixelSize: styleGraphique.textSize
                 onActivated: root.family = index
+
+                model: WordList {
+                    words: guides.interfaceFamilies().map(function(t) {
+                        return qsTranslate("DesignGuides", t) + traducteur.emptyString;
+                    })
+                }
+
             }
 
             Row {
                 Repeater {
-                    model: [qsTr("Matériaux/Couches en contact"), qsTr("Interface")]
+                    model: [qsTr("Matériaux/Couches en contact") + traducteur.emptyString, qsTr("Interface") + traducteur.emptyString]
 
                     Rectangle {
                         width: index === 0 ? content.width * 0.7 : content.width * 0.3

@@ -165,10 +165,14 @@ Item {
             Layout.preferredWidth: 40 * styleGraphique.k
             Layout.fillWidth: true
             Layout.maximumWidth: 40 * styleGraphique.k
-            model: [qsTr("géométrique") + traducteur.emptyString, qsTr("arithmétique") + traducteur.emptyString]
             currentIndex: trafficForm.rateKind
             font.pixelSize: styleGraphique.textSize
             onActivated: trafficForm.setRateKind(index)
+
+            model: WordList {
+                words: [qsTr("géométrique") + traducteur.emptyString, qsTr("arithmétique") + traducteur.emptyString]
+            }
+
         }
 
         Label {

@@ -73,9 +73,6 @@ Popup {
                 ComboBox {
                     objectName: "sel_" + selectorRow.key
                     width: root.availableWidth - 47 * styleGraphique.k
-                    model: selectorRow.selector ? selectorRow.selector.items.map(function(t) {
-                        return qsTranslate("CamRiskGuide", t) + traducteur.emptyString;
-                    }) : []
                     currentIndex: selectorRow.selector ? selectorRow.selector.index : -1
                     font.pixelSize: styleGraphique.textSize
                     // The lists change once the clicked entry has finished its own handling.
@@ -86,6 +83,13 @@ Popup {
                             guide.choose(key, chosen);
                         });
                     }
+
+                    model: WordList {
+                        words: selectorRow.selector ? selectorRow.selector.items.map(function(t) {
+                            return qsTranslate("CamRiskGuide", t) + traducteur.emptyString;
+                        }) : []
+                    }
+
                 }
 
             }

@@ -140,7 +140,7 @@ Item {
                 rowSpacing: 0.5 * styleGraphique.k
 
                 Repeater {
-                    model: [qsTr("Couche"), qsTr("Critère"), qsTr("Valeurs")]
+                    model: [qsTr("Couche") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Valeurs") + traducteur.emptyString]
 
                     Label {
                         width: table.colW
@@ -206,7 +206,6 @@ Item {
                             height: styleGraphique.intObjHtr
                             enabled: modelData.critEditable
                             currentIndex: modelData.crit
-                            model: ["-", qsTr("εT (μ)") + traducteur.emptyString, qsTr("σT (MPa)") + traducteur.emptyString, qsTr("εZ (μ)") + traducteur.emptyString]
                             font.pixelSize: styleGraphique.textSize
                             onActivated: {
                                 var row = rowItem.row;
@@ -215,6 +214,11 @@ Item {
                                     avForm.setCriterion(row, code);
                                 });
                             }
+
+                            model: WordList {
+                                words: ["-", qsTr("εT (μ)") + traducteur.emptyString, qsTr("σT (MPa)") + traducteur.emptyString, qsTr("εZ (μ)") + traducteur.emptyString]
+                            }
+
                         }
 
                         Label {
@@ -298,7 +302,7 @@ Item {
                             ToolTip.visible: modelData.tooltip.length > 0 && labelHover.containsMouse
                             ToolTip.text: modelData.tooltip.map(function(t) {
                                 return qsTranslate("RoadAdmissibleForm", t);
-                            }).join("")
+                            }).join("") + traducteur.emptyString
 
                             MouseArea {
                                 id: labelHover
@@ -405,7 +409,6 @@ Item {
                             enabled: modelData.enabled
                             width: 50 * styleGraphique.k
                             currentIndex: avForm.ksIndex
-                            model: [qsTr("1/1.2 si E_sj<50"), qsTr("1/1.1 si E_sj∈[50,80["), qsTr("1/1.065 si E_sj∈[80,120["), qsTr("1 si E_sj≥120"), qsTr("Autre")]
                             font.pixelSize: styleGraphique.textSize
                             onActivated: {
                                 var chosen = currentIndex;
@@ -413,6 +416,11 @@ Item {
                                     avForm.setKsIndex(chosen);
                                 });
                             }
+
+                            model: WordList {
+                                words: [qsTr("1/1.2 si E_sj<50") + traducteur.emptyString, qsTr("1/1.1 si E_sj∈[50,80[") + traducteur.emptyString, qsTr("1/1.065 si E_sj∈[80,120[") + traducteur.emptyString, qsTr("1 si E_sj≥120") + traducteur.emptyString, qsTr("Autre") + traducteur.emptyString]
+                            }
+
                         }
 
                         FormField {

@@ -1,3 +1,4 @@
+import "../../../../common"
 import ExpInputFilter 1.0
 import ExpVariantsModel 1.0
 import QtQuick 2.15
@@ -152,13 +153,17 @@ Item {
                     objectName: "variableBox"
                     height: styleGraphique.intObjHtr
                     width: styleGraphique.intObjLrg * 0.7
-                    model: [qsTr("Epaisseur") + traducteur.emptyString, qsTr("Module") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString]
                     currentIndex: root.variable
                     font.pixelSize: styleGraphique.textSize
                     onActivated: {
                         rules.setVariable(index);
                         root.lineSelected = Math.min(root.lineSelected, root.nbLayers - 1);
                     }
+
+                    model: WordList {
+                        words: [qsTr("Epaisseur") + traducteur.emptyString, qsTr("Module") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString]
+                    }
+
                 }
 
             }
@@ -219,7 +224,7 @@ Item {
 
                                 Row {
                                     Repeater {
-                                        model: [(index + 1) + " - " + parent.parent.layerObj.getMateriau(), root.referenceValue(index, 0), root.referenceValue(index, 1), root.referenceValue(index, 2), rules.ruleText(index) + (root.rev ? "" : "")]
+                                        model: [(index + 1) + " - " + parent.parent.layerObj.getMateriau(), root.referenceValue(index, 0) + traducteur.emptyString, root.referenceValue(index, 1), root.referenceValue(index, 2), rules.ruleText(index) + (root.rev ? "" : "")]
 
                                         Label {
                                             width: root.columnWidths[index]
@@ -282,7 +287,7 @@ Item {
                                     bottomInset: 0
                                     verticalAlignment: TextInput.AlignVCenter
                                     readOnly: !free
-                                    text: root.variantText(parent.variant - 1, layerIndex)
+                                    text: root.variantText(parent.variant - 1, layerIndex) + traducteur.emptyString
                                     horizontalAlignment: Text.AlignHCenter
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     onPressed: root.lineSelected = layerIndex
@@ -294,7 +299,7 @@ Item {
 
                                         refusal = rules.setCellValue(variant, layerIndex, text);
                                         text = Qt.binding(function() {
-                                            return root.variantText(valueCell.variant - 1, valueCell.layerIndex);
+                                            return root.variantText(valueCell.variant - 1, valueCell.layerIndex) + traducteur.emptyString;
                                         });
                                     }
                                     ToolTip.visible: refusal !== ""
@@ -363,13 +368,19 @@ Item {
                         id: typeBox
 
                         objectName: "typeBox"
-                        width: Math.min(leftFlick.width, Math.max(styleGraphique.intObjLrg, root.widestText(typeFont, model, typeFont.font) + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding))
+                        width: Math.min(leftFlick.width, Math.max(styleGraphique.intObjLrg, root.widestText(typeFont, typeNames.words, typeFont.font) + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding))
                         height: styleGraphique.intObjHtr
                         enabled: root.rev >= 0 && rules.canVary(root.lineSelected)
-                        model: [qsTr("Aucune") + traducteur.emptyString, qsTr("Libre manuelle") + traducteur.emptyString, qsTr("Arithmético-géométrique") + traducteur.emptyString, qsTr("Proportionnel à une autre couche") + traducteur.emptyString]
                         currentIndex: root.selectedSettings.typeVariante
                         font.pixelSize: styleGraphique.textSize
                         onActivated: rules.setType(root.lineSelected, index)
+
+                        model: WordList {
+                            id: typeNames
+
+                            words: [qsTr("Aucune") + traducteur.emptyString, qsTr("Libre manuelle") + traducteur.emptyString, qsTr("Arithmético-géométrique") + traducteur.emptyString, qsTr("Proportionnel à une autre couche") + traducteur.emptyString]
+                        }
+
                     }
 
                     // Progression
@@ -381,7 +392,7 @@ Item {
                         Label {
                             height: styleGraphique.intObjHtr
                             verticalAlignment: Text.AlignVCenter
-                            text: qsTr("r1 : ")
+                            text: qsTr("r1 : ") + traducteur.emptyString
                             font.pixelSize: styleGraphique.textSize
                         }
 
@@ -398,7 +409,7 @@ Item {
                         Label {
                             height: styleGraphique.intObjHtr
                             verticalAlignment: Text.AlignVCenter
-                            text: qsTr("r2 : ")
+                            text: qsTr("r2 : ") + traducteur.emptyString
                             font.pixelSize: styleGraphique.textSize
                         }
 
@@ -460,7 +471,7 @@ Item {
                         Label {
                             height: styleGraphique.intObjHtr
                             verticalAlignment: Text.AlignVCenter
-                            text: qsTr("n : ")
+                            text: qsTr("n : ") + traducteur.emptyString
                             font.pixelSize: styleGraphique.textSize
                         }
 
@@ -486,7 +497,7 @@ Item {
                         Label {
                             height: styleGraphique.intObjHtr
                             verticalAlignment: Text.AlignVCenter
-                            text: qsTr("k : ")
+                            text: qsTr("k : ") + traducteur.emptyString
                             font.pixelSize: styleGraphique.textSize
                         }
 
@@ -651,7 +662,7 @@ Item {
                                     width: parent.width - 2
                                     horizontalAlignment: Text.AlignHCenter
                                     elide: Text.ElideRight
-                                    text: parent.parent.layerObj ? parent.parent.layerObj.getMateriau() + " : " + (parent.parent.last ? qsTr("infini") : (parent.parent.layerObj.getEpaisseur() * 100).toFixed(1) + "cm") : ""
+                                    text: (parent.parent.layerObj ? parent.parent.layerObj.getMateriau() + " : " + (parent.parent.last ? qsTr("infini") : (parent.parent.layerObj.getEpaisseur() * 100).toFixed(1) + "cm") : "") + traducteur.emptyString
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     color: "black"
 

@@ -486,8 +486,8 @@ Item {
 
         width: Math.min(root.width * 0.9, 120 * styleGraphique.k)
         objectName: "removeQuestion"
-        title: qsTr("Avertissment") + traducteur.emptyString
-        message: qsTr("Êtes-vous sur de vouloir supprimer le véhicule ") + (root.vehicule >= 0 && root.vehicule < vehModel.count ? vehModel.get(root.vehicule).name : "") + qsTr(" ?") + traducteur.emptyString
+        title: qsTr("Avertissement") + traducteur.emptyString
+        message: qsTr("Êtes-vous sûr de vouloir supprimer le véhicule ") + (root.vehicule >= 0 && root.vehicule < vehModel.count ? vehModel.get(root.vehicule).name : "") + qsTr(" ?") + traducteur.emptyString
         onYes: root.removeVehicle()
     }
 
