@@ -889,6 +889,40 @@ TestCase {
         verify(model.edited);
     }
 
+    // A modulus being typed when the layer takes a material that sets its own (the material chosen in a list opened
+    // before, the cell still holding the keyboard): the cell becomes read-only and the typed text is not handed over,
+    // the layer has the material's modulus and the cell shows it, unframed, and the page prints no warning (the hand-
+    // over from inside the change that disabled the cell was a binding loop).
+    function test_cellDisabledWhileTyped() {
+        h.openRoadWindow();
+        var model = h.findInPage("structModelM");
+        input.click(field("addTop"));
+        var cell = field("modulus0");
+        verify(cell.enabled);
+        input.typeText(cell, "12");
+        verify(cell.activeFocus);
+        var bib = 1;
+        var names = model.matBibs[bib].mat;
+        var chosen = -1;
+        for (var m = 0; m < names.length && chosen < 0; ++m) {
+            if (names[m].name === "gb3")
+                chosen = m;
+
+        }
+        verify(chosen >= 0, "gb3 in the first library");
+        // Arranged: the list's choice, as its popup hands it over without taking the keyboard from the cell.
+        model.setLibrary(0, bib);
+        model.setMaterial(0, chosen);
+        tryVerify(function() {
+            return !cell.enabled;
+        }, 5000, "the cell of a modulus the material sets is read-only");
+        var layer = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(0);
+        verify(layer.getModule() !== 12, "the typed text was not handed over");
+        compare(cell.text, String(layer.getModule()));
+        verify(!cell.refused);
+        compare(h.findInPage("structureMessage").text, "");
+    }
+
     // A refusal speaks of the value typed: once the structure changes (a layer added above or below, one removed
     // above, another value taken) the cell showing the value in use is no longer framed, and the message goes; no
     // frame is left on the row number the refused layer had.

@@ -31,6 +31,13 @@ TextField {
 
     }
     onEditingFinished: {
+        // A cell made read-only while it was being typed into (its layer took a material that sets the value) hands
+        // nothing over: the value is no longer the user's to give, and handing it over from within the change that
+        // made the cell read-only would edit the layer in the middle of that change. The same change gives the cell
+        // the value now in use.
+        if (!root.enabled)
+            return ;
+
         if (root.text !== root.textOnEntry || root.refused)
             root.committed(root.text);
 
