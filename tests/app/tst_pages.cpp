@@ -367,6 +367,35 @@ public:
         return titles;
     }
 
+    // Whether the keyboard is in the file dialog shown.
+    Q_INVOKABLE bool focusWindowIsFileDialog() const
+    {
+        const QFileDialog *dialog = visibleFileDialog();
+        return dialog && dialog->windowHandle() && dialog->windowHandle() == QGuiApplication::focusWindow();
+    }
+
+    // A key pressed and let go where the keyboard is, as the test's own key click sends it, except that the key is let
+    // go only over a window that is still there: a key that closes a dialog may take its window away while it is down
+    // (the test's key click lets go over the window it pressed on, gone or not; a user's keyboard never does).
+    // `text` is the character typed, or empty for a key named by `key`. Returns false when no window has the keyboard.
+    Q_INVOKABLE bool keyClick(int key, const QString &text = QString()) const
+    {
+        QPointer<QWindow> window = QGuiApplication::focusWindow();
+        if (!window)
+            return false;
+        if (text.size() == 1 && text.at(0).unicode() < 0x80) {
+            const char c = text.at(0).toLatin1();
+            QTest::keyPress(window, c);
+            if (window)
+                QTest::keyRelease(window, c);
+        } else {
+            QTest::keyPress(window, Qt::Key(key));
+            if (window)
+                QTest::keyRelease(window, Qt::Key(key));
+        }
+        return true;
+    }
+
 public slots:
     void openDocument(const QUrl &url) { m_opened << url.toLocalFile(); }
     void noteQmlWarnings(const QList<QQmlError> &warnings)

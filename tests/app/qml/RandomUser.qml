@@ -170,8 +170,18 @@ QtObject {
         test.wait(0);
     }
 
+    // A key (a key code, or a character typed) pressed and let go where the keyboard is. A key that closes a dialog
+    // can take the dialog's window away while it is down: it is let go only over a window still there, as a keyboard
+    // does (the test's own key click lets go over the window it pressed on, gone or not, and crashes).
+    function press(key) {
+        var typed = typeof key === "string";
+        if (!testHelper.keyClick(typed ? 0 : key, typed ? key : ""))
+            test.keyClick(key);
+
+    }
+
     function keyClick(key) {
-        test.keyClick(key);
+        press(key);
         test.wait(0);
     }
 
@@ -207,7 +217,7 @@ QtObject {
         if (roll < 0.24) {
             var typed = typedText();
             note("typed \"" + typed + "\" where the keyboard is");
-            for (var c = 0; c < typed.length; ++c) test.keyClick(typed.charAt(c))
+            for (var c = 0; c < typed.length; ++c) press(typed.charAt(c))
             test.wait(0);
             return ;
         }
@@ -247,10 +257,10 @@ QtObject {
                 return ;
 
             test.keySequence(StandardKey.SelectAll);
-            test.keyClick(Qt.Key_Delete);
-            for (var t = 0; t < text.length; ++t) test.keyClick(text.charAt(t))
+            press(Qt.Key_Delete);
+            for (var t = 0; t < text.length; ++t) press(text.charAt(t))
             if (leave !== 0)
-                test.keyClick(leave);
+                press(leave);
 
             test.wait(0);
         } else if (target.kind === "spin") {

@@ -225,6 +225,24 @@ TestCase {
     // "Enregistrer sous" in the project's folder: the name typed there, without extension, is the project's new file
     // with the project filter's. "Charger" asks first, since the project was edited after; the name typed again
     // without extension opens the project file, and the page shows what was saved, not the later edit.
+    // Escape where the keyboard is, over an open file dialog: the dialog closes and its window goes while the key is
+    // down; the key is let go without harm and the page goes on answering. (The suites' own key click let go over the
+    // window gone and crashed the run playing random input.)
+    function test_escapeClosesADialogWithTheKeyDown() {
+        h.openRoadWindow();
+        h.input.click(field("btnLoad"));
+        dialogShown();
+        tryVerify(function() {
+            return testHelper.focusWindowIsFileDialog();
+        }, 20000, "the dialog has the keyboard");
+        verify(testHelper.keyClick(Qt.Key_Escape));
+        dialogGone();
+        wait(0);
+        verify(testHelper.requestFrame(h.win.contentItem));
+        verify(waitForRendering(h.win.contentItem, 60000), "the page draws again");
+        compare(field("thickness1").text, "0.130");
+    }
+
     function test_saveUnderATypedNameThenOpenIt() {
         h.openRoadWindow();
         var folder = h.newProjectFolder;
