@@ -77,6 +77,39 @@ TestCase {
         return criterion === 1 ? law * Math.sqrt(v.edd / v.etf) : law * v.kd;
     }
 
+    // The advice on why a layer has no value follows what is typed: the risk stepped up after a calculation that
+    // lacked it turns one line ("à renseigner") into two ("ses données ont changé"). At the smallest window, no field
+    // or button of the form moves under the pointer, and the advice stays in sight.
+    function test_adviceMovesNothingUnderThePointer() {
+        h.open(true);
+        h.resize(905, 560);
+        var form = openAdmissiblePage();
+        tick(1);
+        input.click(h.findInPage("avCalculate"));
+        var advice = h.findInPage("avAdvice");
+        verify(advice.visible);
+        var said = advice.text;
+        var lines = advice.lineCount;
+        var up = h.findInPage("avSpin_risk").up.indicator;
+        var watched = [up, h.findInPage("avCalculate"), fieldOf("cam")];
+        var places = watched.map(function(item) {
+            return item.mapToItem(null, 0, 0);
+        });
+        mouseClick(up, up.width / 2, up.height / 2);
+        tryVerify(function() {
+            return advice.text !== said;
+        }, 5000, "the advice follows the risk given");
+        verify(advice.lineCount > lines, "the advice grew: " + advice.text);
+        wait(0);
+        for (var i = 0; i < watched.length; ++i) {
+            var now = watched[i].mapToItem(null, 0, 0);
+            compare(now.x, places[i].x, (watched[i].objectName || "risk up") + " stays");
+            compare(now.y, places[i].y, (watched[i].objectName || "risk up") + " stays");
+        }
+        var bottom = advice.mapToItem(null, 0, advice.height).y;
+        verify(bottom <= h.findInPage("valAdmPage").mapToItem(null, 0, h.findInPage("valAdmPage").height).y, "the advice in sight");
+    }
+
     function test_bituminousLayerCalculation() {
         var form = openAdmissiblePage();
         compare(form.rows.length, 4);

@@ -97,7 +97,10 @@ Item {
     Flickable {
         id: flick
 
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: adviceView.top
         anchors.margins: 2 * styleGraphique.k
         contentHeight: content.height
         contentWidth: width
@@ -256,17 +259,6 @@ Item {
                     }
                 }
 
-            }
-
-            // Why a checked layer has no admissible value, and what to do about it; clear of the scroll bar.
-            Label {
-                objectName: "avAdvice"
-                visible: text !== ""
-                width: content.width - flick.ScrollBar.vertical.width
-                wrapMode: Text.WordWrap
-                text: avForm.advice + traducteur.emptyString
-                color: myColor.colAttB
-                font.pixelSize: styleGraphique.textSize
             }
 
             Column {
@@ -474,6 +466,42 @@ Item {
 
         ScrollBar.vertical: ScrollBar {
             policy: flick.height > 0 && flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+    }
+
+    // Why a checked layer has no admissible value, and what to do about it: under the form, in sight whatever the form
+    // is scrolled to. Its lines come and go as the form's inputs change; pinned under the form, they take room from the
+    // form's view without moving a field or a button under the pointer. A long advice scrolls on its own.
+    Flickable {
+        id: adviceView
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 2 * styleGraphique.k
+        anchors.rightMargin: 2 * styleGraphique.k
+        anchors.bottomMargin: advice.visible ? 2 * styleGraphique.k : 0
+        height: advice.visible ? Math.min(advice.implicitHeight, root.height / 3) : 0
+        contentHeight: advice.implicitHeight
+        contentWidth: width
+        clip: true
+
+        Label {
+            id: advice
+
+            objectName: "avAdvice"
+            visible: text !== ""
+            // Clear of its own scroll bar.
+            width: adviceView.width - adviceView.ScrollBar.vertical.width
+            wrapMode: Text.WordWrap
+            text: avForm.advice + traducteur.emptyString
+            color: myColor.colAttB
+            font.pixelSize: styleGraphique.textSize
+        }
+
+        ScrollBar.vertical: ScrollBar {
+            policy: adviceView.contentHeight > adviceView.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }
