@@ -447,7 +447,7 @@
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/RoadMessageStrip.qml" line="19" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <source>Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?</source>
             <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
         </message>
         <message>
@@ -10898,7 +10898,7 @@ library</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/TEq/TEq_win.qml" line="305" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <source>Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?</source>
             <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
         </message>
     </context>
@@ -11782,7 +11782,7 @@ library</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/DA_win.qml" line="101" />
-            <source>Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?</source>
+            <source>Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?</source>
             <translation>Unsaved changes will be lost. Do you really want to continue?</translation>
         </message>
         <message>

@@ -112,7 +112,7 @@ Item {
     function messageText(code) {
         switch (code) {
         case 0:
-            return qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+            return qsTr("Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?");
         case 1:
             return qsTr("L'utilisation des structures sans couche de base bitumineuse est réservée aux faibles trafics \n(avions du groupe 1 ou 2, et RseR < 10 tonnes)");
         case 2:
@@ -408,7 +408,7 @@ Item {
 
         objectName: "leaveQuestion"
         title: qsTr("Attention") + traducteur.emptyString
-        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
+        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?") + traducteur.emptyString
         onYes: mdr_win.unsavedAccepted()
     }
 

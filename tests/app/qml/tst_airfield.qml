@@ -1806,7 +1806,7 @@ TestCase {
         verify(data.tag === "rating" ? !win.isMessageBox : !question.visible);
         if (data.tag === "rating") {
             compare(question.title, "Attention");
-            compare(findChild(question.contentItem, "questionText").text, "Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+            compare(findChild(question.contentItem, "questionText").text, "Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?");
         }
         input.click(button("no"));
         tryVerify(function() {

@@ -271,7 +271,7 @@ TestCase {
         tryVerify(function() {
             return field("messageYes").visible;
         }, 20000, "the question on unsaved changes");
-        compare(field("messageText").text, "Attention\nLes modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+        compare(field("messageText").text, "Attention\nLes modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?");
         h.input.click(field("messageYes"));
         shown = dialogShown();
         compare(shown.title, "Sélection du fichier projet");

@@ -161,7 +161,7 @@ TestCase {
         }
         h.drawerEntry("load");
         tryVerify(asked, 20000, "the question on unsaved changes");
-        var words = "Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?";
+        var words = "Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?";
         if (data.module === "rating")
             compare(win.leaveDialog.message, words);
         else

@@ -23,7 +23,7 @@ Rectangle {
     function messageText(code) {
         switch (code) {
         case 0:
-            return qsTr("Attention") + "\n" + qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?");
+            return qsTr("Attention") + "\n" + qsTr("Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?");
         case 1:
             return qsTr("Les paramètres mécaniques des matériaux proviennent du catalogue 1998.") + "\n" + qsTr("Les structures listées comprennent toutes celles du catalogue 98 et quelques unes issues de tests expérimentaux.");
         case 4:

@@ -360,7 +360,7 @@ Item {
 
         objectName: "homeQuestion"
         title: qsTr("Attention") + traducteur.emptyString
-        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez vous vraiment continuer ?") + traducteur.emptyString
+        message: qsTr("Les modifications non sauvegardées vont être perdues. Voulez-vous vraiment continuer ?") + traducteur.emptyString
         onYes: root.goHome()
     }
 
