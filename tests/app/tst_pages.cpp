@@ -355,12 +355,8 @@ public:
             if (!dialog || !dialog->isVisible() || !dialog->windowHandle())
                 continue;
             titles << dialog->windowTitle();
-            // The dialog may go, and its window with it, while the key is down: it is let go only over a window that
-            // is still there.
-            QPointer<QWindow> window = dialog->windowHandle();
-            QTest::keyPress(window, Qt::Key_Escape);
-            if (window)
-                QTest::keyRelease(window, Qt::Key_Escape);
+            // The dialog may go, and its window with it, while the key is down.
+            keyOver(dialog->windowHandle(), Qt::Key_Escape);
             if (dialog && dialog->isVisible())
                 dialog->reject();
         }
@@ -380,19 +376,13 @@ public:
     // `text` is the character typed, or empty for a key named by `key`. Returns false when no window has the keyboard.
     Q_INVOKABLE bool keyClick(int key, const QString &text = QString()) const
     {
-        QPointer<QWindow> window = QGuiApplication::focusWindow();
+        QWindow *window = QGuiApplication::focusWindow();
         if (!window)
             return false;
-        if (text.size() == 1 && text.at(0).unicode() < 0x80) {
-            const char c = text.at(0).toLatin1();
-            QTest::keyPress(window, c);
-            if (window)
-                QTest::keyRelease(window, c);
-        } else {
-            QTest::keyPress(window, Qt::Key(key));
-            if (window)
-                QTest::keyRelease(window, Qt::Key(key));
-        }
+        if (text.size() == 1 && text.at(0).unicode() < 0x80)
+            keyOver(window, text.at(0).toLatin1());
+        else
+            keyOver(window, Qt::Key(key));
         return true;
     }
 
@@ -471,6 +461,16 @@ private:
     }
 
     static QFileDialog *visibleFileDialog() { return filedialoguser::shown(); }
+
+    // A key (a key code or a character) pressed over `target` and let go only if the window is still there: a key
+    // that closes a dialog can take its window away while it is down.
+    template <typename Key> static void keyOver(QWindow *target, Key key)
+    {
+        QPointer<QWindow> window = target;
+        QTest::keyPress(window, key);
+        if (window)
+            QTest::keyRelease(window, key);
+    }
 
     QStringList m_opened;
     QStringList m_heldQuestions;
