@@ -265,18 +265,12 @@ void AeroStructureModel::reload()
         row.insert(QStringLiteral("calcPlan"), layer->getCalcPlan());
         row.insert(QStringLiteral("minThickness"), minThickness(i));
         if (av) {
+            for (const QString &key : AeroOwnValues::keys())
+                row.insert(key, AeroOwnValues::valueOf(*av, key));
+            // The page shows the risk in per cent and SH to the micrometre.
             row.insert(QStringLiteral("R"), av->getDblR() * 100.0);
-            row.insert(QStringLiteral("Epsi6"), av->getDblEpsi6());
-            row.insert(QStringLiteral("Sigma6"), av->getDblSigma6());
-            row.insert(QStringLiteral("A"), av->getDblA());
-            row.insert(QStringLiteral("MUnB"), av->getDblMUnB());
             row.insert(QStringLiteral("Sh"), std::round(av->getDblSh() * 1000.0) / 1000.0);
-            row.insert(QStringLiteral("Sn"), av->getDblSn());
-            row.insert(QStringLiteral("Kr"), av->getDblKr());
-            row.insert(QStringLiteral("Ks"), av->getDblKs());
-            row.insert(QStringLiteral("Kd"), av->getDblKd());
             row.insert(QStringLiteral("Kc"), av->getDblKc());
-            row.insert(QStringLiteral("Hs"), av->getHs());
         }
         m_layers.append(row);
     }
