@@ -13646,6 +13646,10 @@ Traffic: </translation>
             <translation>%1: the value “%2” is not a material code</translation>
         </message>
         <message>
+            <source>%1 : la valeur « %2 » n&apos;est pas un Kcr, qui est supérieur à 0</source>
+            <translation>%1: the value “%2” is not a Kcr, which is above 0</translation>
+        </message>
+        <message>
             <source>« %1 », point %2 : la valeur « %3 » n&apos;est pas un nombre</source>
             <translation>“%1”, point %2: the value “%3” is not a number</translation>
         </message>

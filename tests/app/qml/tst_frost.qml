@@ -83,6 +83,14 @@ TestCase {
         return testHelper.countShown(canvas, Qt.rect(0, 0, canvas.width, canvas.height), "yellow", 0.45);
     }
 
+    // What the weather page shows in each of its fields, one text per field.
+    function weatherShown() {
+        return ["kcrField", "agglomeration", "stationSwitch", "winterType", "stationField", "irField"].map(function(name) {
+            var f = field(name);
+            return name + " " + (f.checked !== undefined ? f.checked : f.currentIndex !== undefined ? f.currentIndex : f.text);
+        });
+    }
+
     function cleanup() {
         // A test that stopped half-way in English leaves the next one in French.
         traducteur.selectLanguage("fr");
@@ -1328,9 +1336,12 @@ TestCase {
         openFrostSide();
         input.click(field("zpfButton1"));
         input.click(field("irBtn"));
+        // A Kcr of its own, which the verification and the note use.
+        input.typeInto(field("kcrField"), "0.6");
         input.pick(field("agglomeration"), 1);
         input.typeInto(field("stationField"), "Col");
         input.typeInto(field("irField"), "312.5");
+        var weather = weatherShown();
         input.click(field("qpfBtn"));
         input.pick(field("configCombo"), 5);
         input.typeInto(field("hpField"), "0.3");
@@ -1381,6 +1392,10 @@ TestCase {
         compare(frost().getKi(), 0.9);
         compare(frost().getMeteoStationName(), "Col");
         compare(frost().getMeteoIRVal(), 312.5);
+        compare(frost().getMirtDolveModel().getA(), 0.6);
+        // The weather page shows what was typed on it.
+        input.click(field("irBtn"));
+        compare(weatherShown(), weather);
         compare(frost().getQpf().getConfigPlatForm(), 15);
         compare(frost().getQpf().getPSGT(), 0.08);
         compare(frost().getQpf().getQpf(), qpf);
