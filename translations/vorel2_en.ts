@@ -10905,114 +10905,6 @@ library</translation>
     <context>
         <name>TrafficData</name>
         <message>
-            <location filename="../teq/trafficdata.cpp" line="211" />
-            <source>dd/MM/yyyy</source>
-            <translation>dd/MM/yyyy</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="211" />
-            <source>hh:mm:ss</source>
-            <translation>hh:mm:ss</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="212" />
-            <source>Nombre de plages horaires</source>
-            <translation>Nombre de plages horaires</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="214" />
-            <source>Trafic journalier PL</source>
-            <translation>Trafic journalier PL</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="216" />
-            <source>Option week-end sélectionnée :</source>
-            <translation>Option week-end sélectionnée :</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="216" />
-            <source>Option week-end non sélectionnée :</source>
-            <translation>Option week-end non sélectionnée :</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="218" />
-            <source>Taux samedi (%)</source>
-            <translation>Taux samedi (%)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="219" />
-            <location filename="../teq/trafficdata.cpp" line="222" />
-            <source>Mêmes taux par plage que les autres jours de la semaine</source>
-            <translation>Mêmes taux par plage que les autres jours de la semaine</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="221" />
-            <source>Taux dimanche (%)</source>
-            <translation>Taux dimanche (%)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="225" />
-            <location filename="../teq/trafficdata.cpp" line="334" />
-            <source>Plages horaires</source>
-            <translation>Plages horaires</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="226" />
-            <location filename="../teq/trafficdata.cpp" line="336" />
-            <source>Plage</source>
-            <translation>Plage</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="230" />
-            <source>H1 (h)</source>
-            <translation>H1 (h)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="231" />
-            <source>H2 (h)</source>
-            <translation>H2 (h)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="232" />
-            <source>Taux (%)</source>
-            <translation>Taux (%)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="233" />
-            <source>Trafic (PL)</source>
-            <translation>Trafic (PL)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="235" />
-            <source>Samedi (PL)</source>
-            <translation>Samedi (PL)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="236" />
-            <source>Dimanche (PL)</source>
-            <translation>Dimanche (PL)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="246" />
-            <source>yyyy-MM-dd</source>
-            <translation>yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="246" />
-            <source>hh-mm-ss</source>
-            <translation>hh-mm-ss</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="309" />
-            <source>Trafic routier par plages</source>
-            <translation>Trafic routier par plages</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="352" />
-            <source>Trafic</source>
-            <translation>Trafic</translation>
-        </message>
-        <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Le fichier n&apos;a pas pu être ouvert.</source>
             <translation>The file could not be opened.</translation>
@@ -11080,16 +10972,6 @@ library</translation>
         <message>
             <source>Ligne %1 : le taux de la plage %2, %3 %, ne correspond pas à son trafic de %4 PL sur %5 PL par jour (%6 %).</source>
             <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Samedi</source>
-            <translation>Samedi</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Dimanche</source>
-            <translation>Dimanche</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
