@@ -10120,6 +10120,61 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         </message>
         <message>
             <location filename="../teq/projetteqdamage.cpp" />
+            <source>Donnees de calcul</source>
+            <translation>Calculation data</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>i/tot ; Trafic</source>
+            <translation>i/tot ; Traffic</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source> ;  Localisation ; Critere ; S_max ; d_elem</source>
+            <translation> ;  Location ; Criterion ; S_max ; d_elem</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Milieu_du_jumelage</source>
+            <translation>Twin_midpoint</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Roue</source>
+            <translation>Wheel</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Resultats</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Remarque ; </source>
+            <translation>Note ; </translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Critere %1</source>
+            <translation>Criterion %1</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Dommage maximal sous le milieu du jumelage</source>
+            <translation>Maximum damage under the midpoint of the twin wheels</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Dommage maximal sous la roue</source>
+            <translation>Maximum damage under the wheel</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Temperature ; Dommage </source>
+            <translation>Temperature ; Damage </translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
             <source>Les profils mettent la couche %1 (%2) jusqu&apos;à %3 °C, sous les températures où son module est donné (de %4 à %5 °C) : il y est prolongé en ligne droite.</source>
             <translation>The profiles take layer %1 (%2) down to %3 °C, below the temperatures its modulus is given at (%4 to %5 °C): there it is carried on in a straight line.</translation>
         </message>
