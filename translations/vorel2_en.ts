@@ -9493,7 +9493,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="121" />
-            <source>Des problèmes ont été rencontré lors de la lecture du fichier 
+            <source>Des problèmes ont été rencontrés lors de la lecture du fichier 
 </source>
             <translation>Problems were found while reading the file 
 </translation>
@@ -13650,12 +13650,12 @@ Traffic: </translation>
             <translation>Layer %1: a layer without a frost category, written as “%2” in the copy in the Vorel 1.5 format: read back, it will be of the category %2</translation>
         </message>
         <message>
-            <source>Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non reconnu)</source>
-            <translation>Error no. 24.12. Layer %1, the field %2 is wrong (not a recognised number)</translation>
+            <source>Erreur n°%1. Couche %2, le champ %3 est incorrect (type numérique non reconnu)</source>
+            <translation>Error no. %1. Layer %2, the field %3 is wrong (not a recognised number)</translation>
         </message>
         <message>
-            <source>Erreur n°24.11. Couche %1, le champ %2 est en dehors de la plage de validité</source>
-            <translation>Error no. 24.11. Layer %1, the field %2 is outside its valid range</translation>
+            <source>Erreur n°%1. Couche %2, le champ %3 est en dehors de la plage de validité</source>
+            <translation>Error no. %1. Layer %2, the field %3 is outside its valid range</translation>
         </message>
         <message>
             <source> (ligne %1)</source>
@@ -13666,8 +13666,8 @@ Traffic: </translation>
             <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back into this project while this layer is at the same place there, of the same thickness and thermal values, it stays the free layer; read back elsewhere, it will be of the category %2</translation>
         </message>
         <message>
-            <source>Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l&apos;une des couches au-dessus d&apos;elle</source>
-            <translation>Error no. 22.1. The platform is layer %1: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform</translation>
+            <source>Erreur n°%1. La plate-forme est la couche %2 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l&apos;une des couches au-dessus d&apos;elle</source>
+            <translation>Error no. %1. The platform is layer %2: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform</translation>
         </message>
     </context>
     <context>

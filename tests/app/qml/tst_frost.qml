@@ -2215,12 +2215,17 @@ TestCase {
             "tag": "older form",
             "form": 1,
             "language": "fr",
-            "said": "Erreur n°22.1. La plate-forme est la couche 4 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des couches au-dessus d'elle (ligne 3 : « 3 » ; valeurs admises : de 0 à 2, en nombre entier)"
+            "said": "Erreur n°12.1. La plate-forme est la couche 4 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des couches au-dessus d'elle (ligne 3 : « 3 » ; valeurs admises : de 0 à 2, en nombre entier)"
         }, {
             "tag": "current form, English",
             "form": 2,
             "language": "en",
             "said": "Error no. 22.1. The platform is layer 4: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform (line 12: “3”; values admitted: from 0 to 2, as a whole number)"
+        }, {
+            "tag": "older form, English",
+            "form": 1,
+            "language": "en",
+            "said": "Error no. 12.1. The platform is layer 4: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform (line 3: “3”; values admitted: from 0 to 2, as a whole number)"
         }];
     }
 
@@ -2248,6 +2253,8 @@ TestCase {
         var report = findChild(page, "loadReport");
         tryCompare(report, "opened", true);
         verify(report.text.indexOf(data.said) > 0, report.text);
+        // The report's head, whole and in the language shown.
+        verify(report.text.indexOf(data.language === "fr" ? "Des problèmes ont été rencontrés lors de la lecture du fichier" : "Problems were found while reading the file") > 0, report.text);
         compare(report.text.indexOf(data.language === "fr" ? "n'est pas reconnu" : "not recognised"), -1, report.text);
         input.answer(report, Dialog.Ok);
         compare(frostRows(), shown);
