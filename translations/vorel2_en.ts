@@ -6549,11 +6549,6 @@ the history</translation>
             <source>Attention</source>
             <translation>Warning</translation>
         </message>
-        <message>
-            <location filename="../qml/ihm/MRC/RC_win.qml" line="426" />
-            <source>La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?</source>
-            <translation>The imported measurement and the computed results will be lost. Do you really want to go back home?</translation>
-        </message>
     </context>
     <context>
         <name>CalculationNoteHandler</name>
@@ -12929,6 +12924,18 @@ Traffic: </translation>
             <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
             <source>des %1 MPa de la combinaison</source>
             <translation>the combination&apos;s %1 MPa</translation>
+        </message>
+        <message>
+            <source>La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The imported measurement and the computed results will be lost. Do you really want to go back home?</translation>
+        </message>
+        <message>
+            <source>La mesure importée va être perdue. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The imported measurement will be lost. Do you really want to go back home?</translation>
+        </message>
+        <message>
+            <source>Les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The computed results will be lost. Do you really want to go back home?</translation>
         </message>
     </context>
     <context>
