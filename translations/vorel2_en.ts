@@ -4731,6 +4731,11 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>infinite</translation>
         </message>
         <message>
+            <source>,</source>
+            <extracomment>The decimal mark of a thickness in the structure schema.</extracomment>
+            <translation>.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="142" />
             <source>Hauteur d&apos;assise</source>
             <translation>Base course height</translation>
