@@ -103,6 +103,7 @@ TestCase {
     function cleanup() {
         // A test that stopped half-way in English leaves the next one in French.
         traducteur.selectLanguage("fr");
+        testHelper.stopWatchingMessages();
         testHelper.liftFileSizeLimit();
         var loader = h.win && h.page() ? findChild(h.page(), "bibStruct") : null;
         if (loader)
@@ -2040,7 +2041,11 @@ TestCase {
         compare(findChild(win.contentItem, "comboPortance").currentIndex, 2);
         input.clickRow(findChild(win.contentItem, "lstvStructure"), 27);
         input.clickRow(findChild(win.contentItem, "lstvTrafic"), 7);
+        // Picking a structure is normal use: it prints nothing on the error output.
+        testHelper.watchMessages();
         input.click(findChild(win.contentItem, "btnOk"));
+        testHelper.stopWatchingMessages();
+        compare(testHelper.watchedMessages(), []);
         compare(project().getStructure().getLayer(1).getMateriau(), "bc5");
         // The structure page shows the copy, and the catalogue is still there for another choice.
         tryCompare(h.findInPage("layerCount"), "text", "Nombre de couches : 4");
