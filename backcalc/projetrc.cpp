@@ -161,6 +161,20 @@ bool ProjetRC::holdsWork() const
     return m_resultsComputed || m_fwdDataRC->isPerUnitForce();
 }
 
+QString ProjetRC::leaveQuestion() const
+{
+    // The built-in basin is no measurement: results computed on it lose no imported one.
+    const bool imported = m_fwdDataRC->isPerUnitForce();
+    if (imported && m_resultsComputed)
+        return tr("La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à "
+                  "l'accueil ?");
+    if (imported)
+        return tr("La mesure importée va être perdue. Voulez-vous vraiment revenir à l'accueil ?");
+    if (m_resultsComputed)
+        return tr("Les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?");
+    return QString();
+}
+
 double ProjetRC::getMeasuredDeflexion(int i, bool perKn) const
 {
     const double force = plateForce();

@@ -88,6 +88,9 @@ public:
     // True once a measurement file has been imported or a grid or an optimisation computed: work that leaving the
     // module would lose.
     Q_INVOKABLE bool holdsWork() const;
+    // The question asked before that work is left: it names what would be lost, the imported measurement, the
+    // results computed or both; empty when holdsWork is false.
+    Q_INVOKABLE QString leaveQuestion() const;
 
     Q_INVOKABLE int optimizeInGrid(int index, bool saveLastResult);
     Q_INVOKABLE int optimizeStBottomToTop(int index, bool saveLastResult);

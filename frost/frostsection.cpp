@@ -4,6 +4,7 @@
 #include "keysetter.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "mirtdolvemodel.h"
 #include "qpf.h"
 #include "regularfile.h"
 #include "specialmodel.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -85,6 +87,10 @@ const KeyKind SPECIAL_KINDS[] = {KeyKind::Integer, KeyKind::Integer, KeyKind::Re
 // The Qpf keys whose text is a subgrade material code: the treatment, the class and the sub-class as integers
 // separated by tabs.
 const QStringList MATERIAL_CODE_KEYS = {"MatSGnQpf", "MatSGpQpf"};
+// Kcr, the standard temperature model's A as the weather page types it, just before "Ki". Written with every digit
+// it has, since it is typed with any number of them. No other key is a part of its name, nor it of theirs, so that
+// readers that look for the keys by what an item contains pass it by, value and all.
+const QString KCR_KEY = QStringLiteral("KcrMirtDolve");
 const Keys<FrostProject> METEO_KEYS = {{"Ki", &FrostProject::setKi},
                                        {"MeteoIRVal", &FrostProject::setMeteoIRVal},
                                        {"MeteoIRType", &FrostProject::setMeteoIRType},
@@ -419,6 +425,7 @@ bool FrostSection::write(const FrostProject &project, QIODevice *device)
     out << MARKER;
     out << key("TitreStructure") << (s ? s->getTitleText() : QString());
     writeBody(project, out);
+    out << key(KCR_KEY) << QString::number(project.getMirtDolveModel()->getA(), 'g', QLocale::FloatingPointShortest);
     out << key("Ki") << number(project.getKi());
     out << key("MeteoIRVal") << number(project.getMeteoIRVal());
     out << key("MeteoIRType") << QString::number(project.getMeteoIRType());
@@ -507,6 +514,14 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
         } else if ((k = SPECIAL_KEYS.indexOf(name)) >= 0) {
             ok = items.value(name, SPECIAL_KINDS[k], data.specialValues[k]);
             data.specialPresent[k] = true;
+        } else if (name == KCR_KEY) {
+            ok = items.value(name, KeyKind::Real, text);
+            data.kcr = FrostText::real(text);
+            data.hasKcr = true;
+            // Ia divides by it: the pages take no Kcr of 0 or below, and no calculation could use one.
+            if (ok && !(data.kcr > 0.0))
+                ok = items.refuse(
+                    Texts::tr("%1 : la valeur « %2 » n'est pas un Kcr, qui est supérieur à 0").arg(name, text));
         } else if ((k = indexOf(METEO_KEYS, name)) >= 0) {
             ok = items.value(name, METEO_KEYS[k].kind(), data.meteoValues[k]);
             data.meteoPresent[k] = true;
@@ -646,4 +661,10 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
         if (data.meteoPresent.at(int(k)))
             METEO_KEYS[k].apply(project, data.meteoValues.at(int(k)));
     }
+    // A road project file written before Kcr was kept holds the standard value, which it re-opened with; a file
+    // without the weather part (the stand-alone frost file) leaves Kcr as it is, with Ki and the station.
+    if (data.hasKcr)
+        project.getMirtDolveModel()->setA(data.kcr);
+    else if (data.sawLastKey)
+        project.getMirtDolveModel()->setA(MirtDolveModel::STANDARD_KCR);
 }

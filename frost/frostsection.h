@@ -48,6 +48,9 @@ struct FrostSectionData
     QVector<QString> meteoValues;
     QVector<bool> meteoPresent;
     bool sawLastKey = false;
+    // Kcr, the standard temperature model's coefficient A that the weather page types; absent from older files.
+    bool hasKcr = false;
+    double kcr = 0.0;
 
     // Values of the extra text keys a caller asked for, by key.
     QMap<QString, QString> texts;

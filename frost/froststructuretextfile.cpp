@@ -89,15 +89,27 @@ const char *const CURRENT_TITLES[] = {"Épaisseur",
                                       "No catégorie de matériau"};
 const char *const OLDER_TITLES[] = {"Épaisseur", "Ro (kg/m3)", "W (%)", "Ldang (W/M.°C)", "Ldag (W/M.°C)", "Matériau"};
 
+// The numbers of the errors of each form: the older form's errors are numbered in tens (12, 14.x), the current
+// form's in twenties (22, 24.x), the same error taking the same unit in both.
+struct ErrorNumbers
+{
+    const char *platform;   // the platform top naming no layer above the platform, on the layer count's line or its own
+    const char *outOfRange; // a layer's value outside what the files carry
+    const char *notANumber; // a layer's value that is not a number
+};
+constexpr ErrorNumbers CURRENT_ERRORS = {"22.1", "24.11", "24.12"};
+constexpr ErrorNumbers OLDER_ERRORS = {"12.1", "14.11", "14.12"};
+
 // Layer k's field (column from 1, titled title) that is not a number: never read as 0, the file is refused with the
 // value and its line (from 1).
-QString notANumber(int k, const char *title, int column, const QString &value, int line)
+QString notANumber(const ErrorNumbers &errors, int k, const char *title, int column, const QString &value, int line)
 {
     const QString field = QLatin1Char('\'') + QString::fromUtf8(title) + QStringLiteral("' (col.") +
                           QString::number(column) + QStringLiteral(" = ") + value + QLatin1Char(')');
     return QCoreApplication::translate("FrostStructureTextFile",
-                                       "Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non "
+                                       "Erreur n°%1. Couche %2, le champ %3 est incorrect (type numérique non "
                                        "reconnu)")
+               .arg(QString::fromLatin1(errors.notANumber))
                .arg(k)
                .arg(field) +
            QCoreApplication::translate("FrostStructureTextFile", " (ligne %1)").arg(line);
@@ -127,7 +139,8 @@ int firstNotANumber(const QStringList &f, std::initializer_list<int> reals, std:
 // The thermal values of a row (columns from 1: the density, the water content and the two conductivities), numbers
 // all: the first the frost files do not carry, refused with layer k's field, its line (from 1) and what it must be;
 // empty when they all are carried.
-QString thermalRefusal(const QStringList &f, int first, const char *const titles[], int k, int line)
+QString thermalRefusal(const ErrorNumbers &errors, const QStringList &f, int first, const char *const titles[], int k,
+                       int line)
 {
     const LayerLimits::Quantity quantities[] = {LayerLimits::Density, LayerLimits::WaterContent,
                                                 LayerLimits::UnfrozenConductivity, LayerLimits::FrozenConductivity};
@@ -141,8 +154,9 @@ QString thermalRefusal(const QStringList &f, int first, const char *const titles
         const QString field = QLatin1Char('\'') + QString::fromUtf8(titles[column - 1]) + QStringLiteral("' (col.") +
                               QString::number(column) + QStringLiteral(" = ") + text + QLatin1Char(')');
         return QCoreApplication::translate("FrostStructureTextFile",
-                                           "Erreur n°24.11. Couche %1, le champ %2 est en dehors de la plage de "
+                                           "Erreur n°%1. Couche %2, le champ %3 est en dehors de la plage de "
                                            "validité")
+                   .arg(QString::fromLatin1(errors.outOfRange))
                    .arg(k)
                    .arg(field) +
                StructureTextReader::place(line, text, LayerLimits::expected(quantities[i], STEP));
@@ -163,13 +177,14 @@ bool platformIndexValid(int z, int layers)
 
 // The platform line of a file of n layers refused: the file is fine but for that value, so the message names its line
 // (from 1), the value as written and what it must be.
-QString platformRefusal(int n, const QString &field, int line)
+QString platformRefusal(const ErrorNumbers &errors, int n, const QString &field, int line)
 {
     return QCoreApplication::translate(
                "FrostStructureTextFile",
-               "Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme "
+               "Erreur n°%1. La plate-forme est la couche %2 : le sommet de la plate-forme "
                "Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner "
                "l'une des couches au-dessus d'elle")
+               .arg(QString::fromLatin1(errors.platform))
                .arg(n) +
            StructureTextReader::place(line, field, LayerLimits::describe(platformIndexRule(n)));
 }
@@ -366,11 +381,13 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             double e = 40.0;
             const bool valid = k == n + 6 || thickness(f.at(0), e);
             if (const int column = valid ? firstNotANumber(f, {7, 8, 9, 10}, {2, 4, 11}) : 0) {
-                warnings << notANumber(k - 6, CURRENT_TITLES[column - 1], column, f.at(column - 1), k + 1)
+                warnings << notANumber(CURRENT_ERRORS, k - 6, CURRENT_TITLES[column - 1], column, f.at(column - 1),
+                                       k + 1)
                          << message(44);
                 return warnings;
             }
-            if (const QString why = valid ? thermalRefusal(f, 7, CURRENT_TITLES, k - 6, k + 1) : QString();
+            if (const QString why =
+                    valid ? thermalRefusal(CURRENT_ERRORS, f, 7, CURRENT_TITLES, k - 6, k + 1) : QString();
                 !why.isEmpty()) {
                 warnings << why << message(44);
                 return warnings;
@@ -398,7 +415,7 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
         bool zok = false;
         data.indexZpf = zf.size() > 1 ? zf.at(1).toInt(&zok) : 0;
         if (!zok || !platformIndexValid(data.indexZpf, n)) {
-            warnings << platformRefusal(n, zf.value(1), n + 8) << message(44);
+            warnings << platformRefusal(CURRENT_ERRORS, n, zf.value(1), n + 8) << message(44);
             return warnings;
         }
     } else {
@@ -415,7 +432,7 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
         if (!nok || n < 1 || n > MAX_LAYERS || !tok)
             return failed(warnings, 4);
         if (!zok || !platformIndexValid(data.indexZpf, n)) {
-            warnings << platformRefusal(n, c.at(1), 3) << message(44);
+            warnings << platformRefusal(OLDER_ERRORS, n, c.at(1), 3) << message(44);
             return warnings;
         }
         for (int k = 3; k <= n + 2; ++k) {
@@ -430,10 +447,11 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
                 return warnings;
             }
             if (const int column = firstNotANumber(f, {2, 3, 4, 5}, {})) {
-                warnings << notANumber(k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1), k + 1) << message(44);
+                warnings << notANumber(OLDER_ERRORS, k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1), k + 1)
+                         << message(44);
                 return warnings;
             }
-            if (const QString why = thermalRefusal(f, 2, OLDER_TITLES, k - 2, k + 1); !why.isEmpty()) {
+            if (const QString why = thermalRefusal(OLDER_ERRORS, f, 2, OLDER_TITLES, k - 2, k + 1); !why.isEmpty()) {
                 warnings << why << message(44);
                 return warnings;
             }

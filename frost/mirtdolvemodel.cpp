@@ -14,6 +14,6 @@ void MirtDolveModel::fillStandardTables()
         m_surface.append(QPointF(h, (3.0 - 50.0 * h / 24.0) / (10.0 * h / 24.0 + 3.0)));
         m_base.append(QPointF(h, 14.0));
     }
-    setA(0.7);
+    setA(STANDARD_KCR);
     setB(10.0);
 }

@@ -12,6 +12,9 @@ class MirtDolveModel : public ModelTemp
 public:
     explicit MirtDolveModel(QObject *parent = nullptr);
 
+    // The method's coefficient A of the standard model, Kcr on the weather page, until the user types another.
+    static constexpr double STANDARD_KCR = 0.7;
+
     Q_INVOKABLE int getNodeNB() const { return m_nodeNB; }
     Q_INVOKABLE double getDeltaT() const { return m_deltaT; }
     Q_INVOKABLE double getStepTime() const { return m_stepTime; }

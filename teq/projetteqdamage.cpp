@@ -231,16 +231,21 @@ void ProjetTEq::calculateDamWNB()
     m_cumulDamage = QVector<QVector<double>>(P, QVector<double>(EVALUATION_POINTS, 0.0));
 
     const int n = m_thetaData->getNbCalcLayers();
-    m_qsResu += QStringLiteral("Donnees de calcul\n");
-    m_qsResu += QStringLiteral("i/tot ; Trafic");
+    // The text is read in the language shown: its words go through the catalogue, its symbols and numbers do not.
+    m_qsResu += tr("Donnees de calcul") + QLatin1Char('\n');
+    m_qsResu += tr("i/tot ; Trafic");
     for (int s = 0; s < n; ++s)
         m_qsResu += QStringLiteral(" ;  T [C] ; E [MPa]");
+    const QString pointColumns = tr(" ;  Localisation ; Critere ; S_max ; d_elem");
     for (int j = 0; j < 2 * P; ++j)
-        m_qsResu += QStringLiteral(" ;  Localisation ; Critere ; S_max ; d_elem");
+        m_qsResu += pointColumns;
     m_qsResu += QLatin1Char('\n');
 
     m_totalN = 0;
     const int profiles = m_thetaData->getNbProfiles();
+    // The evaluation points as the profile lines name them, one word each so that a line splits at its " ; ".
+    const QString midTwin = tr("Milieu_du_jumelage");
+    const QString wheel = tr("Roue");
     // The kernel runs of every profile first, side by side; the damages are then summed in the profiles' order.
     const QVector<QList<QList<double>>> unitStresses = profileStresses(a);
     for (int u = 0; u < profiles; ++u) {
@@ -266,7 +271,7 @@ void ProjetTEq::calculateDamWNB()
                 temperatureText(temperatures.at(s)) + QStringLiteral(" ; ") + g6(moduli.at(s)) + QStringLiteral(" ; ");
         for (int g = 0; g < EVALUATION_POINTS; ++g) {
             for (int i = 0; i < P; ++i) {
-                line += g == 0 ? QStringLiteral("Milieu_du_jumelage ; ") : QStringLiteral("Roue ; ");
+                line += (g == 0 ? midTwin : wheel) + QStringLiteral(" ; ");
                 const int k = m_pointCriteria.at(i);
                 if (k != 0 && k != 1)
                     continue;
@@ -281,10 +286,10 @@ void ProjetTEq::calculateDamWNB()
     }
 
     initDamageResults();
-    m_qsResu += QStringLiteral("\n\nResultats\n");
+    m_qsResu += QStringLiteral("\n\n") + tr("Resultats") + QLatin1Char('\n');
     m_profileNotes = profileRangeNotes();
     for (const QString &note : m_profileNotes)
-        m_qsResu += QStringLiteral("Remarque ; ") + note + QLatin1Char('\n');
+        m_qsResu += tr("Remarque ; ") + note + QLatin1Char('\n');
     for (int i = 0; i < P; ++i)
         pointBlock(i, m_totalN);
     update2DDataDamage();
@@ -327,12 +332,11 @@ void ProjetTEq::pointBlock(int i, int totalTraffic)
     }
     m_dMax.append(dmax);
     m_jMax.append(jmax);
-    m_qsResu += dashes + QLatin1Char('\n') + QStringLiteral("Critere ") + QString::number(i) + QLatin1Char('\n');
-    m_qsResu += (jmax == 0 ? QStringLiteral("Dommage maximal sous le milieu du jumelage")
-                           : QStringLiteral("Dommage maximal sous la roue")) +
+    m_qsResu += dashes + QLatin1Char('\n') + tr("Critere %1").arg(i) + QLatin1Char('\n');
+    m_qsResu += (jmax == 0 ? tr("Dommage maximal sous le milieu du jumelage") : tr("Dommage maximal sous la roue")) +
                 QLatin1Char('\n');
     m_qsResu += QStringLiteral("d = ") + g6(dmax) + QLatin1Char('\n');
-    m_qsResu += QStringLiteral("Temperature ; Dommage \n");
+    m_qsResu += tr("Temperature ; Dommage ") + QLatin1Char('\n');
 
     for (int theta = THETA_FIRST; theta <= THETA_LAST; ++theta) {
         const double damage = uniformDamage(i, jmax, totalTraffic, theta);
@@ -393,7 +397,7 @@ void ProjetTEq::pointBlock(int i, int totalTraffic)
         line += shown + QStringLiteral(" ; ");
     m_qsResu += line + QLatin1Char('\n');
     for (const QString &note : notes)
-        m_qsResu += QStringLiteral("Remarque ; ") + note + QLatin1Char('\n');
+        m_qsResu += tr("Remarque ; ") + note + QLatin1Char('\n');
 }
 
 // The profiles put a bituminous layer at temperatures where its material's modulus is no longer measured but carried

@@ -55,6 +55,17 @@ QString exactText(double v, int decimals, double scale = 1.0)
     return QString::number(written, 'f', QLocale::FloatingPointShortest);
 }
 
+// The slot file's own words. A file is one format whatever the language shown: its labels are written and looked for
+// as they are here, never through the catalogue, so that a file saved in one language reads in the other.
+namespace SlotFile {
+const QString HEAD = QStringLiteral("Trafic routier par plages");
+const QString SLOTS = QStringLiteral("Plages horaires");
+const QString SLOT = QStringLiteral("Plage");
+const QString COUNT = QStringLiteral("Trafic");
+const QString SATURDAY = QStringLiteral("Samedi");
+const QString SUNDAY = QStringLiteral("Dimanche");
+} // namespace SlotFile
+
 // The whole vehicles of a count, cut toward zero. A whole count that went through its share and back may be a hair
 // below itself (381 as 380.99999999999994): it is still 381 vehicles.
 double wholeVehicles(double count)
@@ -302,36 +313,38 @@ void TrafficData::writeFile(QTextStream &out, const QString &dateLine) const
             out << '\t' << (i < v.size() ? exactText(v.at(i), decimals, scale) : fixed(-1.0, decimals));
         out << '\n';
     };
-    const QString sameRates = tr("Mêmes taux par plage que les autres jours de la semaine");
+    const QString sameRates = QStringLiteral("Mêmes taux par plage que les autres jours de la semaine");
     out << "Vorel2\n"
-        << QStringLiteral("Trafic routier par plages (température équivalente)") << '\n'
+        << SlotFile::HEAD << QStringLiteral(" (température équivalente)") << '\n'
         << '\n'
         << dateLine << '\n'
-        << tr("Nombre de plages horaires") << '\n'
+        << QStringLiteral("Nombre de plages horaires") << '\n'
         << n << '\n'
-        << tr("Trafic journalier PL") << '\n'
+        << QStringLiteral("Trafic journalier PL") << '\n'
         << exactText(m_totalTraffic, 0) << '\n'
-        << (m_weOption ? tr("Option week-end sélectionnée :") : tr("Option week-end non sélectionnée :")) << '\n'
+        << (m_weOption ? QStringLiteral("Option week-end sélectionnée :")
+                       : QStringLiteral("Option week-end non sélectionnée :"))
+        << '\n'
         << (m_weOption ? "1" : "0") << '\n'
-        << tr("Taux samedi (%)") << '\n'
+        << QStringLiteral("Taux samedi (%)") << '\n'
         << (m_weOption ? exactText(m_satCoeff, TrafficRules::WEEKEND_RATE.decimals(), 100.0) : sameRates) << '\n'
-        << tr("Taux dimanche (%)") << '\n'
+        << QStringLiteral("Taux dimanche (%)") << '\n'
         << (m_weOption ? exactText(m_sunCoeff, TrafficRules::WEEKEND_RATE.decimals(), 100.0) : sameRates) << '\n'
         << '\n'
-        << tr("Plages horaires") << '\n'
-        << tr("Plage");
+        << SlotFile::SLOTS << '\n'
+        << SlotFile::SLOT;
     for (int i = 0; i < n; ++i)
         out << '\t' << (i + 1);
     out << '\n';
-    row(tr("H1 (h)"), m_h1, TrafficRules::HOUR.decimals(), 1.0);
-    row(tr("H2 (h)"), m_h2, TrafficRules::HOUR.decimals(), 1.0);
-    row(tr("Taux (%)"), m_propTraffic, TrafficRules::SHARE_DECIMALS, 100.0);
-    row(tr("Trafic (PL)"), m_hTraffic, 0, 1.0);
+    row(QStringLiteral("H1 (h)"), m_h1, TrafficRules::HOUR.decimals(), 1.0);
+    row(QStringLiteral("H2 (h)"), m_h2, TrafficRules::HOUR.decimals(), 1.0);
+    row(QStringLiteral("Taux (%)"), m_propTraffic, TrafficRules::SHARE_DECIMALS, 100.0);
+    row(SlotFile::COUNT + QStringLiteral(" (PL)"), m_hTraffic, 0, 1.0);
     // The week-end rows hold the vehicles counted on those days, as the page shows them; the reader checks that the
     // slots above count them.
     if (m_weOption) {
         for (int day = 6; day <= 7; ++day) {
-            out << (day == 6 ? tr("Samedi (PL)") : tr("Dimanche (PL)"));
+            out << (day == 6 ? SlotFile::SATURDAY : SlotFile::SUNDAY) << QStringLiteral(" (PL)");
             for (int i = 0; i < n; ++i)
                 out << '\t' << (i < slotCount() ? QString::number(getSlotVehicles(i, day)) : fixed(-1.0, 0));
             out << '\n';
@@ -343,9 +356,9 @@ bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const bool toHistory = fichierEnregTraficT.isEmpty();
-    const QString path = toHistory ? now.toString(tr("yyyy-MM-dd")) + QLatin1Char('_') + now.toString(tr("hh-mm-ss")) +
-                                         QStringLiteral("_Historique.out")
-                                   : TeqFiles::localPath(fichierEnregTraficT);
+    const QString path = toHistory
+                             ? now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral("_Historique.out")
+                             : TeqFiles::localPath(fichierEnregTraficT);
     ConsoleTrace::line(QStringLiteral("TrafficData::saveTrafficDataInFile : ") + path);
     // The chosen file is replaced only once the whole distribution reached the disk.
     TextTarget target(QStringLiteral("TrafficData::saveTrafficDataInFile"), path,
@@ -358,8 +371,8 @@ bool TrafficData::saveTrafficDataInFile(const QUrl &fichierEnregTraficT)
     if (!target.open())
         return false;
     const QDateTime written = QDateTime::currentDateTime();
-    writeFile(target.out(),
-              written.toString(tr("dd/MM/yyyy")) + QStringLiteral(" à ") + written.toString(tr("hh:mm:ss")));
+    writeFile(target.out(), written.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ") +
+                                written.toString(QStringLiteral("hh:mm:ss")));
     return target.finish();
 }
 
@@ -462,8 +475,8 @@ QString TrafficData::readFile(const QStringList &lines)
         return tr("Le fichier s'arrête à la ligne %1, avant la ligne des plages : il est incomplet.").arg(lines.size());
     if (!line(0).contains(QLatin1String("Vorel2")))
         return missing(0, QStringLiteral("Vorel2"));
-    if (!line(1).contains(tr("Trafic routier par plages")))
-        return missing(1, tr("Trafic routier par plages"));
+    if (!line(1).contains(SlotFile::HEAD))
+        return missing(1, SlotFile::HEAD);
     int n = 0;
     if (!toInteger(line(5), n))
         return notANumber(5, line(5), true);
@@ -496,10 +509,10 @@ QString TrafficData::readFile(const QStringList &lines)
             return beyond(at, line(at), tr("un taux du week-end"), TrafficRules::WEEKEND_RATE, QStringLiteral("%"));
         coeff = percent / 100.0;
     }
-    if (!line(15).contains(tr("Plages horaires")))
-        return missing(15, tr("Plages horaires"));
-    if (!line(16).contains(tr("Plage")))
-        return missing(16, tr("Plage"));
+    if (!line(15).contains(SlotFile::SLOTS))
+        return missing(15, SlotFile::SLOTS);
+    if (!line(16).contains(SlotFile::SLOT))
+        return missing(16, SlotFile::SLOT);
     auto fieldCount = [&](int i, int count) {
         return tr("Ligne %1 : %2 champs séparés par des tabulations au lieu de %3.").arg(i + 1).arg(count).arg(n + 1);
     };
@@ -522,11 +535,11 @@ QString TrafficData::readFile(const QStringList &lines)
             row = END;
         else if (f.at(0).contains(QLatin1String("Taux")))
             row = SHARE;
-        else if (f.at(0).contains(tr("Trafic")))
+        else if (f.at(0).contains(SlotFile::COUNT))
             row = COUNT;
-        else if (f.at(0).contains(tr("Samedi")))
+        else if (f.at(0).contains(SlotFile::SATURDAY))
             row = SATURDAY;
-        else if (f.at(0).contains(tr("Dimanche")))
+        else if (f.at(0).contains(SlotFile::SUNDAY))
             row = SUNDAY;
         if (row == ROWS)
             continue;

@@ -4731,6 +4731,11 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>infinite</translation>
         </message>
         <message>
+            <source>,</source>
+            <extracomment>The decimal mark of a thickness in the structure schema.</extracomment>
+            <translation>.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="142" />
             <source>Hauteur d&apos;assise</source>
             <translation>Base course height</translation>
@@ -6548,11 +6553,6 @@ the history</translation>
             <location filename="../qml/ihm/MRC/RC_win.qml" line="425" />
             <source>Attention</source>
             <translation>Warning</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MRC/RC_win.qml" line="426" />
-            <source>La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?</source>
-            <translation>The imported measurement and the computed results will be lost. Do you really want to go back home?</translation>
         </message>
     </context>
     <context>
@@ -9493,7 +9493,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="121" />
-            <source>Des problèmes ont été rencontré lors de la lecture du fichier 
+            <source>Des problèmes ont été rencontrés lors de la lecture du fichier 
 </source>
             <translation>Problems were found while reading the file 
 </translation>
@@ -10117,6 +10117,61 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <location filename="../teq/projetteqdamage.cpp" />
             <source>Aucune température de %1 à %2 °C ne donne le dommage cumulé.</source>
             <translation>No temperature from %1 to %2 °C gives the cumulated damage.</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Donnees de calcul</source>
+            <translation>Calculation data</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>i/tot ; Trafic</source>
+            <translation>i/tot ; Traffic</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source> ;  Localisation ; Critere ; S_max ; d_elem</source>
+            <translation> ;  Location ; Criterion ; S_max ; d_elem</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Milieu_du_jumelage</source>
+            <translation>Twin_midpoint</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Roue</source>
+            <translation>Wheel</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Resultats</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Remarque ; </source>
+            <translation>Note ; </translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Critere %1</source>
+            <translation>Criterion %1</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Dommage maximal sous le milieu du jumelage</source>
+            <translation>Maximum damage under the midpoint of the twin wheels</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Dommage maximal sous la roue</source>
+            <translation>Maximum damage under the wheel</translation>
+        </message>
+        <message>
+            <location filename="../teq/projetteqdamage.cpp" />
+            <source>Temperature ; Dommage </source>
+            <translation>Temperature ; Damage </translation>
         </message>
         <message>
             <location filename="../teq/projetteqdamage.cpp" />
@@ -10905,114 +10960,6 @@ library</translation>
     <context>
         <name>TrafficData</name>
         <message>
-            <location filename="../teq/trafficdata.cpp" line="211" />
-            <source>dd/MM/yyyy</source>
-            <translation>dd/MM/yyyy</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="211" />
-            <source>hh:mm:ss</source>
-            <translation>hh:mm:ss</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="212" />
-            <source>Nombre de plages horaires</source>
-            <translation>Nombre de plages horaires</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="214" />
-            <source>Trafic journalier PL</source>
-            <translation>Trafic journalier PL</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="216" />
-            <source>Option week-end sélectionnée :</source>
-            <translation>Option week-end sélectionnée :</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="216" />
-            <source>Option week-end non sélectionnée :</source>
-            <translation>Option week-end non sélectionnée :</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="218" />
-            <source>Taux samedi (%)</source>
-            <translation>Taux samedi (%)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="219" />
-            <location filename="../teq/trafficdata.cpp" line="222" />
-            <source>Mêmes taux par plage que les autres jours de la semaine</source>
-            <translation>Mêmes taux par plage que les autres jours de la semaine</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="221" />
-            <source>Taux dimanche (%)</source>
-            <translation>Taux dimanche (%)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="225" />
-            <location filename="../teq/trafficdata.cpp" line="334" />
-            <source>Plages horaires</source>
-            <translation>Plages horaires</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="226" />
-            <location filename="../teq/trafficdata.cpp" line="336" />
-            <source>Plage</source>
-            <translation>Plage</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="230" />
-            <source>H1 (h)</source>
-            <translation>H1 (h)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="231" />
-            <source>H2 (h)</source>
-            <translation>H2 (h)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="232" />
-            <source>Taux (%)</source>
-            <translation>Taux (%)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="233" />
-            <source>Trafic (PL)</source>
-            <translation>Trafic (PL)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="235" />
-            <source>Samedi (PL)</source>
-            <translation>Samedi (PL)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="236" />
-            <source>Dimanche (PL)</source>
-            <translation>Dimanche (PL)</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="246" />
-            <source>yyyy-MM-dd</source>
-            <translation>yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="246" />
-            <source>hh-mm-ss</source>
-            <translation>hh-mm-ss</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="309" />
-            <source>Trafic routier par plages</source>
-            <translation>Trafic routier par plages</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="352" />
-            <source>Trafic</source>
-            <translation>Trafic</translation>
-        </message>
-        <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Le fichier n&apos;a pas pu être ouvert.</source>
             <translation>The file could not be opened.</translation>
@@ -11080,16 +11027,6 @@ library</translation>
         <message>
             <source>Ligne %1 : le taux de la plage %2, %3 %, ne correspond pas à son trafic de %4 PL sur %5 PL par jour (%6 %).</source>
             <translation>Line %1: the rate of slot %2, %3 %, does not match its traffic of %4 HV out of %5 HV a day (%6 %).</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Samedi</source>
-            <translation>Samedi</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Dimanche</source>
-            <translation>Dimanche</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
@@ -12993,6 +12930,18 @@ Traffic: </translation>
             <source>des %1 MPa de la combinaison</source>
             <translation>the combination&apos;s %1 MPa</translation>
         </message>
+        <message>
+            <source>La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The imported measurement and the computed results will be lost. Do you really want to go back home?</translation>
+        </message>
+        <message>
+            <source>La mesure importée va être perdue. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The imported measurement will be lost. Do you really want to go back home?</translation>
+        </message>
+        <message>
+            <source>Les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The computed results will be lost. Do you really want to go back home?</translation>
+        </message>
     </context>
     <context>
         <name>FwdDataRC</name>
@@ -13646,6 +13595,10 @@ Traffic: </translation>
             <translation>%1: the value “%2” is not a material code</translation>
         </message>
         <message>
+            <source>%1 : la valeur « %2 » n&apos;est pas un Kcr, qui est supérieur à 0</source>
+            <translation>%1: the value “%2” is not a Kcr, which is above 0</translation>
+        </message>
+        <message>
             <source>« %1 », point %2 : la valeur « %3 » n&apos;est pas un nombre</source>
             <translation>“%1”, point %2: the value “%3” is not a number</translation>
         </message>
@@ -13709,12 +13662,12 @@ Traffic: </translation>
             <translation>Layer %1: a layer without a frost category, written as “%2” in the copy in the Vorel 1.5 format: read back, it will be of the category %2</translation>
         </message>
         <message>
-            <source>Erreur n°24.12. Couche %1, le champ %2 est incorrect (type numérique non reconnu)</source>
-            <translation>Error no. 24.12. Layer %1, the field %2 is wrong (not a recognised number)</translation>
+            <source>Erreur n°%1. Couche %2, le champ %3 est incorrect (type numérique non reconnu)</source>
+            <translation>Error no. %1. Layer %2, the field %3 is wrong (not a recognised number)</translation>
         </message>
         <message>
-            <source>Erreur n°24.11. Couche %1, le champ %2 est en dehors de la plage de validité</source>
-            <translation>Error no. 24.11. Layer %1, the field %2 is outside its valid range</translation>
+            <source>Erreur n°%1. Couche %2, le champ %3 est en dehors de la plage de validité</source>
+            <translation>Error no. %1. Layer %2, the field %3 is outside its valid range</translation>
         </message>
         <message>
             <source> (ligne %1)</source>
@@ -13725,8 +13678,8 @@ Traffic: </translation>
             <translation>Layer %1: a layer without a library, written as “%2” in the copy in the Vorel 1.5 format, which has no free layer: read back into this project while this layer is at the same place there, of the same thickness and thermal values, it stays the free layer; read back elsewhere, it will be of the category %2</translation>
         </message>
         <message>
-            <source>Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l&apos;une des couches au-dessus d&apos;elle</source>
-            <translation>Error no. 22.1. The platform is layer %1: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform</translation>
+            <source>Erreur n°%1. La plate-forme est la couche %2 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l&apos;une des couches au-dessus d&apos;elle</source>
+            <translation>Error no. %1. The platform is layer %2: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform</translation>
         </message>
     </context>
     <context>

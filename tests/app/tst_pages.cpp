@@ -309,6 +309,24 @@ public:
     // there are before a step of its own tells which came with it.
     Q_INVOKABLE QStringList qmlWarnings() const { return m_qmlWarnings; }
 
+    // Every line the program prints through Qt's messages (a qDebug, a document's console.debug or console.log, a
+    // warning: what goes to the error output) from watchMessages until stopWatchingMessages, each as it reads; the
+    // suite's own handler still gets them all. A step of normal use prints none.
+    Q_INVOKABLE void watchMessages()
+    {
+        s_watched.clear();
+        if (!s_watching)
+            s_beforeWatching = qInstallMessageHandler(&TestHelper::watch);
+        s_watching = true;
+    }
+    Q_INVOKABLE QStringList watchedMessages() const { return s_watched; }
+    Q_INVOKABLE void stopWatchingMessages()
+    {
+        if (s_watching)
+            qInstallMessageHandler(s_beforeWatching);
+        s_watching = false;
+    }
+
     // The content of every program window shown besides the one `except` is in (the test's own): the main window and
     // the windows the pages open (a library, a catalogue, a guide, a graph).
     Q_INVOKABLE QVariantList shownWindows(QQuickItem *except) const
@@ -472,10 +490,20 @@ private:
             QTest::keyRelease(window, key);
     }
 
+    static void watch(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        s_watched << text;
+        if (s_beforeWatching)
+            s_beforeWatching(type, context, text);
+    }
+
     QStringList m_opened;
     QStringList m_heldQuestions;
     QStringList m_qmlWarnings;
     std::unique_ptr<FileSizeLimit> m_limit;
+    static inline QStringList s_watched;
+    static inline bool s_watching = false;
+    static inline QtMessageHandler s_beforeWatching = nullptr;
 };
 
 class Setup : public QObject

@@ -380,6 +380,7 @@ void tst_ProjetRC::workThatLeavingWouldLose()
     QVERIFY(!project.holdsWork());
     project.calculateGrid(true);
     QVERIFY(!project.holdsWork());
+    QCOMPARE(project.leaveQuestion(), QString());
     // A file refused leaves nothing imported.
     project.setUrlMeasurementFile(fixture("truncated.fwd"));
     QCOMPARE(project.loadMeasurementFile(), 2);
@@ -387,10 +388,17 @@ void tst_ProjetRC::workThatLeavingWouldLose()
     project.setUrlMeasurementFile(fixture("twolevels.fwd"));
     QCOMPARE(project.loadMeasurementFile(), 0);
     QVERIFY(project.holdsWork());
-    // A computed grid alone.
+    // The question before leaving names what there is to lose, and only that.
+    const QString home = QStringLiteral(" Voulez-vous vraiment revenir à l'accueil ?");
+    QCOMPARE(project.leaveQuestion(), QStringLiteral("La mesure importée va être perdue.") + home);
+    project.calculateGrid(false);
+    QCOMPARE(project.leaveQuestion(),
+             QStringLiteral("La mesure importée et les résultats calculés vont être perdus.") + home);
+    // A computed grid alone, on the built-in basin: no measurement was imported.
     ProjetRC computed(nullptr, m_kernel.get());
     computed.calculateGrid(false);
     QVERIFY(computed.holdsWork());
+    QCOMPARE(computed.leaveQuestion(), QStringLiteral("Les résultats calculés vont être perdus.") + home);
 }
 
 QTEST_GUILESS_MAIN(tst_ProjetRC)

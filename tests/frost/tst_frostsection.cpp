@@ -5,6 +5,7 @@
 #include "frostproject.h"
 #include "frostsection.h"
 #include "layer.h"
+#include "mirtdolvemodel.h"
 #include "qpf.h"
 #include "specialmodel.h"
 #include "stringitemreader.h"
@@ -98,6 +99,8 @@ void fill(FrostProject &p, bool hyperbola)
     m->setA(0.65);
     m->setB(12.0);
     m->setIsValide(true);
+    // Kcr typed on the weather page, with more digits than the section's other reals keep.
+    p.getMirtDolveModel()->setA(0.612345678);
     p.setKi(1.25);
     p.setMeteoIRVal(215.0);
     p.setMeteoIRType(1);
@@ -118,6 +121,7 @@ private slots:
     void numbersAsText();
     void quantitiesRecomputedOnReading();
     void standardModelWritesNoTable();
+    void kcrOfAnOlderFile();
     void layerTakesPreviousValues();
     void keysAreWholeItems();
     void eOrigin_data();
@@ -226,6 +230,8 @@ void TestFrostSection::roundTrip()
     QCOMPARE(mb->getB(), 12.0);
     QCOMPARE(mb->getIsValide(), true);
 
+    QCOMPARE(read.getMirtDolveModel()->getA(), 0.612345678);
+    QCOMPARE(read.getMirtDolveModel()->getB(), 10.0);
     QCOMPARE(read.getKi(), 1.25);
     QCOMPARE(read.getMeteoIRVal(), 215.0);
     QCOMPARE(read.getMeteoIRType(), 1);
@@ -294,8 +300,11 @@ void TestFrostSection::standardModelWritesNoTable()
     const QStringList items = itemsOf(sectionOf(p));
     const int at = items.indexOf(QStringLiteral("IsSpecialModel\n"));
     QVERIFY(at > 0);
+    // No table of the special model follows the flag: only the standard model's Kcr, then Ki.
     QCOMPARE(items.at(at + 1), QStringLiteral("0"));
-    QCOMPARE(items.at(at + 2), QStringLiteral("Ki\n"));
+    QCOMPARE(items.at(at + 2), QStringLiteral("KcrMirtDolve\n"));
+    QCOMPARE(items.at(at + 3), QStringLiteral("0.7"));
+    QCOMPARE(items.at(at + 4), QStringLiteral("Ki\n"));
 
     FrostProject read;
     read.setIsSpecialModel(true);
@@ -305,6 +314,27 @@ void TestFrostSection::standardModelWritesNoTable()
     FrostSection::apply(read, data);
     QVERIFY(!read.getIsSpecialModel());
     QCOMPARE(read.getSpecialModel()->getPointsBaseNb(), 1);
+}
+
+// A file written before Kcr was kept has none: it opens with the standard 0.7, as it always did, whatever Kcr the
+// project open before had.
+void TestFrostSection::kcrOfAnOlderFile()
+{
+    FrostProject p;
+    fill(p, false);
+    QStringList items = itemsOf(sectionOf(p));
+    const int at = items.indexOf(QStringLiteral("KcrMirtDolve\n"));
+    QVERIFY(at > 0);
+    items.erase(items.begin() + at, items.begin() + at + 2);
+
+    FrostProject read;
+    read.getMirtDolveModel()->setA(0.6);
+    FrostSectionData data;
+    QCOMPARE(parseBytes(bytesOf(items), data), int(FrostSection::Read));
+    QVERIFY(!data.hasKcr);
+    FrostSection::apply(read, data);
+    QCOMPARE(read.getMirtDolveModel()->getA(), 0.7);
+    QCOMPARE(read.getKi(), 1.25);
 }
 
 void TestFrostSection::layerTakesPreviousValues()
@@ -689,6 +719,13 @@ void TestFrostSection::valueRefused_data()
         "ECalculAutoQpf : la valeur « 1\t0\t-1 » ne dit pas comment e a été trouvée");
     row("e found, two fields", false, "ECalculAutoQpf", 1, "1\t0",
         "ECalculAutoQpf : la valeur « 1\t0 » ne dit pas comment e a été trouvée");
+    row("Kcr abc", false, "KcrMirtDolve", 1, "abc", "KcrMirtDolve : la valeur « abc » n'est pas un nombre");
+    row("Kcr 0,6", false, "KcrMirtDolve", 1, "0,6", "KcrMirtDolve : la valeur « 0,6 » n'est pas un nombre");
+    row("Kcr inf", false, "KcrMirtDolve", 1, "inf", "KcrMirtDolve : la valeur « inf » n'est pas un nombre");
+    row("Kcr 0", false, "KcrMirtDolve", 1, "0",
+        "KcrMirtDolve : la valeur « 0 » n'est pas un Kcr, qui est supérieur à 0");
+    row("Kcr -0.6", false, "KcrMirtDolve", 1, "-0.6",
+        "KcrMirtDolve : la valeur « -0.6 » n'est pas un Kcr, qui est supérieur à 0");
     row("read: Ki between blanks", false, "Ki", 1, " 1.5 ", "");
     row("read: e typed, no layer chosen", false, "ECalculAutoQpf", 1, "0\t-1\t0", "");
     row("read: Qpf not computed", false, "QpfQpf", 1, "-1", "");
@@ -730,12 +767,14 @@ void TestFrostSection::valueRefused()
     FrostProject read;
     read.initDefaultStruct();
     read.setKi(3.0);
+    read.getMirtDolveModel()->setA(0.55);
     read.getQpf()->setAn(9.0);
     const Structure *before = read.getStructure();
     QCOMPARE(read.openFrostFF(QUrl::fromLocalFile(path)), int(FrostSection::Damaged));
     QVERIFY(read.getStructure() == before);
     QCOMPARE(before->getLayerNb(), 4);
     QCOMPARE(read.getKi(), 3.0);
+    QCOMPARE(read.getMirtDolveModel()->getA(), 0.55);
     QCOMPARE(read.getQpf()->getAn(), 9.0);
     QCOMPARE(read.getMeteoStationName(), QStringLiteral("Ambérieu"));
     QVERIFY(!read.getIsSpecialModel());

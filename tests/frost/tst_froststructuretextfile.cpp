@@ -306,26 +306,33 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("category not a number")
         << "za.dag" << form2({row(11, "x"), ROW_P}, "2", "0")
         << QStringList{"Erreur n°24.12. Couche 1, le champ 'No catégorie de matériau' (col.11 = x) *", "fin"} << -1;
+    QTest::newRow("Ro 1e9") << "zr.dag" << form2({row(7, "1e9"), ROW_P}, "2", "0")
+                            << QStringList{"Erreur n°24.11. Couche 1, le champ 'Ro (kg/m3)' (col.7 = 1e9) est en "
+                                           "dehors de la plage de validité (ligne 8 *",
+                                           "fin"}
+                            << -1;
     QTest::newRow("library number not a number")
         << "zb.dag" << form2({row(2, "trois"), ROW_P}, "2", "0")
         << QStringList{"Erreur n°24.12. Couche 1, le champ 'No bibliothèque' (col.2 = trois) *", "fin"} << -1;
     // The file is fine but for the platform top, which must lie under a layer above the platform: refused with its
     // line, its value and what it must be.
-    const QString platformTop = "Erreur n°22.1. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, "
+    // Each form's errors have their own numbers: in twenties for the current form, in tens for the older one.
+    const QString platformTop = "Erreur n°%5. La plate-forme est la couche %1 : le sommet de la plate-forme Zpf, "
                                 "indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des "
                                 "couches au-dessus d'elle (ligne %2 : « %3 » ; valeurs admises : de 0 à %4, en nombre "
                                 "entier)";
     QTest::newRow("platform index naming the platform")
         << "m.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "2")
-        << QStringList{platformTop.arg(3).arg(11).arg("2").arg(1), "fin"} << -1;
+        << QStringList{platformTop.arg(3).arg(11).arg("2").arg(1).arg("22.1"), "fin"} << -1;
     QTest::newRow("platform index past the layers")
         << "m2.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "7")
-        << QStringList{platformTop.arg(3).arg(11).arg("7").arg(1), "fin"} << -1;
-    QTest::newRow("negative platform index") << "n.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "-1")
-                                             << QStringList{platformTop.arg(3).arg(11).arg("-1").arg(1), "fin"} << -1;
+        << QStringList{platformTop.arg(3).arg(11).arg("7").arg(1).arg("22.1"), "fin"} << -1;
+    QTest::newRow("negative platform index")
+        << "n.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "-1")
+        << QStringList{platformTop.arg(3).arg(11).arg("-1").arg(1).arg("22.1"), "fin"} << -1;
     QTest::newRow("platform index not a number")
         << "n2.dag" << form2({ROW_A, ROW_B, ROW_P}, "3", "deux")
-        << QStringList{platformTop.arg(3).arg(11).arg("deux").arg(1), "fin"} << -1;
+        << QStringList{platformTop.arg(3).arg(11).arg("deux").arg(1).arg("22.1"), "fin"} << -1;
 
     const QByteArray older = "14/12/2026 à 10:00:00\r\nAncienne\r\n";
     QTest::newRow("older form, autre") << "o.dag"
@@ -350,13 +357,19 @@ void TestFrostStructureTextFile::reading_data()
         << "o2.dag"
         << older + "3  2  0\r\n0.1\t2000\t1\t2\t2\tautre\r\n0.2\t2000\t1\t2\t2\tautre\r\n"
                    "1\t1300\t32\t1.1\t1.8\tsolA\r\n"
-        << QStringList{platformTop.arg(3).arg(3).arg("2").arg(1), "fin"} << -1;
+        << QStringList{platformTop.arg(3).arg(3).arg("2").arg(1).arg("12.1"), "fin"} << -1;
     QTest::newRow("older form, no third count") << "s.dag" << older + "2  0\r\n0.1\t2000\t1\t2\t2\tautre\r\n"
                                                 << QStringList{"Erreur n°12. *", "fin"} << -1;
     QTest::newRow("older form, W not a number")
         << "zc.dag" << older + "2  0  0\r\n0.1\t2000\tun\t2\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
-        << QStringList{"Erreur n°24.12. Couche 1, le champ 'W (%)' (col.3 = un) est incorrect (type numérique non "
+        << QStringList{"Erreur n°14.12. Couche 1, le champ 'W (%)' (col.3 = un) est incorrect (type numérique non "
                        "reconnu) (ligne 4)",
+                       "fin"}
+        << -1;
+    QTest::newRow("older form, Ro 1e9")
+        << "ze.dag" << older + "2  0  0\r\n0.1\t1e9\t1\t2\t2\tautre\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n"
+        << QStringList{"Erreur n°14.11. Couche 1, le champ 'Ro (kg/m3)' (col.2 = 1e9) est en dehors de la plage de "
+                       "validité (ligne 4 *",
                        "fin"}
         << -1;
     QTest::newRow("older form, thickness 0.0004")

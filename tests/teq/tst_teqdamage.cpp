@@ -1,6 +1,7 @@
 #include "avstdroad.h"
 #include "canvasdata.h"
 #include "closeenough.h"
+#include "englishcatalogue.h"
 #include "epsidata.h"
 #include "equivalenttemperature.h"
 #include "filesizelimit.h"
@@ -32,6 +33,7 @@ private slots:
     void uniformProfileFindsItsTemperature_data();
     void uniformProfileFindsItsTemperature();
     void resultTextAndExport();
+    void resultTextInEnglish();
     void exportThatFails_data();
     void exportThatFails();
     void flatRunOnTheLevel();
@@ -191,6 +193,60 @@ void TstTEqDamage::resultTextAndExport()
     f.close();
     QCOMPARE(QString::fromUtf8(written), p.getQSResu());
     QCOMPARE(SafeFileWriter::lastFailureMessage(), QString());
+}
+
+// Computed in an English session, the results text is English throughout: the same lines as in French, each in its
+// English words, and no French word left in it. Its numbers and symbols are the same in both.
+void TstTEqDamage::resultTextInEnglish()
+{
+    MaterialDB db;
+    ProjetTEq french(nullptr, &db, m_kernel.get());
+    QCOMPARE(french.getThetaData()->loadThetaDataFF(data("summer-dayfirst.txt")), 1);
+    french.calculateDam();
+    ProjetTEq english(nullptr, &db, m_kernel.get());
+    QCOMPARE(english.getThetaData()->loadThetaDataFF(data("summer-dayfirst.txt")), 1);
+    const QString text = inEnglish([&] {
+        english.calculateDam();
+        return english.getQSResu();
+    });
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList frenchLines = french.getQSResu().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), frenchLines.size());
+    QCOMPARE(lines.at(1), QStringLiteral("Calculation data"));
+    QVERIFY2(lines.at(2).startsWith(QStringLiteral("i/tot ; Traffic ;  T [C] ; E [MPa]")), qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(2).endsWith(QStringLiteral(" ;  Location ; Criterion ; S_max ; d_elem")),
+             qPrintable(lines.at(2)));
+    const int n = english.getThetaData()->getNbCalcLayers();
+    const QStringList fields = lines.at(3).split(QStringLiteral(" ; "));
+    QCOMPARE(fields.size(), frenchLines.at(3).split(QStringLiteral(" ; ")).size());
+    QCOMPARE(fields.at(2 + 2 * n), QStringLiteral("Twin_midpoint"));
+    // Four fields per calculation point under the midpoint, then those under the wheel.
+    const int points = english.getThetaData()->getSubPlansToCalculate().size();
+    QCOMPARE(fields.at(2 + 2 * n + 4 * points), QStringLiteral("Wheel"));
+    const int results = lines.indexOf(QStringLiteral("Results"));
+    QCOMPARE(results, frenchLines.indexOf(QStringLiteral("Resultats")));
+    QVERIFY2(lines.at(results + 1).startsWith(QStringLiteral("Note ; The profiles take layer 1 (GB20-PG58-34) up to")),
+             qPrintable(lines.at(results + 1)));
+    QCOMPARE(lines.at(results + 3), QStringLiteral("Criterion 0"));
+    QVERIFY2(lines.at(results + 4).startsWith(QStringLiteral("Maximum damage under the ")),
+             qPrintable(lines.at(results + 4)));
+    QCOMPARE(lines.at(results + 6), QStringLiteral("Temperature ; Damage "));
+    // Every line holds the same numbers as its French one.
+    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?(e[-+]\\d+)?"));
+    const auto numbers = [](const QString &line) {
+        QStringList found;
+        for (auto it = number.globalMatch(line); it.hasNext();)
+            found << it.next().captured();
+        return found;
+    };
+    for (int i = 1; i < lines.size(); ++i)
+        QCOMPARE(numbers(lines.at(i)), numbers(frenchLines.at(i)));
+    // No word of the French text's own is left.
+    static const QRegularExpression frenchWord(
+        QStringLiteral("\\b(Donnees|Trafic|Localisation|Critere|Milieu|jumelage|Roue|Resultats|Remarque|Dommage|"
+                       "sous|couche|profils|températures|module|est|donné)\\b"));
+    for (const QString &line : lines)
+        QVERIFY2(!frenchWord.match(line).hasMatch(), qPrintable(line));
 }
 
 void TstTEqDamage::exportThatFails_data()

@@ -6,9 +6,48 @@
 
 #include <QDate>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+
+namespace {
+
+// A catalogue that gives every text another wording, as a full translation of the interface would.
+class EveryTextTranslated : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("[en] ") + QString::fromUtf8(source);
+    }
+};
+
+// Runs work in a session of that language: "fr" without a catalogue, "en" with the program's English one, "every"
+// with one that translates every text. False when the catalogue does not load.
+bool inLanguage(const QString &language, const std::function<void()> &work)
+{
+    QTranslator english;
+    EveryTextTranslated every;
+    QTranslator *catalogue = nullptr;
+    if (language == QLatin1String("en")) {
+        if (!english.load(QStringLiteral(BUILT_CATALOGUE)))
+            return false;
+        catalogue = &english;
+    } else if (language == QLatin1String("every")) {
+        catalogue = &every;
+    }
+    if (catalogue)
+        QCoreApplication::installTranslator(catalogue);
+    work();
+    if (catalogue)
+        QCoreApplication::removeTranslator(catalogue);
+    return true;
+}
+
+} // namespace
 
 class TstTrafficData : public QObject
 {
@@ -21,6 +60,8 @@ private slots:
     void trafficAtHour_data();
     void trafficAtHour();
     void saveThenImportKeepsWhatTheFileHolds();
+    void fileReadInTheOtherLanguage_data();
+    void fileReadInTheOtherLanguage();
     void randomTablesComeBackWithTheirCounts();
     void valuesComeBackAsHeld_data();
     void valuesComeBackAsHeld();
@@ -230,6 +271,52 @@ void TstTrafficData::saveThenImportKeepsWhatTheFileHolds()
     const QString differsAgain = roundTrip(read, dir, again);
     QVERIFY2(differsAgain.isEmpty(), qPrintable(differsAgain));
     QCOMPARE(again.getSignature(), saved.getSignature());
+}
+
+// A slot file is one format whatever the language it was saved in: saved in one language and imported in the other,
+// it gives the same slots, and its labels are the file's own words, not the interface's. The catalogue that translates
+// every text stands for a translation of the labels, which would otherwise part the two languages' files.
+void TstTrafficData::fileReadInTheOtherLanguage_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("English session's file, French session") << "en"
+                                                            << "fr";
+    QTest::newRow("French session's file, English session") << "fr"
+                                                            << "en";
+    QTest::newRow("file of a session with every text translated, French session") << "every"
+                                                                                  << "fr";
+    QTest::newRow("French session's file, session with every text translated") << "fr"
+                                                                               << "every";
+}
+
+void TstTrafficData::fileReadInTheOtherLanguage()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, reader);
+    QTemporaryDir dir;
+    const QUrl url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("langue.trt")));
+    TrafficData saved;
+    saved.example2();
+    bool written = false;
+    QVERIFY(inLanguage(writer, [&] { written = saved.saveTrafficDataInFile(url); }));
+    QVERIFY(written);
+    QFile file(url.toLocalFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(15, 2).join(QLatin1Char('|')).left(22), QStringLiteral("Plages horaires|Plage\t"));
+    QCOMPARE(lines.at(20).section(QLatin1Char('\t'), 0, 0), QStringLiteral("Trafic (PL)"));
+    QCOMPARE(lines.at(21).section(QLatin1Char('\t'), 0, 0), QStringLiteral("Samedi (PL)"));
+
+    TrafficData read;
+    bool imported = false;
+    QVERIFY(inLanguage(reader, [&] { imported = read.importTrafficDataFromFile(url); }));
+    QVERIFY2(imported, qPrintable(read.getImportError()));
+    QCOMPARE(read.getSignature(), saved.getSignature());
+    for (int day = 1; day <= 7; ++day) {
+        for (int i = 0; i < saved.getZonesNb(); ++i)
+            QCOMPARE(read.getSlotVehicles(i, day), saved.getSlotVehicles(i, day));
+    }
 }
 
 // Tables as a user makes them on the page, drawn from the seeds below: every one saved and imported counts, in every

@@ -251,10 +251,15 @@ Item {
 
     // An imported measurement and computed results go with the module: ask before leaving them.
     function goHome() {
-        if (projet.holdsWork())
+        if (projet.holdsWork()) {
+            // The question names what there is to lose, in the language shown.
+            leaveQuestion.message = Qt.binding(function() {
+                return projet.leaveQuestion() + traducteur.emptyString;
+            });
             leaveQuestion.open();
-        else
+        } else {
             leave();
+        }
     }
 
     // Quitting would lose the imported measurement and the results, as leaving would; no file holds them.
@@ -503,7 +508,6 @@ Item {
         // reads its title's again as the window is resized, and loops.
         width: Math.max(contentWidth + leftPadding + rightPadding, implicitFooterWidth)
         title: qsTr("Attention") + traducteur.emptyString
-        message: qsTr("La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?") + traducteur.emptyString
         onYes: rc_win.leave()
     }
 

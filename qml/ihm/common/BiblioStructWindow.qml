@@ -130,9 +130,6 @@ ApplicationWindow {
         if (!target)
             return false;
 
-        if (target.getLayerNb() > 0)
-            console.debug("Epaisseur couche [" + target.getLayerNb() + "] = " + target.getLayer(target.getLayerNb() - 1).getEpaisseur() + " m");
-
         target.copyMStructBP1(source);
         refreshModule();
         if (!teq)

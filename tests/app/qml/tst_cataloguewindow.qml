@@ -61,6 +61,7 @@ TestCase {
     }
 
     function cleanup() {
+        testHelper.stopWatchingMessages();
         traducteur.selectLanguage("fr");
         var loader = h.win ? findChild(h.page(), "bibStruct") : null;
         if (loader)
@@ -197,9 +198,13 @@ TestCase {
         compare(part(win, "structSchema2D").count, 4);
         compare(schemaRow(win, 0).texte, "eb-bbsg3 : 2.5 cm");
         compare(part(win, "lblStructure2D").text.indexOf("couche de surface"), 0);
+        // Picking a structure is normal use: it prints nothing on the error output.
+        testHelper.watchMessages();
         input.click(part(win, "btnOk"));
         // The road window closed the catalogue and shows the copied structure, platform 0.1 m thick.
         tryCompare(h.findInPage("bibStruct"), "active", false);
+        testHelper.stopWatchingMessages();
+        compare(testHelper.watchedMessages(), []);
         var s = roadStructure();
         var expected = [["eb-bbsg3", 0.025, 1], ["bc5", 0.16, 1], ["gb3", 0.09, 1], ["pf4", 0.1, 0]];
         compare(s.getLayerNb(), expected.length);

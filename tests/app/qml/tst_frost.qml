@@ -83,6 +83,14 @@ TestCase {
         return testHelper.countShown(canvas, Qt.rect(0, 0, canvas.width, canvas.height), "yellow", 0.45);
     }
 
+    // What the weather page shows in each of its fields, one text per field.
+    function weatherShown() {
+        return ["kcrField", "agglomeration", "stationSwitch", "winterType", "stationField", "irField"].map(function(name) {
+            var f = field(name);
+            return name + " " + (f.checked !== undefined ? f.checked : f.currentIndex !== undefined ? f.currentIndex : f.text);
+        });
+    }
+
     function cleanup() {
         // A test that stopped half-way in English leaves the next one in French.
         traducteur.selectLanguage("fr");
@@ -1328,9 +1336,12 @@ TestCase {
         openFrostSide();
         input.click(field("zpfButton1"));
         input.click(field("irBtn"));
+        // A Kcr of its own, which the verification and the note use.
+        input.typeInto(field("kcrField"), "0.6");
         input.pick(field("agglomeration"), 1);
         input.typeInto(field("stationField"), "Col");
         input.typeInto(field("irField"), "312.5");
+        var weather = weatherShown();
         input.click(field("qpfBtn"));
         input.pick(field("configCombo"), 5);
         input.typeInto(field("hpField"), "0.3");
@@ -1381,6 +1392,10 @@ TestCase {
         compare(frost().getKi(), 0.9);
         compare(frost().getMeteoStationName(), "Col");
         compare(frost().getMeteoIRVal(), 312.5);
+        compare(frost().getMirtDolveModel().getA(), 0.6);
+        // The weather page shows what was typed on it.
+        input.click(field("irBtn"));
+        compare(weatherShown(), weather);
         compare(frost().getQpf().getConfigPlatForm(), 15);
         compare(frost().getQpf().getPSGT(), 0.08);
         compare(frost().getQpf().getQpf(), qpf);
@@ -2200,12 +2215,17 @@ TestCase {
             "tag": "older form",
             "form": 1,
             "language": "fr",
-            "said": "Erreur n°22.1. La plate-forme est la couche 4 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des couches au-dessus d'elle (ligne 3 : « 3 » ; valeurs admises : de 0 à 2, en nombre entier)"
+            "said": "Erreur n°12.1. La plate-forme est la couche 4 : le sommet de la plate-forme Zpf, indice à partir de 0 de la dernière couche au-dessus de lui, doit désigner l'une des couches au-dessus d'elle (ligne 3 : « 3 » ; valeurs admises : de 0 à 2, en nombre entier)"
         }, {
             "tag": "current form, English",
             "form": 2,
             "language": "en",
             "said": "Error no. 22.1. The platform is layer 4: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform (line 12: “3”; values admitted: from 0 to 2, as a whole number)"
+        }, {
+            "tag": "older form, English",
+            "form": 1,
+            "language": "en",
+            "said": "Error no. 12.1. The platform is layer 4: the platform top Zpf, the index from 0 of the last layer above it, must name one of the layers above the platform (line 3: “3”; values admitted: from 0 to 2, as a whole number)"
         }];
     }
 
@@ -2233,6 +2253,8 @@ TestCase {
         var report = findChild(page, "loadReport");
         tryCompare(report, "opened", true);
         verify(report.text.indexOf(data.said) > 0, report.text);
+        // The report's head, whole and in the language shown.
+        verify(report.text.indexOf(data.language === "fr" ? "Des problèmes ont été rencontrés lors de la lecture du fichier" : "Problems were found while reading the file") > 0, report.text);
         compare(report.text.indexOf(data.language === "fr" ? "n'est pas reconnu" : "not recognised"), -1, report.text);
         input.answer(report, Dialog.Ok);
         compare(frostRows(), shown);

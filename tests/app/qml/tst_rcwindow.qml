@@ -141,6 +141,8 @@ TestCase {
     }
 
     function cleanup() {
+        // A test that stopped half-way in English leaves the next one in French.
+        traducteur.selectLanguage("fr");
         h.close();
     }
 
@@ -996,13 +998,29 @@ TestCase {
         input.click(h.findInPage("homeButton"));
         var question = h.findInPage("leaveQuestion");
         tryCompare(question, "opened", true);
-        verify(question.message.indexOf("perdus") > 0);
+        // It names what there is to lose: the measurement only, no result was computed.
+        compare(question.message, "La mesure importée va être perdue. Voulez-vous vraiment revenir à l'accueil ?");
         input.click(findChild(question, "questionNo"));
         tryCompare(question, "visible", false);
         compare(h.page().objectName, "rcWin");
         compare(project().getFwdDataRC().getNbBassin(), 6);
         input.click(h.findInPage("homeButton"));
         tryCompare(question, "opened", true);
+        input.click(findChild(question, "questionYes"));
+        h.waitForPage("homePage");
+        h.close();
+        // Results computed on the built-in basin, nothing imported: the question speaks of the results only, in the
+        // language shown.
+        openWindow();
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        traducteur.selectLanguage("en");
+        input.click(h.findInPage("homeButton"));
+        question = h.findInPage("leaveQuestion");
+        tryCompare(question, "opened", true);
+        compare(question.message, "The computed results will be lost. Do you really want to go back home?");
+        traducteur.selectLanguage("fr");
+        compare(question.message, "Les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?");
         input.click(findChild(question, "questionYes"));
         h.waitForPage("homePage");
     }

@@ -101,6 +101,9 @@ TestCase {
     }
 
     function cleanup() {
+        // A test that stopped half-way in English leaves the next one in French.
+        traducteur.selectLanguage("fr");
+        testHelper.stopWatchingMessages();
         testHelper.liftFileSizeLimit();
         var loader = h.win && h.page() ? findChild(h.page(), "bibStruct") : null;
         if (loader)
@@ -681,7 +684,7 @@ TestCase {
         compare(bands.count, project().getStructure().getLayerNb());
         // A thickness typed on the structure page is drawn at once.
         input.typeInto(h.findInPage("thickness0"), "0.12");
-        compare(findChild(bands.itemAt(0), "teqBandLabel0").text.indexOf("12.0cm") > 0, true);
+        compare(findChild(bands.itemAt(0), "teqBandLabel0").text.indexOf(" : 12,0 cm") > 0, true);
         // The bond under each layer is named between the bands; the platform has none below it.
         var bonds = [];
         for (var i = 0; i < 3; ++i) bonds.push(findChild(bands.itemAt(i), "interfaceLabel").text)
@@ -692,8 +695,20 @@ TestCase {
         input.typeInto(h.findInPage("thickness1"), "999.999");
         compare(project().getStructure().getLayer(1).getEpaisseur(), 999.999);
         var heights = h.schemaBandsReadable(schema, "teqBand", "teqBandLabel", 4);
-        verify(findChild(schema, "teqBandLabel1").text.indexOf("99999.9cm") > 0, findChild(schema, "teqBandLabel1").text);
+        verify(findChild(schema, "teqBandLabel1").text.indexOf(" : 99999,9 cm") > 0, findChild(schema, "teqBandLabel1").text);
         verify(Math.abs(heights[1] - 50 / 12 * heights[0]) < 0.5, heights);
+        // A free layer ("+") names no material: its band shows its thickness alone, as the pages write a thickness in
+        // the language shown.
+        input.click(h.findInPage("insert0"));
+        compare(project().getStructure().getLayer(0).getBibNum(), 0);
+        compare(project().getStructure().getLayer(0).getEpaisseur(), 0.1);
+        compare(findChild(schema, "teqBandLabel0").text, "10,0 cm");
+        traducteur.selectLanguage("en");
+        compare(findChild(schema, "teqBandLabel0").text, "10.0 cm");
+        verify(findChild(schema, "teqBandLabel1").text.indexOf(" : 12.0 cm") > 0, findChild(schema, "teqBandLabel1").text);
+        traducteur.selectLanguage("fr");
+        input.click(h.findInPage("remove0"));
+        compare(project().getStructure().getLayerNb(), 4);
         // Folding leaves a handle and gives the pages the room.
         var page = h.findInPage("structurePage");
         var wide = page.width;
@@ -2026,7 +2041,11 @@ TestCase {
         compare(findChild(win.contentItem, "comboPortance").currentIndex, 2);
         input.clickRow(findChild(win.contentItem, "lstvStructure"), 27);
         input.clickRow(findChild(win.contentItem, "lstvTrafic"), 7);
+        // Picking a structure is normal use: it prints nothing on the error output.
+        testHelper.watchMessages();
         input.click(findChild(win.contentItem, "btnOk"));
+        testHelper.stopWatchingMessages();
+        compare(testHelper.watchedMessages(), []);
         compare(project().getStructure().getLayer(1).getMateriau(), "bc5");
         // The structure page shows the copy, and the catalogue is still there for another choice.
         tryCompare(h.findInPage("layerCount"), "text", "Nombre de couches : 4");

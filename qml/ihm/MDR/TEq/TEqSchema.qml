@@ -39,6 +39,15 @@ Rectangle {
         return code === 0 ? qsTr("glissant") : code === 1 ? qsTr("collé") : code === 2 ? qsTr("1/2 collé") : qsTr("erreur");
     }
 
+    // A band's label: the material, then the thickness as the pages write a quantity, a space before its unit and the
+    // decimal mark of the language; a free layer has no material to name.
+    function bandText(layer, last) {
+        //: The decimal mark of a thickness in the structure schema.
+        var thickness = last ? qsTr("infini") : (layer.getEpaisseur() * 100).toFixed(1).replace(".", qsTr(",")) + " cm";
+        var name = layer.getMateriau();
+        return name !== "" ? name + " : " + thickness : thickness;
+    }
+
     color: myColor.colBackground
     clip: true
 
@@ -105,7 +114,7 @@ Rectangle {
                         width: parent.width - styleGraphique.k
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
-                        text: root.revision < 0 || !root.layerAt(index) ? "" : root.layerAt(index).getMateriau() + " : " + (parent.parent.last ? qsTr("infini") + traducteur.emptyString : (root.layerAt(index).getEpaisseur() * 100).toFixed(1) + "cm")
+                        text: root.revision < 0 || !root.layerAt(index) ? "" : root.bandText(root.layerAt(index), parent.parent.last) + traducteur.emptyString
                         color: "white"
                         style: Text.Outline
                         styleColor: "black"

@@ -205,7 +205,7 @@ Item {
             frostStructureEdited = false;
         }
         if (problems.length > 0) {
-            var head = qsTr("Des problèmes ont été rencontré lors de la lecture du fichier \n") + address.toString() + "\n";
+            var head = qsTr("Des problèmes ont été rencontrés lors de la lecture du fichier \n") + address.toString() + "\n";
             if (error)
                 head = (loaded ? qsTr("Lecture des variantes impossible \n\n") : qsTr("Lecture impossible du fichier \n\n")) + head;
 

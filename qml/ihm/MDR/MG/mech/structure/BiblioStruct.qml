@@ -13,7 +13,6 @@ BiblioStructWindow {
     function refreshModule() {
         structureCoupling.catalogueStructureTaken();
         drWinRoot.titreStructure = structModelM.title;
-        console.debug("structModelM.count " + structModelM.count);
     }
 
     variant: "road"
