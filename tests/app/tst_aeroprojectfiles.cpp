@@ -19,6 +19,24 @@
 
 #include <limits>
 
+namespace {
+// The program's messages (qDebug, qWarning...), which go to the error output outside the tests, while one lives.
+class ErrorOutput
+{
+public:
+    ErrorOutput() : m_previous(qInstallMessageHandler(&ErrorOutput::record)) { s_lines.clear(); }
+    ~ErrorOutput() { qInstallMessageHandler(m_previous); }
+    ErrorOutput(const ErrorOutput &) = delete;
+    ErrorOutput &operator=(const ErrorOutput &) = delete;
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &text) { s_lines << text; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+} // namespace
+
 class TestAeroProjectFiles : public QObject
 {
     Q_OBJECT
@@ -36,6 +54,7 @@ private slots:
     void otherModulesProjectRefused();
     void reopenedAndSavedWritesWhatItRead_data();
     void reopenedAndSavedWritesWhatItRead();
+    void openSaysOnlyErrors();
 
 private:
     QTemporaryDir m_dir;
@@ -388,6 +407,41 @@ void TestAeroProjectFiles::reopenedAndSavedWritesWhatItRead()
                                                                   .arg(i)
                                                                   .arg(key, written.at(i), rewritten.at(i))));
     }
+}
+
+// A project opened as it was saved, design or rating, prints nothing on the error output; one that cannot be read
+// says there which file and which code.
+void TestAeroProjectFiles::openSaysOnlyErrors()
+{
+    for (const bool pcr : {false, true}) {
+        const QString path = m_dir.filePath(pcr ? "sain.pasp" : "sain.zasp");
+        Session session;
+        session.createProjetAero();
+        ProjetAero *p = session.getProjetAero();
+        p->initStructureList();
+        p->initAvionList();
+        session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+        QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
+        ErrorOutput output;
+        QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
+        QCOMPARE(output.lines(), QStringList());
+    }
+
+    const QString path = m_dir.filePath("perso.zasp");
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->initAvionList();
+    Layer *l = p->getStructure(0)->getLayer(1);
+    l->setBibNum(5);
+    l->setBibName(QStringLiteral("Labo"));
+    l->setMateriau(QStringLiteral("eb-labo"));
+    session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(session.saveAeroIF(), 0);
+    ErrorOutput output;
+    QCOMPARE(session.openAeroFF(), 3);
+    QCOMPARE(output.lines(), QStringList{path + QStringLiteral(" - ERREUR : 3")});
 }
 
 QTEST_GUILESS_MAIN(TestAeroProjectFiles)
