@@ -12697,6 +12697,11 @@ Traffic: </translation>
             <translation>Residual life</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="1" />
+            <source>Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « %1 » la calcule de nouveau.</source>
+            <translation>The project file keeps the PCR, not the residual life: &quot;%1&quot; calculates it again.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="84" />
             <source>Les données ont changé depuis le dernier calcul : le PCR est à calculer de nouveau.</source>
             <translation>The data have changed since the last calculation: the PCR must be calculated again.</translation>

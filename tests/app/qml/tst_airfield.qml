@@ -1463,6 +1463,106 @@ TestCase {
         verify(!h.findInPage("stepButton3").enabled);
     }
 
+    // A rating project saved, then opened again with the drawer's "Charger" or from the start page's recent list, in
+    // French and in English: the PCR page shows the rating its file keeps and the admissibility is offered, as after
+    // "Calculer"; the file keeps no remaining life, which the page says rather than show one. Reading changes nothing
+    // of the project; "Calculer" on the same data gives the same rating with its remaining life, and leaves the
+    // project unmodified. A setting changed then drops the rating, which marks the project modified. (A project opened
+    // from the start page has the default settings, not the tests' coarse grid: it is not computed again.)
+    function test_pcrReopened_data() {
+        return [{
+            "tag": "French, Charger",
+            "recent": false,
+            "language": "fr",
+            "notKept": "Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « Calculer » la calcule de nouveau.",
+            "life": /^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/
+        }, {
+            "tag": "English, Charger",
+            "recent": false,
+            "language": "en",
+            "notKept": "The project file keeps the PCR, not the residual life: \"Calculate\" calculates it again.",
+            "life": /^Residual life [0-9]+\.[0-9] years?$/
+        }, {
+            "tag": "French, recent list",
+            "recent": true,
+            "language": "fr",
+            "notKept": "Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « Calculer » la calcule de nouveau.",
+            "life": /^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/
+        }, {
+            "tag": "English, recent list",
+            "recent": true,
+            "language": "en",
+            "notKept": "The project file keeps the PCR, not the residual life: \"Calculate\" calculates it again.",
+            "life": /^Residual life [0-9]+\.[0-9] years?$/
+        }];
+    }
+
+    function test_pcrReopened(data) {
+        var win = h.openAirfieldWindow("btnACRPCR", "dapWin");
+        traducteur.selectLanguage(data.language);
+        var session = h.find("mySession");
+        arrangeRatingTraffic(300000);
+        computePcr();
+        var file = h.saveAirfieldProject();
+        verify(!session.isAeroChanged(), "saved");
+        if (data.recent) {
+            // Saved: home without a question.
+            input.click(h.findInPage("homeButton"));
+            h.waitForPage("homePage");
+            h.openStarter("tileAirfield", "aeroStarter");
+            input.click(h.findInPage("btnACRPCR"));
+            tryVerify(function() {
+                return findChild(h.page(), "recent0") !== null;
+            });
+            input.click(h.findInPage("recent0"));
+            h.waitForPage("dapWin");
+            win = h.page();
+            // The home page puts the configured language back.
+            traducteur.selectLanguage(data.language);
+        } else {
+            h.drawerEntry("load");
+            tryVerify(function() {
+                return testHelper.shownFileDialog().title !== undefined;
+            }, 20000, "the file dialog");
+            verify(testHelper.typeIntoFileDialog(file));
+            tryVerify(function() {
+                return testHelper.shownFileDialog().title === undefined;
+            }, 20000, "the file dialog closes");
+            input.activate(h.win.contentItem);
+        }
+        compare(session.getCodeErreurChargement(), 0);
+        compare(win.isMessageBox, false);
+        verify(isNaN(project().getDdvr()), "no remaining life read");
+        h.showAirfieldStep(2, "pcrPcr");
+        compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
+        var notKept = h.findInPage("pcrLifeNotKept");
+        verify(notKept.visible, "the page says why no remaining life is shown");
+        compare(notKept.text, data.notKept);
+        verify(!data.life.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        verify(h.findInPage("stepButton3").enabled, "the admissibility offered");
+        tryVerify(function() {
+            return !session.isAeroChanged();
+        }, 5000, "reading changes nothing");
+        if (data.recent) {
+            verify(testHelper.removeFile(file));
+            return ;
+        }
+        input.click(h.findInPage("pcrCalculer"));
+        tryVerify(function() {
+            return !notKept.visible && !win.progShown && !win.blockAllInputs;
+        }, 180000, "end of the PCR");
+        compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
+        verify(data.life.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        fuzzyCompare(project().getDdvr(), Number(h.findInPage("pcrLife").text.split(" ")[data.language === "fr" ? 4 : 2]), 0.05);
+        verify(h.findInPage("stepButton3").enabled);
+        verify(!session.isAeroChanged(), "the same rating computed again changes nothing of the file");
+        editSettings("mesh");
+        tryCompare(h.findInPage("pcrValue"), "text", "PCR = XXX F/D/W/T", 20000);
+        verify(!notKept.visible);
+        verify(session.isAeroChanged(), "the rating dropped");
+        verify(testHelper.removeFile(file));
+    }
+
     // A PCR computed, then an input of the rating changed with the mouse and the keyboard: the rating, its remaining
     // life and the admissibility go from the page, the project and its note, and the page says why; a value typed
     // again as it was keeps them.
