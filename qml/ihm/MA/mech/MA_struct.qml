@@ -402,7 +402,8 @@ Item {
                                     // A file may hold a layer of 0 mm: it is shown as it is held.
                                     from: 0
                                     // Millimetres, as far as the project file carries them. A layer of 0 mm is none,
-                                    // except where a 0 typed removes a granular layer of the design rules.
+                                    // except where a 0 typed removes a granular layer of the design rules or is
+                                    // raised to the least the only one takes.
                                     to: Math.round(root.sm.maxThickness * 1000)
                                     typedFrom: row.minThickness
                                     // Typed to the millimetre; a file may hold a fraction of one.
@@ -688,6 +689,17 @@ Item {
 
             }
 
+        }
+
+        // What the last thickness typed did beside storing it: a granular layer taken away, a thickness raised.
+        Label {
+            objectName: "thicknessNotice"
+            Layout.fillWidth: true
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            text: root.sm.thicknessNotice + traducteur.emptyString
+            color: mdr_win.alarmColour
+            font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
         // What the last action could not keep of the values the layers held of their own.
