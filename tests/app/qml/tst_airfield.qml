@@ -3397,6 +3397,10 @@ TestCase {
         verify(notice.visible);
         var where = notice.mapToItem(h.win.contentItem, 0, 0);
         verify(where.y >= 0 && where.y + notice.height <= h.win.contentItem.height, "the notice in sight: " + where.y);
+        // Right below the rows, where the user typed.
+        var platform = findChild(page, "thicknessInfinite3");
+        var rowsEnd = platform.mapToItem(h.win.contentItem, 0, platform.height).y;
+        verify(where.y >= rowsEnd && where.y - rowsEnd < 2 * platform.height, "the notice at " + where.y + ", the rows ending at " + rowsEnd);
         compare(cell(2).displayText, data.upperShown);
         // The only gnt left: raised to 10 mm, and said; below 0 refused with its row's range.
         for (var typed of ["5", "0"]) {
