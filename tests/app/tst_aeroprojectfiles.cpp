@@ -155,7 +155,12 @@ void TestAeroProjectFiles::missingUserLibrary()
     p->setProjectName(QStringLiteral("en cours"));
     session.setAeroProjectUrl(QUrl::fromLocalFile(path));
     const int listed = session.getAEROPDB()->getNb();
-    QCOMPARE(session.openAeroFF(), 3);
+    {
+        // A file that cannot be read is said on the error output, with its code.
+        ErrorOutput output;
+        QCOMPARE(session.openAeroFF(), 3);
+        QCOMPARE(output.lines(), QStringList{path + QStringLiteral(" - ERREUR : 3")});
+    }
     QCOMPARE(session.getCodeErreurChargement(), 3);
     QCOMPARE(p->getProjectName(), QStringLiteral("en cours"));
     QVERIFY(p->getIsNewProject());
@@ -409,8 +414,8 @@ void TestAeroProjectFiles::reopenedAndSavedWritesWhatItRead()
     }
 }
 
-// A project opened as it was saved, design or rating, prints nothing on the error output; one that cannot be read
-// says there which file and which code.
+// A project opened as it was saved, design or rating, prints nothing on the error output (one that cannot be read
+// says there which file and which code: missingUserLibrary).
 void TestAeroProjectFiles::openSaysOnlyErrors()
 {
     for (const bool pcr : {false, true}) {
@@ -426,22 +431,6 @@ void TestAeroProjectFiles::openSaysOnlyErrors()
         QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
         QCOMPARE(output.lines(), QStringList());
     }
-
-    const QString path = m_dir.filePath("perso.zasp");
-    Session session;
-    session.createProjetAero();
-    ProjetAero *p = session.getProjetAero();
-    p->initStructureList();
-    p->initAvionList();
-    Layer *l = p->getStructure(0)->getLayer(1);
-    l->setBibNum(5);
-    l->setBibName(QStringLiteral("Labo"));
-    l->setMateriau(QStringLiteral("eb-labo"));
-    session.setAeroProjectUrl(QUrl::fromLocalFile(path));
-    QCOMPARE(session.saveAeroIF(), 0);
-    ErrorOutput output;
-    QCOMPARE(session.openAeroFF(), 3);
-    QCOMPARE(output.lines(), QStringList{path + QStringLiteral(" - ERREUR : 3")});
 }
 
 QTEST_GUILESS_MAIN(TestAeroProjectFiles)
