@@ -28,7 +28,15 @@ bool isBitum(const Layer *layer)
 }
 } // namespace
 
-AeroStructureModel::AeroStructureModel(QObject *parent) : QObject(parent) {}
+AeroStructureModel::AeroStructureModel(QObject *parent) : QObject(parent)
+{
+    // A thickness notice tells what one edit did: any other change of the rows ends it. Connected first, it is cleared
+    // before the page reads the rows.
+    connect(this, &AeroStructureModel::layersChanged, this, [this] {
+        if (!m_keepThicknessNote)
+            m_thicknessNote = ThicknessNote();
+    });
+}
 
 void AeroStructureModel::setProject(ProjetAero *project)
 {

@@ -37,6 +37,9 @@ class AeroStructureModel : public QObject
     // What the last action could not keep of the values layers held of their own, one line per layer; empty when it
     // kept them all.
     Q_PROPERTY(QString ownValuesNotice READ ownValuesNotice NOTIFY layersChanged)
+    // What the last thickness typed did beside storing it: a granular layer taken away, or the thickness raised to the
+    // least the row takes; empty when it did neither. Said until the rows change again.
+    Q_PROPERTY(QString thicknessNotice READ thicknessNotice NOTIFY layersChanged)
     Q_PROPERTY(QString categorieSol READ categorieSol NOTIFY layersChanged)
     Q_PROPERTY(int indexCategorieSol READ indexCategorieSol NOTIFY layersChanged)
     // The largest thickness (m) and modulus (MPa) the page takes: what the project file carries.
@@ -47,6 +50,8 @@ public:
     // The most layers the granular cut may reach.
     static constexpr int MAX_CUT_LAYERS = 8;
     static constexpr double GNT_SLICE = 0.25; // m
+    // The thinnest the only layer between the bituminous layers and the platform may be, in design mode.
+    static constexpr double GNT_LEAST = 0.010; // m
     // The most layers a layer may be added to: bituminous layers in design mode, layers outside it.
     static constexpr int MAX_BITUM_LAYERS = 3;
     static constexpr int MAX_LAYERS = 18;
@@ -76,6 +81,7 @@ public:
     // Why some "+" or "-" of the rows cannot act, one sentence a line; empty when every one can.
     QString layerButtonsNote() const;
     QString ownValuesNotice() const;
+    QString thicknessNotice() const;
     QString categorieSol() const { return categorieFor(subgradeModulus()); }
     int indexCategorieSol() const { return indexCategorieFor(subgradeModulus()); }
     double maxThickness() const;
@@ -99,9 +105,11 @@ public:
 
     // Thickness typed in millimetres; in design mode the granular rules of the layers between the bituminous ones and
     // the platform apply. A thickness the project file does not carry (beyond 10 m, between millimetres) or below
-    // minThickness changes nothing, nor does a modulus beyond what every structure takes or between whole MPa.
+    // minThickness changes nothing, nor does a modulus beyond what every structure takes or between whole MPa. What
+    // the rules did beside storing it is said in thicknessNotice.
     Q_INVOKABLE void setThickness(int row, double millimetres);
-    // The least thickness (mm) a row takes: 1 mm, or 0 where a 0 typed removes a granular layer of the design rules.
+    // The least thickness (mm) a row takes: 1 mm, or 0 in design mode between the bituminous layers and the platform,
+    // where a 0 typed removes a granular layer or, the only one, is raised to GNT_LEAST.
     Q_INVOKABLE double minThickness(int row) const;
     Q_INVOKABLE void updateGranularModuli();
     Q_INVOKABLE void setTypeFond(int type);
@@ -215,6 +223,8 @@ private:
     void takeCatalogueValues(Layer *layer) const;
     void updateGranularModuli(Structure *s);
     void insertGnt(Structure *s, int index);
+    // setThickness's edit, which leaves its note in m_thicknessNote.
+    void applyThickness(int row, double millimetres);
     void insertBitum(Structure *s, int index, bool base);
 
     QPointer<ProjetAero> m_project;
@@ -224,6 +234,20 @@ private:
     double m_risqueGlobal = AeroLayerValues::DEFAULT_RISK;
     int m_minThicknessRow = -1;
     QString m_userLayersNotice;
+    // What the last thickness typed did, said in the language shown when it is read.
+    struct ThicknessNote
+    {
+        enum class Kind { None, Removed, Raised };
+        Kind kind = Kind::None;
+        int row = -1;               // the layer named: the one taken away, or the one raised
+        QString material;           // its material
+        double thickness = 0;       // m: the layer taken away's, or the thickness typed
+        int editedRow = -1;         // the row typed on, when another layer was taken away
+        double editedThickness = 0; // m, what it took
+    };
+    ThicknessNote m_thicknessNote;
+    // Set while a thickness typed is applied: the rows it changes carry its note.
+    bool m_keepThicknessNote = false;
     // The values the last action could not keep, said in the language shown when they are read.
     QList<AeroOwnValues::Dropped> m_ownValuesDropped;
 };

@@ -41,16 +41,27 @@ bool isGranular(const Layer *layer)
 double AeroStructureModel::minThickness(int row) const
 {
     // In design mode a granular layer typed as 0 removes the granular layer just above the platform, while another
-    // stays between the bituminous layers and the platform.
+    // stays between the bituminous layers and the platform; the only layer left there is raised to its least.
     const Structure *s = designStructure();
     const int platform = platformIndex(s);
     const int bitum = leadingBitumLayers(s);
-    const bool removes =
-        modeDim() && row >= bitum && row < platform && platform - bitum > 1 && isGranular(s->getLayer(row));
-    return removes ? 0.0 : LEAST_THICKNESS;
+    if (!modeDim() || row < bitum || row >= platform)
+        return LEAST_THICKNESS;
+    const bool removes = platform - bitum > 1 && isGranular(s->getLayer(row));
+    const bool raised = platform - bitum == 1;
+    return removes || raised ? 0.0 : LEAST_THICKNESS;
 }
 
 void AeroStructureModel::setThickness(int row, double millimetres)
+{
+    // The note is this edit's, kept through the change of rows the edit ends with.
+    m_keepThicknessNote = true;
+    m_thicknessNote = ThicknessNote();
+    applyThickness(row, millimetres);
+    m_keepThicknessNote = false;
+}
+
+void AeroStructureModel::applyThickness(int row, double millimetres)
 {
     Edit edit(this);
     Structure *s = edit.structure();
@@ -75,14 +86,29 @@ void AeroStructureModel::setThickness(int row, double millimetres)
             if (added)
                 m_minThicknessRow = -1;
         } else if (granular && metres == 0.0 && between > 1) {
+            const Layer *removed = s->getLayer(platform - 1);
+            ThicknessNote &note = m_thicknessNote;
+            note.kind = ThicknessNote::Kind::Removed;
+            note.row = platform - 1;
+            note.material = removed->getMateriau();
+            note.thickness = removed->getEpaisseur();
             s->deleteLayer(platform - 1);
-            if (row != platform - 1)
+            if (row != platform - 1) {
                 metres = GNT_SLICE;
-            else
+                note.editedRow = row;
+                note.editedThickness = metres;
+            } else {
                 layer = nullptr;
+            }
         } else if (between == 1) {
             m_minThicknessRow = row;
-            metres = std::max(metres, 0.010);
+            if (metres < GNT_LEAST) {
+                m_thicknessNote.kind = ThicknessNote::Kind::Raised;
+                m_thicknessNote.row = row;
+                m_thicknessNote.material = layer->getMateriau();
+                m_thicknessNote.thickness = metres;
+                metres = GNT_LEAST;
+            }
         }
         if (layer)
             layer->setEpaisseur(metres);
@@ -90,6 +116,43 @@ void AeroStructureModel::setThickness(int row, double millimetres)
     } else {
         layer->setEpaisseur(metres);
     }
+}
+
+QString AeroStructureModel::thicknessNotice() const
+{
+    // Millimetres as the page says them, with the decimal mark of the language shown: a file may hold a fraction.
+    const auto mm = [](double metres) {
+        QString text = QString::number(std::round(metres * 1.0e6) / 1.0e3, 'f', 3);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        //: The decimal mark of the numbers the airfield structure page says.
+        return text.replace(QLatin1Char('.'), tr(","));
+    };
+    const ThicknessNote &note = m_thicknessNote;
+    switch (note.kind) {
+    case ThicknessNote::Kind::None:
+        break;
+    case ThicknessNote::Kind::Removed:
+        if (note.editedRow >= 0)
+            return tr("Couche %1 (%2, %3 mm) supprimée : 0 saisi sur la couche %4 retire la couche de gnt au-dessus de "
+                      "la plate-forme ; la couche %4 prend %5 mm.")
+                .arg(note.row + 1)
+                .arg(note.material, mm(note.thickness))
+                .arg(note.editedRow + 1)
+                .arg(mm(note.editedThickness));
+        return tr("Couche %1 (%2, %3 mm) supprimée : 0 saisi sur la couche de gnt au-dessus de la plate-forme la "
+                  "retire.")
+            .arg(note.row + 1)
+            .arg(note.material, mm(note.thickness));
+    case ThicknessNote::Kind::Raised:
+        return tr("Couche %1 (%2) : %3 mm portés à %4 mm, l'épaisseur la plus faible de la seule couche entre les "
+                  "couches bitumineuses et la plate-forme.")
+            .arg(note.row + 1)
+            .arg(note.material, mm(note.thickness), mm(GNT_LEAST));
+    }
+    return QString();
 }
 
 void AeroStructureModel::setTypeFond(int type)

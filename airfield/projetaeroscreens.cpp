@@ -6,6 +6,7 @@
 #include "calculgrille.h"
 #include "canvasdata.h"
 #include "charge.h"
+#include "consoletrace.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
@@ -15,7 +16,6 @@
 #include "structure.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 #include <vector>
 
@@ -112,7 +112,7 @@ void ProjetAero::fillLineGraph(const QList<int> &avions, int codeProfil, double 
 void ProjetAero::openGuide(const QUrl &url)
 {
     if (Platform::openInViewer(url.toLocalFile()))
-        qDebug() << "FICHIER OUVERT";
+        ConsoleTrace::line(QStringLiteral("FICHIER OUVERT"));
 }
 
 void ProjetAero::openStructurePDFGuide()

@@ -50,12 +50,17 @@ QStringList headKeys(ProjectFileHeader::Kind kind)
 
 } // namespace
 
+QString ProjectFileHeader::ratingText(double valuePCR)
+{
+    return QString::number(valuePCR, 'g', 6);
+}
+
 bool ProjectFileHeader::write(QIODevice *device) const
 {
     StringItemWriter w(device);
     for (const QString &mark : headMarks(m_kind))
         w << mark;
-    const QString last = m_kind == Kind::AeroPcr ? QString::number(valuePCR, 'g', 6) : QString::number(coupling);
+    const QString last = m_kind == Kind::AeroPcr ? ratingText(valuePCR) : QString::number(coupling);
     const QString values[] = {name, author, descriptive, warning, creationDate, creationHour, saveDate, saveHour, last};
     const QStringList keys = headKeys(m_kind);
     for (int i = 0; i < keys.size(); ++i)

@@ -77,6 +77,10 @@ public:
     // Only a regular file of at most MAX_FILE_BYTES is read: a FIFO or a device is CannotOpen.
     int readFile(const QString &path, unsigned *found = nullptr, bool traceCoupling = false);
 
+    // The rating as a rating file carries it, six significant digits: a rating computed again that gives this text is
+    // the one the file holds.
+    static QString ratingText(double valuePCR);
+
     // "key : la valeur « value » n'est pas un nombre", the words of a refusal.
     static QString notANumber(const QString &key, const QString &value);
 

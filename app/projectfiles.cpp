@@ -320,8 +320,9 @@ int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceU
         return OTHER_AIRFIELD_KIND;
     }
     const int code = project->openMechFF(url, replaceUserMat ? 1 : 0);
-    qDebug().noquote() << path + QStringLiteral(" - ERREUR : ") + QString::number(code);
     if (code != 0) {
+        // Only a file that could not be read is said on the error output, with its code.
+        qDebug().noquote() << path + QStringLiteral(" - ERREUR : ") + QString::number(code);
         // A damaged file that does not begin as this kind's projects do is said to be none, rather than by the first
         // thing its airfield section lacks.
         if (refusal)

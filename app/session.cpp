@@ -479,7 +479,7 @@ QByteArray Session::aeroState() const
     buffer.open(QIODevice::WriteOnly);
     writeHeadState(buffer, {m_projetAero->getProjectName(), m_projetAero->getProjectAuthor(),
                             m_projetAero->getProjectDescriptive(), m_projetAero->getProjectWarning(),
-                            QString::number(m_couplingMG), QString::number(m_projetAero->getValuePCR(), 'g', 17)});
+                            QString::number(m_couplingMG), ProjectFileHeader::ratingText(m_projetAero->getValuePCR())});
     // A section the project cannot write (no structure) differs from any it wrote.
     if (!m_projetAero->writeMechSection(&buffer))
         buffer.write("\0unwritable", 11);

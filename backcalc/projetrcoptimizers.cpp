@@ -475,31 +475,34 @@ int ProjetRC::calculateAlternativeResults(int index)
     for (int young : own)
         ownHolds.append({Hold::At::Combination, young});
 
-    // The result shown is the one the ranking puts first (the smallest sum of absolute gaps, the later of equal ones)
-    // among those no worse than the combination in squared gap, which a fit from its own moduli always gives when they
-    // lie within their bounds.
+    // The run hands back the best point it has seen, never one worse than its start in squared gap (the gap the fits
+    // lower): the combination within its bounds. A chain starts from a layer held away from the combination, and its
+    // fit, never worse than that start, may still end short of the combination: such a result is no alternative and
+    // is not stored. Among those stored the result shown is the one the ranking puts first (the smallest sum of
+    // absolute gaps, the later of equal ones).
     const Gaps ownGaps = gapsOf(own);
-    const double ownSq = ownGaps.sq;
+    const double startSq = bounded == own ? ownGaps.sq : gapsOf(bounded).sq;
+    // The fit's start gap is computed on the logarithms of the moduli: equal up to the last bits.
+    const auto noWorseThanStart = [startSq](double sq) { return sq <= startSq * (1.0 + 1e-9) + 1e-12; };
     int bestRow = -1;
     double bestAbs = std::numeric_limits<double>::infinity();
-    double bestSq = std::numeric_limits<double>::infinity();
     FitOutcome bestOutcome;
     QList<Hold> bestHolds;
     bool sweepBoundReached = false;
+    // The fits that could be computed, and the most sweeps one of them took.
+    bool anyFit = false;
+    int mostSweeps = 0;
     const auto store = [&](const FitOutcome &outcome, const QList<Hold> &holds) {
         if (!outcome.valid)
             return;
+        anyFit = true;
+        mostSweeps = std::max(mostSweeps, outcome.sweeps);
         sweepBoundReached = sweepBoundReached || !outcome.converged;
-        if (storeResult(outcome, true) < 0)
+        if (!noWorseThanStart(outcome.sqGap) || storeResult(outcome, true) < 0)
             return;
         const double abs = m_gridDeflexDistance.at(m_gridLength - 1);
-        // The fit's start gap is computed on the logarithms of the moduli: equal up to the last bits.
-        const auto noWorseThanOwn = [ownSq](double sq) { return sq <= ownSq * (1.0 + 1e-9) + 1e-12; };
-        const bool noWorse = noWorseThanOwn(outcome.sqGap);
-        const bool bestNoWorse = noWorseThanOwn(bestSq);
-        if (bestRow < 0 || (noWorse && !bestNoWorse) || (noWorse == bestNoWorse && abs <= bestAbs)) {
+        if (bestRow < 0 || abs <= bestAbs) {
             bestAbs = abs;
-            bestSq = outcome.sqGap;
             bestRow = m_gridLength - 1;
             bestOutcome = outcome;
             bestHolds = holds;
@@ -538,10 +541,32 @@ int ProjetRC::calculateAlternativeResults(int index)
                 traceModuli("2nd opt", freed.moduli);
         }
     }
-    if (bestRow < 0)
-        return -1;
-    // Every freed chain starts from the combination or from a held fit of it, and never ends worse than its start;
-    // the message compares the result shown with the combination, not with the start of the fit that gave it.
+    if (bestRow < 0) {
+        if (!anyFit)
+            return -1;
+        // No fit ended as close as the start: the start is the best point seen. The combination itself is shown as it
+        // is; one brought within its bounds is a point of its own, stored as the result.
+        FitOutcome kept;
+        kept.valid = true;
+        kept.sweeps = mostSweeps;
+        kept.moduli = bounded;
+        kept.fitted = marked;
+        for (int k = 0; k < n; ++k) {
+            const std::pair<int, int> bounds = youngBounds(k, bounded.at(k), inForce.at(k));
+            kept.lower.append(bounds.first);
+            kept.upper.append(bounds.second);
+        }
+        if (bounded == own) {
+            m_optimizationMessage = describe(kept, ownHolds, inForce, sweepBoundReached, ownGaps, ownGaps, true);
+            return index;
+        }
+        if (storeResult(kept, true) < 0)
+            return -1;
+        bestRow = m_gridLength - 1;
+        bestOutcome = kept;
+        bestHolds = ownHolds;
+    }
+    // The message compares the result shown with the combination, not with the start of the fit that gave it.
     const Gaps bestGaps{m_gridDeflexDistance.at(bestRow), m_gridDeflexSqDistance.at(bestRow)};
     m_optimizationMessage =
         describe(bestOutcome, bestHolds, inForce, sweepBoundReached, ownGaps, bestGaps, m_gridYoung.at(bestRow) == own);

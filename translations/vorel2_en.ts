@@ -11602,6 +11602,23 @@ library</translation>
             <translation>not given</translation>
         </message>
         <message>
+            <source>,</source>
+            <extracomment>The decimal mark of the numbers the airfield structure page says.</extracomment>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>Couche %1 (%2, %3 mm) supprimée : 0 saisi sur la couche %4 retire la couche de gnt au-dessus de la plate-forme ; la couche %4 prend %5 mm.</source>
+            <translation>Layer %1 (%2, %3 mm) removed: 0 typed on layer %4 takes away the gnt layer above the platform; layer %4 takes %5 mm.</translation>
+        </message>
+        <message>
+            <source>Couche %1 (%2, %3 mm) supprimée : 0 saisi sur la couche de gnt au-dessus de la plate-forme la retire.</source>
+            <translation>Layer %1 (%2, %3 mm) removed: 0 typed on the gnt layer above the platform takes it away.</translation>
+        </message>
+        <message>
+            <source>Couche %1 (%2) : %3 mm portés à %4 mm, l&apos;épaisseur la plus faible de la seule couche entre les couches bitumineuses et la plate-forme.</source>
+            <translation>Layer %1 (%2): %3 mm raised to %4 mm, the least thickness of the only layer between the bituminous layers and the platform.</translation>
+        </message>
+        <message>
             <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
             <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>
         </message>
@@ -12634,6 +12651,11 @@ Traffic: </translation>
             <translation>Residual life</translation>
         </message>
         <message>
+            <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="1" />
+            <source>Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « %1 » la calcule de nouveau.</source>
+            <translation>The project file keeps the PCR, not the residual life: &quot;%1&quot; calculates it again.</translation>
+        </message>
+        <message>
             <location filename="../qml/ihm/MA/pcr/PCR_pcr.qml" line="84" />
             <source>Les données ont changé depuis le dernier calcul : le PCR est à calculer de nouveau.</source>
             <translation>The data have changed since the last calculation: the PCR must be calculated again.</translation>
@@ -13077,6 +13099,17 @@ Traffic: </translation>
             <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
             <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
             <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>,</source>
+            <extracomment>The decimal mark of the numbers in the refusals of the airfield tables&apos; cells.</extracomment>
+            <translation>.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
+            <source>%1 : la valeur %2 est conservée.</source>
+            <translation>%1: the value %2 is kept.</translation>
         </message>
     </context>
     <context>

@@ -108,6 +108,77 @@ private slots:
         QCOMPARE(f.model.minThicknessRow(), 2);
     }
 
+    // A thickness typed on a row between the bituminous layers and the platform, from the default structure (rows 2 and
+    // 3 of gnt cg1, 50 and 250 mm) or with the lower one taken away first: the layers and thicknesses it leaves, and
+    // what the page is told. A 0 takes the gnt above the platform away and names it; the only gnt left takes no less
+    // than 10 mm, and a thickness raised to it is said. A file's thickness keeps its fraction in what is said, with the
+    // decimal mark of the French interface.
+    void granularRowsSayWhatTheyDid_data()
+    {
+        QTest::addColumn<bool>("oneGnt");     // the gnt above the platform taken away first
+        QTest::addColumn<double>("lowerGnt"); // m, the thickness of the gnt above the platform
+        QTest::addColumn<int>("row");
+        QTest::addColumn<double>("typed");     // mm
+        QTest::addColumn<int>("layers");       // after the edit
+        QTest::addColumn<double>("thickness"); // m, of row 2 after the edit
+        QTest::addColumn<QString>("notice");
+        const QString removedBelow = QStringLiteral("Couche 4 (gnt cg1, %1 mm) supprimée : 0 saisi sur la couche 3 "
+                                                    "retire la couche de gnt au-dessus de la plate-forme ; la couche 3 "
+                                                    "prend 250 mm.");
+        const QString raised = QStringLiteral("Couche 3 (gnt cg1) : %1 mm portés à 10 mm, l'épaisseur la plus faible "
+                                              "de la seule couche entre les couches bitumineuses et la plate-forme.");
+        QTest::newRow("two gnt, 0 on the upper one") << false << 0.25 << 2 << 0.0 << 4 << 0.25 << removedBelow.arg(250);
+        QTest::newRow("two gnt, 0 on the upper one, lower one from a file")
+            << false << 0.3125 << 2 << 0.0 << 4 << 0.25 << removedBelow.arg(QStringLiteral("312,5"));
+        QTest::newRow("two gnt, 0 on the one above the platform")
+            << false << 0.25 << 3 << 0.0 << 4 << 0.05
+            << QStringLiteral("Couche 4 (gnt cg1, 250 mm) supprimée : 0 saisi sur la couche de gnt au-dessus de la "
+                              "plate-forme la retire.");
+        QTest::newRow("two gnt, 5 mm") << false << 0.25 << 2 << 5.0 << 5 << 0.005 << QString();
+        QTest::newRow("one gnt, 5 mm raised") << true << 0.25 << 2 << 5.0 << 4 << 0.010 << raised.arg(5);
+        QTest::newRow("one gnt, 0 raised") << true << 0.25 << 2 << 0.0 << 4 << 0.010 << raised.arg(0);
+        QTest::newRow("one gnt, 10 mm") << true << 0.25 << 2 << 10.0 << 4 << 0.010 << QString();
+        QTest::newRow("one gnt, 120 mm") << true << 0.25 << 2 << 120.0 << 4 << 0.12 << QString();
+        QTest::newRow("one gnt, 300 mm cut") << true << 0.25 << 2 << 300.0 << 5 << 0.05 << QString();
+    }
+
+    void granularRowsSayWhatTheyDid()
+    {
+        QFETCH(bool, oneGnt);
+        QFETCH(double, lowerGnt);
+        QFETCH(int, row);
+        QFETCH(double, typed);
+        QFETCH(int, layers);
+        QFETCH(double, thickness);
+        QFETCH(QString, notice);
+        Fixture f;
+        f.layer(3)->setEpaisseur(lowerGnt);
+        QCOMPARE(f.model.minThickness(0), 1.0);
+        QCOMPARE(f.model.minThickness(2), 0.0);
+        if (oneGnt) {
+            f.model.setThickness(3, 0.0);
+            QCOMPARE(f.s()->getLayerNb(), 4);
+            QCOMPARE(f.model.minThickness(2), 0.0);
+        }
+        f.model.setThickness(row, typed);
+        QCOMPARE(f.s()->getLayerNb(), layers);
+        QCOMPARE_NEAR(f.layer(2)->getEpaisseur(), thickness, 1e-12, "the granular row");
+        QCOMPARE(f.model.thicknessNotice(), notice);
+        // The notice tells of one edit: the next change of the rows ends it.
+        f.model.setModule(0, 7000.0);
+        QCOMPARE(f.model.thicknessNotice(), QString());
+    }
+
+    void thicknessNoticeOutsideDesignMode()
+    {
+        Fixture f;
+        f.model.setDimensionnement(false);
+        QCOMPARE(f.model.minThickness(2), 1.0);
+        f.model.setThickness(2, 5.0);
+        QCOMPARE_NEAR(f.layer(2)->getEpaisseur(), 0.005, 1e-12, "stored as typed");
+        QCOMPARE(f.model.thicknessNotice(), QString());
+    }
+
     void granularModuli_data()
     {
         QTest::addColumn<double>("platform"); // MPa

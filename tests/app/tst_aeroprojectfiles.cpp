@@ -19,6 +19,24 @@
 
 #include <limits>
 
+namespace {
+// The program's messages (qDebug, qWarning...), which go to the error output outside the tests, while one lives.
+class ErrorOutput
+{
+public:
+    ErrorOutput() : m_previous(qInstallMessageHandler(&ErrorOutput::record)) { s_lines.clear(); }
+    ~ErrorOutput() { qInstallMessageHandler(m_previous); }
+    ErrorOutput(const ErrorOutput &) = delete;
+    ErrorOutput &operator=(const ErrorOutput &) = delete;
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &text) { s_lines << text; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+} // namespace
+
 class TestAeroProjectFiles : public QObject
 {
     Q_OBJECT
@@ -36,6 +54,7 @@ private slots:
     void otherModulesProjectRefused();
     void reopenedAndSavedWritesWhatItRead_data();
     void reopenedAndSavedWritesWhatItRead();
+    void openSaysOnlyErrors();
 
 private:
     QTemporaryDir m_dir;
@@ -136,7 +155,12 @@ void TestAeroProjectFiles::missingUserLibrary()
     p->setProjectName(QStringLiteral("en cours"));
     session.setAeroProjectUrl(QUrl::fromLocalFile(path));
     const int listed = session.getAEROPDB()->getNb();
-    QCOMPARE(session.openAeroFF(), 3);
+    {
+        // A file that cannot be read is said on the error output, with its code.
+        ErrorOutput output;
+        QCOMPARE(session.openAeroFF(), 3);
+        QCOMPARE(output.lines(), QStringList{path + QStringLiteral(" - ERREUR : 3")});
+    }
     QCOMPARE(session.getCodeErreurChargement(), 3);
     QCOMPARE(p->getProjectName(), QStringLiteral("en cours"));
     QVERIFY(p->getIsNewProject());
@@ -387,6 +411,25 @@ void TestAeroProjectFiles::reopenedAndSavedWritesWhatItRead()
         QVERIFY2(rewritten.at(i) == written.at(i), qPrintable(QStringLiteral("item %1 after %2: %3 written, %4 back")
                                                                   .arg(i)
                                                                   .arg(key, written.at(i), rewritten.at(i))));
+    }
+}
+
+// A project opened as it was saved, design or rating, prints nothing on the error output (one that cannot be read
+// says there which file and which code: missingUserLibrary).
+void TestAeroProjectFiles::openSaysOnlyErrors()
+{
+    for (const bool pcr : {false, true}) {
+        const QString path = m_dir.filePath(pcr ? "sain.pasp" : "sain.zasp");
+        Session session;
+        session.createProjetAero();
+        ProjetAero *p = session.getProjetAero();
+        p->initStructureList();
+        p->initAvionList();
+        session.setAeroProjectUrl(QUrl::fromLocalFile(path));
+        QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
+        ErrorOutput output;
+        QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
+        QCOMPARE(output.lines(), QStringList());
     }
 }
 

@@ -36,6 +36,8 @@ private slots:
     void newProjectKeepsItsCreationStamp();
     void loadErrorsInWords();
     void changedSinceKept();
+    void ratingComputedAgain_data();
+    void ratingComputedAgain();
 
 private:
     QTemporaryDir m_data;
@@ -193,6 +195,36 @@ void tst_SessionAero::changedSinceKept()
     session->setAeroProjectUrl(QUrl::fromLocalFile(m_work.filePath(QStringLiteral("blocker/changes.pasp"))));
     QVERIFY(session->saveAeroPCRIF() != 0);
     QVERIFY(session->isAeroChanged());
+}
+
+// A rating computed again on a project read from its file changes the project where the file would then hold another
+// rating: the file keeps six significant digits of it.
+void tst_SessionAero::ratingComputedAgain_data()
+{
+    QTest::addColumn<double>("read");
+    QTest::addColumn<double>("computed");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("the same rating, all its digits") << 567.736 << 567.73600390641536 << false;
+    QTest::newRow("within the sixth digit") << 62.5 << 62.500004 << false;
+    QTest::newRow("another sixth digit") << 567.736 << 567.737 << true;
+    QTest::newRow("another rating") << 567.736 << 612.0 << true;
+    QTest::newRow("a rating where none was") << 0.0 << 57.5 << true;
+}
+
+void tst_SessionAero::ratingComputedAgain()
+{
+    QFETCH(double, read);
+    QFETCH(double, computed);
+    QFETCH(bool, changed);
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initAvionList();
+    p->initStructureList();
+    p->setValuePCR(read);
+    session.keepAeroState();
+    p->setValuePCR(computed);
+    QCOMPARE(session.isAeroChanged(), changed);
 }
 
 QTEST_GUILESS_MAIN(tst_SessionAero)

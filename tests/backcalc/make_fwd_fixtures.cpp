@@ -47,6 +47,12 @@ int main(int argc, char **argv)
         // The same ground under six drops of 50 kN with the same noise: the deflections stand well above it, and a
         // three-layer model meets them within a few µm.
         write(folder.filePath(QStringLiteral("kernel2heavy.fwd")),
-              fwdfixture::makeExport(project, {{0.15, 200, 0.35}, {1.0, 150, 0.35}}, heavyDrops, {0.0}, 2.0, 29));
+              fwdfixture::makeExport(project, {{0.15, 200, 0.35}, {1.0, 150, 0.35}}, heavyDrops, {0.0}, 2.0, 29)) &&
+        // A four-layer pavement surveyed at three stations with a noise of ±2 µm: a grid through its moduli comes
+        // within a few µm² of the mean basin, closer than a fit started away from that combination ends.
+        write(folder.filePath(QStringLiteral("kernel4noisy3.fwd")),
+              fwdfixture::makeExport(project,
+                                     {{0.08, 7000, 0.35}, {0.20, 12000, 0.35}, {0.30, 250, 0.35}, {1.0, 50, 0.35}},
+                                     drops, {0.0, 50.0, 100.0}, 2.0, 7));
     return ok ? 0 : 1;
 }

@@ -76,6 +76,7 @@ private slots:
     void maxLimitCaps();
     void ordreOptUsesItsIndex();
     void alternativeResultsShowAnExistingRow();
+    void alternativeResultsNeverWorseThanTheirStart();
     void implausibleBasinStaysWithinBounds();
     void messageSaysWhatTheGapDid_data();
     void messageSaysWhatTheGapDid();
@@ -843,9 +844,9 @@ void tst_ProjetRCOptimizers::tickedMaximaHold_data()
 // Under "Modules maximaux" every modulus an optimiser stores lies between 1 MPa and the layer's maximum where that
 // maximum is in use for the combination the run starts from (not below the layer's modulus there), and is not held to
 // a maximum out of use; "Multi-couches" holds each ticked layer at the model's own modulus (brought within its bounds)
-// in one of its fits; the message says what was done to each layer, names a bound only where the page shows
-// it (a layer's maximum or the floor of 1 MPa) and every layer on its maximum, and its gaps are those of the moduli
-// stored.
+// in one of its fits, stored unless it ends worse than the start; the message says what was done to each layer, names a
+// bound only where the page shows it (a layer's maximum or the floor of 1 MPa) and every layer on its maximum, and its
+// gaps are those of the moduli stored.
 void tst_ProjetRCOptimizers::tickedMaximaHold()
 {
     QFETCH(QString, file);
@@ -888,7 +889,29 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
             bool found = false;
             for (int row = before; row < project.getGridLength() && !found; ++row)
                 found = project.getGridYoung(row, i) == held;
-            QVERIFY2(found, qPrintable(QStringLiteral("no fit holds layer %1 at %2 MPa").arg(i + 1).arg(held)));
+            if (found)
+                continue;
+            // A held fit is stored only where it ends no worse than the start: the same fit made by hand, layer i
+            // held there and the others fitted from the start's moduli, ends worse.
+            ProjetRC alone(nullptr, m_kernel.get());
+            QVERIFY(cappedModel(alone, file, layers));
+            for (int k = 0; k < n; ++k)
+                alone.setGridYoung(from, k, facts.start.at(k));
+            alone.setGridYoung(from, i, held);
+            alone.getStructureRC()->setStToOpt(i, 0);
+            const int heldFit = alone.optimizeStOrdreOpt(from, true);
+            QVERIFY(heldFit >= 0);
+            QList<int> heldModuli;
+            for (int k = 0; k < n; ++k)
+                heldModuli.append(alone.getGridYoung(heldFit, k));
+            const double startSq = gapsByHand(project, m_kernel.get(), facts.start).sq;
+            const double heldSq = gapsByHand(project, m_kernel.get(), heldModuli).sq;
+            QVERIFY2(heldSq > startSq,
+                     qPrintable(QStringLiteral("no fit holds layer %1 at %2 MPa, though one ends at %3 µm² from %4 µm²")
+                                    .arg(i + 1)
+                                    .arg(held)
+                                    .arg(heldSq)
+                                    .arg(startSq)));
         }
     }
 
@@ -912,6 +935,72 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
                  message.contains(QStringLiteral("n'a pas changé : %1 µm.").arg(std::llround(abs))) ||
                  message.contains(QStringLiteral("(%1 µm en somme simple").arg(std::llround(abs))),
              qPrintable(message));
+}
+
+// A four-layer pavement surveyed at three stations with noise, its grid through the moduli it was made with: the best
+// combination meets the mean basin within a few µm², and every fit "Multi-couches" chains from a layer held at its
+// minimum, maximum or E0 stops short of it (at 11 958 MPa on the base, 2 µm² where the combination has 1 µm²). The
+// run hands back the best point it has seen, the combination itself, and stores none of the worse ones as a
+// combination. A run from a combination the fits do improve on (the grid's worst) still stores and shows a result.
+void tst_ProjetRCOptimizers::alternativeResultsNeverWorseThanTheirStart()
+{
+    ProjetRC project(nullptr, m_kernel.get());
+    QVERIFY(readFixture(project, QStringLiteral("kernel4noisy3.fwd")));
+    StructureRC *s = project.getStructureRC();
+    const struct
+    {
+        double thickness; // m
+        int young;        // MPa
+        int dyoung;       // MPa
+        int incNb;
+        bool ticked;
+    } layers[] = {
+        {0.08, 7000, 0, 0, false}, {0.20, 10000, 1000, 4, true}, {0.30, 250, 0, 0, false}, {1.0, 30, 10, 4, true}};
+    for (int k = 0; k < 4; ++k) {
+        s->insertLayer(k, layers[k].thickness, layers[k].young, 0.35, 0, layers[k].dyoung, layers[k].incNb);
+        s->setStToOpt(k, layers[k].ticked ? 1 : 0);
+    }
+    project.calculateGrid(false);
+    project.setToRated(1);
+    QCOMPARE(project.getGridLength(), 25);
+    const QList<int> best{7000, 12000, 250, 50};
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(project.getGridYoung(0, k), best.at(k));
+
+    for (const int from : {0, 24}) {
+        const QString what = QStringLiteral("from ranked combination %1").arg(from);
+        const int before = project.getGridLength();
+        RunFacts facts = factsBefore(project, Optimiser::Alternative, from);
+        const HandGaps start = gapsByHand(project, m_kernel.get(), facts.start);
+        const int r = project.calculateAlternativeResults(from);
+        QVERIFY2(r >= 0 && r < project.getGridLength(), qPrintable(what));
+        for (int k = 0; k < 4; ++k)
+            facts.result.append(project.getGridYoung(r, k));
+        const HandGaps shown = gapsByHand(project, m_kernel.get(), facts.result);
+        const QString message = project.getOptimizationMessage();
+        QVERIFY2(shown.sq <= start.sq * (1.0 + 1e-9), qPrintable(what + QStringLiteral(": ") + message));
+        const QString fault = messageFault(message, facts, start, shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(what + QStringLiteral(": ") + fault + QStringLiteral("\n") + message));
+        // Every combination the run stored (the rows after the grid's, read in the order of the rows) is no worse
+        // than where it started.
+        int stored = 0;
+        project.setToRated(0);
+        for (int row = before; row < project.getGridLength(); ++row, ++stored)
+            QVERIFY2(project.getGridDeflexSqDistance(row) <= start.sq * (1.0 + 1e-9),
+                     qPrintable(what + QStringLiteral(": row %1 at %2 µm² from %3 µm²")
+                                           .arg(row)
+                                           .arg(project.getGridDeflexSqDistance(row))
+                                           .arg(start.sq)));
+        project.setToRated(1);
+        if (from == 0) {
+            QCOMPARE(r, 0);
+            QCOMPARE(facts.result, best);
+            QCOMPARE(stored, 0);
+        } else {
+            QVERIFY2(stored > 0, qPrintable(what));
+            QVERIFY2(shown.sq < start.sq, qPrintable(what + QStringLiteral(": ") + message));
+        }
+    }
 }
 
 void tst_ProjetRCOptimizers::maximaOutOfUseBoundNothing_data()

@@ -1463,6 +1463,106 @@ TestCase {
         verify(!h.findInPage("stepButton3").enabled);
     }
 
+    // A rating project saved, then opened again with the drawer's "Charger" or from the start page's recent list, in
+    // French and in English: the PCR page shows the rating its file keeps and the admissibility is offered, as after
+    // "Calculer"; the file keeps no remaining life, which the page says rather than show one. Reading changes nothing
+    // of the project; "Calculer" on the same data gives the same rating with its remaining life, and leaves the
+    // project unmodified. A setting changed then drops the rating, which marks the project modified. (A project opened
+    // from the start page has the default settings, not the tests' coarse grid: it is not computed again.)
+    function test_pcrReopened_data() {
+        return [{
+            "tag": "French, Charger",
+            "recent": false,
+            "language": "fr",
+            "notKept": "Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « Calculer » la calcule de nouveau.",
+            "life": /^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/
+        }, {
+            "tag": "English, Charger",
+            "recent": false,
+            "language": "en",
+            "notKept": "The project file keeps the PCR, not the residual life: \"Calculate\" calculates it again.",
+            "life": /^Residual life [0-9]+\.[0-9] years?$/
+        }, {
+            "tag": "French, recent list",
+            "recent": true,
+            "language": "fr",
+            "notKept": "Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « Calculer » la calcule de nouveau.",
+            "life": /^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/
+        }, {
+            "tag": "English, recent list",
+            "recent": true,
+            "language": "en",
+            "notKept": "The project file keeps the PCR, not the residual life: \"Calculate\" calculates it again.",
+            "life": /^Residual life [0-9]+\.[0-9] years?$/
+        }];
+    }
+
+    function test_pcrReopened(data) {
+        var win = h.openAirfieldWindow("btnACRPCR", "dapWin");
+        traducteur.selectLanguage(data.language);
+        var session = h.find("mySession");
+        arrangeRatingTraffic(300000);
+        computePcr();
+        var file = h.saveAirfieldProject();
+        verify(!session.isAeroChanged(), "saved");
+        if (data.recent) {
+            // Saved: home without a question.
+            input.click(h.findInPage("homeButton"));
+            h.waitForPage("homePage");
+            h.openStarter("tileAirfield", "aeroStarter");
+            input.click(h.findInPage("btnACRPCR"));
+            tryVerify(function() {
+                return findChild(h.page(), "recent0") !== null;
+            });
+            input.click(h.findInPage("recent0"));
+            h.waitForPage("dapWin");
+            win = h.page();
+            // The home page puts the configured language back.
+            traducteur.selectLanguage(data.language);
+        } else {
+            h.drawerEntry("load");
+            tryVerify(function() {
+                return testHelper.shownFileDialog().title !== undefined;
+            }, 20000, "the file dialog");
+            verify(testHelper.typeIntoFileDialog(file));
+            tryVerify(function() {
+                return testHelper.shownFileDialog().title === undefined;
+            }, 20000, "the file dialog closes");
+            input.activate(h.win.contentItem);
+        }
+        compare(session.getCodeErreurChargement(), 0);
+        compare(win.isMessageBox, false);
+        verify(isNaN(project().getDdvr()), "no remaining life read");
+        h.showAirfieldStep(2, "pcrPcr");
+        compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
+        var notKept = h.findInPage("pcrLifeNotKept");
+        verify(notKept.visible, "the page says why no remaining life is shown");
+        compare(notKept.text, data.notKept);
+        verify(!data.life.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        verify(h.findInPage("stepButton3").enabled, "the admissibility offered");
+        tryVerify(function() {
+            return !session.isAeroChanged();
+        }, 5000, "reading changes nothing");
+        if (data.recent) {
+            verify(testHelper.removeFile(file));
+            return ;
+        }
+        input.click(h.findInPage("pcrCalculer"));
+        tryVerify(function() {
+            return !notKept.visible && !win.progShown && !win.blockAllInputs;
+        }, 180000, "end of the PCR");
+        compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
+        verify(data.life.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        fuzzyCompare(project().getDdvr(), Number(h.findInPage("pcrLife").text.split(" ")[data.language === "fr" ? 4 : 2]), 0.05);
+        verify(h.findInPage("stepButton3").enabled);
+        verify(!session.isAeroChanged(), "the same rating computed again changes nothing of the file");
+        editSettings("mesh");
+        tryCompare(h.findInPage("pcrValue"), "text", "PCR = XXX F/D/W/T", 20000);
+        verify(!notKept.visible);
+        verify(session.isAeroChanged(), "the rating dropped");
+        verify(testHelper.removeFile(file));
+    }
+
     // A PCR computed, then an input of the rating changed with the mouse and the keyboard: the rating, its remaining
     // life and the admissibility go from the page, the project and its note, and the page says why; a value typed
     // again as it was keeps them.
@@ -3227,6 +3327,101 @@ TestCase {
             verify(!granular.refused, granular.refusal);
             compare(project().getStructure(0).getLayerNb(), n - 1, "a granular layer taken away");
         }
+    }
+
+    // The granular rows of a new design project, typed as a user types, in French and in English, leaving the cell with
+    // Enter or Tab. The gnt rows hold 62.5 and 312.5 mm, as a project file may give them. A 0 (or "-0") on a gnt
+    // while two lie between the bituminous layers and the platform takes away the one above the platform: the page
+    // says which layer went, under the table. The only gnt left takes no less than 10 mm: "5" or "0" is raised to
+    // it and the page says so; below 0 is refused with the range that row takes. Every number said has the decimal
+    // mark of the language shown, and the notice goes with the next edit.
+    function test_granularRowsSayWhatTheyDo_data() {
+        var rows = [];
+        var words = {
+            "fr": {
+                "notNumber": "« abc » n'est pas un nombre : la valeur 62,5 est conservée.",
+                "removedUpper": "Couche 4 (gnt cg1, 312,5 mm) supprimée : 0 saisi sur la couche 3 retire la couche de gnt au-dessus de la plate-forme ; la couche 3 prend 250 mm.",
+                "removedLower": "Couche 4 (gnt cg1, 312,5 mm) supprimée : 0 saisi sur la couche de gnt au-dessus de la plate-forme la retire.",
+                "raised": "Couche 3 (gnt cg1) : %1 mm portés à 10 mm, l'épaisseur la plus faible de la seule couche entre les couches bitumineuses et la plate-forme.",
+                "range": "-3 est hors de l'intervalle [0 ; 10000] : la valeur 10 est conservée."
+            },
+            "en": {
+                "notNumber": "“abc” is not a number: the value 62.5 is kept.",
+                "removedUpper": "Layer 4 (gnt cg1, 312.5 mm) removed: 0 typed on layer 3 takes away the gnt layer above the platform; layer 3 takes 250 mm.",
+                "removedLower": "Layer 4 (gnt cg1, 312.5 mm) removed: 0 typed on the gnt layer above the platform takes it away.",
+                "raised": "Layer 3 (gnt cg1): %1 mm raised to 10 mm, the least thickness of the only layer between the bituminous layers and the platform.",
+                "range": "-3 is outside the range [0; 10000]: the value 10 is kept."
+            }
+        };
+        for (var language of ["fr", "en"]) {
+            for (var zero of [["-0", 2, "upper", "250"], ["0", 3, "lower", "62.5"]]) rows.push({
+                "tag": language + ", " + zero[0] + " on row " + zero[1],
+                "language": language,
+                "zero": zero[0],
+                "zeroRow": zero[1],
+                "removed": words[language][zero[2] === "upper" ? "removedUpper" : "removedLower"],
+                "upperShown": zero[3],
+                "words": words[language],
+                "leaveKey": zero[1] === 2 ? Qt.Key_Return : Qt.Key_Tab
+            })
+        }
+        return rows;
+    }
+
+    function test_granularRowsSayWhatTheyDo(data) {
+        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        traducteur.selectLanguage(data.language);
+        var page = h.showAirfieldStep(0, "maStruct");
+        var s = function s() {
+            return project().getStructure(0);
+        };
+        var notice = findChild(page, "thicknessNotice");
+        var cell = function cell(row) {
+            return findChild(page, "thickness" + row);
+        };
+        // The gnt rows as a file may hold them.
+        s().getLayer(2).setEpaisseur(0.0625);
+        s().getLayer(3).setEpaisseur(0.3125);
+        h.findInPage("structModelM").reload();
+        compare([cell(2).displayText, cell(3).displayText], ["62.5", "312.5"]);
+        input.typeInto(cell(2), "abc", data.leaveKey);
+        verify(cell(2).refused);
+        compare(cell(2).refusal, data.words.notNumber);
+        verify(!notice.visible, "nothing done to say");
+        // Two gnt: a 0 takes the one above the platform away.
+        input.typeInto(cell(data.zeroRow), data.zero, data.leaveKey);
+        verify(!cell(data.zeroRow).refused, cell(data.zeroRow).refusal);
+        compare(s().getLayerNb(), 4);
+        compare(s().getLayer(3).getMatType(), "plateForme");
+        compare(notice.text, data.removed);
+        verify(notice.visible);
+        var where = notice.mapToItem(h.win.contentItem, 0, 0);
+        verify(where.y >= 0 && where.y + notice.height <= h.win.contentItem.height, "the notice in sight: " + where.y);
+        // Right below the rows, where the user typed.
+        var platform = findChild(page, "thicknessInfinite3");
+        var rowsEnd = platform.mapToItem(h.win.contentItem, 0, platform.height).y;
+        verify(where.y >= rowsEnd && where.y - rowsEnd < 2 * platform.height, "the notice at " + where.y + ", the rows ending at " + rowsEnd);
+        compare(cell(2).displayText, data.upperShown);
+        // The only gnt left: raised to 10 mm, and said; below 0 refused with its row's range.
+        for (var typed of ["5", "0"]) {
+            input.typeInto(cell(2), typed, data.leaveKey);
+            verify(!cell(2).refused, cell(2).refusal);
+            fuzzyCompare(s().getLayer(2).getEpaisseur(), 0.01, 1e-12);
+            compare(cell(2).displayText, "10");
+            compare(notice.text, data.words.raised.arg(typed));
+        }
+        input.typeInto(cell(2), "-3", data.leaveKey);
+        verify(cell(2).refused);
+        compare(cell(2).refusal, data.words.range);
+        fuzzyCompare(s().getLayer(2).getEpaisseur(), 0.01, 1e-12);
+        input.typeInto(cell(2), "40", data.leaveKey);
+        fuzzyCompare(s().getLayer(2).getEpaisseur(), 0.04, 1e-12);
+        verify(!notice.visible, "a thickness taken as typed says nothing");
+        input.typeInto(cell(2), "5", data.leaveKey);
+        verify(notice.visible);
+        input.typeInto(cell(0), "70", data.leaveKey);
+        verify(!notice.visible, "the notice goes with the next edit");
+        compare(s().getLayerNb(), 4);
     }
 
     // A second refusal in a row says its reason again, though the first one's was closed; in a number cell and in an

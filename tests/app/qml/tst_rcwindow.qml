@@ -92,7 +92,7 @@ TestCase {
         var lengthBefore = rc_win().gridLength;
         verify(!busy.running);
         var seen = createTemporaryObject(resultWatch, tc, {
-            "target": rc_win(),
+            "target": h.findInPage("rcResultPage"),
             "indicator": busy
         });
         input.click(h.findInPage("optimiseButton"));
@@ -1133,6 +1133,52 @@ TestCase {
         compare(h.findInPage("gapValue").text, "");
     }
 
+    // A four-layer pavement surveyed at three stations with ±2 µm of noise (7000 / 12 000 / 250 / 50 MPa), its grid
+    // through those moduli on the base and the platform: "Classer", then "Multi-couches" from the first row, the
+    // surface and the sub-base held. Every fit the run chains from a layer held away from that row ends short of it:
+    // the page keeps that row, says the start is kept with the gaps it shows, and no worse combination is added.
+    function test_multiLayersNeverWorseThanTheirStart() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        s.clearRCStructure();
+        s.insertLayer(0, 0.08, 7000, 0.35, 0, 0, 0);
+        s.insertLayer(1, 0.2, 10000, 0.35, 0, 1000, 4);
+        s.insertLayer(2, 0.3, 250, 0.35, 0, 0, 0);
+        s.insertLayer(3, 1, 30, 0.35, 0, 10, 4);
+        win.updateMStruct();
+        chooseFile(fixture("kernel4noisy3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 25);
+        input.click(h.findInPage("rateButton"));
+        compare(win.gridPosition, 0);
+        var best = ["7000", "12000", "250", "50"];
+        for (var k = 0; k < 4; ++k) compare(h.findInPage("gridYoung" + k).text, best[k])
+        var number = h.findInPage("combinationSpin").contentItem.text;
+        var before = shownGaps();
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        var ticked = [false, true, false, true];
+        for (var t = 0; t < 4; ++t) {
+            if (h.findInPage("layerCheck" + t).checked !== ticked[t])
+                input.click(h.findInPage("layerCheck" + t));
+
+            compare(s.getStToOpt(t), ticked[t] ? 1 : 0);
+        }
+        optimise();
+        var message = h.findInPage("optimisationMessage").text;
+        compare(win.gridLength, 25, "no combination added\n" + message);
+        compare(win.gridPosition, 0);
+        compare(h.findInPage("combinationSpin").contentItem.text, number);
+        for (var l = 0; l < 4; ++l) compare(h.findInPage("gridYoung" + l).text, best[l])
+        var after = shownGaps();
+        compare(after, before);
+        checkGapSentences(message, before, after, message);
+        verify(message.indexOf("Aucun ajustement ne réduit l'écart") >= 0, message);
+        verify(message.indexOf("Couche 2 : laissée à 12000 MPa") >= 0, message);
+    }
+
     // "Multi-couches" on four layers, far from the answer, brings the gap down to a few µm, and says so with the gaps
     // the page shows for the combination it started from and for the result.
     function test_multiLayersSaysWhatHappened() {
@@ -1974,7 +2020,8 @@ TestCase {
     name: "RCWindow"
     when: windowShown
 
-    // Notes how visible the busy indicator was when the work's result reached the window.
+    // Notes how visible the busy indicator was when the work's result reached the results page: its message, which
+    // every run that ends says, whether it added a combination or kept the one it started from.
     Component {
         id: resultWatch
 
@@ -1982,8 +2029,10 @@ TestCase {
             property var indicator
             property real opacityAtResult: -1
 
-            function onGridLengthChanged() {
-                opacityAtResult = indicator.contentItem.opacity;
+            function onOptimisationMessageChanged() {
+                if (target.optimisationMessage !== "")
+                    opacityAtResult = indicator.contentItem.opacity;
+
             }
 
         }

@@ -303,333 +303,347 @@ Item {
             Layout.fillHeight: true
             spacing: 2 * styleGraphique.k
 
-            ScrollView {
-                id: tableView
-
-                objectName: "structureTable"
+            // The table, and right below its rows what the last thickness typed did beside storing it: a granular
+            // layer taken away, a thickness raised.
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
-                // Room for the vertical bar, drawn over the content's right edge: the last column stays clear of it.
-                contentWidth: table.implicitWidth + (table.implicitHeight > tableView.availableHeight ? ScrollBar.vertical.width : 0)
-                contentHeight: table.implicitHeight
-                // Scroll bars in sight whenever the table is larger than its room.
-                ScrollBar.horizontal.policy: tableView.contentWidth > tableView.availableWidth ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-                ScrollBar.vertical.policy: table.implicitHeight > tableView.availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                spacing: styleGraphique.k
 
-                Column {
-                    id: table
+                ScrollView {
+                    id: tableView
 
-                    spacing: 2
+                    objectName: "structureTable"
+                    Layout.fillWidth: true
+                    // As tall as its rows (and the room of a horizontal bar), so that what is said of them stands
+                    // right below them; it scrolls where the window leaves less room.
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: table.implicitHeight + topPadding + bottomPadding + ScrollBar.horizontal.height
+                    Layout.maximumHeight: Layout.preferredHeight
+                    clip: true
+                    // Room for the vertical bar, drawn over the content's right edge: the last column stays clear of it.
+                    contentWidth: table.implicitWidth + (table.implicitHeight > tableView.availableHeight ? ScrollBar.vertical.width : 0)
+                    contentHeight: table.implicitHeight
+                    // Scroll bars in sight whenever the table is larger than its room.
+                    ScrollBar.horizontal.policy: tableView.contentWidth > tableView.availableWidth ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    ScrollBar.vertical.policy: table.implicitHeight > tableView.availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
-                    Row {
+                    Column {
+                        id: table
+
                         spacing: 2
 
-                        // Above the layer buttons.
-                        Item {
-                            width: root.colW
-                            height: 1
+                        Row {
+                            spacing: 2
+
+                            // Above the layer buttons.
+                            Item {
+                                width: root.colW
+                                height: 1
+                            }
+
+                            Repeater {
+                                model: root.headers
+
+                                Label {
+                                    objectName: "header" + index
+                                    width: root.colWidths[index]
+                                    // Two lines rather than a cut: "Epaisseur (mm)" does not fit one column.
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    text: modelData + traducteur.emptyString
+                                    font.bold: true
+                                    font.pixelSize: styleGraphique.intBodyTxtSize
+                                }
+
+                            }
+
                         }
 
                         Repeater {
-                            model: root.headers
+                            objectName: "layerRows"
+                            model: layerModel
 
-                            Label {
-                                objectName: "header" + index
-                                width: root.colWidths[index]
-                                // Two lines rather than a cut: "Epaisseur (mm)" does not fit one column.
-                                wrapMode: Text.WordWrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                text: modelData + traducteur.emptyString
-                                font.bold: true
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                            }
+                            Column {
+                                readonly property var row: model
+                                readonly property bool last: index === layerModel.count - 1
+                                // Read again whenever the structure changes: a row's place decides its materials.
+                                readonly property var choices: (root.sm.layers, root.sm.materialChoices(index))
 
-                        }
+                                spacing: 1
 
-                    }
-
-                    Repeater {
-                        objectName: "layerRows"
-                        model: layerModel
-
-                        Column {
-                            readonly property var row: model
-                            readonly property bool last: index === layerModel.count - 1
-                            // Read again whenever the structure changes: a row's place decides its materials.
-                            readonly property var choices: (root.sm.layers, root.sm.materialChoices(index))
-
-                            spacing: 1
-
-                            Row {
-                                spacing: 2
-
-                                // The layer buttons first, so that they stay in sight beside the drawing.
                                 Row {
-                                    width: root.colW
-                                    height: styleGraphique.intObjHtr
+                                    spacing: 2
 
-                                    Button {
-                                        objectName: "addLayer" + index
-                                        width: 0.5 * root.colW
+                                    // The layer buttons first, so that they stay in sight beside the drawing.
+                                    Row {
+                                        width: root.colW
                                         height: styleGraphique.intObjHtr
-                                        // Read again with the structure: a layer added elsewhere may reach the limit.
-                                        // A button that cannot act stays where it is, disabled, so that no other
-                                        // takes its place under the pointer; the note above says why.
-                                        enabled: (root.sm.layers, root.sm.canAddLayer(index))
-                                        text: "+"
-                                        onClicked: root.addRow(index)
+
+                                        Button {
+                                            objectName: "addLayer" + index
+                                            width: 0.5 * root.colW
+                                            height: styleGraphique.intObjHtr
+                                            // Read again with the structure: a layer added elsewhere may reach the limit.
+                                            // A button that cannot act stays where it is, disabled, so that no other
+                                            // takes its place under the pointer; the note above says why.
+                                            enabled: (root.sm.layers, root.sm.canAddLayer(index))
+                                            text: "+"
+                                            onClicked: root.addRow(index)
+                                        }
+
+                                        Button {
+                                            objectName: "removeLayer" + index
+                                            width: 0.5 * root.colW
+                                            height: styleGraphique.intObjHtr
+                                            enabled: (root.sm.layers, root.sm.canRemoveLayer(index))
+                                            text: "-"
+                                            onClicked: root.removeRow(index)
+                                        }
+
+                                    }
+
+                                    AeroNumberCell {
+                                        objectName: "thickness" + index
+                                        width: root.colWidths[0]
+                                        height: styleGraphique.intObjHtr
+                                        visible: !parent.parent.last
+                                        decimals: 0
+                                        // A file may hold a layer of 0 mm: it is shown as it is held.
+                                        from: 0
+                                        // Millimetres, as far as the project file carries them. A layer of 0 mm is none,
+                                        // except where a 0 typed removes a granular layer of the design rules or is
+                                        // raised to the least the only one takes.
+                                        to: Math.round(root.sm.maxThickness * 1000)
+                                        typedFrom: row.minThickness
+                                        // Typed to the millimetre; a file may hold a fraction of one.
+                                        showsHeldDigits: true
+                                        shownValue: row.epaisseur * 1000
+                                        onCommitted: root.sm.setThickness(row.index, shown)
+                                    }
+
+                                    // The platform is a half-space: no thickness to type.
+                                    Label {
+                                        objectName: "thicknessInfinite" + index
+                                        visible: parent.parent.last
+                                        width: root.colWidths[0]
+                                        height: styleGraphique.intObjHtr
+                                        verticalAlignment: Text.AlignVCenter
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: qsTr("infini") + traducteur.emptyString
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                    }
+
+                                    Label {
+                                        objectName: "library" + index
+                                        width: root.colWidths[1]
+                                        height: styleGraphique.intObjHtr
+                                        verticalAlignment: Text.AlignVCenter
+                                        elide: Text.ElideRight
+                                        text: (row.bibNum === 0 ? qsTr("Autre") : row.bibName) + traducteur.emptyString
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                    }
+
+                                    ComboBox {
+                                        objectName: "material" + index
+                                        width: root.colWidths[2]
+                                        height: styleGraphique.intObjHtr
+                                        model: parent.parent.choices.map(function(c) {
+                                            return c.name;
+                                        })
+                                        displayText: (row.bibNum === 0 ? qsTr("Autre") : row.materiau) + traducteur.emptyString
+                                        currentIndex: root.matIndex(parent.parent.choices, row.materiau)
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                        onActivated: root.sm.setMaterial(row.index, index)
+                                    }
+
+                                    AeroNumberCell {
+                                        objectName: "module" + index
+                                        width: root.colWidths[3]
+                                        height: styleGraphique.intObjHtr
+                                        enabled: !row.staticFree
+                                        decimals: 0
+                                        from: 1
+                                        // Whole MPa, as every structure takes them.
+                                        to: root.sm.maxModulus
+                                        // A granular modulus is computed from the layer below, with a fraction.
+                                        showsHeldDigits: true
+                                        shownValue: row.module
+                                        onCommitted: root.sm.setModule(row.index, shown)
+                                    }
+
+                                    AeroNumberCell {
+                                        objectName: "nu" + index
+                                        width: root.colWidths[4]
+                                        height: styleGraphique.intObjHtr
+                                        enabled: !row.staticFree
+                                        decimals: 2
+                                        // Poisson's ratio lies strictly between 0 and 0.5.
+                                        from: 1
+                                        to: 49
+                                        // A library's ratio may have more digits than the cell types.
+                                        showsHeldDigits: true
+                                        shownValue: row.nu
+                                        onCommitted: root.sm.setNu(row.index, shown)
                                     }
 
                                     Button {
-                                        objectName: "removeLayer" + index
-                                        width: 0.5 * root.colW
+                                        objectName: "interface" + index
+                                        width: root.colWidths[5]
                                         height: styleGraphique.intObjHtr
-                                        enabled: (root.sm.layers, root.sm.canRemoveLayer(index))
-                                        text: "-"
-                                        onClicked: root.removeRow(index)
+                                        enabled: !parent.parent.last
+                                        text: root.interfaceText(row.interf) + traducteur.emptyString
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                        onClicked: root.sm.cycleInterface(row.index)
+                                    }
+
+                                    // Their entries change with the language and the row: the row's choice is shown
+                                    // again after.
+                                    RowComboBox {
+                                        objectName: "critere" + index
+                                        width: root.colWidths[6]
+                                        height: styleGraphique.intObjHtr
+                                        model: root.critereChoices(row).map(function(c) {
+                                            return root.critereNames[c];
+                                        })
+                                        shown: Math.max(0, root.critereChoices(row).indexOf(row.critere))
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                        onActivated: root.sm.setCritere(row.index, root.critereChoices(row)[index])
+                                    }
+
+                                    RowComboBox {
+                                        objectName: "plan" + index
+                                        width: root.colWidths[7]
+                                        height: styleGraphique.intObjHtr
+                                        enabled: !root.design && row.critere !== 0 && !parent.parent.last
+                                        model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
+                                        shown: row.calcPlan
+                                        font.pixelSize: styleGraphique.intBodyTxtSize
+                                        onActivated: root.sm.setCalcPlan(row.index, index)
                                     }
 
                                 }
 
-                                AeroNumberCell {
-                                    objectName: "thickness" + index
-                                    width: root.colWidths[0]
-                                    height: styleGraphique.intObjHtr
-                                    visible: !parent.parent.last
-                                    decimals: 0
-                                    // A file may hold a layer of 0 mm: it is shown as it is held.
-                                    from: 0
-                                    // Millimetres, as far as the project file carries them. A layer of 0 mm is none,
-                                    // except where a 0 typed removes a granular layer of the design rules.
-                                    to: Math.round(root.sm.maxThickness * 1000)
-                                    typedFrom: row.minThickness
-                                    // Typed to the millimetre; a file may hold a fraction of one.
-                                    showsHeldDigits: true
-                                    shownValue: row.epaisseur * 1000
-                                    onCommitted: root.sm.setThickness(row.index, shown)
-                                }
+                                Row {
+                                    visible: root.details
+                                    spacing: 2
+                                    leftPadding: root.colW
 
-                                // The platform is a half-space: no thickness to type.
-                                Label {
-                                    objectName: "thicknessInfinite" + index
-                                    visible: parent.parent.last
-                                    width: root.colWidths[0]
-                                    height: styleGraphique.intObjHtr
-                                    verticalAlignment: Text.AlignVCenter
-                                    horizontalAlignment: Text.AlignHCenter
-                                    text: qsTr("infini") + traducteur.emptyString
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                }
+                                    Repeater {
+                                        model: root.pcrMode ? ["R", "Hs"] : ["R", row.critere === 2 ? "Sigma6" : row.critere === 3 ? "A" : "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"]
 
-                                Label {
-                                    objectName: "library" + index
-                                    width: root.colWidths[1]
-                                    height: styleGraphique.intObjHtr
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
-                                    text: (row.bibNum === 0 ? qsTr("Autre") : row.bibName) + traducteur.emptyString
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                }
+                                        Column {
+                                            Label {
+                                                text: ({
+                                                    "R": qsTr("Risque"),
+                                                    "Hs": "Hs",
+                                                    "Sigma6": "sig6",
+                                                    "A": "A",
+                                                    "Epsi6": "eps6",
+                                                    "MUnB": "-1/b",
+                                                    "Sh": "SH",
+                                                    "Sn": "SN",
+                                                    "Kr": "Kr",
+                                                    "Ks": "1/Ks",
+                                                    "Kd": "1/Kd"
+                                                })[modelData] + traducteur.emptyString
+                                                font.pixelSize: styleGraphique.intBodyTxtSize * 0.9
+                                            }
 
-                                ComboBox {
-                                    objectName: "material" + index
-                                    width: root.colWidths[2]
-                                    height: styleGraphique.intObjHtr
-                                    model: parent.parent.choices.map(function(c) {
-                                        return c.name;
-                                    })
-                                    displayText: (row.bibNum === 0 ? qsTr("Autre") : row.materiau) + traducteur.emptyString
-                                    currentIndex: root.matIndex(parent.parent.choices, row.materiau)
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onActivated: root.sm.setMaterial(row.index, index)
-                                }
+                                            TextField {
+                                                id: admField
 
-                                AeroNumberCell {
-                                    objectName: "module" + index
-                                    width: root.colWidths[3]
-                                    height: styleGraphique.intObjHtr
-                                    enabled: !row.staticFree
-                                    decimals: 0
-                                    from: 1
-                                    // Whole MPa, as every structure takes them.
-                                    to: root.sm.maxModulus
-                                    // A granular modulus is computed from the layer below, with a fraction.
-                                    showsHeldDigits: true
-                                    shownValue: row.module
-                                    onCommitted: root.sm.setModule(row.index, shown)
-                                }
+                                                // The user typed into the field since it last showed the value in use.
+                                                property bool typed: false
+                                                // Why the text typed last was not taken: the field is framed until it
+                                                // holds a value, typed or given by another action.
+                                                property string refusal: ""
+                                                readonly property bool refused: refusal !== ""
+                                                // The value in use as the field shows it.
+                                                readonly property string held: root.admissibleText(row, modelData)
 
-                                AeroNumberCell {
-                                    objectName: "nu" + index
-                                    width: root.colWidths[4]
-                                    height: styleGraphique.intObjHtr
-                                    enabled: !row.staticFree
-                                    decimals: 2
-                                    // Poisson's ratio lies strictly between 0 and 0.5.
-                                    from: 1
-                                    to: 49
-                                    // A library's ratio may have more digits than the cell types.
-                                    showsHeldDigits: true
-                                    shownValue: row.nu
-                                    onCommitted: root.sm.setNu(row.index, shown)
-                                }
+                                                objectName: "admissible" + modelData + row.index
+                                                width: root.colW
+                                                height: styleGraphique.intObjHtr
+                                                text: held
+                                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                                onHeldChanged: refusal = ""
+                                                onTextEdited: typed = true
+                                                onEditingFinished: {
+                                                    // Only a value typed is taken: a field passed through as it shows a
+                                                    // value rounded (a computed Kr) leaves the value in use.
+                                                    if (typed) {
+                                                        var said = root.admissibleRefusal(row, modelData, text);
+                                                        // A refusal in a row after the reason was closed shows it anew.
+                                                        refusal = "";
+                                                        refusal = said;
+                                                        if (refused)
+                                                            reasonShown.restart();
+                                                        else
+                                                            root.sm.setAdmissible(row.index, modelData, typedReader.judge(text).value);
+                                                    }
+                                                    typed = false;
+                                                    // Shows the value in use again, also when it did not change.
+                                                    admField.text = Qt.binding(function() {
+                                                        return admField.held;
+                                                    });
+                                                }
+                                                // Every refusal is said, for a while and again while the field has the
+                                                // focus or the pointer.
+                                                ToolTip.visible: refused && (reasonShown.running || activeFocus || hovered)
+                                                ToolTip.text: refusal
 
-                                Button {
-                                    objectName: "interface" + index
-                                    width: root.colWidths[5]
-                                    height: styleGraphique.intObjHtr
-                                    enabled: !parent.parent.last
-                                    text: root.interfaceText(row.interf) + traducteur.emptyString
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onClicked: root.sm.cycleInterface(row.index)
-                                }
+                                                Timer {
+                                                    id: reasonShown
 
-                                // Their entries change with the language and the row: the row's choice is shown
-                                // again after.
-                                RowComboBox {
-                                    objectName: "critere" + index
-                                    width: root.colWidths[6]
-                                    height: styleGraphique.intObjHtr
-                                    model: root.critereChoices(row).map(function(c) {
-                                        return root.critereNames[c];
-                                    })
-                                    shown: Math.max(0, root.critereChoices(row).indexOf(row.critere))
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onActivated: root.sm.setCritere(row.index, root.critereChoices(row)[index])
-                                }
+                                                    interval: 6000
+                                                }
 
-                                RowComboBox {
-                                    objectName: "plan" + index
-                                    width: root.colWidths[7]
-                                    height: styleGraphique.intObjHtr
-                                    enabled: !root.design && row.critere !== 0 && !parent.parent.last
-                                    model: [qsTr("supérieur") + traducteur.emptyString, qsTr("inférieur") + traducteur.emptyString]
-                                    shown: row.calcPlan
-                                    font.pixelSize: styleGraphique.intBodyTxtSize
-                                    onActivated: root.sm.setCalcPlan(row.index, index)
-                                }
+                                                // Framed in red as every refused number cell is.
+                                                Rectangle {
+                                                    anchors.fill: parent
+                                                    color: "transparent"
+                                                    border.color: "red"
+                                                    border.width: 2
+                                                    visible: admField.refused
+                                                }
 
-                            }
+                                            }
 
-                            Row {
-                                visible: root.details
-                                spacing: 2
-                                leftPadding: root.colW
+                                        }
 
-                                Repeater {
-                                    model: root.pcrMode ? ["R", "Hs"] : ["R", row.critere === 2 ? "Sigma6" : row.critere === 3 ? "A" : "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"]
+                                    }
 
+                                    // Ticked, the layer takes the reference-wheel class of its material; the class
+                                    // and the law it gives are said above the box where the layer is checked in tensile
+                                    // strain, the one damage the law calibrates, so that no change of law is hidden. Said
+                                    // on the line of the fields' names rather than beside the box, it adds no width to
+                                    // the row: the table keeps its width with the details shown.
                                     Column {
                                         Label {
-                                            text: ({
-                                                "R": qsTr("Risque"),
-                                                "Hs": "Hs",
-                                                "Sigma6": "sig6",
-                                                "A": "A",
-                                                "Epsi6": "eps6",
-                                                "MUnB": "-1/b",
-                                                "Sh": "SH",
-                                                "Sn": "SN",
-                                                "Kr": "Kr",
-                                                "Ks": "1/Ks",
-                                                "Kd": "1/Kd"
-                                            })[modelData] + traducteur.emptyString
+                                            objectName: "kcRseRLaw" + row.index
+                                            // Kept in place, empty, on the other rows: every box stays on its fields' line.
+                                            text: row.critere === 1 ? root.sm.kcRseRLaw(row.critKcRseR) + traducteur.emptyString : ""
                                             font.pixelSize: styleGraphique.intBodyTxtSize * 0.9
                                         }
 
-                                        TextField {
-                                            id: admField
-
-                                            // The user typed into the field since it last showed the value in use.
-                                            property bool typed: false
-                                            // Why the text typed last was not taken: the field is framed until it
-                                            // holds a value, typed or given by another action.
-                                            property string refusal: ""
-                                            readonly property bool refused: refusal !== ""
-                                            // The value in use as the field shows it.
-                                            readonly property string held: root.admissibleText(row, modelData)
-
-                                            objectName: "admissible" + modelData + row.index
-                                            width: root.colW
+                                        CheckBox {
+                                            objectName: "kcRseR" + row.index
                                             height: styleGraphique.intObjHtr
-                                            text: held
+                                            text: "Kc(RseR)"
+                                            checked: row.kcRseRTicked
+                                            enabled: row.kcRseROffered
                                             font.pixelSize: styleGraphique.intBodyTxtSize
-                                            onHeldChanged: refusal = ""
-                                            onTextEdited: typed = true
-                                            onEditingFinished: {
-                                                // Only a value typed is taken: a field passed through as it shows a
-                                                // value rounded (a computed Kr) leaves the value in use.
-                                                if (typed) {
-                                                    var said = root.admissibleRefusal(row, modelData, text);
-                                                    // A refusal in a row after the reason was closed shows it anew.
-                                                    refusal = "";
-                                                    refusal = said;
-                                                    if (refused)
-                                                        reasonShown.restart();
-                                                    else
-                                                        root.sm.setAdmissible(row.index, modelData, typedReader.judge(text).value);
-                                                }
-                                                typed = false;
-                                                // Shows the value in use again, also when it did not change.
-                                                admField.text = Qt.binding(function() {
-                                                    return admField.held;
+                                            onToggled: {
+                                                root.sm.setKcRseRBox(row.index, checked);
+                                                // The box shows the class the layer holds, whatever it is given later.
+                                                checked = Qt.binding(function() {
+                                                    return row.kcRseRTicked;
                                                 });
                                             }
-                                            // Every refusal is said, for a while and again while the field has the
-                                            // focus or the pointer.
-                                            ToolTip.visible: refused && (reasonShown.running || activeFocus || hovered)
-                                            ToolTip.text: refusal
-
-                                            Timer {
-                                                id: reasonShown
-
-                                                interval: 6000
-                                            }
-
-                                            // Framed in red as every refused number cell is.
-                                            Rectangle {
-                                                anchors.fill: parent
-                                                color: "transparent"
-                                                border.color: "red"
-                                                border.width: 2
-                                                visible: admField.refused
-                                            }
-
                                         }
 
-                                    }
-
-                                }
-
-                                // Ticked, the layer takes the reference-wheel class of its material; the class
-                                // and the law it gives are said above the box where the layer is checked in tensile
-                                // strain, the one damage the law calibrates, so that no change of law is hidden. Said
-                                // on the line of the fields' names rather than beside the box, it adds no width to
-                                // the row: the table keeps its width with the details shown.
-                                Column {
-                                    Label {
-                                        objectName: "kcRseRLaw" + row.index
-                                        // Kept in place, empty, on the other rows: every box stays on its fields' line.
-                                        text: row.critere === 1 ? root.sm.kcRseRLaw(row.critKcRseR) + traducteur.emptyString : ""
-                                        font.pixelSize: styleGraphique.intBodyTxtSize * 0.9
-                                    }
-
-                                    CheckBox {
-                                        objectName: "kcRseR" + row.index
-                                        height: styleGraphique.intObjHtr
-                                        text: "Kc(RseR)"
-                                        checked: row.kcRseRTicked
-                                        enabled: row.kcRseROffered
-                                        font.pixelSize: styleGraphique.intBodyTxtSize
-                                        onToggled: {
-                                            root.sm.setKcRseRBox(row.index, checked);
-                                            // The box shows the class the layer holds, whatever it is given later.
-                                            checked = Qt.binding(function() {
-                                                return row.kcRseRTicked;
-                                            });
-                                        }
                                     }
 
                                 }
@@ -640,6 +654,21 @@ Item {
 
                     }
 
+                }
+
+                Label {
+                    objectName: "thicknessNotice"
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: implicitHeight
+                    visible: text !== ""
+                    wrapMode: Text.WordWrap
+                    text: root.sm.thicknessNotice + traducteur.emptyString
+                    color: mdr_win.alarmColour
+                    font.pixelSize: styleGraphique.intBodyTxtSize
+                }
+
+                Item {
+                    Layout.fillHeight: true
                 }
 
             }

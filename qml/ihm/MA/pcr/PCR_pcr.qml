@@ -107,6 +107,16 @@ Item {
             }
 
             Label {
+                objectName: "pcrLifeNotKept"
+                Layout.fillWidth: true
+                visible: mdr_win.calcWin.pcrRead
+                text: qsTr("Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « %1 » la calcule de nouveau.").arg(qsTr("Calculer")) + traducteur.emptyString
+                wrapMode: Text.WordWrap
+                font.pixelSize: styleGraphique.textSize
+                font.italic: true
+            }
+
+            Label {
                 objectName: "pcrDropped"
                 Layout.fillWidth: true
                 visible: mdr_win.calcWin.pcrDropped

@@ -26,6 +26,8 @@ Item {
     // the next admissibility.
     property bool pcrDropped: false
     property bool admDropped: false
+    // The rating shown is the one its project file holds: the file keeps no remaining life with it.
+    property bool pcrRead: false
     readonly property int swipeTime: 250
     readonly property var pageNames: [qsTr("Structure") + traducteur.emptyString, qsTr("Trafic") + traducteur.emptyString, qsTr("PCR") + traducteur.emptyString, qsTr("Admissibilité") + traducteur.emptyString]
 
@@ -42,7 +44,7 @@ Item {
     }
 
     // After a project was read: every page reads it again. The rating read with it belongs to its inputs; nothing of
-    // an earlier calculation is shown beside them.
+    // an earlier calculation is shown beside them. A rating read opens the admissibility as one computed does.
     function reread() {
         countAircraft();
         pcrTime = "";
@@ -50,7 +52,8 @@ Item {
         ddvTime = "";
         ddvAdm = "";
         ddvAdmTime = "";
-        admEnabled = false;
+        pcrRead = aeroScreens.isRating(project.getValuePCR());
+        admEnabled = pcrRead;
         pcrDropped = false;
         admDropped = false;
         admInputs.release();
@@ -86,6 +89,7 @@ Item {
         ddvTime = "";
         admEnabled = false;
         pcrDropped = true;
+        pcrRead = false;
     }
 
     function showPage(index) {
@@ -263,6 +267,7 @@ Item {
             ma_win.pcrTime = pcrTotalTime;
             pcrInputs.hold();
             ma_win.pcrDropped = false;
+            ma_win.pcrRead = false;
             mdr_win.progShown = false;
             mdr_win.blockAllInputs = false;
             // A calculation that gave no rating ("XXX") leaves no admissibility to show.
