@@ -1847,9 +1847,7 @@ TestCase {
         traducteur.selectLanguage(data.language);
         var failure = null;
         try {
-            while (field("structModelG").count < 8)
-                input.click(field("addBelowG0"));
-
+            for (var n = field("structModelG").count; n < 8; ++n) input.click(field("addBelowG0"))
             h.drawn(h.win.contentItem);
             var area = field("frostStructureArea");
             var bar = field("frostStructureBar");
