@@ -1879,6 +1879,28 @@ TestCase {
 
     }
 
+    // At the smallest window, a frost structure of ten layers: the side schema has no room for a readable band each,
+    // so it scrolls, its bar in sight, and every layer down to the platform can be brought into view with the wheel,
+    // its band whole and its name within it.
+    function test_frostSchemaReachesEveryLayer() {
+        openFrostSide();
+        h.resize(905, 560);
+        for (var n = field("structModelG").count; n < 10; ++n) input.click(field("addBelowG0"))
+        var view = field("frostSchemaView");
+        h.drawn(view);
+        tryVerify(function() {
+            return field("frostSchemaBar").visible;
+        }, 10000, "the schema's bar in sight: " + view.contentHeight + " of bands in " + view.height);
+        for (var i = field("structModelG").count - 1; i >= 0; --i) {
+            var band = field("frostBand" + i);
+            var label = field("frostBandLabel" + i);
+            input.reveal(band);
+            var top = band.mapToItem(view, 0, 0).y;
+            verify(top >= -0.5 && top + band.height <= view.height + 0.5, "band " + i + " at " + top + ", " + band.height + " high, in a view " + view.height + " high");
+            verify(label.contentHeight <= band.height + 0.5, label.text + ": " + label.contentHeight + " high in a band of " + band.height);
+        }
+    }
+
     // The hand-overs of a coupled project, driven from the pages: a structure file of the frost side read back gives
     // the road side the layers it had, with their values; frost "Nouvelle" asks before replacing the road structure,
     // then gives each layer its material's values and says on the road page what nobody chose; an edit of one value
