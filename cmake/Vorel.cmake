@@ -162,12 +162,15 @@ function(vorel_add_qtest folder class)
                                                        TIMEOUT ${VOREL_SUITE_TIMEOUT})
 endfunction()
 
-# vorel_add_quicktest(<folder> <Name> SOURCES ... QMLDIR <dir> [LIBS ...] [ENV ...])
+# vorel_add_quicktest(<folder> <Name> SOURCES ... QMLDIR <dir> [LIBS ...] [ENV ...] [DESKTOP <document>...
+#                     SCREENS <W>x<H>...])
 # A Qt Quick Test executable (C++ quick_test_main, so the documents can import our registered types). Each tst_*.qml
 # document of the folder is its own test, <folder>.<Name>.<document>, so that CTest runs them side by side; each has a
-# home and a working folder of its own, since the pages write their configuration and files there.
+# home and a working folder of its own, since the pages write their configuration and files there. A DESKTOP document
+# (its name without tst_ and .qml) checks what only a desktop shows, windows framed and placed by a window manager: it
+# runs on a virtual X display with one, once per screen size of SCREENS, as <folder>.<Name>.<document>.<W>x<H>.
 function(vorel_add_quicktest folder name)
-    cmake_parse_arguments(T "" "QMLDIR" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(T "" "QMLDIR" "SOURCES;LIBS;ENV;DESKTOP;SCREENS" ${ARGN})
     string(REPLACE "/" "_" fid "${folder}")
     set(target tst_${fid}_${name})
     add_executable(${target} ${T_SOURCES})
@@ -179,6 +182,22 @@ function(vorel_add_quicktest folder name)
     foreach(document IN LISTS documents)
         get_filename_component(stem ${document} NAME_WE)
         string(REGEX REPLACE "^tst_" "" stem ${stem})
+        if(stem IN_LIST T_DESKTOP)
+            foreach(screen IN LISTS T_SCREENS)
+                set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home/${stem}-${screen})
+                file(MAKE_DIRECTORY ${home}/runtime ${home}/data ${home}/config ${home}/cache ${home}/documents
+                     ${home}/work)
+                file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+                add_test(NAME ${folder}.${name}.${stem}.${screen}
+                         COMMAND xvfb-run -a -s "-screen 0 ${screen}x24"
+                                 ${PROJECT_SOURCE_DIR}/tests/support/with-window-manager.sh
+                                 $<TARGET_FILE:${target}> -input ${document}
+                         WORKING_DIRECTORY ${home}/work)
+                set_tests_properties(${folder}.${name}.${stem}.${screen} PROPERTIES TIMEOUT ${VOREL_DOCUMENT_TIMEOUT}
+                    ENVIRONMENT "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};QT_QPA_PLATFORM=xcb;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+            endforeach()
+            continue()
+        endif()
         set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home/${stem})
         file(MAKE_DIRECTORY ${home}/runtime ${home}/data ${home}/config ${home}/cache ${home}/documents ${home}/work)
         file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

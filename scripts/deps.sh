@@ -14,6 +14,8 @@ packages=(
     poppler-utils clang-format libbenchmark-dev python3 libqt5svg5-dev qttranslations5-l10n lld
     # xprop: the window-fit suite sets the available area of its virtual display.
     x11-utils
+    # A window manager: the window-placement page suite checks where the windows open on a desktop.
+    openbox
     # The sources the French locale of the page suites is compiled from, where the system lacks it.
     locales
 )

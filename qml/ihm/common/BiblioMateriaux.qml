@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
+import WindowFit 1.0
 
 // The materials library window: one library at a time, its materials in four family tables, the bituminous moduli
 // at a chosen temperature and frequency, one selected row reported to the opener, and the loading of a user library.
@@ -57,11 +58,18 @@ ApplicationWindow {
 
     objectName: "biblioMateriaux"
     title: qsTr("Bibliothèque des matériaux") + traducteur.emptyString
-    width: 600
-    height: 400
+    width: Math.min(600, fit.roomWidth)
+    height: Math.min(400, fit.roomHeight)
     visible: true
     color: myColor.colBackground
     onSelectedChanged: report()
+
+    // Opened whole within the screen's available area, its frame included, wherever the window manager puts it.
+    WindowFit {
+        id: fit
+
+        window: root
+    }
 
     FontMetrics {
         id: libraryFont

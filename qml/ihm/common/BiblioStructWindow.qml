@@ -4,6 +4,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
 import StructureSchema 1.0
+import WindowFit 1.0
 
 // The standard structure catalogue: network, platform class, phase, traffic class and design sheet choose one
 // catalogue structure, drawn layer by layer; its button copies the layers into the structure of the module that
@@ -140,9 +141,10 @@ ApplicationWindow {
 
     objectName: "winBiblioStruct"
     // 600 by 400 at the least; where the screen has room the window opens as large as its three columns need, so
-    // that the schema and its captions are not cut at the right.
-    width: Math.max(600, Math.min(3 * styleGraphique.intObjLrg + 60, Screen.desktopAvailableWidth))
-    height: Math.max(400, Math.min(styleGraphique.intTolBarHtr + view.minContentHeight + 20, Screen.desktopAvailableHeight))
+    // that the schema and its captions are not cut at the right, and never larger than the room the screen leaves
+    // it once framed: a frame past the screen's edge hides the window's foot.
+    width: Math.max(600, Math.min(3 * styleGraphique.intObjLrg + 60, fit.roomWidth))
+    height: Math.max(400, Math.min(styleGraphique.intTolBarHtr + view.minContentHeight + 20, fit.roomHeight))
     minimumWidth: 600
     minimumHeight: 400
     visible: true
@@ -167,6 +169,13 @@ ApplicationWindow {
         }
 
         target: traducteur
+    }
+
+    // Opened whole within the screen's available area, its frame included, wherever the window manager puts it.
+    WindowFit {
+        id: fit
+
+        window: root
     }
 
     StructureSchema {

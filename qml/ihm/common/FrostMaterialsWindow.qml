@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import WindowFit 1.0
 
 // The frost materials window: for one library, its frost materials in four family pages, each with the library's
 // materials that refer to it in a foldable list. It only reads the library.
@@ -52,8 +53,8 @@ ApplicationWindow {
 
     objectName: "frostMaterialsWindow"
     title: "VOREL-MIRT " + myVersion.version_windowTitle
-    width: 600
-    height: 400
+    width: Math.min(600, fit.roomWidth)
+    height: Math.min(400, fit.roomHeight)
     color: myColor.colBackground
     Material.accent: myColor.colAccent
     Component.onCompleted: {
@@ -65,6 +66,13 @@ ApplicationWindow {
     onClosing: function(close) {
         close.accepted = false;
         root.hide();
+    }
+
+    // Opened whole within the screen's available area, its frame included, wherever the window manager puts it.
+    WindowFit {
+        id: fit
+
+        window: root
     }
 
     FrostMaterialsModel {

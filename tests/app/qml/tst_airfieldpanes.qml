@@ -78,6 +78,78 @@ TestCase {
         for (var b = 0; b < boxes.length; ++b) verify(wholeIn(findChild(page, boxes[b]), frame), boxes[b] + " inside the pane's frame")
     }
 
+    // The lists a page shows, each with the width its text has: every list item under root, visible or not.
+    function listsUnder(root) {
+        var found = [];
+        var pending = [root];
+        while (pending.length > 0) {
+            var item = pending.pop();
+            if (item.textAt !== undefined && item.indicator !== undefined && item.displayText !== undefined)
+                found.push(item);
+
+            for (var i = 0; i < item.children.length; ++i) pending.push(item.children[i])
+        }
+        return found;
+    }
+
+    // Each list shown on the page reads its choice whole in its closed cell, and a plane list each of its entries (a
+    // column that changes width with a row's plane would move the columns beside it): the text in the list's font
+    // within the room the cell leaves it.
+    function entriesWhole(page, what) {
+        var lists = listsUnder(page);
+        var checked = 0;
+        for (var l = 0; l < lists.length; ++l) {
+            var list = lists[l];
+            if (!list.visible || list.width <= 0)
+                continue;
+
+            var text = list.contentItem;
+            var room = text.width - (text.leftPadding || 0) - (text.rightPadding || 0);
+            var texts = [list.displayText];
+            if (list.objectName.indexOf("plan") === 0) {
+                for (var i = 0; i < list.count; ++i) {
+                    texts.push(list.textAt(i));
+                }
+            }
+            entryMetrics.font = list.font;
+            for (var t = 0; t < texts.length; ++t) {
+                entryMetrics.text = texts[t];
+                verify(entryMetrics.advanceWidth <= room + 0.5, what + ": " + (list.objectName || "a list") + " shows \"" + texts[t] + "\" " + entryMetrics.advanceWidth + " wide in " + room);
+                ++checked;
+            }
+        }
+        verify(checked > 0, what + ": lists checked");
+    }
+
+    function test_listEntriesWhole_data() {
+        return [{
+            "tag": "French",
+            "language": "fr"
+        }, {
+            "tag": "English",
+            "language": "en"
+        }];
+    }
+
+    // In the smallest window, the structure page (design on and off, the plane lists then enabled) and the results
+    // over a plane show every entry of their lists whole, the calculation planes' "supérieur"/"inférieur" included.
+    function test_listEntriesWhole(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        h.resize(905, 560);
+        traducteur.selectLanguage(data.language);
+        var structure = h.showAirfieldStep(0, "maStruct");
+        h.drawn(structure);
+        entriesWhole(structure, "design structure");
+        input.click(findChild(structure, "switchDimensionnement"));
+        tryCompare(findChild(structure, "switchDimensionnement"), "checked", false);
+        h.drawn(structure);
+        entriesWhole(structure, "structure");
+        var results = h.showAirfieldStep(4, "maResultats");
+        input.click(findChild(results, "resultTabs").itemAt(2));
+        h.drawn(results);
+        entriesWhole(results, "results over a plane");
+    }
+
     // In the smallest window, after "Exporter" on the damage page: the RseR guide stays beside the export button,
     // both whole in the side panel, and the line that says where the export went is in sight under them.
     function test_exportLeavesTheButtonsWhole() {
@@ -188,6 +260,10 @@ TestCase {
 
     name: "AirfieldPanes"
     when: windowShown
+
+    TextMetrics {
+        id: entryMetrics
+    }
 
     h: MainWindowHarness {
         test: tc

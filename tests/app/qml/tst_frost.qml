@@ -1837,6 +1837,85 @@ TestCase {
 
     }
 
+    // At the smallest window (and at what a screen of that size leaves inside a window's frame), with more frost
+    // layers than the page shows at once: every column of every row, λg the last, and its header end left of the
+    // table's vertical bar, which stands beside the table rather than over it; each thickness and λg reads whole; and
+    // the columns still hold in the page's width. The headers' words differ between the languages.
+    function test_frostTableBesideItsBar_data() {
+        var rows = [];
+        [[905, 560], [903, 535]].forEach(function(size) {
+            ["fr", "en"].forEach(function(language) {
+                rows.push({
+                    "tag": size[0] + "x" + size[1] + ", " + language,
+                    "width": size[0],
+                    "height": size[1],
+                    "language": language
+                });
+            });
+        });
+        return rows;
+    }
+
+    function test_frostTableBesideItsBar(data) {
+        openFrostSide();
+        h.resize(data.width, data.height);
+        traducteur.selectLanguage(data.language);
+        var failure = null;
+        try {
+            for (var n = field("structModelG").count; n < 8; ++n) input.click(field("addBelowG0"))
+            h.drawn(h.win.contentItem);
+            var area = field("frostStructureArea");
+            var bar = field("frostStructureBar");
+            verify(bar.visible, "the table is taller than its view: " + area.contentHeight + " in " + area.height);
+            var barLeft = bar.mapToItem(area, 0, 0).x;
+            var cells = ["frostHeader6"];
+            for (var i = 0; i < field("structModelG").count; ++i) {
+                cells.push("ldagG" + i);
+            }
+            for (var k = 0; k < cells.length; ++k) {
+                var cell = field(cells[k]);
+                var right = cell.mapToItem(area, cell.width, 0).x;
+                verify(right <= barLeft + 0.5, cells[k] + " ends at " + right + ", the bar begins at " + barLeft);
+            }
+            // The bottom layer's thickness is the longest the table shows.
+            var last = field("structModelG").count - 1;
+            ["thicknessG" + last, "ldagG" + last].forEach(function(name) {
+                var f = field(name);
+                verify(f.contentWidth <= f.width - f.leftPadding - f.rightPadding + 0.5, name + " \"" + f.text + "\" is " + f.contentWidth + " wide in " + f.width);
+            });
+            verify(area.contentWidth <= area.width + 0.5, "the table is " + area.contentWidth + " wide in " + area.width);
+            verify(!area.ScrollBar.horizontal.visible, "a sideways scroll bar");
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
+    // At the smallest window, a frost structure of ten layers: the side schema has no room for a readable band each,
+    // so it scrolls, its bar in sight, and every layer down to the platform can be brought into view with the wheel,
+    // its band whole and its name within it.
+    function test_frostSchemaReachesEveryLayer() {
+        openFrostSide();
+        h.resize(905, 560);
+        for (var n = field("structModelG").count; n < 10; ++n) input.click(field("addBelowG0"))
+        var view = field("frostSchemaView");
+        h.drawn(view);
+        tryVerify(function() {
+            return field("frostSchemaBar").visible;
+        }, 10000, "the schema's bar in sight: " + view.contentHeight + " of bands in " + view.height);
+        for (var i = field("structModelG").count - 1; i >= 0; --i) {
+            var band = field("frostBand" + i);
+            var label = field("frostBandLabel" + i);
+            input.reveal(band);
+            var top = band.mapToItem(view, 0, 0).y;
+            verify(top >= -0.5 && top + band.height <= view.height + 0.5, "band " + i + " at " + top + ", " + band.height + " high, in a view " + view.height + " high");
+            verify(label.contentHeight <= band.height + 0.5, label.text + ": " + label.contentHeight + " high in a band of " + band.height);
+        }
+    }
+
     // The hand-overs of a coupled project, driven from the pages: a structure file of the frost side read back gives
     // the road side the layers it had, with their values; frost "Nouvelle" asks before replacing the road structure,
     // then gives each layer its material's values and says on the road page what nobody chose; an edit of one value

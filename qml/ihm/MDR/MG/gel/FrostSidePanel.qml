@@ -45,68 +45,88 @@ Rectangle {
         onClicked: root.toggled()
     }
 
-    Column {
-        id: drawing
+    // With more layers than lines of room, the bands keep a line of their label each and the drawing scrolls, its
+    // bar in sight beside it, rather than cutting the lower layers off.
+    Flickable {
+        id: drawingView
 
-        // Each layer's band, at least a line of its label high, a very thick layer drawn no higher than a thick one.
-        readonly property var bandHeights: bands.heights(structModelG.bandWeights, height - 5, 1.4 * styleGraphique.intBodyTxtSize)
-
+        objectName: "frostSchemaView"
         visible: root.open
         anchors.top: handle.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: reminder.top
         anchors.margins: styleGraphique.k
-        // With more layers than lines of room, the foot is cut rather than drawn over the reminder.
+        contentWidth: width
+        contentHeight: drawing.height
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Repeater {
-            model: structModelG
+        Column {
+            id: drawing
 
-            Rectangle {
-                readonly property bool last: model.layerIndex === structModelG.count - 1
+            // Each layer's band, at least a line of its label high, a very thick layer drawn no higher than a thick
+            // one.
+            readonly property var bandHeights: bands.heights(structModelG.bandWeights, drawingView.height - 5, 1.4 * styleGraphique.intBodyTxtSize)
 
-                objectName: "frostBand" + index
-                width: drawing.width
-                height: drawing.bandHeights.length > index ? drawing.bandHeights[index] : 0
-                color: "grey"
-                border.color: "black"
+            width: drawingView.width - (drawingBar.visible ? drawingBar.width : 0)
 
-                Image {
-                    anchors.fill: parent
-                    fillMode: Image.Tile
-                    source: "../../../images/" + (["beton", "bitum", "gntSo", "plateForme", "trait"].indexOf(model.matTyp) >= 0 ? model.matTyp : "autre") + ".png"
-                }
+            Repeater {
+                model: structModelG
 
-                Label {
-                    objectName: "frostBandLabel" + index
-                    anchors.centerIn: parent
-                    width: parent.width - styleGraphique.k
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    text: model.frostName + " : " + (100 * model.epaisseur).toFixed(1) + "cm" + traducteur.emptyString
-                    color: "white"
-                    style: Text.Outline
-                    styleColor: "black"
-                    font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
-                }
+                Rectangle {
+                    readonly property bool last: model.layerIndex === structModelG.count - 1
 
-                Label {
-                    objectName: "zpfMarker"
-                    visible: model.zpf
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.rightMargin: styleGraphique.k
-                    text: qsTr("Zpf ") + traducteur.emptyString
-                    color: "yellow"
-                    style: Text.Outline
-                    styleColor: "black"
-                    font.bold: true
-                    font.pixelSize: styleGraphique.intBodyTxtSize
+                    objectName: "frostBand" + index
+                    width: drawing.width
+                    height: drawing.bandHeights.length > index ? drawing.bandHeights[index] : 0
+                    color: "grey"
+                    border.color: "black"
+
+                    Image {
+                        anchors.fill: parent
+                        fillMode: Image.Tile
+                        source: "../../../images/" + (["beton", "bitum", "gntSo", "plateForme", "trait"].indexOf(model.matTyp) >= 0 ? model.matTyp : "autre") + ".png"
+                    }
+
+                    Label {
+                        objectName: "frostBandLabel" + index
+                        anchors.centerIn: parent
+                        width: parent.width - styleGraphique.k
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: model.frostName + " : " + (100 * model.epaisseur).toFixed(1) + "cm" + traducteur.emptyString
+                        color: "white"
+                        style: Text.Outline
+                        styleColor: "black"
+                        font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
+                    }
+
+                    Label {
+                        objectName: "zpfMarker"
+                        visible: model.zpf
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.rightMargin: styleGraphique.k
+                        text: qsTr("Zpf ") + traducteur.emptyString
+                        color: "yellow"
+                        style: Text.Outline
+                        styleColor: "black"
+                        font.bold: true
+                        font.pixelSize: styleGraphique.intBodyTxtSize
+                    }
+
                 }
 
             }
 
+        }
+
+        ScrollBar.vertical: ScrollBar {
+            id: drawingBar
+
+            objectName: "frostSchemaBar"
+            policy: drawingView.height > 0 && drawingView.contentHeight > drawingView.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
     }

@@ -16,11 +16,15 @@ Item {
     readonly property var frostProject: mySession.getFrostProject()
     // The library column is as wide as its longest name with the list's arrow (or a quarter of the table); the
     // category column (1.3 cells) and five value cells share what is left, down to a least cell; the table scrolls
-    // beyond that. Each row holds the buttons and the seven columns with a pixel between each two.
-    readonly property real tableWidth: area.width - 2 * styleGraphique.intStrucTableBtnSize - 7
+    // beyond that. Each row holds the buttons and the seven columns with a pixel between each two, clear of the
+    // vertical scroll bar, drawn over the table's right side while the rows are taller than the page.
+    readonly property real tableWidth: area.width - 2 * styleGraphique.intStrucTableBtnSize - 7 - (tableBar.visible ? tableBar.width : 0)
     readonly property real libraryWidth: Math.max(tableWidth / 4.15, libraryNames.advanceWidth + 60)
     readonly property real categoryWidth: Math.max(1.3 * cell, categoryNames.advanceWidth + 56)
-    readonly property real fittingCell: Math.max(11 * styleGraphique.k, (tableWidth - libraryWidth - Math.max(0, categoryNames.advanceWidth + 56 - 1.3 * 11 * styleGraphique.k)) / 6.3)
+    // The least cell holds a thickness of tens of metres ("40.000") and a header line at its smallest font: at the
+    // smallest window, the columns and the vertical bar of a table taller than the page fit within a window frame.
+    readonly property real leastCell: 10.5 * styleGraphique.k
+    readonly property real fittingCell: Math.max(leastCell, (tableWidth - libraryWidth - Math.max(0, categoryNames.advanceWidth + 56 - 1.3 * leastCell)) / 6.3)
     // The value headers' font, in whole pixels: the body's 0.85, smaller where a cell the page has room for cannot
     // hold the widest line of a header (a word or a unit, which a line never splits), down to 0.7.
     readonly property int headerPixelSize: {
@@ -415,7 +419,11 @@ Item {
         anchors.left: side.right
         anchors.right: parent.right
         anchors.margins: 2 * styleGraphique.k
-        contentWidth: table.width
+        // The vertical bar keeps the table off the page's edge in place of the margin: at the smallest window the
+        // least columns and the bar fit only so.
+        anchors.rightMargin: tableBar.visible ? 0 : 2 * styleGraphique.k
+        // Room for the vertical bar beside the last column, which it would otherwise cover.
+        contentWidth: table.width + (tableBar.visible ? tableBar.width : 0)
         contentHeight: table.height
         clip: true
 
@@ -655,6 +663,9 @@ Item {
 
         // Shown whenever the table is larger than the page, not only once it is scrolled.
         ScrollBar.vertical: ScrollBar {
+            id: tableBar
+
+            objectName: "frostStructureBar"
             policy: area.height > 0 && area.contentHeight > area.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
