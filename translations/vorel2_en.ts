@@ -11396,6 +11396,10 @@ library</translation>
             <source>la couche %1 a la classe Kc(RseR) %2 : le fichier la relirait %3</source>
             <translation>layer %1 has the Kc(RseR) class %2: the file would read it back as %3</translation>
         </message>
+        <message>
+            <source>la couche %1 a les valeurs saisies « %2 » : le fichier la relirait avec « %3 »</source>
+            <translation>layer %1 has the typed values “%2”: the file would read it back with “%3”</translation>
+        </message>
     </context>
     <context>
         <name>AeroReport</name>
@@ -11740,6 +11744,26 @@ library</translation>
         <message>
             <source>%1 est hors de l&apos;intervalle [0 ; 1] (m) : la valeur %2 est conservée.</source>
             <translation>%1 is outside the range [0; 1] (m): the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 %2 (bibliothèque %3)</source>
+            <translation>%1 %2 (library %3)</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>Modulus</translation>
+        </message>
+        <message>
+            <source>Nu</source>
+            <translation>Nu</translation>
+        </message>
+        <message>
+            <source>la couche prend : %1</source>
+            <translation>the layer takes: %1</translation>
+        </message>
+        <message>
+            <source>valeurs saisies gardées : %1</source>
+            <translation>typed values kept: %1</translation>
         </message>
     </context>
     <context>
@@ -13978,6 +14002,10 @@ Traffic: </translation>
         <message>
             <source>la clé « %1 » %2 donne la classe %3, hors de 0 à %4</source>
             <translation>the key “%1” %2 gives the class %3, beyond 0 to %4</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément n°%4) nomme « %5 », qui n&apos;est pas une valeur admissible d&apos;une couche</source>
+            <translation>the value “%1” of the key “%2” of the admissible values of layer %3 (item no. %4) names “%5”, which is not an admissible value of a layer</translation>
         </message>
     </context>
     <context>

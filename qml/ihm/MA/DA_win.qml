@@ -1,6 +1,7 @@
 import "../common"
 import AeroScreens 1.0
 import AeroStructureModel 1.0
+import AeroWindowSteps 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -15,7 +16,7 @@ Item {
     readonly property var project: mySession.getProjetAero()
     property int surfBitumLayersNb: structModelM.surfBitumLayersNb
     property real dblHauteurAssise: structModelM.dblHauteurAssise
-    property real risqueGlobal: 0.05
+    readonly property real risqueGlobal: structModelM.risqueGlobal
     property int calcT: 20
     property int typeFond: 0
     property int couplingMG: 1
@@ -181,10 +182,14 @@ Item {
         }
     }
 
-    // The refresh after layers were added or removed, after the design switch, and when a project is opened.
+    // The refresh after layers were added or removed and after a switch.
     function updateStruct() {
-        structModelM.risqueGlobal = risqueGlobal;
-        structModelM.updateStruct();
+        aeroSteps.updateStruct();
+        structureState();
+    }
+
+    // The window's state of the structure, as the project holds it.
+    function structureState() {
         verifStatique = project.getVerifStatique();
         isRigidBedrock = structModelM.isRigidBedrock;
     }
@@ -192,11 +197,8 @@ Item {
     function readProject() {
         modeRecherche = project.getModeResearch();
         exportFile = project.getExportFile();
-        structModelM.risqueGlobal = risqueGlobal;
-        structModelM.openFromProject();
-        risqueGlobal = structModelM.risqueGlobal;
-        isRigidBedrock = structModelM.isRigidBedrock;
-        verifStatique = project.getVerifStatique();
+        aeroSteps.projectRead();
+        structureState();
         couplingMG = mySession.getCouplingMG();
         calcT = project.getPeriodeCalcul();
         typeFond = project.getTypeFondGNT();
@@ -364,14 +366,18 @@ Item {
     // Once a user library replaced the one in memory: a layer whose material it still holds stays bound to it; any
     // other goes back to the first asphalt of the catalogue, and the window says which and why.
     function userLayersToOther() {
-        if (structModelM.userLayersToOther() > 0)
-            updateStruct();
-
-        var said = structModelM.userLayersNotice();
+        var said = aeroSteps.userLibraryLoaded();
+        structureState();
         if (said !== "") {
             userLayersNotice.text = said;
             userLayersNotice.open();
         }
+    }
+
+    // The design switch: the structure replaced by the default one of the mode chosen.
+    function designSwitched(on) {
+        aeroSteps.setDesign(on);
+        structureState();
     }
 
     function openMaterialLibrary() {
@@ -397,6 +403,14 @@ Item {
         objectName: "structModelM"
         project: mdr_win.project
         pcrMode: mdr_win.pcr
+    }
+
+    AeroWindowSteps {
+        id: aeroSteps
+
+        objectName: "aeroSteps"
+        project: mdr_win.project
+        model: structModelM
     }
 
     ListModel {
@@ -431,7 +445,6 @@ Item {
             onClosing: matBibWin.active = false
             onLibraryLoaded: {
                 mdr_win.userLayersToOther();
-                mdr_win.updateStruct();
                 matBibWin.active = false;
             }
         }

@@ -94,13 +94,9 @@ Item {
         return sm.admissibleRefusal(key, read.value, text, kept);
     }
 
-    // An admissible-value parameter as its field shows it: blank when not given; Kr and Sh, computed from the others
-    // and from the base-course height, at their decimals as results are; the others, from a library or typed, with
-    // all their digits.
+    // An admissible-value parameter as its field shows it.
     function admissibleText(row, key) {
-        var decimals = key === "Sh" ? 3 : 2;
-        var text = aeroScreens.fieldText(row[key], decimals);
-        return text === "" || key === "Kr" || key === "Sh" ? text : aeroScreens.cellText(row[key], decimals);
+        return sm.admissibleText(key, row[key]);
     }
 
     // The row's "+" and "-": the page's own functions, since a "-" may take away the very row whose button called it.
@@ -254,10 +250,7 @@ Item {
                 text: qsTr("Dimensionnement") + traducteur.emptyString
                 checked: root.sm.modeDim
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                onToggled: {
-                    root.sm.setDimensionnement(checked);
-                    mdr_win.updateStruct();
-                }
+                onToggled: mdr_win.designSwitched(checked)
             }
 
             Switch {
@@ -519,7 +512,7 @@ Item {
                                 leftPadding: root.colW
 
                                 Repeater {
-                                    model: root.pcrMode ? ["R", "Hs"] : ["R", row.critere === 2 ? "Sigma6" : row.critere === 3 ? "A" : "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"]
+                                    model: root.sm.shownKeys(row.critere)
 
                                     Column {
                                         Label {
@@ -554,6 +547,8 @@ Item {
                                             objectName: "admissible" + modelData + row.index
                                             width: root.colW
                                             height: styleGraphique.intObjHtr
+                                            // The static check computes the platform with its own A, shown here.
+                                            enabled: !(modelData === "A" && row.staticA)
                                             text: held
                                             font.pixelSize: styleGraphique.intBodyTxtSize
                                             onHeldChanged: refusal = ""
