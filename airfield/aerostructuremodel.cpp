@@ -5,12 +5,14 @@
 #include "calculgrille.h"
 #include "layer.h"
 #include "libraryvalues.h"
+#include "materialdb.h"
 #include "projetaero.h"
 #include "structure.h"
 
 #include <QStringList>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -505,6 +507,44 @@ void AeroStructureModel::setDimensionnement(bool on)
     refresh(edit.structure());
     if (statique)
         m_project->ajouterStructureStatique();
+}
+
+bool AeroStructureModel::isDefaultStructure() const
+{
+    const Structure *s = designStructure();
+    MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
+    if (!s || s->getIsRigidBedrock())
+        return false;
+    // The default structure as a new project of this mode has it: set by the page's rules.
+    Structure fresh(nullptr, db);
+    fresh.initAStruct();
+    AeroLayerValues::fillDefaults(&fresh, db);
+    refresh(&fresh);
+    AeroOwnValues(&fresh).apply(&fresh, rulesOf(&fresh));
+    if (fresh.getLayerNb() != s->getLayerNb())
+        return false;
+    // Values read back from a file, with six digits, are the same values.
+    const auto same = [](double a, double b) {
+        return std::fabs(a - b) <= 1e-5 * std::max(std::fabs(a), std::fabs(b));
+    };
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        const Layer *a = s->getLayer(i);
+        const Layer *b = fresh.getLayer(i);
+        const AVStdRoad *av = a->getAVStdRoad();
+        const AVStdRoad *bv = b->getAVStdRoad();
+        if (!av || !bv || !a->getOwnAdmissible().isEmpty() || a->getBibName() != b->getBibName() ||
+            a->getMateriau() != b->getMateriau() || a->getMatType() != b->getMatType() ||
+            a->getInterface() != b->getInterface() || a->getCalcPlan() != b->getCalcPlan() ||
+            a->getCritKcRseR() != b->getCritKcRseR() || av->getCritere() != bv->getCritere() ||
+            !same(a->getEpaisseur(), b->getEpaisseur()) || !same(a->getModule(), b->getModule()) ||
+            !same(a->getNu(), b->getNu()))
+            return false;
+        for (const QString &key : AeroOwnValues::keys()) {
+            if (!same(AeroOwnValues::valueOf(*av, key), AeroOwnValues::valueOf(*bv, key)))
+                return false;
+        }
+    }
+    return true;
 }
 
 QVariantList AeroStructureModel::optimisableLayers() const

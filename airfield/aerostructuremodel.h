@@ -167,6 +167,10 @@ public:
     Q_INVOKABLE void setRigidBedrock(bool on);
     Q_INVOKABLE void setVerifStatique(bool on);
     Q_INVOKABLE void setDimensionnement(bool on);
+    // The design structure is the default one a project of the mode shown starts with: the same layers and materials,
+    // thicknesses, moduli, ratios, interfaces, criteria, planes, classes and admissible values, no rigid bedrock and
+    // nothing typed.
+    bool isDefaultStructure() const;
 
     // For the optimisation page: the layers whose thickness may be optimised ({name, index}); the planes a
     // calculation on structure 0 computes ({name "n- material", layer, plan 0 upper or 1 lower, critere code, index

@@ -46,6 +46,11 @@ QString AeroWindowSteps::userLibraryLoaded()
     return m_model->userLayersNotice();
 }
 
+bool AeroWindowSteps::designSwitchLoses() const
+{
+    return m_model && !m_model->isDefaultStructure();
+}
+
 void AeroWindowSteps::setDesign(bool on)
 {
     if (!m_model)

@@ -33,6 +33,9 @@ public:
     // The materials library window loaded a user library over the one in memory: the layers bound to it follow it.
     // What the window says of the layers (one line each), empty when it has nothing to say.
     Q_INVOKABLE QString userLibraryLoaded();
+    // The design switch would replace a structure that holds something of the user's: it is not the default structure
+    // of the mode shown (layers, materials, a rigid bedrock, criteria, values typed).
+    Q_INVOKABLE bool designSwitchLoses() const;
     // The design switch (on: design mode): the structure is replaced by the default one of the mode chosen.
     Q_INVOKABLE void setDesign(bool on);
 

@@ -11904,6 +11904,22 @@ library</translation>
             <source>L'exportation a échoué.</source>
             <translation>The export failed.</translation>
         </message>
+        <message>
+            <source>Dimensionnement</source>
+            <translation>Design</translation>
+        </message>
+        <message>
+            <source>Passer en dimensionnement remplace la structure par la structure par défaut : les couches, leurs matériaux, le substratum rigide et les valeurs saisies de la structure affichée seront perdus.</source>
+            <translation>Switching to design replaces the structure by the default structure: the layers, their materials, the rigid bedrock and the typed values of the structure shown will be lost.</translation>
+        </message>
+        <message>
+            <source>Quitter le dimensionnement remplace la structure par la structure par défaut : les couches, leurs matériaux, le substratum rigide et les valeurs saisies de la structure affichée seront perdus.</source>
+            <translation>Leaving design replaces the structure by the default structure: the layers, their materials, the rigid bedrock and the typed values of the structure shown will be lost.</translation>
+        </message>
+        <message>
+            <source>Voulez-vous enregistrer le projet avant ?</source>
+            <translation>Do you want to save the project first?</translation>
+        </message>
     </context>
     <context>
         <name>MA_dommages</name>

@@ -522,6 +522,61 @@ private slots:
         QCOMPARE(av->getDblSn(), sn);
     }
 
+    // The design switch asks first only where the structure holds something of the user's: the default structure of
+    // the mode shown, new or read back from its file, holds nothing.
+    void designSwitchLoses_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("loses");
+        for (const int mode : {0, 1}) {
+            const QString m = mode == 0 ? "design, " : "verification, ";
+            QTest::newRow(qPrintable(m + "default")) << mode << QString() << false;
+            QTest::newRow(qPrintable(m + "default read back")) << mode << "reopen" << false;
+            QTest::newRow(qPrintable(m + "a thickness")) << mode << "thickness" << true;
+            QTest::newRow(qPrintable(m + "a value typed")) << mode << "typed" << true;
+            QTest::newRow(qPrintable(m + "the text shown typed again")) << mode << "retyped" << false;
+            QTest::newRow(qPrintable(m + "a rigid bedrock")) << mode << "bedrock" << true;
+            QTest::newRow(qPrintable(m + "a material")) << mode << "material" << true;
+            QTest::newRow(qPrintable(m + "the static check")) << mode << "static" << false;
+        }
+        QTest::newRow("verification, a criterion") << 1 << "criterion" << true;
+        QTest::newRow("design, the type of unbound base") << 0 << "typeFond" << true;
+    }
+
+    void designSwitchLoses()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, edit);
+        QFETCH(bool, loses);
+        MaterialDB materials;
+        auto d = std::make_unique<Desk>(&materials, static_cast<Mode>(mode), QUrl());
+        d->create();
+        QVERIFY(!d->steps.designSwitchLoses());
+        if (edit == "reopen")
+            d = reopen(&materials, d->mode, save(*d, "default.zasp"));
+        else if (edit == "thickness")
+            d->model.setThickness(0, 70.0);
+        else if (edit == "typed")
+            d->model.setAdmissible(1, "Sn", 0.21);
+        else if (edit == "retyped")
+            d->model.setAdmissible(1, "Kr", std::round(d->av(1)->getDblKr() * 100.0) / 100.0);
+        else if (edit == "bedrock")
+            d->model.setRigidBedrock(true);
+        else if (edit == "material")
+            QVERIFY(pick(*d, 0, "eb-bbsg2"));
+        else if (edit == "static")
+            d->model.setVerifStatique(true);
+        else if (edit == "criterion")
+            d->model.setCritere(1, 0);
+        else if (edit == "typeFond")
+            d->model.setTypeFond(2);
+        QVERIFY(d);
+        QCOMPARE(d->steps.designSwitchLoses(), loses);
+        // Switched, the structure is the default one of the other mode.
+        d->steps.setDesign(!d->model.modeDim());
+        QVERIFY(!d->steps.designSwitchLoses());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAeroWindowSteps)

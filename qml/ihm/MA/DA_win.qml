@@ -238,20 +238,24 @@ Item {
 
     // A project that has no file yet asks for one rather than fail; a new project whose address names a file that
     // exists already asks too, in that folder, rather than write over another project.
-    function save() {
+    // `then`, when given, goes on once the project is saved, and only then.
+    function save(then) {
         var address = mySession.getAeroProjectUrl().toString();
         if (!address || (project.getIsNewProject() && mySession.aeroProjectFileExists())) {
-            saveAs();
+            saveAs(then);
             return ;
         }
-        saveTo();
+        saveTo(then);
     }
 
     // Saves at the project's address; a failure says why, and the project stays unsaved.
-    function saveTo() {
-        if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) === 0)
-            return ;
+    function saveTo(then) {
+        if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) === 0) {
+            if (then)
+                then();
 
+            return ;
+        }
         saveErrorText = mySession.lastWriteFailure();
         showMessage(3);
     }
@@ -261,7 +265,7 @@ Item {
         return mySession.dialogFolder(address);
     }
 
-    function saveAs() {
+    function saveAs(then) {
         var d = chooserTemplate.createObject(mdr_win, {
             "objectName": "saveAsChooser",
             "title": qsTr("Enregistrer sous") + traducteur.emptyString,
@@ -272,7 +276,7 @@ Item {
         // The dialog gives a name typed without extension the project filter's, and asks before replacing a file.
         d.chosen.connect(function(address) {
             mySession.setAeroProjectUrl(address);
-            saveTo();
+            saveTo(then);
         });
         d.open();
     }
@@ -374,7 +378,36 @@ Item {
         }
     }
 
-    // The design switch: the structure replaced by the default one of the mode chosen.
+    // The design switch replaces the structure by the default one of the mode chosen: where the structure shown holds
+    // something of the user's, the user is asked first whether to save the project before, or to keep the structure
+    // ("Annuler", Escape).
+    function switchDesign(on) {
+        if (!aeroSteps.designSwitchLoses()) {
+            designSwitched(on);
+            return ;
+        }
+        var q = questionTemplate.createObject(mdr_win, {
+            "objectName": "designSwitchQuestion",
+            "title": qsTr("Dimensionnement") + traducteur.emptyString,
+            "message": (on ? qsTr("Passer en dimensionnement remplace la structure par la structure par défaut : les couches, leurs matériaux, le substratum rigide et les valeurs saisies de la structure affichée seront perdus.") : qsTr("Quitter le dimensionnement remplace la structure par la structure par défaut : les couches, leurs matériaux, le substratum rigide et les valeurs saisies de la structure affichée seront perdus.")) + "\n" + qsTr("Voulez-vous enregistrer le projet avant ?") + traducteur.emptyString,
+            "cancellable": true
+        });
+        q.yes.connect(function() {
+            q.destroy();
+            save(function() {
+                designSwitched(on);
+            });
+        });
+        q.no.connect(function() {
+            q.destroy();
+            designSwitched(on);
+        });
+        q.cancelled.connect(function() {
+            q.destroy();
+        });
+        q.open();
+    }
+
     function designSwitched(on) {
         aeroSteps.setDesign(on);
         structureState();
@@ -415,6 +448,14 @@ Item {
 
     ListModel {
         id: drawerModel
+    }
+
+    Component {
+        id: questionTemplate
+
+        QuestionDialog {
+        }
+
     }
 
     QuestionDialog {

@@ -184,11 +184,16 @@ Item {
         anchors.margins: 2 * styleGraphique.k
         spacing: styleGraphique.k
 
+        // Each control as wide in every language (its longest text, in French or English, and a margin): the rows wrap
+        // at the same places whatever the language, so that no control moves under the pointer when it changes.
         Flow {
+            objectName: "structureControls"
             Layout.fillWidth: true
             spacing: 2 * styleGraphique.k
 
             Label {
+                objectName: "normLabel"
+                width: 46 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 verticalAlignment: Text.AlignVCenter
                 text: qsTr("Norme française") + " : NF P98-086" + traducteur.emptyString
@@ -196,7 +201,9 @@ Item {
             }
 
             Label {
+                objectName: "typeFondLabel"
                 visible: !root.pcrMode
+                width: 38 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 verticalAlignment: Text.AlignVCenter
                 text: qsTr("Type de gnt en fondation") + traducteur.emptyString
@@ -220,6 +227,7 @@ Item {
             Switch {
                 objectName: "switchRigidBedrock"
                 visible: !root.pcrMode
+                width: 45 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Substratum rigide") + traducteur.emptyString
                 checked: root.sm.isRigidBedrock
@@ -233,6 +241,7 @@ Item {
             Switch {
                 objectName: "switchStatique"
                 visible: !root.pcrMode
+                width: 48 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Vérification statique") + traducteur.emptyString
                 checked: root.sm.verifStatique
@@ -246,15 +255,24 @@ Item {
             Switch {
                 objectName: "switchDimensionnement"
                 visible: !root.pcrMode
+                width: 46 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Dimensionnement") + traducteur.emptyString
                 checked: root.sm.modeDim
                 font.pixelSize: styleGraphique.intBodyTxtSize
-                onToggled: mdr_win.designSwitched(checked)
+                onToggled: {
+                    var on = checked;
+                    // The switch shows the mode the structure is in, until the window replaces it.
+                    checked = Qt.binding(function() {
+                        return root.sm.modeDim;
+                    });
+                    mdr_win.switchDesign(on);
+                }
             }
 
             Switch {
                 objectName: "switchDetails"
+                width: 28 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Détails") + traducteur.emptyString
                 checked: root.details
@@ -265,6 +283,7 @@ Item {
             Button {
                 objectName: "historyStructure"
                 visible: !root.pcrMode
+                width: 24 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -274,6 +293,7 @@ Item {
             Button {
                 objectName: "btnMaterials"
                 visible: !root.pcrMode
+                width: 46 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Bibliothèque matériaux") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -283,6 +303,7 @@ Item {
             Button {
                 objectName: "guideStructure"
                 visible: !root.pcrMode
+                width: 18 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Guide") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
