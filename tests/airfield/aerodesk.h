@@ -22,6 +22,7 @@
 #include "trafic.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -30,6 +31,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <QtNumeric>
+#include <QtTest>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +105,25 @@ struct Desk
         model.setPcrMode(mode == Mode::Rating);
         steps.setProject(project.get());
         steps.setModel(&model);
+    }
+
+    // A project file read into a new window with the libraries in memory, as the window reads it; null when the file
+    // is refused.
+    static std::unique_ptr<Desk> opened(MaterialDB *materials, Mode mode, const QUrl &library, const QUrl &file)
+    {
+        auto desk = std::make_unique<Desk>(materials, mode, library);
+        if (desk->project->openMechFF(file, 0) != 0)
+            return nullptr;
+        desk->steps.projectRead();
+        return desk;
+    }
+
+    // The project written to a file of its own, as the session appends its section to the head it wrote; an invalid
+    // address when the save is refused.
+    QUrl saved(const QString &path) const
+    {
+        QFile::remove(path);
+        return project->saveMechIF(QUrl::fromLocalFile(path)) == 0 ? QUrl::fromLocalFile(path) : QUrl();
     }
 
     // A new project, opened as the window opens it.
@@ -270,6 +291,18 @@ inline QString firstDifference(const QList<QPair<QString, QVariant>> &live, cons
         }
     }
     return live.size() == back.size() ? QString() : QString("%1 valeurs, %2 relues").arg(live.size()).arg(back.size());
+}
+
+// The rows of a random suite: each structure (design, verification, rating) with the seeds 1 to `seeds`.
+inline void modeAndSeedRows(quint32 seeds)
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<quint32>("seed");
+    const char *const names[] = {"design", "verification", "rating"};
+    for (int mode = 0; mode < 3; ++mode) {
+        for (quint32 seed = 1; seed <= seeds; ++seed)
+            QTest::newRow(qPrintable(QString("%1, seed %2").arg(names[mode]).arg(seed))) << mode << seed;
+    }
 }
 
 // ---- What the rules give a layer, computed afresh from the layer, its structure and the libraries as they stand.

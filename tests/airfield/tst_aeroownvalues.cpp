@@ -81,14 +81,7 @@ private:
     QUrl m_library;
 
     // The section is appended to the file, as it is after the head the session writes: each save has a file of its own.
-    QUrl save(Desk &desk, const QString &name)
-    {
-        const QUrl url = QUrl::fromLocalFile(m_dir.filePath(name));
-        QFile::remove(url.toLocalFile());
-        if (desk.project->saveMechIF(url) != 0)
-            return QUrl();
-        return url;
-    }
+    QUrl save(Desk &desk, const QString &name) { return desk.saved(m_dir.filePath(name)); }
 
     // Items written as a project section, with its end marker.
     static bool writeSection(const QString &path, const QStringList &items)
@@ -106,11 +99,7 @@ private:
     // The project read back from its file, opened as the window opens it.
     std::unique_ptr<Desk> reopen(const Desk &live, const QUrl &url)
     {
-        auto back = std::make_unique<Desk>(&m_materials, live.mode, m_library);
-        if (back->project->openMechFF(url, 0) != 0)
-            return nullptr;
-        back->steps.projectRead();
-        return back;
+        return Desk::opened(&m_materials, live.mode, m_library, url);
     }
 
     // Checks that every typed value of a layer that is still there with its material is the one typed; forgets the
@@ -695,16 +684,7 @@ private slots:
                  QStringLiteral("la couche 2 a la classe Kc(RseR) 0 : le fichier la relirait 4"));
     }
 
-    void randomSequences_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<quint32>("seed");
-        const char *const names[] = {"design", "verification", "rating"};
-        for (int mode = 0; mode < 3; ++mode) {
-            for (quint32 seed = 1; seed <= 30; ++seed)
-                QTest::newRow(qPrintable(QString("%1, seed %2").arg(names[mode]).arg(seed))) << mode << seed;
-        }
-    }
+    void randomSequences_data() { modeAndSeedRows(30); }
 
     void randomSequences()
     {

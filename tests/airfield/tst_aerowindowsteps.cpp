@@ -255,48 +255,18 @@ private:
         return QUrl::fromLocalFile(file.fileName());
     }
 
-    QUrl save(Desk &d, const QString &name)
-    {
-        const QUrl url = QUrl::fromLocalFile(m_dir.filePath(name));
-        QFile::remove(url.toLocalFile());
-        return d.project->saveMechIF(url) == 0 ? url : QUrl();
-    }
+    QUrl save(const Desk &d, const QString &name) { return d.saved(m_dir.filePath(name)); }
 
     // The project read from its file into a new window, with the libraries in memory.
     static std::unique_ptr<Desk> reopen(MaterialDB *materials, Mode mode, const QUrl &url)
     {
-        auto back = std::make_unique<Desk>(materials, mode, QUrl());
-        if (back->project->openMechFF(url, 0) != 0)
-            return nullptr;
-        back->steps.projectRead();
-        return back;
-    }
-
-    static bool pick(Desk &d, int row, const QString &name)
-    {
-        const QVariantList choices = d.model.materialChoices(row);
-        for (int i = 0; i < choices.size(); ++i) {
-            if (choices.at(i).toMap().value("name").toString() == name) {
-                d.model.setMaterial(row, i);
-                return true;
-            }
-        }
-        return false;
+        return Desk::opened(materials, mode, QUrl(), url);
     }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
-    void randomSessions_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<quint32>("seed");
-        const char *const names[] = {"design", "verification", "rating"};
-        for (int mode = 0; mode < 3; ++mode) {
-            for (quint32 seed = 1; seed <= 25; ++seed)
-                QTest::newRow(qPrintable(QString("%1, seed %2").arg(names[mode]).arg(seed))) << mode << seed;
-        }
-    }
+    void randomSessions_data() { modeAndSeedRows(25); }
 
     void randomSessions()
     {
@@ -478,7 +448,7 @@ private slots:
             QVERIFY(materials.loadMatFile2(writeLibrary(name, before), true) > 0);
             Desk d(&materials, Mode::Verification, QUrl());
             d.create();
-            QVERIFY(pick(d, row, treated ? "ut-r" : "ub-r"));
+            QVERIFY(d.pick(row, treated ? "ut-r" : "ub-r"));
             QCOMPARE(d.layer(row)->getModule(), treated ? 20000.0 : 14000.0);
             d.model.setAdmissible(row, "Sn", sn);
             url = save(d, name + ".zasp");
@@ -564,7 +534,7 @@ private slots:
         else if (edit == "bedrock")
             d->model.setRigidBedrock(true);
         else if (edit == "material")
-            QVERIFY(pick(*d, 0, "eb-bbsg2"));
+            QVERIFY(d->pick(0, "eb-bbsg2"));
         else if (edit == "static")
             d->model.setVerifStatique(true);
         else if (edit == "criterion")
