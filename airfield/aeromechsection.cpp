@@ -1,6 +1,7 @@
 #include "aeromechsection.h"
 
 #include "aerolayerrules.h"
+#include "aeroownvalues.h"
 #include "aviondb.h"
 #include "material.h"
 #include "materialdb.h"
@@ -264,16 +265,47 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &cr
     return true;
 }
 
-bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QString &why)
+// The keys of the values a layer holds of its own, as the block gives them; false, with why, when one is not a key.
+bool readOwnValues(ItemCursor &c, const QString &item, int layer, std::optional<QStringList> &own, QString &why)
+{
+    const int keyNumber = c.number();
+    QString value;
+    if (!c.next(value))
+        return endsAfter(c, item, why);
+    QStringList keys;
+    for (const QString &key : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!AeroOwnValues::keys().contains(key)) {
+            why = Texts::tr("la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément n°%4) "
+                            "nomme « %5 », qui n'est pas une valeur admissible d'une couche")
+                      .arg(value, keyName(item))
+                      .arg(layer)
+                      .arg(keyNumber + 1)
+                      .arg(key);
+            return false;
+        }
+        keys << key;
+    }
+    own = AeroOwnValues::inOrder(keys);
+    return true;
+}
+
+bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QList<std::optional<QStringList>> &owns,
+                    QString &why)
 {
     for (int b = 0; b < m; ++b) {
         AeroKeyValues values;
+        std::optional<QStringList> own;
         QString item;
         for (;;) {
             if (!c.next(item))
                 return endsIn(Texts::tr("les valeurs admissibles de la couche %1").arg(b + 1), m, "EndVA\n", why);
             if (item == QLatin1String("EndVA\n"))
                 break;
+            if (item == AeroMechSection::OWN_VALUES_KEY) {
+                if (!readOwnValues(c, item, b + 1, own, why))
+                    return false;
+                continue;
+            }
             const int k = keyIndex(AV_KEYS, item);
             if (k < 0)
                 continue;
@@ -287,6 +319,7 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QString 
             values.append({k, value.trimmed()});
         }
         blocks.append(values);
+        owns.append(own);
     }
     return true;
 }
@@ -506,7 +539,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
                           .arg(m)
                           .arg(d.layers.size());
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && m >= 0 && m <= d.layers.size() &&
-                 readAdmissible(c, m, d.admissible, why);
+                 readAdmissible(c, m, d.admissible, d.ownAdmissible, why);
         } else if (item == QLatin1String("PeriodeCalcul\n")) {
             ok = c.nextInteger(d.periodeCalcul);
             d.hasPeriode = true;

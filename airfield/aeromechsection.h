@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class AvionDB;
 class MaterialDB;
 class QIODevice;
@@ -45,6 +47,9 @@ struct AeroSectionData
     int bottomAssise = -1;
     double hAssise = 0.0; // m
     QList<AeroKeyValues> admissible;
+    // Per admissible-value block, the keys of the values the layer holds of its own (AeroOwnValues::keys); none where
+    // the block does not say, as in a file written before layers kept them.
+    QList<std::optional<QStringList>> ownAdmissible;
     bool hasPeriode = false;
     int periodeCalcul = 10; // years
     QList<AeroAircraftRecord> traffic;
@@ -72,6 +77,10 @@ public:
     // value.
     static constexpr const char *KC_RSER_KEY = "ClasseKcRseR\n";
     static constexpr int MAX_KC_RSER_CLASS = 4;
+    // The keys of the admissible values a layer holds of its own, separated by spaces, in its admissible-value block.
+    // Neither the key nor its value holds another key of the block, so that a reader that tests keys by their text
+    // passes over both.
+    static constexpr const char *OWN_VALUES_KEY = "ValeursSaisies\n";
 
     // Admissible-value keys, in the order of a block; the index is the one kept in AeroKeyValues.
     static const QStringList &admissibleKeys();

@@ -16,9 +16,8 @@ namespace {
 
 constexpr int TENSILE_STRAIN = static_cast<int>(CritereCode::TensileStrain);
 
-// A value is its rule's when the two agree to four significant digits: a project file keeps six, and Kr recomputed
-// from inputs read back with six may stray beyond the sixth where the dispersion is large. A value typed that close to
-// its rule's is that value.
+// A value read from an older file is taken as its rule's when the two agree to four significant digits: a project file
+// keeps six, and Kr recomputed from inputs read back with six may stray beyond the sixth where the dispersion is large.
 bool same(double a, double b)
 {
     if (a == b)
@@ -33,77 +32,38 @@ QString materialOf(const Layer *layer)
     return layer->getBibName() + QLatin1Char('\n') + layer->getMateriau() + QLatin1Char('\n') + layer->getMatType();
 }
 
-// The values the layer's catalogue material gives it, by the rules every module shares, with the project's risk; a
-// value the material does not give is absent, and a layer without a catalogue material has none.
+// The values the layer's catalogue material gives it with the project's risk; a layer without a catalogue material
+// has none.
 QHash<QString, double> libraryValues(const Layer *layer, const AeroOwnValues::Rules &rules)
 {
-    QHash<QString, double> values;
     const Material *m = AeroLayerValues::catalogueMaterial(layer, rules.db);
-    const AVStdRoad *held = layer->getAVStdRoad();
-    if (!m || !held)
-        return values;
-    static const QStringList given = {QStringLiteral("Epsi6"), QStringLiteral("Sigma6"), QStringLiteral("A"),
-                                      QStringLiteral("MUnB"),  QStringLiteral("Sn"),     QStringLiteral("Kd"),
-                                      QStringLiteral("Sh")};
-    AVStdRoad scratch;
-    // The unbound law's constant depends on the traffic the layer holds.
-    scratch.setDblNE(held->getDblNE());
-    for (const QString &key : given)
-        AeroOwnValues::setValue(scratch, key, std::numeric_limits<double>::quiet_NaN());
-    LibraryValues::take(scratch, *m, layer->getModule());
-    for (const QString &key : given) {
-        const double v = AeroOwnValues::valueOf(scratch, key);
-        if (!std::isnan(v))
-            values.insert(key, v);
-    }
-    values.insert(QStringLiteral("R"), rules.risk);
+    QHash<QString, double> values = AeroOwnValues::materialValues(m, layer);
+    if (m)
+        values.insert(QStringLiteral("R"), rules.risk);
     return values;
 }
 
-// Sh from the base-course height the layer holds, as it is computed for a tensile strain.
-double shFromHeight(const AVStdRoad &av)
+// Sh from a base-course height, as it is computed for a tensile strain.
+double shFromHeight(double hs, int rf)
 {
     AVStdRoad scratch;
     scratch.setCritere(TENSILE_STRAIN);
-    scratch.setHs(av.getHs());
-    scratch.setRF(av.getRF());
+    scratch.setHs(hs);
+    scratch.setRF(rf);
     scratch.calcSh();
     return scratch.getDblSh();
 }
 
-// Kr from the risk, Sh, Sn and the fatigue slope the layer holds.
-double krOf(const AVStdRoad &av)
+// Kr from the risk, Sh, Sn and the fatigue slope.
+double krOf(double r, double sh, double sn, double munb)
 {
     AVStdRoad scratch;
-    scratch.setDblR(av.getDblR());
-    scratch.setDblSh(av.getDblSh());
-    scratch.setDblSn(av.getDblSn());
-    scratch.setDblMUnB(av.getDblMUnB());
+    scratch.setDblR(r);
+    scratch.setDblSh(sh);
+    scratch.setDblSn(sn);
+    scratch.setDblMUnB(munb);
     scratch.calcKr();
     return scratch.getDblKr();
-}
-
-bool follows(const AVStdRoad &av, const QString &key, const QHash<QString, double> &library,
-             const AeroOwnValues::Rules &rules)
-{
-    const double v = AeroOwnValues::valueOf(av, key);
-    if (key == QLatin1String("Hs"))
-        return v == 0.0 || same(v, rules.baseHeight);
-    if (key == QLatin1String("Kr"))
-        return v == 0.0 || same(v, krOf(av));
-    if (key == QLatin1String("Sh")) {
-        // Sh is computed from the height for a tensile strain; without one the material's is kept, and a layer given
-        // neither has none yet, until it is given a tensile strain.
-        if (same(v, shFromHeight(av)))
-            return true;
-        if (library.contains(key))
-            return same(v, library.value(key));
-        return v == 0.0 && av.getCritere() != TENSILE_STRAIN;
-    }
-    if (library.contains(key))
-        return same(v, library.value(key));
-    // No rule gives it: 0 is a value not given, anything else the layer's own.
-    return v == 0.0;
 }
 
 } // namespace
@@ -168,30 +128,120 @@ void AeroOwnValues::setValue(AVStdRoad &av, const QString &key, double value)
         av.setHs(value);
 }
 
-QHash<QString, double> AeroOwnValues::ownOf(const Layer *layer, int row, const Rules &rules)
+QHash<QString, double> AeroOwnValues::materialValues(const Material *m, const Layer *layer)
+{
+    QHash<QString, double> values;
+    const AVStdRoad *held = layer ? layer->getAVStdRoad() : nullptr;
+    if (!m || !held)
+        return values;
+    static const QStringList given = {QStringLiteral("Epsi6"), QStringLiteral("Sigma6"), QStringLiteral("A"),
+                                      QStringLiteral("MUnB"),  QStringLiteral("Sn"),     QStringLiteral("Kd"),
+                                      QStringLiteral("Sh")};
+    AVStdRoad scratch;
+    // The unbound law's constant depends on the traffic the layer holds.
+    scratch.setDblNE(held->getDblNE());
+    for (const QString &key : given)
+        setValue(scratch, key, std::numeric_limits<double>::quiet_NaN());
+    LibraryValues::take(scratch, *m, layer->getModule());
+    for (const QString &key : given) {
+        const double v = valueOf(scratch, key);
+        if (!std::isnan(v))
+            values.insert(key, v);
+    }
+    return values;
+}
+
+QStringList AeroOwnValues::inOrder(QStringList keys)
+{
+    keys.removeDuplicates();
+    std::sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+        return AeroOwnValues::keys().indexOf(a) < AeroOwnValues::keys().indexOf(b);
+    });
+    return keys;
+}
+
+QHash<QString, double> AeroOwnValues::ownOf(const Layer *layer)
 {
     QHash<QString, double> own;
     const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+    if (!av)
+        return own;
+    for (const QString &key : layer->getOwnAdmissible())
+        own.insert(key, valueOf(*av, key));
+    return own;
+}
+
+QHash<QString, double> AeroOwnValues::ruled(const Layer *layer, const QHash<QString, double> &own, const Rules &rules)
+{
+    QHash<QString, double> values;
+    const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+    if (!av)
+        return values;
+    const QHash<QString, double> library = libraryValues(layer, rules);
+    const auto give = [&](const QString &key, bool hasRule, double rule) {
+        if (own.contains(key))
+            values.insert(key, own.value(key));
+        else if (hasRule)
+            values.insert(key, rule);
+    };
+    // What Sh and Kr read: the value given above, else the one the layer holds.
+    const auto input = [&](const QString &key) { return values.value(key, valueOf(*av, key)); };
+    give(QStringLiteral("Hs"), true, rules.baseHeight);
+    for (const QString &key :
+         {QStringLiteral("R"), QStringLiteral("Epsi6"), QStringLiteral("Sigma6"), QStringLiteral("A"),
+          QStringLiteral("MUnB"), QStringLiteral("Sn"), QStringLiteral("Kd"), QStringLiteral("Ks")})
+        give(key, library.contains(key), library.value(key));
+    // Sh is computed from the height for a tensile strain; without one the material's is kept.
+    if (av->getCritere() == TENSILE_STRAIN)
+        give(QStringLiteral("Sh"), true, shFromHeight(input(QStringLiteral("Hs")), av->getRF()));
+    else
+        give(QStringLiteral("Sh"), library.contains(QStringLiteral("Sh")), library.value(QStringLiteral("Sh")));
+    give(QStringLiteral("Kr"), true,
+         krOf(input(QStringLiteral("R")), input(QStringLiteral("Sh")), input(QStringLiteral("Sn")),
+              input(QStringLiteral("MUnB"))));
+    return values;
+}
+
+QStringList AeroOwnValues::judgedFromValues(const Layer *layer, int row, const Rules &rules)
+{
+    QStringList own;
+    const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
     if (!av || row == rules.bedrockRow)
         return own;
+    // What the rules give a layer that holds nothing of its own, each rule reading the values the layer holds.
     const QHash<QString, double> library = libraryValues(layer, rules);
     for (const QString &key : keys()) {
-        if (!follows(*av, key, library, rules))
-            own.insert(key, valueOf(*av, key));
+        const double v = valueOf(*av, key);
+        // The page shows 0 blank: a value not given, which a file of any age holds where nobody typed one.
+        if (v == 0.0)
+            continue;
+        bool follows = false;
+        if (key == QLatin1String("Hs"))
+            follows = same(v, rules.baseHeight);
+        else if (key == QLatin1String("Kr"))
+            follows = same(v, krOf(av->getDblR(), av->getDblSh(), av->getDblSn(), av->getDblMUnB()));
+        else if (key == QLatin1String("Sh"))
+            follows = same(v, shFromHeight(av->getHs(), av->getRF())) ||
+                      (library.contains(key) && same(v, library.value(key)));
+        else
+            follows = library.contains(key) && same(v, library.value(key));
+        if (!follows)
+            own << key;
     }
     return own;
 }
 
-AeroOwnValues::AeroOwnValues(Structure *s, const Rules &rules)
+AeroOwnValues::AeroOwnValues(Structure *s)
 {
     for (int i = 0; s && i < s->getLayerNb(); ++i) {
         Layer *layer = s->getLayer(i);
-        m_held.append({layer, materialOf(layer), ownOf(layer, i, rules)});
+        m_held.append({layer, materialOf(layer), ownOf(layer)});
     }
 }
 
 void AeroOwnValues::typed(Layer *layer, const QString &key, double value)
 {
+    layer->setOwnAdmissible(inOrder(layer->getOwnAdmissible() << key));
     for (Held &h : m_held) {
         if (h.layer == layer) {
             h.own.insert(key, value);
@@ -212,46 +262,31 @@ QList<AeroOwnValues::Dropped> AeroOwnValues::apply(Structure *s, const Rules &ru
             continue;
         if (i == rules.bedrockRow) {
             av->setToDefaultValues();
+            layer->setOwnAdmissible({});
             continue;
         }
-        QHash<QString, double> own;
-        QStringList left;
+        // A layer the action made holds nothing of its own yet.
+        QHash<QString, double> own = ownOf(layer);
         for (const Held &h : m_held) {
             if (h.layer != layer)
                 continue;
-            if (h.material == materialOf(layer)) {
-                own = h.own;
-            } else if (!h.own.isEmpty()) {
-                left = h.own.keys();
-                dropped.append({i, h.material.section(QLatin1Char('\n'), 1, 1), layer->getMateriau(), {}});
+            own = h.own;
+            if (h.material != materialOf(layer)) {
+                own.clear();
+                layer->setOwnAdmissible({});
+                if (!h.own.isEmpty()) {
+                    const QStringList left = inOrder(h.own.keys());
+                    dropped.append({i, h.material.section(QLatin1Char('\n'), 1, 1), layer->getMateriau(), left});
+                    // A value the layer held for its former material, which the new one gives no value for.
+                    for (const QString &key : left)
+                        setValue(*av, key, 0.0);
+                }
             }
             break;
         }
-        const QHash<QString, double> library = libraryValues(layer, rules);
-        const auto give = [&](const QString &key, bool hasRule, double rule) {
-            if (own.contains(key))
-                setValue(*av, key, own.value(key));
-            else if (hasRule)
-                setValue(*av, key, rule);
-            else if (left.contains(key))
-                // A value the layer held for its former material, which the new one gives no value for.
-                setValue(*av, key, 0.0);
-        };
-        give(QStringLiteral("Hs"), true, rules.baseHeight);
-        for (const QString &key :
-             {QStringLiteral("R"), QStringLiteral("Epsi6"), QStringLiteral("Sigma6"), QStringLiteral("A"),
-              QStringLiteral("MUnB"), QStringLiteral("Sn"), QStringLiteral("Kd"), QStringLiteral("Ks")})
-            give(key, library.contains(key), library.value(key));
-        if (av->getCritere() == TENSILE_STRAIN)
-            give(QStringLiteral("Sh"), true, shFromHeight(*av));
-        else
-            give(QStringLiteral("Sh"), library.contains(QStringLiteral("Sh")), library.value(QStringLiteral("Sh")));
-        give(QStringLiteral("Kr"), true, krOf(*av));
-        if (!dropped.isEmpty() && dropped.last().row == i) {
-            std::sort(left.begin(), left.end(),
-                      [](const QString &a, const QString &b) { return keys().indexOf(a) < keys().indexOf(b); });
-            dropped.last().keys = left;
-        }
+        const QHash<QString, double> values = ruled(layer, own, rules);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            setValue(*av, it.key(), it.value());
     }
     return dropped;
 }

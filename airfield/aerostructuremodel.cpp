@@ -5,22 +5,20 @@
 #include "calculgrille.h"
 #include "layer.h"
 #include "libraryvalues.h"
-#include "normallaw.h"
+#include "materialdb.h"
 #include "projetaero.h"
 #include "structure.h"
 
 #include <QStringList>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double STATIC_CHECK_A = 24000.0;
 constexpr int TENSILE_STRAIN = 1;
 constexpr int VERTICAL_STRAIN = 3;
-// The largest Sh (m) a layer takes: a standard deviation of a laid thickness beyond a metre is none a pavement layer
-// has, and Kr would come out as nothing but 0.
-constexpr double MOST_SH = 1.0;
 
 bool isBitum(const Layer *layer)
 {
@@ -81,7 +79,8 @@ AeroStructureModel::Edit::Edit(AeroStructureModel *model) : m_model(model), m_ou
     if (!m_outer)
         return;
     Structure *s = m_model->designStructure();
-    m_own = std::make_unique<AeroOwnValues>(s, m_model->rulesOf(s));
+    m_model->knowOwnValues(s);
+    m_own = std::make_unique<AeroOwnValues>(s);
 }
 
 AeroStructureModel::Edit::~Edit()
@@ -109,33 +108,6 @@ AeroOwnValues::Rules AeroStructureModel::rulesOf(const Structure *s) const
     rules.db = m_project ? m_project->materialDB() : nullptr;
     rules.bedrockRow = s && s->getIsRigidBedrock() ? s->getLayerNb() - 1 : -1;
     return rules;
-}
-
-QString AeroStructureModel::ownValuesNotice() const
-{
-    // The names of the fields that show the values.
-    const auto name = [](const QString &key) {
-        if (key == QLatin1String("R"))
-            return tr("Risque");
-        static const QHash<QString, QString> shown = {
-            {QStringLiteral("Epsi6"), QStringLiteral("eps6")}, {QStringLiteral("Sigma6"), QStringLiteral("sig6")},
-            {QStringLiteral("MUnB"), QStringLiteral("-1/b")},  {QStringLiteral("Sh"), QStringLiteral("SH")},
-            {QStringLiteral("Sn"), QStringLiteral("SN")},      {QStringLiteral("Ks"), QStringLiteral("1/Ks")},
-            {QStringLiteral("Kd"), QStringLiteral("1/Kd")}};
-        return shown.value(key, key);
-    };
-    QStringList lines;
-    for (const AeroOwnValues::Dropped &d : m_ownValuesDropped) {
-        QStringList names;
-        for (const QString &key : d.keys)
-            names << name(key);
-        lines << tr("Couche %1 : %2, donnés pour %3, ne valent pas pour %4 ; la couche prend les valeurs de son "
-                    "nouveau matériau.")
-                     .arg(d.row + 1)
-                     .arg(names.join(QStringLiteral(", ")), d.before.isEmpty() ? tr("Autre") : d.before,
-                          d.after.isEmpty() ? tr("Autre") : d.after);
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 // The copy is made from the design structure as the project makes it when the check is turned on or a project saved
@@ -272,13 +244,17 @@ void AeroStructureModel::reload()
         row.insert(QStringLiteral("staticFree"), freeInStaticCheck(i));
         row.insert(QStringLiteral("calcPlan"), layer->getCalcPlan());
         row.insert(QStringLiteral("minThickness"), minThickness(i));
-        if (av) {
+        // The admissible values are those of the design structure, where a value typed goes; the static check
+        // computes with them but for the platform's A, its own constant, which the row shows and takes no typing of.
+        const AVStdRoad *values = av && kept->getAVStdRoad() ? kept->getAVStdRoad() : av;
+        const bool staticA = statique && i == platformIndex(s);
+        row.insert(QStringLiteral("staticA"), staticA);
+        if (values) {
             for (const QString &key : AeroOwnValues::keys())
-                row.insert(key, AeroOwnValues::valueOf(*av, key));
-            // The page shows the risk in per cent and SH to the micrometre.
-            row.insert(QStringLiteral("R"), av->getDblR() * 100.0);
-            row.insert(QStringLiteral("Sh"), std::round(av->getDblSh() * 1000.0) / 1000.0);
-            row.insert(QStringLiteral("Kc"), av->getDblKc());
+                row.insert(key, pageValue(key, AeroOwnValues::valueOf(*values, key)));
+            if (staticA)
+                row.insert(QStringLiteral("A"), av->getDblA());
+            row.insert(QStringLiteral("Kc"), values->getDblKc());
         }
         m_layers.append(row);
     }
@@ -309,19 +285,17 @@ int AeroStructureModel::surfBitumLayersNb() const
 }
 
 // A new project's default structure is set by the page's rules; a project read from its file is shown as it was
-// saved: the criteria, the admissible values and the risk factors it holds are those of the session that saved it,
-// and only the static check's copy, which the file does not keep, is made again from the design structure.
+// saved: the criteria, the planes and the values of their own its layers hold are those of the session that saved it;
+// its other values follow their rules as after any action (the same values, unless a library changed since), and the
+// static check's copy, which the file does not keep, is made again from the design structure.
 void AeroStructureModel::openFromProject()
 {
-    m_ownValuesDropped.clear();
     if (m_project && m_project->getIsNewProject()) {
         updateStruct();
-    } else if (verifStatique()) {
-        renewStaticCopy();
-        reload();
     } else {
-        reload();
+        Edit edit(this);
     }
+    m_ownValuesDropped.clear();
 }
 
 // The base-course height: the thickness of the last leading bituminous layer (of the second layer, or the first when
@@ -347,7 +321,7 @@ void AeroStructureModel::updateStruct()
     refresh(edit.structure());
 }
 
-void AeroStructureModel::refresh(Structure *s)
+void AeroStructureModel::refresh(Structure *s) const
 {
     if (!s)
         return;
@@ -373,7 +347,7 @@ void AeroStructureModel::refresh(Structure *s)
     }
 }
 
-void AeroStructureModel::criteriaByPosition(Structure *s)
+void AeroStructureModel::criteriaByPosition(Structure *s) const
 {
     if (!s)
         return;
@@ -493,56 +467,6 @@ void AeroStructureModel::setKcRseRBox(int row, bool ticked)
         setCritKcRseR(row, ticked ? Layer::kcRseRClassOf(layer->getMateriau()) : 0);
 }
 
-QString AeroStructureModel::admissibleRefusal(const QString &key, double value, const QString &typed,
-                                              const QString &kept) const
-{
-    const QString shownKept = kept.isEmpty() ? tr("non renseignée") : kept;
-    if (key == QLatin1String("R")) {
-        // Outside the quantile's reach the risk would be calculated as another one, below 0.82 % with a larger
-        // admissible value than its own.
-        if (NormalLaw::quantileReaches(value / 100.0))
-            return QString();
-        return tr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 "
-                  "est conservée.")
-            .arg(typed, shownKept);
-    }
-    if (key == QLatin1String("Sh")) {
-        if (std::isfinite(value) && value >= 0.0 && value <= MOST_SH)
-            return QString();
-        return tr("%1 est hors de l'intervalle [0 ; 1] (m) : la valeur %2 est conservée.").arg(typed, shownKept);
-    }
-    // The largest value a parameter takes stays below the figure the files and libraries use for a value not given,
-    // which the page would show as a blank.
-    constexpr double most = 999999.0;
-    // A standard deviation of 0 is no dispersion, an A of 0 the method's own constant; the laws' other constants, the
-    // coefficients and the base-course height make no sense at 0.
-    const bool zeroTaken = key == QLatin1String("Sn") || key == QLatin1String("A");
-    const bool low = zeroTaken ? value < 0.0 : value <= 0.0;
-    if (std::isfinite(value) && !low && value <= most)
-        return QString();
-    return (zeroTaken ? tr("%1 est hors de l'intervalle [0 ; 999999] : la valeur %2 est conservée.")
-                      : tr("%1 est hors de l'intervalle ]0 ; 999999] : la valeur %2 est conservée."))
-        .arg(typed, shownKept);
-}
-
-void AeroStructureModel::setAdmissible(int row, const QString &key, double value)
-{
-    const Structure *design = designStructure();
-    const Layer *held = design ? design->getLayer(row) : nullptr;
-    const AVStdRoad *heldAv = held ? held->getAVStdRoad() : nullptr;
-    const double internal = key == QLatin1String("R") ? value / 100.0 : value;
-    if (isBedrockRow(design, row) || !heldAv || !AeroOwnValues::keys().contains(key) ||
-        !admissibleRefusal(key, value, QString(), QString()).isEmpty())
-        return;
-    // The value the layer holds, typed again, changes nothing: not even what follows from it.
-    if (AeroOwnValues::valueOf(*heldAv, key) == internal)
-        return;
-    Edit edit(this);
-    Layer *layer = edit.structure()->getLayer(row);
-    AeroOwnValues::setValue(*layer->getAVStdRoad(), key, internal);
-    edit.typed(layer, key, internal);
-}
-
 void AeroStructureModel::setRigidBedrock(bool on)
 {
     Edit edit(this);
@@ -591,6 +515,44 @@ void AeroStructureModel::setDimensionnement(bool on)
     refresh(edit.structure());
     if (statique)
         m_project->ajouterStructureStatique();
+}
+
+bool AeroStructureModel::isDefaultStructure() const
+{
+    const Structure *s = designStructure();
+    MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
+    if (!s || s->getIsRigidBedrock())
+        return false;
+    // The default structure as a new project of this mode has it: set by the page's rules.
+    Structure fresh(nullptr, db);
+    fresh.initAStruct();
+    AeroLayerValues::fillDefaults(&fresh, db);
+    refresh(&fresh);
+    AeroOwnValues(&fresh).apply(&fresh, rulesOf(&fresh));
+    if (fresh.getLayerNb() != s->getLayerNb())
+        return false;
+    // Values read back from a file, with six digits, are the same values.
+    const auto same = [](double a, double b) {
+        return std::fabs(a - b) <= 1e-5 * std::max(std::fabs(a), std::fabs(b));
+    };
+    for (int i = 0; i < s->getLayerNb(); ++i) {
+        const Layer *a = s->getLayer(i);
+        const Layer *b = fresh.getLayer(i);
+        const AVStdRoad *av = a->getAVStdRoad();
+        const AVStdRoad *bv = b->getAVStdRoad();
+        if (!av || !bv || !a->getOwnAdmissible().isEmpty() || a->getBibName() != b->getBibName() ||
+            a->getMateriau() != b->getMateriau() || a->getMatType() != b->getMatType() ||
+            a->getInterface() != b->getInterface() || a->getCalcPlan() != b->getCalcPlan() ||
+            a->getCritKcRseR() != b->getCritKcRseR() || av->getCritere() != bv->getCritere() ||
+            !same(a->getEpaisseur(), b->getEpaisseur()) || !same(a->getModule(), b->getModule()) ||
+            !same(a->getNu(), b->getNu()))
+            return false;
+        for (const QString &key : AeroOwnValues::keys()) {
+            if (!same(AeroOwnValues::valueOf(*av, key), AeroOwnValues::valueOf(*bv, key)))
+                return false;
+        }
+    }
+    return true;
 }
 
 QVariantList AeroStructureModel::optimisableLayers() const

@@ -93,9 +93,9 @@ public:
     // The criterion a material type leads to: 1 epsiT, 2 sigmaT, 3 epsiZ, 0 none.
     Q_INVOKABLE static int critereForType(const QString &type);
 
-    // Shows a project just opened or created: a new project's structure is refreshed by the page's rules, one read
-    // from its file is shown as saved. The project's risk stays the page's: the file keeps the risk of each layer, not
-    // the project's.
+    // Shows a project just opened or created: a new project's structure is refreshed by the page's rules; one read
+    // from its file is shown as saved, but for the values its layers do not hold of their own, which follow their
+    // rules. The project's risk stays the page's: the file keeps the risk of each layer, not the project's.
     Q_INVOKABLE void openFromProject();
     // Rebuilds the rows from structure 0 without changing it.
     Q_INVOKABLE void reload();
@@ -132,23 +132,41 @@ public:
     Q_INVOKABLE static QString kcRseRLaw(int kcClass);
     // One admissible-value parameter by its key ("R" in percent, "Epsi6", "Sigma6", "A", "MUnB", "Sh", "Sn", "Kr",
     // "Ks", "Kd", "Hs"), which the layer holds as its own from then on; then what follows from it is computed again
-    // (Sh from Hs, Kr), unless typed too. A value the parameter does not take (see admissibleRefusal), or the one the
-    // layer holds, leaves everything as it was.
+    // (Sh from Hs, Kr), unless typed too. A value the parameter does not take (see admissibleRefusal), the one the
+    // layer holds or the one its field shows (0.74 for a Kr of 0.744018) leaves everything as it was, even whether the
+    // value is the layer's own.
     Q_INVOKABLE void setAdmissible(int row, const QString &key, double value);
+    // Whether a row's field of that key takes a value typed: not on a rigid bedrock, nor the platform's A with the
+    // static check on (the check computes with its own).
+    Q_INVOKABLE bool takesAdmissible(int row, const QString &key) const;
+    // A parameter's value as its field holds it (the risk in per cent, SH to the millimetre), from the layer's.
+    static double pageValue(const QString &key, double value);
+    // The text a field shows of a value it holds: Kr to the hundredth, SH to the millimetre, the others with all
+    // their digits; blank for a value not given.
+    Q_INVOKABLE static QString admissibleText(const QString &key, double value);
+    // Whether a number typed is the one a field holding `held` shows, or that value itself.
+    static bool showsAs(const QString &key, double held, double typed);
     // Why a parameter does not take a number read from `typed`, as a sentence ending with `kept`, the value it keeps
     // as its field shows it; empty when it takes it. The risk is one the method evaluates (its quantile is its own,
     // from 0.82 to 99.18 %); the laws' constants, Kr and Hs are positive; Sn and A (0: the method's own constant) not
     // negative; Sh from 0 to 1 m. None reaches the figure that marks a value not given.
     Q_INVOKABLE QString admissibleRefusal(const QString &key, double value, const QString &typed,
                                           const QString &kept) const;
+    // The keys of the admissible values a row shows, by its criterion: the risk and Hs in rating; else the risk, the
+    // law's constant of the criterion (Sigma6 for a tensile stress, A for a vertical strain, else Epsi6), MUnB, Sh,
+    // Sn, Kr, Ks and Kd.
+    Q_INVOKABLE QStringList shownKeys(int critere) const;
+    // A key's field as the page names it ("SH", "1/Kd", "Risque").
+    static QString fieldName(const QString &key);
     // The materials a row may take: {name, type, bib, voie, index}.
     Q_INVOKABLE QVariantList materialChoices(int row) const;
     // After a user library file replaced the one in memory: every layer of structure 0 bound to a user library whose
     // material the libraries now hold (same library and material name, same type) stays bound to it where it now
-    // stands and takes the values it now gives, but for those typed on the layer (LibraryRebinding::rebind); any
-    // other (its material or its library gone) is rebound to the first asphalt of "NFP98-086 2019". Each layer
-    // changed is named in userLayersNotice with what changed. The built-in libraries and "Aero" keep their layers.
-    // The number of layers rebound to another material.
+    // stands and takes the values it now gives, but for the admissible values it holds of its own, and a modulus or
+    // ratio typed on it (LibraryRebinding::rebind); any other (its material or its library gone) is rebound to the
+    // first asphalt of "NFP98-086 2019". Each layer changed is named in userLayersNotice with what its row now shows
+    // that it did not, and the values of its own it kept where its library's moved. The built-in libraries and "Aero"
+    // keep their layers. The number of layers rebound to another material.
     Q_INVOKABLE int userLayersToOther();
     // What the last userLayersToOther changed of the layers or could not keep, one line per layer; empty when it
     // changed nothing.
@@ -157,6 +175,10 @@ public:
     Q_INVOKABLE void setRigidBedrock(bool on);
     Q_INVOKABLE void setVerifStatique(bool on);
     Q_INVOKABLE void setDimensionnement(bool on);
+    // The design structure is the default one a project of the mode shown starts with: the same layers and materials,
+    // thicknesses, moduli, ratios, interfaces, criteria, planes, classes and admissible values, no rigid bedrock and
+    // nothing typed.
+    bool isDefaultStructure() const;
 
     // For the optimisation page: the layers whose thickness may be optimised ({name, index}); the planes a
     // calculation on structure 0 computes ({name "n- material", layer, plan 0 upper or 1 lower, critere code, index
@@ -194,12 +216,16 @@ private:
         std::unique_ptr<AeroOwnValues> m_own;
     };
 
+    struct HeldBefore;
+    QString reloadSaid(const HeldBefore &before) const;
+
     // The structure every edit goes to and the project file keeps.
     Structure *designStructure() const;
     // The structure the page shows and the calculation works on: the static check's copy while the check is on.
     Structure *shownStructure() const;
     bool isStaticCopy(const Structure *s) const;
     AeroOwnValues::Rules rulesOf(const Structure *s) const;
+    void knowOwnValues(Structure *s) const;
     // The row of a rigid bedrock: it takes no material, criterion, plane nor admissible value.
     static bool isBedrockRow(const Structure *s, int row);
     // With the static check on, a row that the check computes as a free layer of its own modulus and ratio: the page
@@ -212,16 +238,16 @@ private:
     double baseHeight(const Structure *s) const;
     double subgradeModulus() const;
     Material *catalogueMaterial(const Layer *layer) const;
-    void initVAFields(Structure *s);
+    void initVAFields(Structure *s) const;
     // The refresh of the page's rules on a structure: base-course height, design defaults of the granular layers,
     // catalogue values, criteria by position.
-    void refresh(Structure *s);
+    void refresh(Structure *s) const;
     // In design mode the criteria go by position, whatever the materials: the last bituminous layer's lower plane
     // (tensile strain, without the static check) and the platform's upper plane (vertical strain). The static check
     // leaves the bituminous layers without criterion and gives the platform its coefficient.
-    void criteriaByPosition(Structure *s);
+    void criteriaByPosition(Structure *s) const;
     void takeCatalogueValues(Layer *layer) const;
-    void updateGranularModuli(Structure *s);
+    void updateGranularModuli(Structure *s) const;
     void insertGnt(Structure *s, int index);
     // setThickness's edit, which leaves its note in m_thicknessNote.
     void applyThickness(int row, double millimetres);

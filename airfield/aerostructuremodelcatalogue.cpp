@@ -3,6 +3,7 @@
 #include "aerostructuremodel.h"
 
 #include "aerolayervalues.h"
+#include "aeroscreens.h"
 #include "avstdroad.h"
 #include "layer.h"
 #include "libraryrebinding.h"
@@ -13,8 +14,12 @@
 #include "projetaero.h"
 #include "structure.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QVariantMap>
+#include <QtNumeric>
+
+#include <cmath>
 
 namespace {
 const QString NFP_2019 = QStringLiteral("NFP98-086 2019");
@@ -31,7 +36,7 @@ void AeroStructureModel::takeCatalogueValues(Layer *layer) const
     AeroLayerValues::takeCatalogueValues(layer, catalogueMaterial(layer));
 }
 
-void AeroStructureModel::initVAFields(Structure *s)
+void AeroStructureModel::initVAFields(Structure *s) const
 {
     for (int i = 0; s && i < s->getLayerNb(); ++i) {
         Layer *layer = s->getLayer(i);
@@ -52,46 +57,129 @@ void AeroStructureModel::initVAFields(Structure *s)
     }
 }
 
+// What a layer bound to a user library held before the library was loaded again.
+struct AeroStructureModel::HeldBefore
+{
+    QPointer<Layer> layer;
+    int row = -1;
+    double modulus = 0.0; // MPa
+    double nu = 0.0;
+    QHash<QString, double> values;
+    // The material of its library before, null when not known.
+    const Material *former = nullptr;
+};
+
 int AeroStructureModel::userLayersToOther()
 {
     m_userLayersNotice.clear();
-    Edit edit(this);
-    Structure *s = edit.structure();
     MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
-    if (!s || !db)
+    if (!designStructure() || !db)
         return 0;
-    QStringList said;
+    QMap<int, QString> said;
+    QList<HeldBefore> kept;
     int rebound = 0;
-    // The airfield pages bind a material at its reference modulus and type any modulus over it; S_h of a bituminous
-    // layer follows the base course.
-    LibraryRebinding::Rules rules;
-    rules.modulus = LibraryRebinding::Modulus::Reference;
-    rules.shFromBaseCourse = true;
-    for (int i = 0; i < s->getLayerNb(); ++i) {
-        Layer *layer = s->getLayer(i);
-        if (layer->getBibNum() < 1)
-            continue;
-        // The libraries of the program (built-in, "Aero") keep their layers; a user library is found by its name.
-        const int bib = db->indexOfBib(layer->getBibName());
-        if (bib >= 0 && db->get_url(bib).isEmpty())
-            continue;
-        const LibraryRebinding::Outcome outcome = LibraryRebinding::rebind(*layer, *db, rules);
-        if (outcome.found == LibraryRebinding::Found::Kept) {
-            const QString changes = LibraryRebinding::changesSaid(outcome);
-            if (!changes.isEmpty())
-                said << tr("Couche %1 (%2) : %3.").arg(i + 1).arg(layer->getMateriau(), changes);
-            continue;
+    {
+        // The edit ends by giving every layer still bound to its material the values its material now gives, but for
+        // those the layer holds of its own.
+        Edit edit(this);
+        Structure *s = edit.structure();
+        // The airfield pages bind a material at its reference modulus and type any modulus over it.
+        LibraryRebinding::Rules rules;
+        rules.modulus = LibraryRebinding::Modulus::Reference;
+        for (int i = 0; i < s->getLayerNb(); ++i) {
+            Layer *layer = s->getLayer(i);
+            if (layer->getBibNum() < 1)
+                continue;
+            // The libraries of the program (built-in, "Aero") keep their layers; a user library is found by its name.
+            const int bib = db->indexOfBib(layer->getBibName());
+            if (bib >= 0 && db->get_url(bib).isEmpty())
+                continue;
+            HeldBefore before{layer, i, layer->getModule(), layer->getNu(), {}, nullptr};
+            if (const AVStdRoad *av = layer->getAVStdRoad()) {
+                for (const QString &key : AeroOwnValues::keys())
+                    before.values.insert(key, AeroOwnValues::valueOf(*av, key));
+            }
+            before.former = LibraryRebinding::formerMaterial(*db, *layer);
+            const Material *bound = layer->getBibMat();
+            const LibraryRebinding::Outcome outcome = LibraryRebinding::rebind(*layer, *db, rules);
+            if (outcome.found == LibraryRebinding::Found::Kept) {
+                // A layer bound to its material already has nothing new to take.
+                if (layer->getBibMat() != bound)
+                    kept << before;
+                continue;
+            }
+            const QString why = LibraryRebinding::whyNotFound(*layer, outcome.found);
+            // Type "bitum", library "NFP98-086 2019", voie "route", its first material.
+            layer->setBibMat(0, LibraryIndex::Nfp2019, static_cast<int>(VoieIndex::Route), 0);
+            said.insert(i, tr("Couche %1 : %2 ; elle prend le matériau %3 de %4 et ses valeurs.")
+                               .arg(i + 1)
+                               .arg(why, layer->getMateriau(), layer->getBibName()));
+            ++rebound;
         }
-        const QString why = LibraryRebinding::whyNotFound(*layer, outcome.found);
-        // Type "bitum", library "NFP98-086 2019", voie "route", its first material.
-        layer->setBibMat(0, LibraryIndex::Nfp2019, static_cast<int>(VoieIndex::Route), 0);
-        said << tr("Couche %1 : %2 ; elle prend le matériau %3 de %4 et ses valeurs.")
-                    .arg(i + 1)
-                    .arg(why, layer->getMateriau(), layer->getBibName());
-        ++rebound;
     }
-    m_userLayersNotice = said.join(QLatin1Char('\n'));
+    for (const HeldBefore &before : kept) {
+        const QString changes = reloadSaid(before);
+        if (!changes.isEmpty())
+            said.insert(before.row,
+                        tr("Couche %1 (%2) : %3.").arg(before.row + 1).arg(before.layer->getMateriau(), changes));
+    }
+    m_userLayersNotice = QStringList(said.values()).join(QLatin1Char('\n'));
     return rebound;
+}
+
+// What a layer bound again to its material holds now that it did not, named as its row names it, and the values of
+// its own it kept where its library's moved; empty when nothing changed. Values with six digits, as the file keeps
+// them.
+QString AeroStructureModel::reloadSaid(const HeldBefore &before) const
+{
+    const Layer *layer = before.layer;
+    const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
+    const Material *now = layer ? layer->getBibMat() : nullptr;
+    if (!av || !now)
+        return QString();
+    const auto text = [](double v, const QString &unit) {
+        return AeroScreens::fieldText(v, 0).isEmpty() ? tr("non renseignée") : QString::number(v, 'g', 6) + unit;
+    };
+    QStringList changed;
+    QStringList held;
+    // One value: `was` before and `is` now on the layer; its library gave `libraryBefore` and gives `libraryNow`
+    // (not a number where it gives none). A value that stayed is said where it is the layer's own and its library's
+    // moved.
+    const auto say = [&](const QString &name, double was, double is, bool own, double libraryBefore, double libraryNow,
+                         const QString &unit) {
+        if (text(was, unit) != text(is, unit)) {
+            changed << QStringLiteral("%1 %2 → %3").arg(name, text(was, QString()), text(is, unit));
+            return;
+        }
+        const bool moved = before.former && !std::isnan(libraryNow) && libraryBefore != libraryNow;
+        if (!own || !moved || libraryNow == is)
+            return;
+        const QString library =
+            std::isnan(libraryBefore)
+                ? text(libraryNow, unit)
+                : QStringLiteral("%1 → %2").arg(text(libraryBefore, QString()), text(libraryNow, unit));
+        held << tr("%1 %2 (bibliothèque %3)").arg(name, text(is, unit), library);
+    };
+    const Material *former = before.former;
+    // The modulus and the ratio, which the layer keeps where they differ from what its library gave.
+    say(tr("Module"), before.modulus, layer->getModule(), true, former ? former->getE(10, 10) : qQNaN(),
+        now->getE(10, 10), QStringLiteral(" MPa"));
+    say(tr("Nu"), before.nu, layer->getNu(), true, former ? former->getNu() : qQNaN(), now->getNu(), QString());
+    // The admissible values the row shows; those typed on the layer are its own.
+    const QHash<QString, double> libraryBefore = AeroOwnValues::materialValues(former, layer);
+    const QHash<QString, double> libraryNow = AeroOwnValues::materialValues(now, layer);
+    const QStringList own = layer->getOwnAdmissible();
+    for (const QString &key : shownKeys(av->getCritere())) {
+        say(fieldName(key), pageValue(key, before.values.value(key)), pageValue(key, AeroOwnValues::valueOf(*av, key)),
+            own.contains(key), pageValue(key, libraryBefore.value(key, qQNaN())),
+            pageValue(key, libraryNow.value(key, qQNaN())), QString());
+    }
+    QStringList parts;
+    if (!changed.isEmpty())
+        parts << tr("la couche prend : %1").arg(changed.join(QStringLiteral(", ")));
+    if (!held.isEmpty())
+        parts << tr("valeurs saisies gardées : %1").arg(held.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral(" ; "));
 }
 
 QVariantList AeroStructureModel::materialChoices(int row) const

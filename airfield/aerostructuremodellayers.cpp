@@ -186,7 +186,7 @@ void AeroStructureModel::updateGranularModuli()
     updateGranularModuli(edit.structure());
 }
 
-void AeroStructureModel::updateGranularModuli(Structure *s)
+void AeroStructureModel::updateGranularModuli(Structure *s) const
 {
     const int platform = platformIndex(s);
     if (!s || platform < 1)

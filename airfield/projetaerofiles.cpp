@@ -297,6 +297,10 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
         w << "VAA\n" << real6(av->getDblA());
         w << "VAb\n" << real6(av->getDblb());
         w << "VABoxChecked\n" << QString::number(av->getBoxChecked() ? 1 : 0);
+        // Which values the user typed: written wherever the layer knows, none included, so that only a file written
+        // before layers kept them is read without.
+        if (l->ownAdmissibleKnown())
+            w << AeroMechSection::OWN_VALUES_KEY << l->getOwnAdmissible().join(QLatin1Char(' '));
         w << "EndVA\n";
     }
     w << "PeriodeCalcul\n" << QString::number(m_periodeCalcul);
@@ -353,6 +357,11 @@ QString ProjetAero::layersReadBack(const Structure *design, const AeroSectionDat
                 .arg(i + 1)
                 .arg(layer->getCritKcRseR())
                 .arg(back);
+        const std::optional<QStringList> own = data.ownAdmissible.value(i);
+        if (layer->ownAdmissibleKnown() && i < data.ownAdmissible.size() && own != layer->getOwnAdmissible())
+            return tr("la couche %1 a les valeurs saisies « %2 » : le fichier la relirait avec « %3 »")
+                .arg(i + 1)
+                .arg(layer->getOwnAdmissible().join(QLatin1Char(' ')), own ? own->join(QLatin1Char(' ')) : QString());
     }
     return QString();
 }
@@ -436,8 +445,15 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
         structure->setTopBottomAssise(data.topAssise, data.bottomAssise);
     else
         structure->updateAssise();
-    for (int c = 0; c < data.admissible.size(); ++c)
-        applyAdmissible(structure->getLayer(c), data.admissible.at(c));
+    for (int c = 0; c < data.admissible.size(); ++c) {
+        Layer *layer = structure->getLayer(c);
+        applyAdmissible(layer, data.admissible.at(c));
+        const std::optional<QStringList> own = data.ownAdmissible.value(c);
+        if (own)
+            layer->setOwnAdmissible(*own);
+        else
+            layer->setOwnAdmissibleUnknown();
+    }
 
     QList<Avion2 *> traffic;
     QList<Avion2 *> admissible;

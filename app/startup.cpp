@@ -2,6 +2,7 @@
 
 #include "aeroscreens.h"
 #include "aerostructuremodel.h"
+#include "aerowindowsteps.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avmaterialchoice.h"
@@ -171,6 +172,8 @@ void Startup::registerInterfaceTypes()
     // The airfield pages' own models.
     registerType<AeroStructureModel>("AeroStructureModel");
     registerType<AeroScreens>("AeroScreens");
+    // What the airfield window does for the user's steps beyond one page.
+    registerType<AeroWindowSteps>("AeroWindowSteps");
     // The file dialog of every page.
     registerType<FileChooserDialog>("FileChooserDialog");
     // The main window's fit within its screen.

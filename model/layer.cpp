@@ -109,6 +109,18 @@ void Layer::setBibMat(int type, int bib, int voie, int i)
     initCritKcRseR();
 }
 
+void Layer::setOwnAdmissible(const QStringList &keys)
+{
+    m_ownAdmissible = keys;
+    m_ownAdmissibleKnown = true;
+}
+
+void Layer::setOwnAdmissibleUnknown()
+{
+    m_ownAdmissible.clear();
+    m_ownAdmissibleKnown = false;
+}
+
 void Layer::setAVStdRoad(AVStdRoad *av)
 {
     if (!av || !m_avStdRoad || av == m_avStdRoad)

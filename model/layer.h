@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class AVStdRoad;
 class Material;
@@ -85,6 +86,13 @@ public:
     // Poisson's ratio and type; a place that holds no material leaves the layer as it was.
     Q_INVOKABLE void setBibMat(int type, int bib, int voie, int i);
     Q_INVOKABLE void initBibMat() { m_bibMat = nullptr; }
+    // The admissible values the user typed on the layer, by the keys the airfield structure page names them ("Sh",
+    // "Kr", ...), in the page's order: a fact the user made, which no value tells. They stay the layer's own until the
+    // page sets them again; a layer read from a file that did not keep them holds none and does not know them yet.
+    QStringList getOwnAdmissible() const { return m_ownAdmissible; }
+    bool ownAdmissibleKnown() const { return m_ownAdmissibleKnown; }
+    void setOwnAdmissible(const QStringList &keys);
+    void setOwnAdmissibleUnknown();
     // Copies the admissible-value inputs of av into the layer's own record (not the criterion, Pl or the results).
     Q_INVOKABLE void setAVStdRoad(AVStdRoad *av);
     // The values of an admissible-value record, its criterion aside.
@@ -123,6 +131,8 @@ private:
     int m_assise = 0;
     bool m_zpf = false;
     bool m_eLayer = false;
+    QStringList m_ownAdmissible;
+    bool m_ownAdmissibleKnown = true;
 };
 
 #endif

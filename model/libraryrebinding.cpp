@@ -162,18 +162,6 @@ void given(AVStdRoad &scratch, const Material &m, double ne, double layerModulus
     LibraryValues::take(scratch, m, layerModulus);
 }
 
-// The material of the layer's name and type in the library it was bound to before the file now loaded replaced it.
-const Material *formerMaterial(const MaterialDB &db, const Layer &layer)
-{
-    for (const Material *m : db.formerMaterials(layer.getBibName())) {
-        if (m->getNom() == layer.getMateriau() && sameType(*m, layer.getMatType()))
-            return m;
-    }
-    // A layer bound to it holds it.
-    const Material *bound = layer.getBibMat();
-    return bound && bound->getNom() == layer.getMateriau() ? bound : nullptr;
-}
-
 QString number(double v)
 {
     return QString::number(v, 'g', 6);
@@ -272,7 +260,7 @@ void bindAgain(Layer &layer, MaterialDB &db, int type, int bib, int voie, int i,
                Outcome &o)
 {
     const Material *now = db.getMat(type, bib, voie, i);
-    const Material *before = formerMaterial(db, layer);
+    const Material *before = LibraryRebinding::formerMaterial(db, layer);
     const QList<const FrostMat *> categories = db.formerFrostMats(layer.getBibName());
     const int oldCategory = layer.getBibNumMatType();
     const FrostMat *chosen =
@@ -308,6 +296,17 @@ void bindAgain(Layer &layer, MaterialDB &db, int type, int bib, int voie, int i,
 namespace LibraryRebinding {
 
 const QString MURVA = QStringLiteral("MURVA");
+
+const Material *formerMaterial(const MaterialDB &db, const Layer &layer)
+{
+    for (const Material *m : db.formerMaterials(layer.getBibName())) {
+        if (m->getNom() == layer.getMateriau() && sameType(*m, layer.getMatType()))
+            return m;
+    }
+    // A layer bound to it holds it.
+    const Material *bound = layer.getBibMat();
+    return bound && bound->getNom() == layer.getMateriau() ? bound : nullptr;
+}
 
 int programLibrary(MaterialDB &db, const QString &name)
 {

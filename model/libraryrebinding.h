@@ -7,6 +7,7 @@
 #include <QString>
 
 class Layer;
+class Material;
 class MaterialDB;
 
 namespace LibraryRebinding {
@@ -71,6 +72,10 @@ extern const QString MURVA;
 // Files the library of that name when it is one the program makes itself and is not loaded (a user library file
 // replaces every library but the built-in ones); its index, or -1 when no library of that name is there.
 int programLibrary(MaterialDB &db, const QString &name);
+
+// The material of the layer's name and type in the library it was bound to before the file now loaded replaced it
+// (MaterialDB::formerMaterials), or the one it is bound to; null when neither is known.
+const Material *formerMaterial(const MaterialDB &db, const Layer &layer);
 
 // Binds the layer again to the material of its library and name that the loaded libraries hold. Each value the layer
 // took from the library it was bound to before (MaterialDB::formerMaterials) becomes the one its material now gives:

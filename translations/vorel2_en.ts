@@ -11333,6 +11333,10 @@ library</translation>
             <source>la couche %1 a la classe Kc(RseR) %2 : le fichier la relirait %3</source>
             <translation>layer %1 has the Kc(RseR) class %2: the file would read it back as %3</translation>
         </message>
+        <message>
+            <source>la couche %1 a les valeurs saisies « %2 » : le fichier la relirait avec « %3 »</source>
+            <translation>layer %1 has the typed values “%2”: the file would read it back with “%3”</translation>
+        </message>
     </context>
     <context>
         <name>AeroReport</name>
@@ -11695,6 +11699,26 @@ library</translation>
             <source>%1 est hors de l&apos;intervalle [0 ; 1] (m) : la valeur %2 est conservée.</source>
             <translation>%1 is outside the range [0; 1] (m): the value %2 is kept.</translation>
         </message>
+        <message>
+            <source>%1 %2 (bibliothèque %3)</source>
+            <translation>%1 %2 (library %3)</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>Modulus</translation>
+        </message>
+        <message>
+            <source>Nu</source>
+            <translation>Nu</translation>
+        </message>
+        <message>
+            <source>la couche prend : %1</source>
+            <translation>the layer takes: %1</translation>
+        </message>
+        <message>
+            <source>valeurs saisies gardées : %1</source>
+            <translation>typed values kept: %1</translation>
+        </message>
     </context>
     <context>
         <name>DA_win</name>
@@ -11833,6 +11857,22 @@ library</translation>
             <location filename="../qml/ihm/MA/DA_win.qml" />
             <source>L'exportation a échoué.</source>
             <translation>The export failed.</translation>
+        </message>
+        <message>
+            <source>Dimensionnement</source>
+            <translation>Design</translation>
+        </message>
+        <message>
+            <source>Passer en dimensionnement remplace la structure par la structure par défaut : les couches, leurs matériaux, le substratum rigide et les valeurs saisies de la structure affichée seront perdus.</source>
+            <translation>Switching to design replaces the structure by the default structure: the layers, their materials, the rigid bedrock and the typed values of the structure shown will be lost.</translation>
+        </message>
+        <message>
+            <source>Quitter le dimensionnement remplace la structure par la structure par défaut : les couches, leurs matériaux, le substratum rigide et les valeurs saisies de la structure affichée seront perdus.</source>
+            <translation>Leaving design replaces the structure by the default structure: the layers, their materials, the rigid bedrock and the typed values of the structure shown will be lost.</translation>
+        </message>
+        <message>
+            <source>Voulez-vous enregistrer le projet avant ?</source>
+            <translation>Do you want to save the project first?</translation>
         </message>
     </context>
     <context>
@@ -13964,6 +14004,10 @@ Traffic: </translation>
         <message>
             <source>la clé « %1 » %2 donne la classe %3, hors de 0 à %4</source>
             <translation>the key “%1” %2 gives the class %3, beyond 0 to %4</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément n°%4) nomme « %5 », qui n&apos;est pas une valeur admissible d&apos;une couche</source>
+            <translation>the value “%1” of the key “%2” of the admissible values of layer %3 (item no. %4) names “%5”, which is not an admissible value of a layer</translation>
         </message>
     </context>
     <context>

@@ -59,6 +59,7 @@ private slots:
     void staticCheckStoresTheDesignStructure();
     void admissibleTrafficOnlyWhenPresent();
     void referenceWheelClass();
+    void ownValues();
     void keysAreWholeItems_data();
     void keysAreWholeItems();
     void layerMaterials_data();
@@ -315,6 +316,48 @@ void TestAeroMechSection::referenceWheelClass()
     QCOMPARE(classes, expected);
 }
 
+// Which admissible values each layer holds of its own is written in its block, none included, and read back onto
+// that layer; a file without it (written before layers kept it) leaves the layers not knowing, for the structure page
+// to judge once. A rigid bedrock has no block and holds none.
+void TestAeroMechSection::ownValues()
+{
+    auto p = newProject();
+    Structure *s = p->getStructure(0);
+    s->addRigidBedrock();
+    s->setIsRigidBedrock(true);
+    s->getLayer(1)->setOwnAdmissible({"Sh", "Kr"});
+    s->getLayer(4)->setOwnAdmissible({"A"});
+    const QString path = save(*p, "own.zasp");
+    QVERIFY(!path.isEmpty());
+    QStringList items = stringitems::ofFile(path);
+    QStringList written;
+    for (int k = 0; k < 5; ++k)
+        written << valueAfter(items, AeroMechSection::OWN_VALUES_KEY, k);
+    QCOMPARE(written, (QStringList{"", "Sh Kr", "", "", "A"}));
+    QCOMPARE(items.count(AeroMechSection::OWN_VALUES_KEY), 5);
+
+    auto q = newProject();
+    QCOMPARE(q->openMechFF(QUrl::fromLocalFile(path), 0), 0);
+    const Structure *r = q->getStructure(0);
+    QCOMPARE(r->getLayerNb(), 6);
+    for (int i = 0; i < r->getLayerNb(); ++i) {
+        QVERIFY(r->getLayer(i)->ownAdmissibleKnown());
+        QCOMPARE(r->getLayer(i)->getOwnAdmissible(), s->getLayer(i)->getOwnAdmissible());
+    }
+
+    // Each key taken out with its value.
+    for (int at = items.indexOf(AeroMechSection::OWN_VALUES_KEY); at >= 0;
+         at = items.indexOf(AeroMechSection::OWN_VALUES_KEY))
+        items.erase(items.begin() + at, items.begin() + at + 2);
+    const QString older = m_dir.filePath("older.zasp");
+    writeItems(older, items);
+    auto o = newProject();
+    QCOMPARE(o->openMechFF(QUrl::fromLocalFile(older), 0), 0);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!o->getStructure(0)->getLayer(i)->ownAdmissibleKnown());
+    QVERIFY(o->getStructure(0)->getLayer(5)->ownAdmissibleKnown());
+}
+
 void TestAeroMechSection::keysAreWholeItems_data()
 {
     // Items that hold a key inside a longer text, placed where the reader looks for keys; each must be passed over.
@@ -468,6 +511,9 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
         << "kc class" << 6 << "la clé « ClasseKcRseR » de la couche 2 donne la classe 7, hors de 0 à 4";
     QTest::newRow("reference-wheel class that is not a number")
         << "kc text" << 6 << "la valeur « eme2 » de la clé « ClasseKcRseR » de la couche 2 n'est pas un nombre";
+    QTest::newRow("own values naming no value of a layer")
+        << "own values" << 6
+        << "la valeur « Sh Kx » de la clé « ValeursSaisies » des valeurs admissibles de la couche 1 (élément n°";
     // A layer value that no page takes.
     QTest::newRow("modulus 1 000 000") << "modulus" << 6 << "la couche 1 a un module de 1000000 MPa";
     QTest::newRow("thickness beyond 10 m") << "thickness" << 6 << "la couche 1 a une épaisseur de 10.5 m";
@@ -528,7 +574,9 @@ void TestAeroMechSection::refusedFilesChangeNothing()
                 items.indexOf(QStringLiteral("AssiseLayer\n"), items.indexOf(QStringLiteral("AssiseLayer\n")) + 1) + 2;
             items.insert(at, damage == "kc class" ? QStringLiteral("7") : QStringLiteral("eme2"));
             items.insert(at, QStringLiteral("ClasseKcRseR\n"));
-        } else if (damage == "no section")
+        } else if (damage == "own values")
+            items[items.indexOf(QString::fromLatin1(AeroMechSection::OWN_VALUES_KEY)) + 1] = QStringLiteral("Sh Kx");
+        else if (damage == "no section")
             items.removeAll(QStringLiteral("Mech\n"));
         else if (damage == "no layer")
             items = items.mid(0, items.indexOf(QStringLiteral("NbCoucheStructure\n")));

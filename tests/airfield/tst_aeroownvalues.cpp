@@ -3,9 +3,11 @@
 // then the page's other actions; every typed value of a layer that kept its material is unchanged after each step,
 // the Kc(RseR) box gives back the class and the damage it took, and a project saved and read back holds, shows and
 // goes on the same as the live one. The sequences users met are fixed rows; random seeded sequences find the others.
+#include "aerodesk.h"
 #include "aeromechsection.h"
 #include "aeroownvalues.h"
 #include "aerostructuremodel.h"
+#include "aerowindowsteps.h"
 #include "airfieldfixture.h"
 #include "avion2.h"
 #include "avstdroad.h"
@@ -34,11 +36,6 @@
 
 namespace {
 
-// A value the file keeps with six significant digits comes back within half a unit of the sixth.
-constexpr double STORED = 1e-5;
-
-enum class Mode { Design, Verification, Rating };
-
 // A user library of one asphalt.
 const char *const LIBRARY =
     "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;"
@@ -46,8 +43,7 @@ const char *const LIBRARY =
     "!;ub-labo;bitum;Labo A;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;"
     "Labo;2350;1;2.0;2.1\n";
 
-// Values that no rule of the page gives a layer: the page keeps them as typed. (A value typed that is its rule's
-// follows the rule from then on.)
+// Values that no rule of the page gives a layer.
 QList<double> typedValues(const QString &key)
 {
     static const QHash<QString, QList<double>> values = {{"R", {3.7, 7.3, 12.9}},      {"Epsi6", {77.7, 123.4}},
@@ -57,242 +53,6 @@ QList<double> typedValues(const QString &key)
                                                          {"Ks", {1.07, 1.19}},         {"Kd", {1.137, 1.251}},
                                                          {"Hs", {0.137, 0.211, 0.263}}};
     return values.value(key);
-}
-
-// One step of a session, as the page does it; played the same on a live project and on the one read back from it.
-struct Action
-{
-    enum Kind {
-        Type,
-        Thickness,
-        Material,
-        Add,
-        Remove,
-        Criterion,
-        DesignSwitch,
-        StaticCheck,
-        Bedrock,
-        LibraryLoad,
-        Retype,
-        KcUntickTick,
-        TypeFond,
-        Modulus,
-    };
-    Kind kind = Type;
-    int row = 0;
-    int choice = 0;
-    double value = 0.0;
-    QString key;
-
-    // A switch or button of the page, with the state it is set to.
-    static Action of(Kind kind, int choice = 0)
-    {
-        Action a;
-        a.kind = kind;
-        a.choice = choice;
-        return a;
-    }
-
-    QString said() const
-    {
-        static const char *const names[] = {"type",    "épaisseur", "matériau",     "+",          "-",
-                                            "critère", "dimens.",   "statique",     "substratum", "charger",
-                                            "retape",  "Kc(RseR)",  "type de fond", "module"};
-        return QString("%1 %2 %3 %4 %5").arg(names[kind]).arg(row).arg(choice).arg(value).arg(key);
-    }
-};
-
-// The structure page's model on a project, as the module window holds them.
-struct Desk
-{
-    std::unique_ptr<ProjetAero> project;
-    AeroStructureModel model;
-    Mode mode;
-    QUrl library;
-
-    Desk(MaterialDB *materials, Mode m, const QUrl &userLibrary)
-        : project(std::make_unique<ProjetAero>(nullptr, fixture::catalogue(), materials, fixture::kernel())), mode(m),
-          library(userLibrary)
-    {
-        project->setIsNoseCalculated(false);
-        project->setXMeshSize(0.5);
-        project->setYMeshSize(0.5);
-        project->setUsedWheelMaxDistance(1.0);
-        model.setPcrMode(mode == Mode::Rating);
-        model.setRisqueGlobal(AeroLayerValues::DEFAULT_RISK);
-    }
-
-    // A new project, opened as the window opens it.
-    void create()
-    {
-        project->initStructureList();
-        project->initAvionList();
-        project->getAvion(0)->getTrafic()->setNbMvtT(10000);
-        model.setProject(project.get());
-        model.openFromProject();
-        if (mode == Mode::Verification)
-            designSwitch(false);
-    }
-
-    Structure *design() const { return project->getStructure(project->getVerifStatique() ? 1 : 0); }
-    Layer *layer(int row) const { return design()->getLayer(row); }
-    int rows() const { return design()->getLayerNb(); }
-    AVStdRoad *av(int row) const { return layer(row)->getAVStdRoad(); }
-
-    // A value as its field shows it: the risk in percent.
-    double held(int row, const QString &key) const
-    {
-        const double v = AeroOwnValues::valueOf(*av(row), key);
-        return key == "R" ? v * 100.0 : v;
-    }
-
-    // The fields the row offers: the risk and Hs in rating; else the risk, the law's constant of its criterion and
-    // the others.
-    QStringList keys(int row) const
-    {
-        if (mode == Mode::Rating)
-            return {"R", "Hs"};
-        const int c = av(row)->getCritere();
-        return {"R", c == 2 ? "Sigma6" : c == 3 ? "A" : "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"};
-    }
-
-    bool pick(int row, const QString &name)
-    {
-        const QVariantList choices = model.materialChoices(row);
-        for (int i = 0; i < choices.size(); ++i) {
-            if (choices.at(i).toMap().value("name").toString() == name) {
-                model.setMaterial(row, i);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The window's switches and buttons: the model's action, then the window's refresh.
-    void designSwitch(bool on)
-    {
-        model.setDimensionnement(on);
-        model.updateStruct();
-    }
-
-    void play(const Action &a)
-    {
-        switch (a.kind) {
-        case Action::Type:
-        case Action::Retype:
-            model.setAdmissible(a.row, a.key, a.value);
-            break;
-        case Action::Thickness:
-            model.setThickness(a.row, a.value);
-            break;
-        case Action::Material:
-            model.setMaterial(a.row, a.choice);
-            break;
-        case Action::Add:
-            model.addLayer(a.row);
-            model.updateStruct();
-            break;
-        case Action::Remove:
-            // The base layer's removal asks first; the user says yes.
-            if (model.removeLayer(a.row))
-                model.removeLayerConfirmed(a.row);
-            model.updateStruct();
-            break;
-        case Action::Criterion:
-            model.setCritere(a.row, a.choice);
-            break;
-        case Action::DesignSwitch:
-            designSwitch(a.choice == 1);
-            break;
-        case Action::StaticCheck:
-            model.setVerifStatique(a.choice == 1);
-            model.updateStruct();
-            break;
-        case Action::Bedrock:
-            model.setRigidBedrock(a.choice == 1);
-            model.updateStruct();
-            break;
-        case Action::LibraryLoad:
-            // The library window loads the file again over the one in memory, then the module window rebinds.
-            project->materialDB()->loadMatFile2(library, true);
-            model.userLayersToOther();
-            model.updateStruct();
-            break;
-        case Action::KcUntickTick:
-            model.setKcRseRBox(a.row, false);
-            model.setKcRseRBox(a.row, true);
-            break;
-        case Action::TypeFond:
-            model.setTypeFond(a.choice);
-            break;
-        case Action::Modulus:
-            model.setModule(a.row, a.value);
-            break;
-        }
-    }
-
-    // The largest cumulated damage with wander of every calculated plane, as the damage page computes it.
-    QList<double> damages() const
-    {
-        QList<double> d;
-        ProjetAero *p = project.get();
-        if (!p->missingAdmissibleValues().isEmpty())
-            return d;
-        p->createCalculsGrille();
-        CalculGrille *g = p->getCalculGrille();
-        g->calculateRserElem6();
-        for (int a = 0; a < p->getNbAvions(); ++a)
-            g->updateDommageAvionRser(a);
-        g->calculateDomCumElem();
-        for (int plane = 0; plane < g->getCalculatedPlans().size(); ++plane)
-            d << g->getDommCumMax(true, plane);
-        return d;
-    }
-
-    // Every value of the design structure the page and the calculation read, by name.
-    QList<QPair<QString, QVariant>> values() const
-    {
-        QList<QPair<QString, QVariant>> v;
-        v.append({"risque global", model.risqueGlobal()});
-        v.append({"couches", rows()});
-        for (int i = 0; i < rows(); ++i) {
-            const Layer *l = layer(i);
-            const QString at = QString("couche %1 ").arg(i + 1);
-            v.append({at + "matériau", l->getBibName() + "/" + l->getMateriau()});
-            v.append({at + "classe Kc(RseR)", l->getCritKcRseR()});
-            v.append({at + "critère", l->getAVStdRoad()->getCritere()});
-            for (const QString &key : AeroOwnValues::keys())
-                v.append({at + key, AeroOwnValues::valueOf(*l->getAVStdRoad(), key)});
-        }
-        const QVariantList shown = model.layers();
-        for (int i = 0; i < shown.size(); ++i) {
-            const QVariantMap row = shown.at(i).toMap();
-            for (auto it = row.cbegin(); it != row.cend(); ++it)
-                v.append({QString("ligne %1 %2").arg(i + 1).arg(it.key()), it.value()});
-        }
-        return v;
-    }
-};
-
-QString firstDifference(const QList<QPair<QString, QVariant>> &live, const QList<QPair<QString, QVariant>> &back)
-{
-    for (int i = 0; i < live.size() && i < back.size(); ++i) {
-        if (live[i].first != back[i].first)
-            return QString("« %1 » en direct, « %2 » relu").arg(live[i].first, back[i].first);
-        const QVariant &a = live[i].second;
-        const QVariant &b = back[i].second;
-        bool same = a == b;
-        if (!same && a.type() == QVariant::Double) {
-            const double x = a.toDouble();
-            same = closeenough::within(b.toDouble(), x, STORED * std::max(std::fabs(x), 1e-12));
-        }
-        if (!same) {
-            QString text;
-            QDebug(&text).noquote() << live[i].first << ":" << a << "en direct," << b << "relu";
-            return text;
-        }
-    }
-    return live.size() == back.size() ? QString() : QString("%1 valeurs, %2 relues").arg(live.size()).arg(back.size());
 }
 
 // A value the user typed, with the layer and the material it was typed for.
@@ -321,24 +81,25 @@ private:
     QUrl m_library;
 
     // The section is appended to the file, as it is after the head the session writes: each save has a file of its own.
-    QUrl save(Desk &desk, const QString &name)
+    QUrl save(Desk &desk, const QString &name) { return desk.saved(m_dir.filePath(name)); }
+
+    // Items written as a project section, with its end marker.
+    static bool writeSection(const QString &path, const QStringList &items)
     {
-        const QUrl url = QUrl::fromLocalFile(m_dir.filePath(name));
-        QFile::remove(url.toLocalFile());
-        if (desk.project->saveMechIF(url) != 0)
-            return QUrl();
-        return url;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        StringItemWriter w(&f);
+        for (const QString &item : items)
+            w << item;
+        const QByteArray marker = AeroMechSection::endMarker();
+        return w.ok() && f.write(marker) == marker.size();
     }
 
     // The project read back from its file, opened as the window opens it.
     std::unique_ptr<Desk> reopen(const Desk &live, const QUrl &url)
     {
-        auto back = std::make_unique<Desk>(&m_materials, live.mode, m_library);
-        if (back->project->openMechFF(url, 0) != 0)
-            return nullptr;
-        back->model.setProject(back->project.get());
-        back->model.openFromProject();
-        return back;
+        return Desk::opened(&m_materials, live.mode, m_library, url);
     }
 
     // Checks that every typed value of a layer that is still there with its material is the one typed; forgets the
@@ -524,7 +285,7 @@ private slots:
             d.model.setAdmissible(1, "Hs", 0.137);
             const double sh = d.av(1)->getDblSh();
             QCOMPARE_NEAR(sh, 0.01 + 0.3 * 0.037, 1e-12, "Sh follows the Hs typed");
-            d.model.updateStruct();
+            d.steps.updateStruct();
             d.model.setThickness(1, 200.0);
             QCOMPARE_NEAR(d.held(1, "Hs"), 0.137, 0.0, "the Hs typed");
             QCOMPARE_NEAR(d.av(1)->getDblSh(), sh, 0.0, "Sh from the Hs typed");
@@ -556,6 +317,150 @@ private slots:
         back->model.setThickness(2, 280.0);
         QCOMPARE_NEAR(back->held(1, "Sh"), 0.05, 0.0, "the SH typed, read back");
         QCOMPARE_NEAR(back->held(1, "Kr"), 0.5, 0.0, "the Kr typed, read back");
+    }
+
+    // A value is a layer's own because the user typed it, never because of what it is: the walks where values and
+    // rules met or parted by other ways than typing.
+    void ownValuesAreFacts_data()
+    {
+        QTest::addColumn<int>("walk");
+        QTest::newRow("rating: Hs typed meets its rule, then a layer above removed") << 1;
+        QTest::newRow("the text a rounded Kr shows typed again, then the risk typed") << 2;
+        QTest::newRow("a criterion switched away, a thickness, the criterion back") << 3;
+        QTest::newRow("a file without the keys: SH 0 on a tensile strain nobody typed") << 4;
+        QTest::newRow("static check: the platform's A is the check's, the rows the design structure's") << 5;
+        QTest::newRow("a value typed equal to what its rule gives, then the rule moves") << 6;
+        QTest::newRow("a file without the keys: SH typed, judged the layer's own once") << 7;
+    }
+
+    void ownValuesAreFacts()
+    {
+        QFETCH(int, walk);
+        Desk d(&m_materials, walk == 1 ? Mode::Rating : Mode::Verification, m_library);
+        d.create();
+        const auto own = [&d](int row) { return d.layer(row)->getOwnAdmissible(); };
+        const auto ruleOf = [&d](int row, const QString &key) {
+            return ruleValues(d, row, AeroOwnValues::ownOf(d.layer(row))).value(key);
+        };
+        switch (walk) {
+        case 1: {
+            const int platform = d.rows() - 1;
+            QCOMPARE(d.layer(platform)->getMateriau(), QStringLiteral("pf2"));
+            d.model.setAdmissible(platform, "Hs", 0.12);
+            // The asphalt base at 120 mm: the rule's Hs is the one typed.
+            d.model.setThickness(1, 120.0);
+            QCOMPARE_NEAR(d.held(0, "Hs"), 0.12, 1e-12, "the rule's Hs");
+            QVERIFY(d.model.removeLayer(0) == false);
+            d.steps.updateStruct();
+            d.model.setThickness(0, 150.0);
+            QCOMPARE_NEAR(d.held(platform - 1, "Hs"), 0.12, 0.0, "the Hs typed on pf2");
+            QCOMPARE(own(platform - 1), QStringList{"Hs"});
+            QCOMPARE_NEAR(d.held(0, "Hs"), 0.15, 1e-12, "the other layers' Hs follows the base course");
+            break;
+        }
+        case 2: {
+            const double kr = d.av(1)->getDblKr();
+            QCOMPARE_NEAR(kr, 0.744018, 1e-6, "eb-gb3 of 180 mm at a risk of 5 %");
+            QCOMPARE(AeroStructureModel::admissibleText("Kr", kr), QStringLiteral("0.74"));
+            d.model.setAdmissible(1, "Kr", 0.74);
+            QCOMPARE_NEAR(d.av(1)->getDblKr(), kr, 0.0, "the text shown, typed again");
+            QCOMPARE(own(1), QStringList());
+            d.model.setAdmissible(1, "R", 10.0);
+            QCOMPARE_NEAR(d.av(1)->getDblKr(), 0.794342, 1e-6, "Kr at a risk of 10 %");
+            QCOMPARE_NEAR(d.av(1)->getDblKr(), ruleOf(1, "Kr"), 1e-12, "Kr from its inputs");
+            QCOMPARE(own(1), QStringList{"R"});
+            break;
+        }
+        case 3: {
+            d.model.setCritere(1, 0);
+            d.model.setThickness(1, 50.0);
+            d.model.setCritere(1, 1);
+            QCOMPARE_NEAR(d.av(1)->getDblSh(), 0.01, 1e-15, "SH of a 50 mm base course");
+            QCOMPARE_NEAR(d.av(1)->getDblKr(), ruleOf(1, "Kr"), 1e-12, "Kr from SH");
+            d.model.setThickness(1, 120.0);
+            QCOMPARE_NEAR(d.av(1)->getDblSh(), 0.016, 1e-15, "SH of a 120 mm base course");
+            QCOMPARE_NEAR(d.av(1)->getDblKr(), ruleOf(1, "Kr"), 1e-12, "Kr from SH");
+            QCOMPARE(own(1), QStringList());
+            break;
+        }
+        case 4:
+        case 7: {
+            // SH 0 (a record that came so) or 0.05 (typed) on the asphalt base, in a file written before layers
+            // kept which values they hold of their own.
+            const double sh = walk == 4 ? 0.0 : 0.05;
+            if (walk == 7)
+                d.model.setAdmissible(1, "Sh", sh);
+            const QUrl url = save(d, QString("older%1.zasp").arg(walk));
+            QVERIFY(url.isValid());
+            QStringList items = stringitems::ofFile(url.toLocalFile());
+            for (int at = items.indexOf(AeroMechSection::OWN_VALUES_KEY); at >= 0;
+                 at = items.indexOf(AeroMechSection::OWN_VALUES_KEY))
+                items.erase(items.begin() + at, items.begin() + at + 2);
+            // As the page left it: Kr from that SH.
+            const int second = items.indexOf("VASh\n", items.indexOf("VASh\n") + 1);
+            const int kr = items.indexOf("VAKr\n", second);
+            QVERIFY(second > 0 && kr > second);
+            items[second + 1] = QString::number(sh);
+            const AVStdRoad *av = d.av(1);
+            items[kr + 1] = QString::number(krOf(av->getDblR(), sh, av->getDblSn(), av->getDblMUnB()), 'g', 6);
+            QVERIFY(writeSection(url.toLocalFile(), items));
+            auto back = reopen(d, url);
+            QVERIFY(back);
+            QCOMPARE(back->layer(1)->getOwnAdmissible(), walk == 4 ? QStringList() : QStringList{"Sh"});
+            back->model.setThickness(2, 280.0);
+            QCOMPARE_NEAR(back->av(1)->getDblSh(), walk == 4 ? 0.025 : sh, 0.0, "SH");
+            QCOMPARE_NEAR(back->av(1)->getDblKr(), ruleOf(1, "Kr"), 1e-12, "Kr from SH");
+            // The damage is the one of the live project read back from a file that keeps which values are typed.
+            auto kept = reopen(d, save(d, QString("newer%1.zasp").arg(walk)));
+            QVERIFY(kept);
+            kept->model.setThickness(2, 280.0);
+            const QList<double> expected = kept->damages();
+            const QList<double> read = back->damages();
+            QCOMPARE(read.size(), 2);
+            QCOMPARE(read.size(), expected.size());
+            for (int k = 0; k < read.size(); ++k)
+                QCOMPARE_NEAR(read.at(k), expected.at(k), 1e-9 * expected.at(k), "the same damage");
+            break;
+        }
+        case 5: {
+            const int platform = d.rows() - 1;
+            QCOMPARE(d.av(platform)->getCritere(), 3);
+            d.model.setAdmissible(platform, "A", 9876.0);
+            d.play(Action::of(Action::StaticCheck, 1));
+            QVariantMap row = d.model.layers().at(platform).toMap();
+            QCOMPARE_NEAR(row.value("A").toDouble(), 24000.0, 0.0, "the check's A, shown");
+            QVERIFY(row.value("staticA").toBool());
+            QVERIFY(!d.model.takesAdmissible(platform, "A"));
+            // The text shown typed: the design structure keeps its own.
+            d.model.setAdmissible(platform, "A", 24000.0);
+            QCOMPARE_NEAR(d.held(platform, "A"), 9876.0, 0.0, "the A typed on the design structure");
+            const QVariantList rows = d.model.layers();
+            for (int i = 0; i < d.rows(); ++i) {
+                for (const QString &key : AeroOwnValues::keys()) {
+                    if (i == platform && key == "A")
+                        continue;
+                    QCOMPARE_NEAR(rows.at(i).toMap().value(key).toDouble(),
+                                  AeroStructureModel::pageValue(key, AeroOwnValues::valueOf(*d.av(i), key)), 0.0,
+                                  qPrintable(QString("row %1 %2 as the design structure holds it").arg(i).arg(key)));
+                }
+            }
+            d.play(Action::of(Action::StaticCheck, 0));
+            QCOMPARE_NEAR(d.model.layers().at(platform).toMap().value("A").toDouble(), 9876.0, 0.0, "A typed, shown");
+            break;
+        }
+        case 6: {
+            d.model.setAdmissible(3, "Hs", 0.2);
+            QCOMPARE_NEAR(ruleOf(3, "Hs"), 0.18, 1e-12, "the base course's height");
+            d.model.setAdmissible(3, "Hs", 0.18);
+            d.model.setThickness(1, 120.0);
+            QCOMPARE_NEAR(d.held(3, "Hs"), 0.18, 0.0, "the Hs typed");
+            QCOMPARE_NEAR(d.held(2, "Hs"), 0.12, 1e-12, "the other layers' Hs follows the base course");
+            QCOMPARE(own(3), QStringList{"Hs"});
+            break;
+        }
+        default:
+            break;
+        }
     }
 
     // The project's risk is the page's, not a layer's: read back, a risk typed on the base layer stays that layer's,
@@ -779,16 +684,7 @@ private slots:
                  QStringLiteral("la couche 2 a la classe Kc(RseR) 0 : le fichier la relirait 4"));
     }
 
-    void randomSequences_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<quint32>("seed");
-        const char *const names[] = {"design", "verification", "rating"};
-        for (int mode = 0; mode < 3; ++mode) {
-            for (quint32 seed = 1; seed <= 30; ++seed)
-                QTest::newRow(qPrintable(QString("%1, seed %2").arg(names[mode]).arg(seed))) << mode << seed;
-        }
-    }
+    void randomSequences_data() { modeAndSeedRows(30); }
 
     void randomSequences()
     {

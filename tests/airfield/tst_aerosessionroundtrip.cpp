@@ -4,6 +4,7 @@
 // back. Random seeded sequences of edits, and the sequences users met as fixed rows.
 #include "aeroscreens.h"
 #include "aerostructuremodel.h"
+#include "aerowindowsteps.h"
 #include "airfieldfixture.h"
 #include "avion2.h"
 #include "aviondb.h"
@@ -81,6 +82,7 @@ struct Page
 {
     std::unique_ptr<ProjetAero> project;
     AeroStructureModel model;
+    AeroWindowSteps steps;
     QStringList log;
 
     explicit Page(MaterialDB *materials)
@@ -108,13 +110,14 @@ struct Page
             t->setTauxAcc(0.02);
             t->calculerNbMvtT(project->getPeriodeCalcul());
         }
-        model.setProject(project.get());
-        model.openFromProject();
+        steps.setProject(project.get());
+        steps.setModel(&model);
+        steps.projectRead();
         return true;
     }
 
     // The window's refresh after a switch, an added or a removed layer.
-    void pageRefresh() { model.updateStruct(); }
+    void pageRefresh() { steps.updateStruct(); }
 
     int rows() const { return model.layers().size(); }
 
@@ -225,8 +228,7 @@ struct Page
     void design(bool on)
     {
         log << QString("dimensionnement %1").arg(on);
-        model.setDimensionnement(on);
-        pageRefresh();
+        steps.setDesign(on);
     }
     void typeFond(int type)
     {
@@ -375,8 +377,9 @@ private:
         QCOMPARE(live.project->saveMechIF(url), 0);
         Page back(&m_materials);
         QCOMPARE(back.project->openMechFF(url, 0), 0);
-        back.model.setProject(back.project.get());
-        back.model.openFromProject();
+        back.steps.setProject(back.project.get());
+        back.steps.setModel(&back.model);
+        back.steps.projectRead();
         const QString context = live.log.join(" ; ") + "\n";
         QString d = firstDifference(liveValues, back.values());
         QVERIFY2(d.isEmpty(), qPrintable(context + d));

@@ -781,7 +781,8 @@ private slots:
 
     // The file of the layer's library loaded again with other values for its material (E at 10 °C 7000 → 9500 MPa,
     // ν, ε6, -1/b, SN, Kc): the layer, given that material on the page, then its modulus and ε6 typed, takes the
-    // file's values where it held the library's and keeps the typed ones; the notice says both, old → new.
+    // file's values where it held the library's and keeps the typed ones; the notice says what the row now shows
+    // (Kr, from -1/b 6 and SN 0.3, comes out as it was) and the typed values kept, with the library's old → new.
     void reloadedLibraryGivesItsValues()
     {
         QTemporaryDir dir;
@@ -816,12 +817,10 @@ private slots:
                                                  "13000;9500;6500;3000;1500;Labo;2350;1;2.0;2.1\n"),
                                          true) > 0);
         QCOMPARE(f.model.userLayersToOther(), 0);
-        QCOMPARE(
-            f.model.userLayersNotice(),
-            QStringLiteral("Couche 1 (ub-labo) : valeurs de la bibliothèque rechargée : ν 0.35 → 0.33, -1/b 5 → 6, "
-                           "E(10°C, 10Hz) 7000 → 9500, E(θeq, f) 7000 → 6100, S_n 0.25 → 0.3, Kc 1.1 → 1.2 ; "
-                           "valeurs saisies gardées : module 6100 (bibliothèque 7000 → 9500 MPa), ε6 95 "
-                           "(bibliothèque 100 → 110)."));
+        QCOMPARE(f.model.userLayersNotice(),
+                 QStringLiteral("Couche 1 (ub-labo) : la couche prend : Nu 0.35 → 0.33, -1/b 5 → 6, SN 0.25 → 0.3 ; "
+                                "valeurs saisies gardées : Module 6100 MPa (bibliothèque 7000 → 9500 MPa), eps6 95 "
+                                "(bibliothèque 100 → 110)."));
         const Layer *l = f.layer(0);
         const AVStdRoad *av = l->getAVStdRoad();
         QCOMPARE(l->getBibMat(), f.materials.getMat(0, f.materials.indexOfBib(QStringLiteral("Labo A")), 1, 0));

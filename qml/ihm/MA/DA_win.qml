@@ -1,6 +1,7 @@
 import "../common"
 import AeroScreens 1.0
 import AeroStructureModel 1.0
+import AeroWindowSteps 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -15,7 +16,7 @@ Item {
     readonly property var project: mySession.getProjetAero()
     property int surfBitumLayersNb: structModelM.surfBitumLayersNb
     property real dblHauteurAssise: structModelM.dblHauteurAssise
-    property real risqueGlobal: 0.05
+    readonly property real risqueGlobal: structModelM.risqueGlobal
     property int calcT: 20
     property int typeFond: 0
     property int couplingMG: 1
@@ -181,10 +182,14 @@ Item {
         }
     }
 
-    // The refresh after layers were added or removed, after the design switch, and when a project is opened.
+    // The refresh after layers were added or removed and after a switch.
     function updateStruct() {
-        structModelM.risqueGlobal = risqueGlobal;
-        structModelM.updateStruct();
+        aeroSteps.updateStruct();
+        structureState();
+    }
+
+    // The window's state of the structure, as the project holds it.
+    function structureState() {
         verifStatique = project.getVerifStatique();
         isRigidBedrock = structModelM.isRigidBedrock;
     }
@@ -192,11 +197,8 @@ Item {
     function readProject() {
         modeRecherche = project.getModeResearch();
         exportFile = project.getExportFile();
-        structModelM.risqueGlobal = risqueGlobal;
-        structModelM.openFromProject();
-        risqueGlobal = structModelM.risqueGlobal;
-        isRigidBedrock = structModelM.isRigidBedrock;
-        verifStatique = project.getVerifStatique();
+        aeroSteps.projectRead();
+        structureState();
         couplingMG = mySession.getCouplingMG();
         calcT = project.getPeriodeCalcul();
         typeFond = project.getTypeFondGNT();
@@ -236,20 +238,24 @@ Item {
 
     // A project that has no file yet asks for one rather than fail; a new project whose address names a file that
     // exists already asks too, in that folder, rather than write over another project.
-    function save() {
+    // `then`, when given, goes on once the project is saved, and only then.
+    function save(then) {
         var address = mySession.getAeroProjectUrl().toString();
         if (!address || (project.getIsNewProject() && mySession.aeroProjectFileExists())) {
-            saveAs();
+            saveAs(then);
             return ;
         }
-        saveTo();
+        saveTo(then);
     }
 
     // Saves at the project's address; a failure says why, and the project stays unsaved.
-    function saveTo() {
-        if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) === 0)
-            return ;
+    function saveTo(then) {
+        if ((pcr ? mySession.saveAeroPCRIF() : mySession.saveAeroIF()) === 0) {
+            if (then)
+                then();
 
+            return ;
+        }
         saveErrorText = mySession.lastWriteFailure();
         showMessage(3);
     }
@@ -259,7 +265,7 @@ Item {
         return mySession.dialogFolder(address);
     }
 
-    function saveAs() {
+    function saveAs(then) {
         var d = chooserTemplate.createObject(mdr_win, {
             "objectName": "saveAsChooser",
             "title": qsTr("Enregistrer sous") + traducteur.emptyString,
@@ -270,7 +276,7 @@ Item {
         // The dialog gives a name typed without extension the project filter's, and asks before replacing a file.
         d.chosen.connect(function(address) {
             mySession.setAeroProjectUrl(address);
-            saveTo();
+            saveTo(then);
         });
         d.open();
     }
@@ -364,14 +370,47 @@ Item {
     // Once a user library replaced the one in memory: a layer whose material it still holds stays bound to it; any
     // other goes back to the first asphalt of the catalogue, and the window says which and why.
     function userLayersToOther() {
-        if (structModelM.userLayersToOther() > 0)
-            updateStruct();
-
-        var said = structModelM.userLayersNotice();
+        var said = aeroSteps.userLibraryLoaded();
+        structureState();
         if (said !== "") {
             userLayersNotice.text = said;
             userLayersNotice.open();
         }
+    }
+
+    // The design switch replaces the structure by the default one of the mode chosen: where the structure shown holds
+    // something of the user's, the user is asked first whether to save the project before, or to keep the structure
+    // ("Annuler", Escape).
+    function switchDesign(on) {
+        if (!aeroSteps.designSwitchLoses()) {
+            designSwitched(on);
+            return ;
+        }
+        var q = questionTemplate.createObject(mdr_win, {
+            "objectName": "designSwitchQuestion",
+            "title": qsTr("Dimensionnement") + traducteur.emptyString,
+            "message": (on ? qsTr("Passer en dimensionnement remplace la structure par la structure par défaut : les couches, leurs matériaux, le substratum rigide et les valeurs saisies de la structure affichée seront perdus.") : qsTr("Quitter le dimensionnement remplace la structure par la structure par défaut : les couches, leurs matériaux, le substratum rigide et les valeurs saisies de la structure affichée seront perdus.")) + "\n" + qsTr("Voulez-vous enregistrer le projet avant ?") + traducteur.emptyString,
+            "cancellable": true
+        });
+        q.yes.connect(function() {
+            q.destroy();
+            save(function() {
+                designSwitched(on);
+            });
+        });
+        q.no.connect(function() {
+            q.destroy();
+            designSwitched(on);
+        });
+        q.cancelled.connect(function() {
+            q.destroy();
+        });
+        q.open();
+    }
+
+    function designSwitched(on) {
+        aeroSteps.setDesign(on);
+        structureState();
     }
 
     function openMaterialLibrary() {
@@ -399,8 +438,24 @@ Item {
         pcrMode: mdr_win.pcr
     }
 
+    AeroWindowSteps {
+        id: aeroSteps
+
+        objectName: "aeroSteps"
+        project: mdr_win.project
+        model: structModelM
+    }
+
     ListModel {
         id: drawerModel
+    }
+
+    Component {
+        id: questionTemplate
+
+        QuestionDialog {
+        }
+
     }
 
     QuestionDialog {
@@ -431,7 +486,6 @@ Item {
             onClosing: matBibWin.active = false
             onLibraryLoaded: {
                 mdr_win.userLayersToOther();
-                mdr_win.updateStruct();
                 matBibWin.active = false;
             }
         }

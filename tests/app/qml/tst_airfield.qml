@@ -2933,7 +2933,7 @@ TestCase {
     // (2.5 times a 55 MPa platform): each cell shows the value held with its digits, within its column. A cell passed
     // through unchanged leaves the value held; a value typed is taken, also the one the cell's step rounds the held
     // one to, and the arrow keys step from the value shown; the file opened again is shown as read. The same for the
-    // admissible values of the details.
+    // admissible values of the details, but for the text a computed value shows, typed again.
     function test_structureCellsShowTheDigitsHeld() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         var path = testHelper.workDir() + "/chiffres.zasp";
@@ -2943,6 +2943,8 @@ TestCase {
         verify(testHelper.setItemValue(path, "EpaisseurStructure\n", "0.2525"));
         verify(testHelper.setItemValue(path, "NuStructure\n", "0.3125"));
         verify(testHelper.setItemValue(path, "VAEpsi6\n", "90.125"));
+        // Typed on the surface layer: its own, which no action gives back to its library.
+        verify(testHelper.setItemValue(path, "ValeursSaisies\n", "Epsi6"));
         win.loadFrom(testHelper.workFile("chiffres.zasp"));
         verify(!win.isMessageBox, win.loadErrorText);
         var page = h.showAirfieldStep(0, "maStruct");
@@ -3014,8 +3016,11 @@ TestCase {
             keyClick(Qt.Key_Tab);
         }
         compare([av.getDblEpsi6(), av.getDblKr()], [90.125, kr]);
+        // The text shown typed again changes nothing: Kr stays computed. Another value is taken.
         input.typeInto(cell("admissibleKr0"), kr.toFixed(2));
-        compare(av.getDblKr(), Number(kr.toFixed(2)));
+        compare(av.getDblKr(), kr);
+        input.typeInto(cell("admissibleKr0"), "0.8");
+        compare(av.getDblKr(), 0.8);
     }
 
     // "+" is offered while the structure may take one more layer; once it may not, no row offers "+" and the page

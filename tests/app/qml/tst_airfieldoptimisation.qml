@@ -401,6 +401,15 @@ TestCase {
         }];
     }
 
+    // The question a click on the control asks, once it is open: the design switch asks first on a structure that holds
+    // a layer added, and the user lets the structure go.
+    function askedBy(control) {
+        input.click(control);
+        var question = findChild(h.page(), "designSwitchQuestion");
+        verify(question !== null, "asked first");
+        return question;
+    }
+
     function test_choiceStaysOnWhatWasChosen(data) {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "40");
@@ -409,7 +418,7 @@ TestCase {
             if (edit[0] === "material")
                 input.pickText(findChild(structure, "material" + edit[1]), edit[2]);
             else if (edit[0] === "design")
-                input.click(findChild(structure, "switchDimensionnement"));
+                input.answer(askedBy(findChild(structure, "switchDimensionnement")), Dialog.No);
             else
                 input.click(findChild(structure, (edit[0] === "add" ? "addLayer" : "removeLayer") + edit[1]));
             verify(!win.isMessageBox, "no confirmation with three bituminous layers");

@@ -94,13 +94,9 @@ Item {
         return sm.admissibleRefusal(key, read.value, text, kept);
     }
 
-    // An admissible-value parameter as its field shows it: blank when not given; Kr and Sh, computed from the others
-    // and from the base-course height, at their decimals as results are; the others, from a library or typed, with
-    // all their digits.
+    // An admissible-value parameter as its field shows it.
     function admissibleText(row, key) {
-        var decimals = key === "Sh" ? 3 : 2;
-        var text = aeroScreens.fieldText(row[key], decimals);
-        return text === "" || key === "Kr" || key === "Sh" ? text : aeroScreens.cellText(row[key], decimals);
+        return sm.admissibleText(key, row[key]);
     }
 
     // The row's "+" and "-": the page's own functions, since a "-" may take away the very row whose button called it.
@@ -188,11 +184,16 @@ Item {
         anchors.margins: 2 * styleGraphique.k
         spacing: styleGraphique.k
 
+        // Each control as wide in every language (its longest text, in French or English, and a margin): the rows wrap
+        // at the same places whatever the language, so that no control moves under the pointer when it changes.
         Flow {
+            objectName: "structureControls"
             Layout.fillWidth: true
             spacing: 2 * styleGraphique.k
 
             Label {
+                objectName: "normLabel"
+                width: 46 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 verticalAlignment: Text.AlignVCenter
                 text: qsTr("Norme française") + " : NF P98-086" + traducteur.emptyString
@@ -200,7 +201,9 @@ Item {
             }
 
             Label {
+                objectName: "typeFondLabel"
                 visible: !root.pcrMode
+                width: 38 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 verticalAlignment: Text.AlignVCenter
                 text: qsTr("Type de gnt en fondation") + traducteur.emptyString
@@ -224,6 +227,7 @@ Item {
             Switch {
                 objectName: "switchRigidBedrock"
                 visible: !root.pcrMode
+                width: 45 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Substratum rigide") + traducteur.emptyString
                 checked: root.sm.isRigidBedrock
@@ -237,6 +241,7 @@ Item {
             Switch {
                 objectName: "switchStatique"
                 visible: !root.pcrMode
+                width: 48 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Vérification statique") + traducteur.emptyString
                 checked: root.sm.verifStatique
@@ -250,18 +255,24 @@ Item {
             Switch {
                 objectName: "switchDimensionnement"
                 visible: !root.pcrMode
+                width: 46 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Dimensionnement") + traducteur.emptyString
                 checked: root.sm.modeDim
                 font.pixelSize: styleGraphique.intBodyTxtSize
                 onToggled: {
-                    root.sm.setDimensionnement(checked);
-                    mdr_win.updateStruct();
+                    var on = checked;
+                    // The switch shows the mode the structure is in, until the window replaces it.
+                    checked = Qt.binding(function() {
+                        return root.sm.modeDim;
+                    });
+                    mdr_win.switchDesign(on);
                 }
             }
 
             Switch {
                 objectName: "switchDetails"
+                width: 28 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Détails") + traducteur.emptyString
                 checked: root.details
@@ -272,6 +283,7 @@ Item {
             Button {
                 objectName: "historyStructure"
                 visible: !root.pcrMode
+                width: 24 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Historique") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -281,6 +293,7 @@ Item {
             Button {
                 objectName: "btnMaterials"
                 visible: !root.pcrMode
+                width: 46 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Bibliothèque matériaux") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -290,6 +303,7 @@ Item {
             Button {
                 objectName: "guideStructure"
                 visible: !root.pcrMode
+                width: 18 * styleGraphique.k
                 height: styleGraphique.intObjHtr
                 text: qsTr("Guide") + traducteur.emptyString
                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -531,7 +545,7 @@ Item {
                                     leftPadding: root.colW
 
                                     Repeater {
-                                        model: root.pcrMode ? ["R", "Hs"] : ["R", row.critere === 2 ? "Sigma6" : row.critere === 3 ? "A" : "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"]
+                                        model: root.sm.shownKeys(row.critere)
 
                                         Column {
                                             Label {
@@ -566,6 +580,8 @@ Item {
                                                 objectName: "admissible" + modelData + row.index
                                                 width: root.colW
                                                 height: styleGraphique.intObjHtr
+                                                // The static check computes the platform with its own A, shown here.
+                                                enabled: !(modelData === "A" && row.staticA)
                                                 text: held
                                                 font.pixelSize: styleGraphique.intBodyTxtSize
                                                 onHeldChanged: refusal = ""

@@ -1,0 +1,162 @@
+// The structure model's admissible values: what a row's fields show and take, and the values the layers hold of their
+// own.
+#include "aerostructuremodel.h"
+
+#include "aeroscreens.h"
+#include "avstdroad.h"
+#include "layer.h"
+#include "normallaw.h"
+#include "projetaero.h"
+#include "structure.h"
+#include "typednumber.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+// The largest Sh (m) a layer takes: a standard deviation of a laid thickness beyond a metre is none a pavement layer
+// has, and Kr would come out as nothing but 0.
+constexpr double MOST_SH = 1.0;
+} // namespace
+
+// A project read from a file written before layers kept the values of their own: those values are judged once from
+// what the file holds, as that program judged them, and are facts of the layers from then on.
+void AeroStructureModel::knowOwnValues(Structure *s) const
+{
+    const AeroOwnValues::Rules rules = rulesOf(s);
+    for (int i = 0; s && i < s->getLayerNb(); ++i) {
+        Layer *layer = s->getLayer(i);
+        if (!layer->ownAdmissibleKnown())
+            layer->setOwnAdmissible(AeroOwnValues::judgedFromValues(layer, i, rules));
+    }
+}
+
+QString AeroStructureModel::fieldName(const QString &key)
+{
+    if (key == QLatin1String("R"))
+        return tr("Risque");
+    static const QHash<QString, QString> shown = {
+        {QStringLiteral("Epsi6"), QStringLiteral("eps6")}, {QStringLiteral("Sigma6"), QStringLiteral("sig6")},
+        {QStringLiteral("MUnB"), QStringLiteral("-1/b")},  {QStringLiteral("Sh"), QStringLiteral("SH")},
+        {QStringLiteral("Sn"), QStringLiteral("SN")},      {QStringLiteral("Ks"), QStringLiteral("1/Ks")},
+        {QStringLiteral("Kd"), QStringLiteral("1/Kd")}};
+    return shown.value(key, key);
+}
+
+QStringList AeroStructureModel::shownKeys(int critere) const
+{
+    if (m_pcrMode)
+        return {QStringLiteral("R"), QStringLiteral("Hs")};
+    const QString law = critere == 2   ? QStringLiteral("Sigma6")
+                        : critere == 3 ? QStringLiteral("A")
+                                       : QStringLiteral("Epsi6");
+    return {QStringLiteral("R"),    law,
+            QStringLiteral("MUnB"), QStringLiteral("Sh"),
+            QStringLiteral("Sn"),   QStringLiteral("Kr"),
+            QStringLiteral("Ks"),   QStringLiteral("Kd")};
+}
+
+QString AeroStructureModel::ownValuesNotice() const
+{
+    QStringList lines;
+    for (const AeroOwnValues::Dropped &d : m_ownValuesDropped) {
+        QStringList names;
+        for (const QString &key : d.keys)
+            names << fieldName(key);
+        lines << tr("Couche %1 : %2, donnés pour %3, ne valent pas pour %4 ; la couche prend les valeurs de son "
+                    "nouveau matériau.")
+                     .arg(d.row + 1)
+                     .arg(names.join(QStringLiteral(", ")), d.before.isEmpty() ? tr("Autre") : d.before,
+                          d.after.isEmpty() ? tr("Autre") : d.after);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString AeroStructureModel::admissibleRefusal(const QString &key, double value, const QString &typed,
+                                              const QString &kept) const
+{
+    const QString shownKept = kept.isEmpty() ? tr("non renseignée") : kept;
+    if (key == QLatin1String("R")) {
+        // Outside the quantile's reach the risk would be calculated as another one, below 0.82 % with a larger
+        // admissible value than its own.
+        if (NormalLaw::quantileReaches(value / 100.0))
+            return QString();
+        return tr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 "
+                  "est conservée.")
+            .arg(typed, shownKept);
+    }
+    if (key == QLatin1String("Sh")) {
+        if (std::isfinite(value) && value >= 0.0 && value <= MOST_SH)
+            return QString();
+        return tr("%1 est hors de l'intervalle [0 ; 1] (m) : la valeur %2 est conservée.").arg(typed, shownKept);
+    }
+    // The largest value a parameter takes stays below the figure the files and libraries use for a value not given,
+    // which the page would show as a blank.
+    constexpr double most = 999999.0;
+    // A standard deviation of 0 is no dispersion, an A of 0 the method's own constant; the laws' other constants, the
+    // coefficients and the base-course height make no sense at 0.
+    const bool zeroTaken = key == QLatin1String("Sn") || key == QLatin1String("A");
+    const bool low = zeroTaken ? value < 0.0 : value <= 0.0;
+    if (std::isfinite(value) && !low && value <= most)
+        return QString();
+    return (zeroTaken ? tr("%1 est hors de l'intervalle [0 ; 999999] : la valeur %2 est conservée.")
+                      : tr("%1 est hors de l'intervalle ]0 ; 999999] : la valeur %2 est conservée."))
+        .arg(typed, shownKept);
+}
+
+double AeroStructureModel::pageValue(const QString &key, double value)
+{
+    // The risk in per cent; SH to the millimetre, as results are shown.
+    if (key == QLatin1String("R"))
+        return value * 100.0;
+    if (key == QLatin1String("Sh"))
+        return std::round(value * 1000.0) / 1000.0;
+    return value;
+}
+
+QString AeroStructureModel::admissibleText(const QString &key, double value)
+{
+    // Kr and SH, computed from the others and from the base-course height, at their decimals as results are; the
+    // others, from a library or typed, with all their digits. A value not given is blank.
+    const int decimals = key == QLatin1String("Sh") ? 3 : 2;
+    const QString text = AeroScreens::fieldText(value, decimals);
+    if (text.isEmpty() || key == QLatin1String("Kr") || key == QLatin1String("Sh"))
+        return text;
+    return AeroScreens::cellText(value, decimals);
+}
+
+bool AeroStructureModel::showsAs(const QString &key, double held, double typed)
+{
+    if (held == typed)
+        return true;
+    // The number the field's text reads as, read as a typed text is.
+    double shown = 0.0;
+    return TypedNumber::read(admissibleText(key, held), shown) == TypedNumber::Fault::None && shown == typed;
+}
+
+bool AeroStructureModel::takesAdmissible(int row, const QString &key) const
+{
+    const Structure *design = designStructure();
+    const Layer *held = design ? design->getLayer(row) : nullptr;
+    if (isBedrockRow(design, row) || !held || !held->getAVStdRoad() || !AeroOwnValues::keys().contains(key))
+        return false;
+    // The static check computes the platform with its own A: the design structure's is not the one shown.
+    return !(key == QLatin1String("A") && verifStatique() && row == platformIndex(design));
+}
+
+void AeroStructureModel::setAdmissible(int row, const QString &key, double value)
+{
+    if (!takesAdmissible(row, key) || !admissibleRefusal(key, value, QString(), QString()).isEmpty())
+        return;
+    // The text the field shows, typed again, changes nothing: not even whether the value is the layer's own.
+    const AVStdRoad *heldAv = designStructure()->getLayer(row)->getAVStdRoad();
+    if (showsAs(key, pageValue(key, AeroOwnValues::valueOf(*heldAv, key)), value))
+        return;
+    const double internal = key == QLatin1String("R") ? value / 100.0 : value;
+    Edit edit(this);
+    Layer *layer = edit.structure()->getLayer(row);
+    AeroOwnValues::setValue(*layer->getAVStdRoad(), key, internal);
+    edit.typed(layer, key, internal);
+}
