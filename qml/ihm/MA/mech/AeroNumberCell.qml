@@ -58,12 +58,12 @@ DecimalSpinBox {
             return value;
         }
         if (finerThan(shown, decimals)) {
-            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(decimals).arg(heldText) + traducteur.emptyString);
+            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(typedSpoken(text)).arg(decimals).arg(typedSpoken(heldText)) + traducteur.emptyString);
             return value;
         }
         var held = Math.round(shown * factor);
         if (held < typedFrom || held > typedTo) {
-            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(typedFrom)).arg(shownText(typedTo)).arg(heldText) + traducteur.emptyString);
+            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(typedSpoken(text)).arg(spoken(typedFrom)).arg(spoken(typedTo)).arg(typedSpoken(heldText)) + traducteur.emptyString);
             return value;
         }
         refused = false;
