@@ -334,7 +334,7 @@ TestCase {
         var ir = frost().getMeteoIRVal();
         traducteur.selectLanguage("en");
         compare(town.currentIndex, 2);
-        compare(town.displayText, "Town of more than 1,000,000 inhabitants");
+        compare(town.displayText, "Town of more than 1 000 000 inhabitants");
         compare(winter.currentIndex, 1);
         compare(winter.displayText, winter.textAt(1));
         verify(winter.displayText !== "Rigoureux non exceptionnel", winter.displayText);
@@ -1441,7 +1441,11 @@ TestCase {
         verify(frost().getSl(0) > 0, "compression at the bottom of the first layer: " + frost().getSl(0));
         var message = field("eMessage");
         verify(message.visible);
-        verify(message.text.indexOf("À la base de la couche 1, εT = " + frost().getSl(0).toFixed(2) + " µdef : ce n'est pas une traction") === 0, message.text);
+        // The numbers of the messages with the French decimal mark.
+        var fr = function fr(x, decimals) {
+            return x.toFixed(decimals).replace(".", ",");
+        };
+        verify(message.text.indexOf("À la base de la couche 1, εT = " + fr(frost().getSl(0), 2) + " µdef : ce n'est pas une traction") === 0, message.text);
         compare(q.getE(), -1);
         compare(field("resultQm").text.indexOf("Qm =   ["), 0);
         // The bottom of the second layer is in tension: its e, and no message.
@@ -1466,7 +1470,12 @@ TestCase {
         compare(q.getE(), 0);
         compare(field("eField").text, "0");
         compare(field("resultCalcEModel").get(n - 1).e, 0);
-        compare(message.text, "e = " + (found * 1000).toFixed(3) + " mm, moins d'un demi-millimètre, compte pour 0.000 m : à la base de la couche 1, εT = " + frost().getSl(0).toFixed(2) + " µdef, une couche ajoutée de " + (found * 1000).toFixed(3) + " mm l'augmente déjà de 5 %.");
+        // The list shows the e found with its digits, not as the 0 it counts for.
+        var last = field("eListText" + (n - 1));
+        verify(last !== null);
+        compare(last.text, String(Number(found.toPrecision(3))));
+        verify(Number(last.text) > 0, last.text);
+        compare(message.text, "e = " + fr(found * 1000, 3) + " mm, moins d'un demi-millimètre, compte pour 0,000 m : à la base de la couche 1, εT = " + fr(frost().getSl(0), 2) + " µdef, une couche ajoutée de " + fr(found * 1000, 3) + " mm l'augmente déjà de 5 %.");
         verify(message.visible);
         verify(field("resultQm").text.indexOf("Qm = 0.000 ") === 0, field("resultQm").text);
     }
@@ -2049,7 +2058,7 @@ TestCase {
         input.click(field("qpfBtn"));
         var eOfEme = q.getE();
         verify(eOfEme !== e && eOfEme > 0, e + " then " + eOfEme);
-        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3) + " m devient " + eOfEme.toFixed(3) + " m.");
+        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3).replace(".", ",") + " m devient " + eOfEme.toFixed(3).replace(".", ",") + " m.");
         // The file read back: the road page says what layer 3 got, once.
         loadFrostStructure("walk.dag");
         showRoadSide();
@@ -2081,7 +2090,7 @@ TestCase {
         compare(q.getIndiceCouchePourCalculerE(), 2);
         var eNow = q.getE();
         verify(eNow > 0 && eNow !== eOfEme, eOfEme + " then " + eNow);
-        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3) + " m devient " + eNow.toFixed(3) + " m.");
+        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3).replace(".", ",") + " m devient " + eNow.toFixed(3).replace(".", ",") + " m.");
     }
 
     // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
@@ -2490,7 +2499,7 @@ TestCase {
         input.click(field("qpfBtn"));
         var message = field("eMessage");
         verify(message.visible);
-        compare(message.text.split("\n").slice(-1)[0], "Couche 4 (pf2) : module 0 MPa, ν 0.350 : le calcul élastique ne la prend pas, e n'est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.");
+        compare(message.text.split("\n").slice(-1)[0], "Couche 4 (pf2) : module 0 MPa, ν 0,350 : le calcul élastique ne la prend pas, e n'est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.");
         compare(frost().getQpf().getE(), -1);
         compare(field("resultQm").text.indexOf("Qm =   ["), 0);
     }
