@@ -9376,16 +9376,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
-            <source>Hn doit être un nombre positif ou nul : Qng et Qpf ne sont pas calculés.</source>
-            <translation>Hn must be a number of at least 0: Qng and Qpf are not calculated.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
-            <source>Hp doit être un nombre positif ou nul : Qg et Qpf ne sont pas calculés.</source>
-            <translation>Hp must be a number of at least 0: Qg and Qpf are not calculated.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
             <source>pente p =</source>
             <translation>slope p =</translation>
         </message>
@@ -9419,6 +9409,14 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>non calculée</source>
             <translation>not computed</translation>
+        </message>
+        <message>
+            <source>Hn doit être un nombre de 0 à 40 m : Qng et Qpf ne sont pas calculés.</source>
+            <translation>Hn must be a number from 0 to 40 m: Qng and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <source>Hp doit être un nombre de 0 à 40 m : Qg et Qpf ne sont pas calculés.</source>
+            <translation>Hp must be a number from 0 to 40 m: Qg and Qpf are not calculated.</translation>
         </message>
     </context>
     <context>

@@ -411,8 +411,9 @@ Item {
                         label: "Hn = "
                         unit: "m"
                         low: 0
+                        calculatedUpTo: 40
                         tip: qsTr("épaisseur des matériaux non gélifs ∈[0 ; 40]") + traducteur.emptyString
-                        problem: qsTr("Hn doit être un nombre positif ou nul : Qng et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        problem: qsTr("Hn doit être un nombre de 0 à 40 m : Qng et Qpf ne sont pas calculés.") + traducteur.emptyString
                         onChanged: root.store(number(text), root.q.getHn, root.q.setHn)
                     }
 
@@ -446,8 +447,9 @@ Item {
                         label: "Hp = "
                         unit: "m"
                         low: 0
+                        calculatedUpTo: 40
                         tip: qsTr("épaisseur des matériaux peu gélifs ∈[0 ; 40-Hn]") + traducteur.emptyString
-                        problem: qsTr("Hp doit être un nombre positif ou nul : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        problem: qsTr("Hp doit être un nombre de 0 à 40 m : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
                         onChanged: root.store(number(text), root.q.getHp, root.q.setHp)
                     }
 
