@@ -3,6 +3,7 @@
 #include "typednumber.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,13 @@ QString MessageNumber::held(double value)
 QString MessageNumber::typed(const QString &text)
 {
     double value = 0.0;
-    if (TypedNumber::read(text, value) == TypedNumber::Fault::None)
-        return held(value);
-    return text.trimmed();
+    if (TypedNumber::read(text, value) != TypedNumber::Fault::None)
+        return text.trimmed();
+    // A plain decimal keeps the decimals it was written with ("1.0" as 1,0, as the cell shows it); a number made by
+    // an exponent is written out with its digits ("1,5e3" as 1 500).
+    static const QRegularExpression plain(QStringLiteral("^[+-]?\\d*(?:[.,](\\d+))?$"));
+    const QRegularExpressionMatch m = plain.match(text.trimmed());
+    if (m.hasMatch())
+        return fixed(value, m.captured(1).size());
+    return held(value);
 }

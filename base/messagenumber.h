@@ -28,7 +28,8 @@ public:
     // value with the digits it holds, up to twelve significant ones: a value named as it is held ("676,07025"), not
     // rounded to one it is not.
     Q_INVOKABLE static QString held(double value);
-    // A text the user typed, as a message names it: the number it is read as (either decimal mark, an exponent)
-    // written as held, or the text itself, trimmed, when it holds no number.
+    // A text typed (or shown in a cell), as a message names it: the number it is read as (either decimal mark, an
+    // exponent) with the decimals it was written with, or with its digits where an exponent made it; or the text
+    // itself, trimmed, when it holds no number.
     Q_INVOKABLE static QString typed(const QString &text);
 };

@@ -11,7 +11,7 @@ QString AdmissibleInputs::refusal(const QString &key, const QString &text)
         return TypedNumber::reason(fault, text);
     // The fatigue slope b of an unbound material is negative; 1/Kd, Sh and Sn may be 0 (not given, or no spread);
     // every other input of the laws is a positive quantity.
-    const QString read = MessageNumber::held(v);
+    const QString read = MessageNumber::typed(text);
     if (key == QLatin1String("b"))
         return v < 0 ? QString() : tr("%1 : la pente b doit être négative").arg(read);
     const bool zeroAllowed = key.compare(QLatin1String("invkd"), Qt::CaseInsensitive) == 0 ||

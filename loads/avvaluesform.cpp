@@ -78,7 +78,7 @@ QString wholeFault(const QString &text, int low, int high)
     if (v == std::round(v) && v >= low && v <= high)
         return QString();
     return AVValuesForm::tr("%1 : un nombre entier de %2 à %3 est attendu")
-        .arg(MessageNumber::held(v), MessageNumber::text(low), MessageNumber::text(high));
+        .arg(MessageNumber::typed(text), MessageNumber::text(low), MessageNumber::text(high));
 }
 
 } // namespace
@@ -93,7 +93,7 @@ QString AVValuesForm::fieldFault(const QString &key, const QString &text)
         const TypedNumber::Fault fault = TypedNumber::read(text, percent);
         if (fault == TypedNumber::Fault::None && RiskRange::takes(percent, RISK_DECIMALS))
             return QString();
-        return tr("%1 : %2").arg(fault == TypedNumber::Fault::None ? MessageNumber::held(percent)
+        return tr("%1 : %2").arg(fault == TypedNumber::Fault::None ? MessageNumber::typed(text)
                                                                    : TypedNumber::reason(fault, text),
                                  RiskRange::expected(RISK_DECIMALS));
     }

@@ -49,7 +49,7 @@ QString RoadTrafficRules::refusal(Quantity q, const QString &text)
     if (fault != TypedNumber::Fault::None)
         return tr("%1 ; %2").arg(TypedNumber::reason(fault, text), expected(q));
     if (!takes(q, value))
-        return tr("%1 n'est pas une valeur que le calcul prend ; %2").arg(MessageNumber::held(value), expected(q));
+        return tr("%1 n'est pas une valeur que le calcul prend ; %2").arg(MessageNumber::typed(text), expected(q));
     return QString();
 }
 

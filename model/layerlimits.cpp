@@ -102,13 +102,13 @@ QString typed(const QuantityRule &rule, const QString &allowed, const QString &t
     case QuantityRule::Fault::NotNumber:
         return LayerLimits::tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
     case QuantityRule::Fault::OutOfRange:
-        return LayerLimits::tr("%1 est hors des valeurs admises.").arg(MessageNumber::held(value)) + QLatin1Char(' ') +
+        return LayerLimits::tr("%1 est hors des valeurs admises.").arg(MessageNumber::typed(typed)) + QLatin1Char(' ') +
                allowed;
     case QuantityRule::Fault::OffStep:
         break;
     }
     // The page types a value at its step; a file may carry more digits (a value from a library), but not this field.
-    return LayerLimits::tr("%1 a plus de décimales que ce champ n'en prend.").arg(MessageNumber::held(value)) +
+    return LayerLimits::tr("%1 a plus de décimales que ce champ n'en prend.").arg(MessageNumber::typed(typed)) +
            QLatin1Char(' ') + allowed;
 }
 

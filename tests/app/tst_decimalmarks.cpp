@@ -179,6 +179,8 @@ private slots:
     void catalogueKeepsEachLanguagesMark();
     void helperWritesTheLanguagesMark_data();
     void helperWritesTheLanguagesMark();
+    void typedTextNamedInTheLanguage_data();
+    void typedTextNamedInTheLanguage();
     void builtMessagesInBothLanguages_data();
     void builtMessagesInBothLanguages();
 };
@@ -300,6 +302,43 @@ void tst_DecimalMarks::helperWritesTheLanguagesMark()
         QCOMPARE(inEnglish(write), english);
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// A text typed, or shown in a cell, as a message names it: the number it is read as, with the decimals it was written
+// with, or written out where an exponent made it; a text that holds no number as it was typed.
+void tst_DecimalMarks::typedTextNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    const QString nb(QChar::Nbsp);
+    QTest::newRow("a cell's decimals") << "1.0"
+                                       << "1,0"
+                                       << "1.0";
+    QTest::newRow("a decimal comma typed") << "0,0004"
+                                           << "0,0004"
+                                           << "0.0004";
+    QTest::newRow("a whole number") << " 100000 "
+                                    << "100" + nb + "000"
+                                    << "100" + nb + "000";
+    QTest::newRow("a negative zero") << "-0"
+                                     << "0"
+                                     << "0";
+    QTest::newRow("an exponent") << "1,5e3"
+                                 << "1" + nb + "500"
+                                 << "1" + nb + "500";
+    QTest::newRow("letters") << " abc "
+                             << "abc"
+                             << "abc";
+}
+
+void tst_DecimalMarks::typedTextNamedInTheLanguage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    QCOMPARE(MessageNumber::typed(text), french);
+    QCOMPARE(inEnglish([&] { return MessageNumber::typed(text); }), english);
 }
 
 void tst_DecimalMarks::builtMessagesInBothLanguages_data()
