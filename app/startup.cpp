@@ -40,6 +40,7 @@
 #include "material.h"
 #include "materialdb.h"
 #include "materiallibrarybrowser.h"
+#include "messagenumber.h"
 #include "mirtdolvemodel.h"
 #include "modeltemp.h"
 #include "projectdb.h"
@@ -180,6 +181,8 @@ void Startup::registerInterfaceTypes()
     registerType<WindowFit>("WindowFit");
     // The reading of a number typed into a cell, asked by every number cell of every page.
     registerType<TypedNumber>("TypedNumber");
+    // A number as the messages write it, in the language shown, asked by every page that builds a message with one.
+    registerType<MessageNumber>("MessageNumber");
 }
 
 void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)

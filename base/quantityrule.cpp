@@ -1,5 +1,6 @@
 #include "quantityrule.h"
 
+#include "messagenumber.h"
 #include "textnumber.h"
 
 #include <QCoreApplication>
@@ -64,29 +65,12 @@ QuantityRule::Fault QuantityRule::read(const QString &text, double &value, bool 
 
 QString QuantityRule::shown(double value)
 {
-    // Enough digits for any step the files write, then the trailing zeros dropped.
-    QString text = QString::number(std::fabs(value), 'f', 6);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    const int point = text.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? text : text.left(point);
-    const QString decimals = point < 0 ? QString() : text.mid(point + 1);
-    // A space that does not break: a message wrapped at the window's edge keeps "999 999" on one line.
-    for (int i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QChar::Nbsp);
-    QString result = value < 0 ? QStringLiteral("-") + whole : whole;
-    if (!decimals.isEmpty())
-        result += QLatin1Char(',') + decimals;
-    return result;
+    return MessageNumber::text(value);
 }
 
 QString QuantityRule::held(double value)
 {
-    return QString::number(value, 'g', 12);
+    return MessageNumber::held(value);
 }
 
 QString QuantityRule::range(const QString &unit) const

@@ -55,12 +55,11 @@ public:
     // what is wrong with it; value is the number read (0 when the text holds none).
     Fault read(const QString &text, double &value, bool comma = false) const;
 
-    // A number as the messages show it: a space that does not break between groups of three digits, a decimal comma, no
-    // trailing zero
-    // ("999 999", "0,001").
+    // A number as the messages write it, in the language shown (MessageNumber): its decimal mark, a space that does
+    // not break between groups of three digits, no trailing zero ("999 999", "0,001" in French, "0.001" in English).
     static QString shown(double value);
-    // A value with all its digits (0.0004, 999998.6), in the C conventions the files use: a value the rule does not
-    // take is named as it is held, rather than rounded to one it is not.
+    // A value with all its digits (0.0004, 999998.6) as the messages write it: a value the rule does not take is named
+    // as it is held, rather than rounded to one it is not.
     static QString held(double value);
     // "de <min> à <max>" followed by " unit" when a unit is given, as the messages name the values a field takes.
     QString range(const QString &unit = QString()) const;

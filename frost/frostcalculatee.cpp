@@ -5,6 +5,7 @@
 #include "consoletrace.h"
 #include "layer.h"
 #include "mechkernellibrary.h"
+#include "messagenumber.h"
 #include "noyau5layertable.h"
 #include "noyau5stresses.h"
 #include "softlayersearch.h"
@@ -126,8 +127,8 @@ bool FrostProject::getECurrent(Structure *structure, int layer, int criterion) c
 // The design value as the page and the note give it: a strain in micro-units, a stress in MPa.
 QString FrostProject::eValueText(int criterion, double value)
 {
-    return criterion == 0 ? tr("σT = %1 MPa").arg(QString::number(value, 'f', 3))
-                          : tr("εT = %1 µdef").arg(QString::number(value, 'f', 2));
+    return criterion == 0 ? tr("σT = %1 MPa").arg(MessageNumber::fixed(value, 3))
+                          : tr("εT = %1 µdef").arg(MessageNumber::fixed(value, 2));
 }
 
 void FrostProject::calculateE(Structure *structure, int layer, int criterion)
@@ -157,9 +158,9 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
                    "calcul mécanique.")
                     .arg(i + 1)
                     .arg(name)
-                    .arg(QString::number(l->getModule(), 'g', 6))
-                    .arg(QString::number(l->getNu(), 'f', 3))
-                    .arg(last ? QString() : tr(", épaisseur %1 m").arg(QString::number(l->getEpaisseur(), 'f', 3)));
+                    .arg(MessageNumber::significant(l->getModule(), 6))
+                    .arg(MessageNumber::fixed(l->getNu(), 3))
+                    .arg(last ? QString() : tr(", épaisseur %1 m").arg(MessageNumber::fixed(l->getEpaisseur(), 3)));
             ConsoleTrace::line(QStringLiteral("calculateE : ") + m_eMessage);
             return;
         }
@@ -209,17 +210,18 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
                         "e n'est pas trouvée.")
                          .arg(layer + 1)
                          .arg(eValueText(criterion, unchanged))
-                         .arg(QString::number(el.last(), 'f', 2));
+                         .arg(MessageNumber::fixed(el.last(), 2));
     } else {
         m_eFound = true;
         // A soft layer right under a layer whose bottom is barely in tension raises it 5 % within a fraction of a
         // millimetre: e is then taken, as shown, as 0.000 m, and the page says what was found.
         if (el.last() < SHOWN_AS_ZERO)
-            m_eMessage = tr("e = %1 mm, moins d'un demi-millimètre, compte pour 0.000 m : à la base de la couche %2, "
+            m_eMessage = tr("e = %1 mm, moins d'un demi-millimètre, compte pour %4 m : à la base de la couche %2, "
                             "%3, une couche ajoutée de %1 mm l'augmente déjà de 5 %.")
-                             .arg(QString::number(el.last() * 1000.0, 'f', 3))
+                             .arg(MessageNumber::fixed(el.last() * 1000.0, 3))
                              .arg(layer + 1)
-                             .arg(eValueText(criterion, unchanged));
+                             .arg(eValueText(criterion, unchanged))
+                             .arg(MessageNumber::fixed(0.0, 3));
     }
     m_elValues = el;
     m_slValues = sl;

@@ -10,6 +10,7 @@
 #include "frostresult.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "mirtdolvemodel.h"
 #include "specialmodel.h"
 #include "structure.h"
@@ -352,7 +353,7 @@ QString FrostProject::layerRefusal() const
         };
         for (const auto &c : checks) {
             if (!c.taken)
-                return tr(c.why).arg(i + 1).arg(name, QString::number(c.value, 'g', 6));
+                return tr(c.why).arg(i + 1).arg(name, MessageNumber::significant(c.value, 6));
         }
     }
     return QString();

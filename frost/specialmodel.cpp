@@ -195,7 +195,7 @@ QString SpecialModel::validateDatas() const
     const double a = getA();
     const double b = getB();
     if (!(a >= 0.3 && a <= 3.0)) {
-        report += tr("- coefficient A de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [0.3;3])\n");
+        report += tr("- coefficient A de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [0,3;3])\n");
         abnormal = true;
     }
     if (!(b >= -50.0 && b <= 50.0)) {

@@ -7,8 +7,11 @@
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
+#include "typednumber.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -24,11 +27,11 @@ QString text(double v)
 // A whole number in [low, high], as typed in the calculator's fields.
 bool wholeNumber(const QString &typed, int low, int high, int *value)
 {
-    bool ok = false;
-    const int v = QLocale::c().toInt(typed.trimmed(), &ok);
-    if (!ok || v < low || v > high)
+    // Read as every cell reads a number, so that the field takes what its rule says it takes ("2e1" is 20).
+    double v = 0.0;
+    if (TypedNumber::read(typed, v) != TypedNumber::Fault::None || v != std::round(v) || v < low || v > high)
         return false;
-    *value = v;
+    *value = int(v);
     return true;
 }
 

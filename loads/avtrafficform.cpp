@@ -1,8 +1,9 @@
 #include "avtrafficform.h"
 
+#include "messagenumber.h"
+#include "roadtrafficrules.h"
 #include "traficroutier.h"
-
-#include <QLocale>
+#include "typednumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,10 @@ QString significant(double value, int digits)
 
 AVTrafficForm::AVTrafficForm(QObject *parent) : QObject(parent)
 {
-    for (int i = 0; i < QuantityCount; ++i)
+    for (int i = 0; i < QuantityCount; ++i) {
         m_texts << QString();
+        m_reasons << QString();
+    }
 }
 
 void AVTrafficForm::setTrafic(TraficRoutier *trafic)
@@ -68,11 +71,8 @@ QVariantList AVTrafficForm::refused() const
 
 bool AVTrafficForm::parse(const QString &text, double *value)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0.0;
+    if (TypedNumber::read(text, v) != TypedNumber::Fault::None)
         return false;
     *value = v;
     return true;
@@ -120,11 +120,13 @@ bool AVTrafficForm::setTicked(int quantity, bool on)
         if (other >= 0 && m_ticked[other]) {
             setFlag(other, false);
             m_refused[other] = false;
+            m_reasons[other].clear();
         } else if (tickedCount() >= 3) {
             return false;
         }
     } else {
         m_refused[quantity] = false;
+        m_reasons[quantity].clear();
     }
     setFlag(quantity, on);
     emit formChanged();
@@ -136,29 +138,40 @@ void AVTrafficForm::setText(int quantity, const QString &text)
     if (quantity < 0 || quantity >= QuantityCount || m_texts.at(quantity) == text)
         return;
     m_texts[quantity] = text;
+    m_reasons[quantity].clear();
     compute();
     emit formChanged();
 }
 
-bool AVTrafficForm::acceptable(int quantity, double value) const
+namespace {
+
+RoadTrafficRules::Quantity ruleOf(int quantity)
 {
     switch (quantity) {
-    case Mja:
-    case Pl:
-        return value > 0.0;
-    case Service:
-        // Under one year the growth formulas no longer describe a service life.
-        return value >= 1.0;
+    case AVTrafficForm::Mja:
+        return RoadTrafficRules::Mja;
+    case AVTrafficForm::AccGeom:
+    case AVTrafficForm::AccArit:
+        return RoadTrafficRules::Rate;
+    case AVTrafficForm::Service:
+        return RoadTrafficRules::Service;
     default:
-        // A rate at or below -100 % would make the traffic vanish or change sign.
-        return value > -100.0;
+        return RoadTrafficRules::Pl;
     }
+}
+
+} // namespace
+
+QString AVTrafficForm::refusalOf(int quantity, const QString &text)
+{
+    return RoadTrafficRules::refusal(ruleOf(quantity), text);
 }
 
 void AVTrafficForm::compute()
 {
     if (!m_trafic)
         return;
+    m_message.clear();
     if (tickedCount() != 3) {
         // An input changed while fewer than three are given: what the others show was computed from other inputs.
         dropComputed();
@@ -169,11 +182,15 @@ void AVTrafficForm::compute()
         m_refused[i] = false;
         if (!m_ticked[i])
             continue;
-        double v = 0.0;
-        if (!parse(m_texts.at(i), &v) || !acceptable(i, v)) {
+        const QString why = refusalOf(i, m_texts.at(i));
+        if (!why.isEmpty()) {
             m_refused[i] = !m_texts.at(i).trimmed().isEmpty();
+            if (m_message.isEmpty())
+                m_message = why;
             continue;
         }
+        double v = 0.0;
+        parse(m_texts.at(i), &v);
         switch (i) {
         case Mja:
             m_trafic->setMJA(v);
@@ -193,15 +210,59 @@ void AVTrafficForm::compute()
         }
         ++passed;
     }
-    m_errorShown = passed != 3;
-    if (!m_errorShown) {
+    // The arithmetic growth given with the years: a decline that empties the road before their end gives no
+    // cumulated traffic.
+    if (passed == 3 && m_ticked[AccArit] && m_ticked[Service] &&
+        !RoadTrafficRules::arithmeticTotalPositive(m_trafic->getAccArit() * 100.0, m_trafic->getService())) {
+        m_message = RoadTrafficRules::arithmeticDeclineRefusal();
+        passed = 0;
+    }
+    if (passed == 3) {
         m_trafic->calcOthers();
+        // The cumulated traffic computed is one the calculation takes, as a typed one is.
+        if (!m_ticked[Pl])
+            m_message = RoadTrafficRules::totalRefusal(m_trafic->getPl());
+    }
+    m_errorShown = passed != 3 || !m_message.isEmpty();
+    if (!m_errorShown) {
         refill();
     } else {
         // Nothing is computed from inputs that cannot be used: what the others showed belongs to the inputs before,
         // and the error line says why they are empty.
         dropComputed();
     }
+}
+
+QString AVTrafficForm::leaveField(int quantity, const QString &textOnEntry)
+{
+    if (quantity < 0 || quantity >= QuantityCount || !m_ticked[quantity] || !m_trafic)
+        return QString();
+    const QString typed = m_texts.at(quantity);
+    if (typed.trimmed().isEmpty())
+        return QString();
+    QString why = refusalOf(quantity, typed);
+    // A value the field takes, with which the inputs together give a traffic the calculation does not take.
+    if (why.isEmpty() && m_errorShown && !m_message.isEmpty() && tickedCount() == 3) {
+        bool othersTaken = true;
+        for (int i = 0; i < QuantityCount; ++i) {
+            if (m_ticked[i] && i != quantity && !refusalOf(i, m_texts.at(i)).isEmpty())
+                othersTaken = false;
+        }
+        if (othersTaken)
+            why = m_message;
+    }
+    if (why.isEmpty())
+        return QString();
+    // The value in use is the one the field showed when the user entered it, when the rules take it.
+    const bool kept = !textOnEntry.trimmed().isEmpty() && refusalOf(quantity, textOnEntry).isEmpty();
+    m_texts[quantity] = kept ? textOnEntry : QString();
+    compute();
+    const QString said = kept ? tr("« %1 » refusé : %2. La valeur %3 est conservée.")
+                                    .arg(typed.trimmed(), why, MessageNumber::typed(textOnEntry))
+                              : tr("« %1 » refusé : %2.").arg(typed.trimmed(), why);
+    m_reasons[quantity] = said;
+    emit formChanged();
+    return said;
 }
 
 void AVTrafficForm::dropComputed()

@@ -1,6 +1,8 @@
 // The traffic section of the stand-alone admissible-values calculator: the user ticks three of the five traffic
-// quantities, types them, and the two others are computed. Inputs where the traffic formulas lose their meaning are
-// refused here, and a value that cannot be computed is shown as "Nc", never as a number that is not one.
+// quantities, types them, and the two others are computed. Each quantity takes what the road traffic page takes (the
+// road traffic's rules): a text it does not take computes nothing while it is typed, and is refused where it was
+// typed when the user leaves it, with its reason. A value that cannot be computed is shown as "Nc", never as a number
+// that is not one.
 #pragma once
 
 #include <QObject>
@@ -18,6 +20,11 @@ class AVTrafficForm : public QObject
     Q_PROPERTY(QVariantList ticked READ ticked NOTIFY formChanged)
     Q_PROPERTY(QVariantList refused READ refused NOTIFY formChanged)
     Q_PROPERTY(bool errorShown READ errorShown NOTIFY formChanged)
+    // Why nothing is computed while the error line shows: the first input the rules refuse, or what the inputs
+    // together give; empty when fewer than three are given.
+    Q_PROPERTY(QString message READ message NOTIFY formChanged)
+    // By quantity, why the text last left in its field was refused there; empty where nothing was.
+    Q_PROPERTY(QStringList reasons READ reasons NOTIFY formChanged)
 
 public:
     enum Quantity { Mja = 0, AccGeom = 1, AccArit = 2, Service = 3, Pl = 4, QuantityCount = 5 };
@@ -31,11 +38,17 @@ public:
     QVariantList ticked() const;
     QVariantList refused() const;
     bool errorShown() const { return m_errorShown; }
+    QString message() const { return m_message; }
+    QStringList reasons() const { return m_reasons; }
 
     // Ticks or clears a quantity; a fourth tick is refused (returns false) and changes nothing. The two growth rates
     // exclude each other, so ticking one clears the other.
     Q_INVOKABLE bool setTicked(int quantity, bool on);
     Q_INVOKABLE void setText(int quantity, const QString &text);
+    // The user leaves the field of quantity, which showed textOnEntry when entered: a text the quantity's rule does
+    // not take, or with which the inputs give a traffic the calculation does not take, is replaced by textOnEntry (or
+    // emptied, when that was refused too) and its reason is kept for the field. Returns the reason, empty when taken.
+    Q_INVOKABLE QString leaveField(int quantity, const QString &textOnEntry);
     // The cumulated heavy traffic as a number, or 0 when the field does not hold a usable one.
     Q_INVOKABLE double plValue() const;
 
@@ -50,7 +63,8 @@ private:
     int tickedCount() const;
     void setFlag(int quantity, bool on);
     void compute();
-    bool acceptable(int quantity, double value) const;
+    // Why text cannot be a value of quantity, as a clause; empty when it can.
+    static QString refusalOf(int quantity, const QString &text);
     void refill();
     // Empties the quantities not given, which the last computation filled.
     void dropComputed();
@@ -60,4 +74,6 @@ private:
     bool m_ticked[QuantityCount] = {false, false, false, false, false};
     bool m_refused[QuantityCount] = {false, false, false, false, false};
     bool m_errorShown = false;
+    QString m_message;
+    QStringList m_reasons;
 };

@@ -1,11 +1,14 @@
 #include "avvaluesform.h"
 
 #include "admissiblecodes.h"
+#include "admissibleinputs.h"
+#include "avmaterialchoice.h"
 #include "avroadproject.h"
 #include "avstdroad.h"
 #include "avtrafficform.h"
 #include "consoletrace.h"
-#include "normallaw.h"
+#include "messagenumber.h"
+#include "riskrange.h"
 #include "traficroutier.h"
 #include "typednumber.h"
 
@@ -62,38 +65,58 @@ void AVValuesForm::setField(const QString &key, const QString &text)
 
 namespace {
 
-// Why a typed risk (%) is no risk the method evaluates; empty for a risk it does, and for a field left empty (no risk
-// given yet, which the calculation names).
-QString riskFault(const QString &text)
+// The risk field takes any decimals; its range is said, and taken, to the hundredth of a percent.
+constexpr int RISK_DECIMALS = 2;
+
+// A whole number in [low, high], said as the calculator's E(θ_eq, f) takes its temperature and frequency.
+QString wholeFault(const QString &text, int low, int high)
 {
-    double percent = 0.0;
-    const TypedNumber::Fault fault = TypedNumber::read(text, percent);
-    if (fault == TypedNumber::Fault::Empty)
-        return QString();
+    double v = 0.0;
+    const TypedNumber::Fault fault = TypedNumber::read(text, v);
     if (fault != TypedNumber::Fault::None)
         return TypedNumber::reason(fault, text);
-    return NormalLaw::quantileReaches(percent / 100.0) ? QString() : text.trimmed();
+    if (v == std::round(v) && v >= low && v <= high)
+        return QString();
+    return AVValuesForm::tr("%1 : un nombre entier de %2 à %3 est attendu")
+        .arg(MessageNumber::typed(text), MessageNumber::text(low), MessageNumber::text(high));
 }
 
 } // namespace
 
+QString AVValuesForm::fieldFault(const QString &key, const QString &text)
+{
+    // A field left empty is no input yet: the calculation names it among those to give.
+    if (text.trimmed().isEmpty())
+        return QString();
+    if (key == QLatin1String("risk")) {
+        double percent = 0.0;
+        const TypedNumber::Fault fault = TypedNumber::read(text, percent);
+        if (fault == TypedNumber::Fault::None && RiskRange::takes(percent, RISK_DECIMALS))
+            return QString();
+        return tr("%1 : %2").arg(fault == TypedNumber::Fault::None ? MessageNumber::typed(text)
+                                                                   : TypedNumber::reason(fault, text),
+                                 RiskRange::expected(RISK_DECIMALS));
+    }
+    if (key == QLatin1String("thetaEq"))
+        return wholeFault(text, AVMaterialChoice::MIN_THETA, AVMaterialChoice::MAX_THETA);
+    if (key == QLatin1String("freq"))
+        return wholeFault(text, AVMaterialChoice::MIN_FREQ, AVMaterialChoice::MAX_FREQ);
+    // Kc, Ks and the grading are chosen from a range or a list: they hold no text to refuse.
+    if (key == QLatin1String("kc") || key == QLatin1String("ks") || key == QLatin1String("rf"))
+        return QString();
+    return AdmissibleInputs::refusal(key, text);
+}
+
 QString AVValuesForm::leaveField(const QString &key, const QString &textOnEntry)
 {
-    if (key != QLatin1String("risk"))
-        return QString();
     const QString typed = m_texts.value(key).toString();
-    const QString fault = riskFault(typed);
+    const QString fault = fieldFault(key, typed);
     if (fault.isEmpty())
         return QString();
-    const bool kept = !textOnEntry.trimmed().isEmpty() && riskFault(textOnEntry).isEmpty();
+    const bool kept = !textOnEntry.trimmed().isEmpty() && fieldFault(key, textOnEntry).isEmpty();
     m_texts.insert(key, kept ? textOnEntry : QString());
-    const QString why =
-        kept ? tr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 "
-                  "est conservée.")
-                   .arg(fault, textOnEntry.trimmed())
-             : tr("%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; le champ "
-                  "reste vide.")
-                   .arg(fault);
+    const QString why = kept ? tr("%1 ; la valeur %2 est conservée.").arg(fault, MessageNumber::typed(textOnEntry))
+                             : tr("%1 ; le champ reste vide.").arg(fault);
     m_fieldRefusals.insert(key, why);
     clearResult();
     emit formChanged();
@@ -211,7 +234,7 @@ QStringList AVValuesForm::refusedInputs(int mask) const
         QString line;
     } inputs[] = {
         {TestCalcMask::CAM, tr("coefficient CAM : %1").arg(positive)},
-        {TestCalcMask::Risk, tr("risque (%) : un nombre de 0,82 à 99,18, les risques que la méthode évalue")},
+        {TestCalcMask::Risk, tr("risque (%) : %1").arg(RiskRange::range(RISK_DECIMALS))},
         {TestCalcMask::NE, tr("trafic équivalent NE : %1").arg(positive)},
         {TestCalcMask::Epsi6, tr("ε_6 (µ) : %1").arg(positive)},
         {TestCalcMask::Sigma6, tr("σ_6 (MPa) : %1").arg(positive)},
@@ -257,6 +280,9 @@ bool AVValuesForm::calcAdmissible()
         if (!(number(QStringLiteral("sigma6")) > 0.0))
             mask |= TestCalcMask::Sigma6;
     }
+    // The risks taken are those the words name, to the hundredth, a little within the quantile's own reach.
+    if (m_type != GntSols && !RiskRange::takes(number(QStringLiteral("risk")), RISK_DECIMALS))
+        mask |= TestCalcMask::Risk;
     const QStringList refused = refusedInputs(mask);
     double value = 0.0;
     QString text;

@@ -44,9 +44,10 @@ public:
     // Field keys: "cam", "risk" (%), "ne", "epsi6" (µdef), "sigma6" (MPa), "munb" (-1/b), "edd" and "etf" (MPa),
     // "invKd" (1/Kd), "sh" and "sn", "kc" (Kc x 10), "ks" (position in the Ks list), "a", "b".
     Q_INVOKABLE void setField(const QString &key, const QString &text);
-    // The user leaves field key, which showed textOnEntry when entered. A risk the method does not evaluate (not a
-    // number, or beyond the reach of its quantile) is refused there: the field shows textOnEntry again, or nothing
-    // when that was no risk either, and fieldRefusals says why. Returns the refusal, empty when the text is taken.
+    // The user leaves field key, which showed textOnEntry when entered. A text the input does not take (the rules of
+    // the admissible values' inputs; a risk the method does not evaluate; a temperature or a frequency that is no
+    // whole number of the modulus table) is refused there: the field shows textOnEntry again, or nothing when that
+    // was refused too, and fieldRefusals says why. Returns the refusal, empty when the text is taken.
     Q_INVOKABLE QString leaveField(const QString &key, const QString &textOnEntry);
     // NE from the CAM field and the cumulated heavy traffic pl (the PL field's, 0 when it holds none); false, and the
     // page says what to correct, when the inputs do not allow it.
@@ -71,6 +72,8 @@ signals:
     void formChanged();
 
 private:
+    // Why text cannot be the field key's input, as a clause; empty when it can, or when the field is left empty.
+    static QString fieldFault(const QString &key, const QString &text);
     double number(const QString &key) const;
     void writeLaw(bool withTraffic);
     int critere() const;

@@ -2,6 +2,7 @@
 
 #include "layer.h"
 #include "layerrecord.h"
+#include "messagenumber.h"
 #include "structure.h"
 
 #include <QCoreApplication>
@@ -101,12 +102,14 @@ QString typed(const QuantityRule &rule, const QString &allowed, const QString &t
     case QuantityRule::Fault::NotNumber:
         return LayerLimits::tr("« %1 » n'est pas un nombre.").arg(typed) + QLatin1Char(' ') + allowed;
     case QuantityRule::Fault::OutOfRange:
-        return LayerLimits::tr("%1 est hors des valeurs admises.").arg(typed) + QLatin1Char(' ') + allowed;
+        return LayerLimits::tr("%1 est hors des valeurs admises.").arg(MessageNumber::typed(typed)) + QLatin1Char(' ') +
+               allowed;
     case QuantityRule::Fault::OffStep:
         break;
     }
     // The page types a value at its step; a file may carry more digits (a value from a library), but not this field.
-    return LayerLimits::tr("%1 a plus de décimales que ce champ n'en prend.").arg(typed) + QLatin1Char(' ') + allowed;
+    return LayerLimits::tr("%1 a plus de décimales que ce champ n'en prend.").arg(MessageNumber::typed(typed)) +
+           QLatin1Char(' ') + allowed;
 }
 
 } // namespace
@@ -329,5 +332,6 @@ QString LayerLimits::pageText(LayerLimits::Quantity q, double value)
 
 QString LayerLimits::pageText(const QuantityRule &rule, double value)
 {
-    return rule.takes(value) ? rule.write(value) : QuantityRule::held(value);
+    // A cell shows its value in the C conventions, as it is typed back: all its digits, with a decimal point.
+    return rule.takes(value) ? rule.write(value) : QString::number(value, 'g', 12);
 }

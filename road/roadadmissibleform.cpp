@@ -1,12 +1,14 @@
 #include "roadadmissibleform.h"
 
 #include "admissiblecodes.h"
+#include "admissibleinputs.h"
 #include "admissibleledger.h"
 #include "avstdroad.h"
 #include "layer.h"
 #include "material.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
-#include "quantityrule.h"
+#include "riskrange.h"
 #include "roadnumbers.h"
 #include "roadstructuremodel.h"
 #include "stdroadproject.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr double HIGH_TRAFFIC_NE = 250000.0;
 constexpr double KS_VALUES[] = {1.0 / 1.2, 1.0 / 1.1, 1.0 / 1.065, 1.0};
 constexpr int BUILT_IN_LIBRARIES = 3;
+// The risk is typed in tenths of a percent: the range it takes, and says, is on that step.
+constexpr int RISK_DECIMALS = 1;
 
 enum MatType { Bitum = 0, Trait = 1, Beton = 2, GntSo = 3, SoTrait = 4, NoType = -1 };
 
@@ -289,7 +293,20 @@ QString RoadAdmissibleForm::advice() const
     const QString dropped = m_model ? m_model->admissibleDropped() : QString();
     if (!dropped.isEmpty())
         lines << dropped;
+    // A click that calculated nothing says why, until a layer is checked.
+    if (m_calculatedNone && !anyChecked())
+        lines << tr("Aucune couche n'est cochée : cochez dans le tableau les couches dont calculer la valeur "
+                    "admissible.");
     return lines.join(QLatin1Char('\n'));
+}
+
+bool RoadAdmissibleForm::anyChecked() const
+{
+    for (int i = 0; m_model && i < m_model->rowCount(); ++i) {
+        if (record(i) && record(i)->getBoxChecked())
+            return true;
+    }
+    return false;
 }
 
 void RoadAdmissibleForm::storeRow(int row)
@@ -470,6 +487,7 @@ void RoadAdmissibleForm::reset()
 {
     m_selected = -1;
     m_advice.clear();
+    m_calculatedNone = false;
     m_text.clear();
     m_locked.clear();
     m_helpHidden.clear();
@@ -542,28 +560,32 @@ void RoadAdmissibleForm::showSh()
 
 QString RoadAdmissibleForm::refusalOf(const QString &key, const QString &text) const
 {
-    const QString kept = m_text.value(key).isEmpty() ? tr("le champ reste vide")
-                                                     : tr("la valeur %1 est conservée").arg(m_text.value(key));
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    const QString kept = m_text.value(key).isEmpty()
+                             ? tr("le champ reste vide")
+                             : tr("la valeur %1 est conservée").arg(MessageNumber::typed(m_text.value(key)));
+    if (text.trimmed().isEmpty())
         return tr("Une valeur est attendue : %1.").arg(kept);
-    double v = 0.0;
-    const TypedNumber::Fault fault = TypedNumber::read(t, v);
-    if (fault != TypedNumber::Fault::None)
-        return tr("%1 : %2.").arg(TypedNumber::reason(fault, t), kept);
-    // The fatigue slope b of an unbound material is negative; 1/Kd, Sh and Sn may be 0 (not given, or no spread);
-    // every other input of the laws is a positive quantity.
-    if (key == QLatin1String("b"))
-        return v < 0 ? QString() : tr("La pente b doit être négative : %1.").arg(kept);
-    const bool zeroAllowed = key == QLatin1String("invkd") || key == QLatin1String("sh") || key == QLatin1String("sn");
-    if (v < 0 || (v == 0 && !zeroAllowed))
-        return (zeroAllowed ? tr("%1 : un nombre positif ou nul est attendu, %2.")
-                            : tr("%1 : un nombre strictement positif est attendu, %2."))
-            .arg(t, kept);
-    const double max = key == QLatin1String("cam") ? MAX_CAM : key == QLatin1String("ne") ? MAX_NE : 0.0;
-    if (max > 0.0 && v > max)
-        return tr("%1 : un nombre d'au plus %2 est attendu, %3.").arg(t, QuantityRule::shown(max), kept);
-    return QString();
+    const QString why = AdmissibleInputs::refusal(key, text);
+    return why.isEmpty() ? QString() : tr("%1, %2.").arg(why, kept);
+}
+
+int RoadAdmissibleForm::riskFrom()
+{
+    return int(std::lround(RiskRange::lowest(RISK_DECIMALS) * 100.0));
+}
+
+int RoadAdmissibleForm::riskTo()
+{
+    return int(std::lround(RiskRange::highest(RISK_DECIMALS) * 100.0));
+}
+
+QString RoadAdmissibleForm::riskRefusal(const QString &text, int keptHundredths)
+{
+    const QString typed = MessageNumber::typed(text);
+    if (keptHundredths == 0)
+        return tr("%1 : %2 ; aucun risque n'est encore donné.").arg(typed, RiskRange::expected(RISK_DECIMALS));
+    return tr("%1 : %2 ; la valeur %3 est conservée.")
+        .arg(typed, RiskRange::expected(RISK_DECIMALS), MessageNumber::text(keptHundredths / 100.0, 2));
 }
 
 QString RoadAdmissibleForm::setField(const QString &key, const QString &text)
@@ -630,13 +652,13 @@ QString RoadAdmissibleForm::setKsOther(const QString &text)
 {
     if (m_selected < 0 || text == m_ksOther)
         return QString();
-    bool ok = false;
-    const double v = RoadNumbers::parse(text.trimmed(), &ok);
-    if (!ok || v <= 0) {
+    const QString why = text.trimmed().isEmpty() ? tr("Ks : un nombre strictement positif est attendu")
+                                                 : AdmissibleInputs::refusal(QStringLiteral("ksOther"), text);
+    if (!why.isEmpty()) {
         emit formChanged();
         return m_ksOther.isEmpty()
-                   ? tr("Ks : un nombre strictement positif est attendu.")
-                   : tr("Ks : un nombre strictement positif est attendu, la valeur %1 est conservée.").arg(m_ksOther);
+                   ? tr("%1, %2.").arg(why, tr("le champ reste vide"))
+                   : tr("%1, %2.").arg(why, tr("la valeur %1 est conservée").arg(MessageNumber::typed(m_ksOther)));
     }
     m_ksOther = text.trimmed();
     store();
@@ -735,6 +757,7 @@ void RoadAdmissibleForm::calculate()
         m_text["sh"] = shText(m_selected);
     m_advice.clear();
     const auto say = [this](int row, const QString &line) { m_advice.append({layer(row), line}); };
+    m_calculatedNone = !anyChecked();
     const auto layerName = [this](int row) {
         const QString label = m_model->data(m_model->index(row), RoadStructureModel::MateriauRole).toString();
         return label.isEmpty() ? QString::number(row + 1) : QStringLiteral("%1 (%2)").arg(row + 1).arg(label);

@@ -3,8 +3,6 @@
 // material. Every edit is written at once into the layer's admissible-value record; the page itself only lays it out.
 #pragma once
 
-#include "roadtrafficform.h"
-
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +27,10 @@ class RoadAdmissibleForm : public QObject
     // The risk in use, in hundredths of a percent: the page types tenths, but a project file (or a guide) may give a
     // hundredth, which the calculation uses and the page shows.
     Q_PROPERTY(int risk READ risk NOTIFY formChanged)
+    // The risks the page takes, in hundredths of a percent: those on its step within the reach of the method's
+    // quantile (0,9 and 99,1 %).
+    Q_PROPERTY(int riskFrom READ riskFrom CONSTANT)
+    Q_PROPERTY(int riskTo READ riskTo CONSTANT)
     Q_PROPERTY(int kc READ kc NOTIFY formChanged)
     Q_PROPERTY(int ksIndex READ ksIndex NOTIFY formChanged)
     Q_PROPERTY(QString ksOther READ ksOther NOTIFY formChanged)
@@ -40,11 +42,6 @@ class RoadAdmissibleForm : public QObject
 public:
     // The Ks choices: 1/1.2, 1/1.1, 1/1.065, 1, then "Autre" with a free value.
     static constexpr int KS_OTHER = 4;
-    // CAM, the mean aggressiveness of a heavy vehicle against the reference axle: the guides' values lie below 2, and
-    // 10 leaves room for any special traffic. NE, from CAM and the cumulated heavy traffic, is at most the product of
-    // their bounds: a number the field shows whole.
-    static constexpr double MAX_CAM = 10.0;
-    static constexpr double MAX_NE = MAX_CAM * RoadTrafficForm::MAX_PL;
 
     explicit RoadAdmissibleForm(QObject *parent = nullptr);
 
@@ -68,11 +65,17 @@ public:
     Q_INVOKABLE void selectRow(int row);
     Q_INVOKABLE void setChecked(int row, bool checked);
     Q_INVOKABLE void setCriterion(int row, int code);
-    // A field typed by the user (decimal point or comma). What is not a number the law can use is refused: the
-    // field keeps its value and the returned text says why; an accepted value returns an empty text.
+    // A field typed by the user (decimal point or comma). What is not a number the law can use (the rules of the
+    // admissible values' inputs) is refused: the field keeps its value and the returned text says why; an accepted
+    // value returns an empty text.
     Q_INVOKABLE QString setField(const QString &key, const QString &text);
     // The same check without storing anything.
     Q_INVOKABLE QString refusalOf(const QString &key, const QString &text) const;
+    static int riskFrom();
+    static int riskTo();
+    // Why a risk typed (text, read as a number) lies outside riskFrom..riskTo, with the risk in use kept (in
+    // hundredths of a percent; 0 when none is given yet).
+    Q_INVOKABLE static QString riskRefusal(const QString &text, int keptHundredths);
     // A risk typed or chosen, in tenths of a percent as the page takes it.
     Q_INVOKABLE void setRisk(int tenthsOfPercent);
     Q_INVOKABLE void setKc(int tenths);
@@ -114,6 +117,7 @@ private:
     void showSh();
     void lock(const QString &key) { m_locked.insert(key, true); }
     QString missingInputs(int row) const;
+    bool anyChecked() const;
 
     QPointer<RoadStructureModel> m_model;
     int m_selected = -1;
@@ -131,4 +135,6 @@ private:
     // What the last calculation said, line by line, with the layer each line is about: a line about a layer whose
     // inputs changed since is no longer true, and the layer's own line from the ledger replaces it.
     QList<QPair<QPointer<const Layer>, QString>> m_advice;
+    // The last calculation found no layer checked.
+    bool m_calculatedNone = false;
 };

@@ -1,7 +1,8 @@
 #include "roadtrafficform.h"
 
-#include "quantityrule.h"
+#include "messagenumber.h"
 #include "roadnumbers.h"
+#include "roadtrafficrules.h"
 #include "traficroutier.h"
 #include "typednumber.h"
 
@@ -139,44 +140,24 @@ void RoadTrafficForm::setServiceText(const QString &text)
 QString RoadTrafficForm::refusalOf(const QString &key, const QString &text) const
 {
     QString field;
-    QString expected;
-    double min = 0.0;
-    bool minIncluded = false;
-    double max = 0.0;
+    RoadTrafficRules::Quantity q;
     if (key == QLatin1String("pl")) {
         field = tr("Trafic cumulé PL");
-        expected = tr("un nombre strictement positif, au plus %1, est attendu").arg(QuantityRule::shown(MAX_PL));
-        max = MAX_PL;
+        q = RoadTrafficRules::Pl;
     } else if (key == QLatin1String("mja")) {
         field = tr("Moyenne journalière annuelle");
-        expected =
-            tr("un nombre strictement positif, au plus %1 PL par jour, est attendu").arg(QuantityRule::shown(MAX_MJA));
-        max = MAX_MJA;
+        q = RoadTrafficRules::Mja;
     } else if (key == QLatin1String("rate")) {
-        // At -100 % or below the traffic vanishes or turns negative: the growth formulas mean nothing there.
         field = tr("Taux d'accroissement");
-        expected = tr("un nombre supérieur à -100 % et d'au plus %1 % est attendu").arg(QuantityRule::shown(MAX_RATE));
-        min = -100.0;
-        max = MAX_RATE;
+        q = RoadTrafficRules::Rate;
     } else if (key == QLatin1String("service")) {
         field = tr("Durée de service");
-        expected = tr("un nombre d'années de %1 à %2 est attendu")
-                       .arg(QuantityRule::shown(MIN_SERVICE), QuantityRule::shown(MAX_SERVICE));
-        min = MIN_SERVICE;
-        minIncluded = true;
-        max = MAX_SERVICE;
+        q = RoadTrafficRules::Service;
     } else {
         return QString();
     }
-    double value = 0.0;
-    const TypedNumber::Fault fault = TypedNumber::read(text, value);
-    if (fault == TypedNumber::Fault::Empty)
-        return tr("%1 : %2.").arg(field, expected);
-    if (fault != TypedNumber::Fault::None)
-        return tr("%1 : %2 ; %3.").arg(field, TypedNumber::reason(fault, text), expected);
-    if ((minIncluded ? value < min : value <= min) || value > max)
-        return tr("%1 : %2 n'est pas une valeur que le calcul prend ; %3.").arg(field, text.trimmed(), expected);
-    return QString();
+    const QString why = RoadTrafficRules::refusal(q, text);
+    return why.isEmpty() ? QString() : tr("%1 : %2.").arg(field, why);
 }
 
 void RoadTrafficForm::leaveField(const QString &key, const QString &textOnEntry)
@@ -204,8 +185,9 @@ void RoadTrafficForm::leaveField(const QString &key, const QString &textOnEntry)
     const bool kept = !textOnEntry.trimmed().isEmpty() && refusalOf(key, textOnEntry).isEmpty();
     *text = kept ? textOnEntry : QString();
     control();
-    m_message = kept ? tr("« %1 » refusé. %2 La valeur %3 est conservée.").arg(refused, why, textOnEntry)
-                     : tr("« %1 » refusé. %2").arg(refused, why);
+    m_message =
+        kept ? tr("« %1 » refusé. %2 La valeur %3 est conservée.").arg(refused, why, MessageNumber::typed(textOnEntry))
+             : tr("« %1 » refusé. %2").arg(refused, why);
     emit formChanged();
 }
 
@@ -257,7 +239,8 @@ void RoadTrafficForm::control()
         const bool fieldsOk = mjaWhy.isEmpty() && rateWhy.isEmpty() && serviceWhy.isEmpty();
         // A declining arithmetic traffic reaches zero after 1 - 2 / rate years: past that the total would shrink and
         // end negative.
-        const bool totalOk = !(fieldsOk && m_rateKind == Arithmetic) || (service - 1) * (rate / 100) * 0.5 + 1 > 0;
+        const bool totalOk =
+            !(fieldsOk && m_rateKind == Arithmetic) || RoadTrafficRules::arithmeticTotalPositive(rate, service);
         m_valid = fieldsOk && totalOk;
         if (!mjaWhy.isEmpty()) {
             m_message = mjaWhy;
@@ -270,23 +253,19 @@ void RoadTrafficForm::control()
             failed = m_service;
         } else if (!totalOk) {
             m_totalRefused = true;
-            m_message = tr("Avec ce taux arithmétique négatif, le trafic cumulé deviendrait négatif avant la fin de "
-                           "la durée de service.");
+            m_message = tr("Taux d'accroissement : %1.").arg(RoadTrafficRules::arithmeticDeclineRefusal());
         }
         if (m_valid) {
             m_trafic->calcOthers();
             const double pl = m_trafic->getPl();
-            if (RoadNumbers::showable(pl) && pl > 0 && pl <= MAX_PL) {
+            const QString why = RoadTrafficRules::totalRefusal(pl);
+            if (why.isEmpty() && RoadNumbers::showable(pl)) {
                 m_pl = RoadNumbers::significant(pl, 5);
             } else {
                 m_pl.clear();
                 m_valid = false;
                 m_totalRefused = true;
-                m_message = pl > MAX_PL ? tr("Trafic cumulé PL : ces valeurs donnent plus de %1 PL, le plus grand "
-                                             "trafic que le calcul prend.")
-                                              .arg(QuantityRule::shown(MAX_PL))
-                                        : tr("Trafic cumulé PL : ces valeurs ne donnent pas de trafic que le calcul "
-                                             "prenne.");
+                m_message = tr("Trafic cumulé PL : %1.").arg(why);
             }
         } else {
             m_pl.clear();

@@ -1,6 +1,7 @@
 // The traffic page's logic: the cumulated heavy traffic is either typed in or calculated from the mean daily traffic,
-// a growth rate and a service life. Inputs are checked here (the page only shows them), stored in the project's
-// road traffic with its configuration flags, and the validity flag kept with the traffic follows.
+// a growth rate and a service life. Inputs are checked here by the road traffic's rules (the page only shows them),
+// stored in the project's road traffic with its configuration flags, and the validity flag kept with the traffic
+// follows.
 #pragma once
 
 #include "traficroutier.h"
@@ -25,17 +26,6 @@ class RoadTrafficForm : public QObject
 public:
     enum RateKind { Geometric = 0, Arithmetic = 1 };
     Q_ENUM(RateKind)
-
-    // What the fields take. The cumulated heavy traffic, typed or calculated, is at most MAX_PL: some hundred times
-    // the traffic of the busiest lane over a century, and a number the page shows whole; NE is the CAM times it.
-    static constexpr double MAX_PL = 1e10;
-    // Heavy vehicles per day in the first year: far beyond the busiest lane, and with MAX_SERVICE years within MAX_PL.
-    static constexpr double MAX_MJA = 1e5;
-    // Percent a year, either growth law: a traffic that doubles every year is far beyond any forecast.
-    static constexpr double MAX_RATE = 100.0;
-    // Years: at least the one year the growth laws count from, at most a century.
-    static constexpr double MIN_SERVICE = 1.0;
-    static constexpr double MAX_SERVICE = 100.0;
 
     explicit RoadTrafficForm(QObject *parent = nullptr);
 

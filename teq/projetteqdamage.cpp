@@ -9,6 +9,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 #include "noyau5layertable.h"
 #include "projetteq.h"
@@ -130,7 +131,7 @@ QString ProjetTEq::epsi6Refusal(int subLayer, int layerNumber) const
     const bool polynomial = m_epsiData->getLoi() == static_cast<int>(EpsiLawCode::Polynomial);
     const QString law = polynomial ? tr("Polynôme 3ème degré") : tr("√[E(θ)/E(10°C)]");
     QString text = tr("Calcul non réalisé : la loi ε6(θ) « %1 » donne ε6 ≤ 0 à %2 °C pour la couche %3.")
-                       .arg(law, QString::number(at, 'g', 4))
+                       .arg(law, MessageNumber::significant(at, 4))
                        .arg(layerNumber);
     if (polynomial)
         text += QLatin1Char(' ') + tr("Choisissez ses coefficients A, B, C et D pour que ε6(θ)/ε6(10°C) reste positif "

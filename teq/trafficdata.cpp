@@ -1,6 +1,7 @@
 #include "trafficdata.h"
 
 #include "consoletrace.h"
+#include "messagenumber.h"
 #include "profiledate.h"
 #include "regularfile.h"
 #include "safefilewriter.h"
@@ -592,10 +593,10 @@ QString TrafficData::readFile(const QStringList &lines)
                       "jour (%6 %).")
                 .arg(rowLines[SHARE].at(j) + 1)
                 .arg(j + 1)
-                .arg(QString::number(share * 100.0, 'f', TrafficRules::SHARE_DECIMALS))
+                .arg(MessageNumber::fixed(share * 100.0, TrafficRules::SHARE_DECIMALS))
                 .arg(QuantityRule::shown(count))
                 .arg(QuantityRule::shown(m_totalTraffic))
-                .arg(QString::number(made, 'f', TrafficRules::SHARE_DECIMALS + 2));
+                .arg(MessageNumber::fixed(made, TrafficRules::SHARE_DECIMALS + 2));
         m_propTraffic.append(savedShare(shareTexts.at(j), share, count));
     }
     m_h1 = rows[START].mid(0, n);
@@ -617,8 +618,7 @@ QString TrafficData::readFile(const QStringList &lines)
                                       "et le taux du dimanche ; le fichier en donne %4."))
                     .arg(rowLines[row].at(j) + 1)
                     .arg(j + 1)
-                    .arg(counted)
-                    .arg(QuantityRule::held(given));
+                    .arg(MessageNumber::text(counted), QuantityRule::held(given));
         }
     }
     return QString();

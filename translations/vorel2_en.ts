@@ -20,10 +20,6 @@
             <translation>CAM coefficient: %1</translation>
         </message>
         <message>
-            <source>risque (%) : un nombre de 0,82 à 99,18, les risques que la méthode évalue</source>
-            <translation>risk (%): a number from 0.82 to 99.18, the risks the method evaluates</translation>
-        </message>
-        <message>
             <source>trafic équivalent NE : %1</source>
             <translation>equivalent traffic NE: %1</translation>
         </message>
@@ -91,12 +87,24 @@
             <translation>NE not calculated. To correct:</translation>
         </message>
         <message>
-            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
-            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>
+            <source>risque (%) : %1</source>
+            <translation>risk (%): %1</translation>
         </message>
         <message>
-            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; le champ reste vide.</source>
-            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the field stays empty.</translation>
+            <source>%1 : un nombre entier de %2 à %3 est attendu</source>
+            <translation>%1: a whole number from %2 to %3 is expected</translation>
+        </message>
+        <message>
+            <source>%1 : %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ; la valeur %2 est conservée.</source>
+            <translation>%1; the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 ; le champ reste vide.</source>
+            <translation>%1; the field stays empty.</translation>
         </message>
     </context>
     <context>
@@ -1644,11 +1652,6 @@ library</translation>
             <translation>Service life: at least one year is expected.</translation>
         </message>
         <message>
-            <location filename="../road/roadtrafficform.cpp" line="158" />
-            <source>Avec ce taux arithmétique négatif, le trafic cumulé deviendrait négatif avant la fin de la durée de service.</source>
-            <translation>With this negative arithmetic rate, the cumulated traffic would turn negative before the end of the service life.</translation>
-        </message>
-        <message>
             <location filename="../road/roadtrafficform.cpp" line="155" />
             <source>« %1 » refusé : la valeur %2 est conservée.</source>
             <translation>“%1” refused: the value %2 is kept.</translation>
@@ -1663,44 +1666,20 @@ library</translation>
             <translation>Cumulated HV traffic</translation>
         </message>
         <message>
-            <source>un nombre strictement positif, au plus %1, est attendu</source>
-            <translation>a strictly positive number, at most %1, is expected</translation>
-        </message>
-        <message>
             <source>Moyenne journalière annuelle</source>
             <translation>Annual average daily traffic</translation>
-        </message>
-        <message>
-            <source>un nombre strictement positif, au plus %1 PL par jour, est attendu</source>
-            <translation>a strictly positive number, at most %1 HV a day, is expected</translation>
         </message>
         <message>
             <source>Taux d&apos;accroissement</source>
             <translation>Growth rate</translation>
         </message>
         <message>
-            <source>un nombre supérieur à -100 % et d&apos;au plus %1 % est attendu</source>
-            <translation>a number above -100 % and at most %1 % is expected</translation>
-        </message>
-        <message>
             <source>Durée de service</source>
             <translation>Service life</translation>
         </message>
         <message>
-            <source>un nombre d&apos;années de %1 à %2 est attendu</source>
-            <translation>a number of years from %1 to %2 is expected</translation>
-        </message>
-        <message>
             <source>%1 : %2.</source>
             <translation>%1: %2.</translation>
-        </message>
-        <message>
-            <source>%1 : %2 ; %3.</source>
-            <translation>%1: %2; %3.</translation>
-        </message>
-        <message>
-            <source>%1 : %2 n&apos;est pas une valeur que le calcul prend ; %3.</source>
-            <translation>%1: %2 is not a value the calculation takes; %3.</translation>
         </message>
         <message>
             <source>« %1 » refusé. %2 La valeur %3 est conservée.</source>
@@ -1711,12 +1690,70 @@ library</translation>
             <translation>“%1” refused. %2</translation>
         </message>
         <message>
-            <source>Trafic cumulé PL : ces valeurs donnent plus de %1 PL, le plus grand trafic que le calcul prend.</source>
-            <translation>Cumulated HV traffic: these values give more than %1 HV, the largest traffic the calculation takes.</translation>
+            <source>Taux d&apos;accroissement : %1.</source>
+            <translation>Growth rate: %1.</translation>
         </message>
         <message>
-            <source>Trafic cumulé PL : ces valeurs ne donnent pas de trafic que le calcul prenne.</source>
-            <translation>Cumulated HV traffic: these values give no traffic the calculation takes.</translation>
+            <source>Trafic cumulé PL : %1.</source>
+            <translation>Cumulated HV traffic: %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RoadTrafficRules</name>
+        <message>
+            <source>un nombre strictement positif, au plus %1 PL par jour, est attendu</source>
+            <translation>a strictly positive number, at most %1 HV a day, is expected</translation>
+        </message>
+        <message>
+            <source>un nombre supérieur à %1 % et d&apos;au plus %2 % est attendu</source>
+            <translation>a number above %1 % and at most %2 % is expected</translation>
+        </message>
+        <message>
+            <source>un nombre d&apos;années de %1 à %2 est attendu</source>
+            <translation>a number of years from %1 to %2 is expected</translation>
+        </message>
+        <message>
+            <source>un nombre strictement positif, au plus %1, est attendu</source>
+            <translation>a strictly positive number, at most %1, is expected</translation>
+        </message>
+        <message>
+            <source>%1 ; %2</source>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>%1 n&apos;est pas une valeur que le calcul prend ; %2</source>
+            <translation>%1 is not a value the calculation takes; %2</translation>
+        </message>
+        <message>
+            <source>ces valeurs donnent plus de %1 PL, le plus grand trafic que le calcul prend</source>
+            <translation>these values give more than %1 HV, the largest traffic the calculation takes</translation>
+        </message>
+        <message>
+            <source>ces valeurs ne donnent pas de trafic que le calcul prenne</source>
+            <translation>these values give no traffic the calculation takes</translation>
+        </message>
+        <message>
+            <source>avec ce taux arithmétique négatif, le trafic cumulé deviendrait négatif avant la fin de la durée de service</source>
+            <translation>with this negative arithmetic rate, the cumulated traffic would turn negative before the end of the service life</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdmissibleInputs</name>
+        <message>
+            <source>%1 : la pente b doit être négative</source>
+            <translation>%1: the slope b must be negative</translation>
+        </message>
+        <message>
+            <source>%1 : un nombre positif ou nul est attendu</source>
+            <translation>%1: a positive number or zero is expected</translation>
+        </message>
+        <message>
+            <source>%1 : un nombre strictement positif est attendu</source>
+            <translation>%1: a strictly positive number is expected</translation>
+        </message>
+        <message>
+            <source>%1 : un nombre d&apos;au plus %2 est attendu</source>
+            <translation>%1: a number of at most %2 is expected</translation>
         </message>
     </context>
     <context>
@@ -3732,19 +3769,6 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Autre</source>
             <translation>Other</translation>
         </message>
-        <message>
-            <source>,</source>
-            <extracomment>The decimal mark of the numbers in the risk&apos;s refusal.</extracomment>
-            <translation>.</translation>
-        </message>
-        <message>
-            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; aucun risque n&apos;est encore donné.</source>
-            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates; no risk is given yet.</translation>
-        </message>
-        <message>
-            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; la valeur %4 est conservée.</source>
-            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates; the value %4 is kept.</translation>
-        </message>
     </context>
     <context>
         <name>BuiltInMaterialTable</name>
@@ -4579,31 +4603,6 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>“%1” is not a number: %2.</translation>
         </message>
         <message>
-            <location filename="../road/roadadmissibleform.cpp" line="480" />
-            <source>La pente b doit être négative : %1.</source>
-            <translation>The slope b must be negative: %1.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadadmissibleform.cpp" line="483" />
-            <source>%1 : un nombre positif ou nul est attendu, %2.</source>
-            <translation>%1: a positive number or zero is expected, %2.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadadmissibleform.cpp" line="484" />
-            <source>%1 : un nombre strictement positif est attendu, %2.</source>
-            <translation>%1: a strictly positive number is expected, %2.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadadmissibleform.cpp" line="553" />
-            <source>Ks : un nombre strictement positif est attendu.</source>
-            <translation>Ks: a strictly positive number is expected.</translation>
-        </message>
-        <message>
-            <location filename="../road/roadadmissibleform.cpp" line="553" />
-            <source>Ks : un nombre strictement positif est attendu, la valeur %1 est conservée.</source>
-            <translation>Ks: a strictly positive number is expected, the value %1 is kept.</translation>
-        </message>
-        <message>
             <location filename="../road/roadadmissibleform.cpp" line="50" />
             <source>risque</source>
             <translation>risk</translation>
@@ -4624,16 +4623,28 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>Layer %1: admissible value not calculated, the base course height is zero. Mark the base course layers in the “Base course” column of the Structure page.</translation>
         </message>
         <message>
-            <source>%1 : %2.</source>
-            <translation>%1: %2.</translation>
-        </message>
-        <message>
             <source>Couche %1 : valeur admissible non calculée, ces données ne donnent pas de valeur strictement positive.</source>
             <translation>Layer %1: admissible value not calculated, these data give no strictly positive value.</translation>
         </message>
         <message>
-            <source>%1 : un nombre d&apos;au plus %2 est attendu, %3.</source>
-            <translation>%1: a number of at most %2 is expected, %3.</translation>
+            <source>Aucune couche n&apos;est cochée : cochez dans le tableau les couches dont calculer la valeur admissible.</source>
+            <translation>No layer is ticked: tick in the table the layers whose admissible value to calculate.</translation>
+        </message>
+        <message>
+            <source>%1 : %2 ; aucun risque n&apos;est encore donné.</source>
+            <translation>%1: %2; no risk is given yet.</translation>
+        </message>
+        <message>
+            <source>%1 : %2 ; la valeur %3 est conservée.</source>
+            <translation>%1: %2; the value %3 is kept.</translation>
+        </message>
+        <message>
+            <source>%1, %2.</source>
+            <translation>%1, %2.</translation>
+        </message>
+        <message>
+            <source>Ks : un nombre strictement positif est attendu</source>
+            <translation>Ks: a strictly positive number is expected</translation>
         </message>
     </context>
     <context>
@@ -7423,17 +7434,17 @@ traffic</translation>
         <message>
             <location filename="../report/frostnotesections.cpp" />
             <source>Hors agglomération ou agglomération de moins de 100 000 habitants.</source>
-            <translation>Outside towns or town of fewer than 100,000 inhabitants.</translation>
+            <translation>Outside towns or town of fewer than 100 000 inhabitants.</translation>
         </message>
         <message>
             <location filename="../report/frostnotesections.cpp" />
             <source>Agglomération comprenant entre 100 000 et 1 000 000 d'habitants.</source>
-            <translation>Town of 100,000 to 1,000,000 inhabitants.</translation>
+            <translation>Town of 100 000 to 1 000 000 inhabitants.</translation>
         </message>
         <message>
             <location filename="../report/frostnotesections.cpp" />
             <source>Agglomération de plus de 1 000 000 d'habitants.</source>
-            <translation>Town of more than 1,000,000 inhabitants.</translation>
+            <translation>Town of more than 1 000 000 inhabitants.</translation>
         </message>
         <message>
             <location filename="../report/frostnotesections.cpp" />
@@ -8333,10 +8344,6 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
             <translation>At the bottom of layer %1, %2: no added layer thinner than %3 m raises it by 5 %, e is not found.</translation>
         </message>
         <message>
-            <source>e = %1 mm, moins d&apos;un demi-millimètre, compte pour 0.000 m : à la base de la couche %2, %3, une couche ajoutée de %1 mm l&apos;augmente déjà de 5 %.</source>
-            <translation>e = %1 mm, less than half a millimetre, counts as 0.000 m: at the bottom of layer %2, %3, an added layer of %1 mm already raises it by 5 %.</translation>
-        </message>
-        <message>
             <location filename="../frost/frostproject.cpp" line="341" />
             <location filename="../frost/frostproject.cpp" line="355" />
             <source>dd/MM/yyyy</source>
@@ -8911,7 +8918,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <location filename="../frost/frostcalculation.cpp" />
             <source>plus de 100 000 pas enregistrés</source>
-            <translation>more than 100,000 recorded steps</translation>
+            <translation>more than 100 000 recorded steps</translation>
         </message>
         <message>
             <location filename="../frost/frostcalculation.cpp" />
@@ -8974,6 +8981,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>Le calcul élastique n&apos;a pas abouti : e n&apos;est pas calculée.</source>
             <translation>The elastic calculation did not succeed: e is not computed.</translation>
+        </message>
+        <message>
+            <source>e = %1 mm, moins d&apos;un demi-millimètre, compte pour %4 m : à la base de la couche %2, %3, une couche ajoutée de %1 mm l&apos;augmente déjà de 5 %.</source>
+            <translation>e = %1 mm, less than half a millimetre, counts as %4 m: at the bottom of layer %2, %3, an added layer of %1 mm already raises it by 5 %.</translation>
         </message>
     </context>
     <context>
@@ -9365,22 +9376,12 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
-            <source>Hn doit être un nombre positif ou nul : Qng et Qpf ne sont pas calculés.</source>
-            <translation>Hn must be a number of at least 0: Qng and Qpf are not calculated.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
-            <source>Hp doit être un nombre positif ou nul : Qg et Qpf ne sont pas calculés.</source>
-            <translation>Hp must be a number of at least 0: Qg and Qpf are not calculated.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
             <source>pente p =</source>
             <translation>slope p =</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
-            <source>La pente p doit être un nombre au moins égal à 0.05 : Qg et Qpf ne sont pas calculés.</source>
+            <source>La pente p doit être un nombre au moins égal à 0,05 : Qg et Qpf ne sont pas calculés.</source>
             <translation>The slope p must be a number of at least 0.05: Qg and Qpf are not calculated.</translation>
         </message>
         <message>
@@ -9408,6 +9409,14 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>non calculée</source>
             <translation>not computed</translation>
+        </message>
+        <message>
+            <source>Hn doit être un nombre de 0 à 40 m : Qng et Qpf ne sont pas calculés.</source>
+            <translation>Hn must be a number from 0 to 40 m: Qng and Qpf are not calculated.</translation>
+        </message>
+        <message>
+            <source>Hp doit être un nombre de 0 à 40 m : Qg et Qpf ne sont pas calculés.</source>
+            <translation>Hp must be a number from 0 to 40 m: Qg and Qpf are not calculated.</translation>
         </message>
     </context>
     <context>
@@ -9785,7 +9794,7 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         </message>
         <message>
             <location filename="../frost/specialmodel.cpp" />
-            <source>- coefficient A de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [0.3;3])
+            <source>- coefficient A de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [0,3;3])
 </source>
             <translation>- coefficient A of the relation Is = f(Ia): invalid value (not in [0.3;3])
 </translation>
@@ -9828,17 +9837,17 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="102" />
             <source>Hors agglomération ou agglomération de moins de 100 000 habitants</source>
-            <translation>Outside towns or town of fewer than 100,000 inhabitants</translation>
+            <translation>Outside towns or town of fewer than 100 000 inhabitants</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="102" />
             <source>Agglomération comprenant entre 100 000 et 1 000 000 d'habitants</source>
-            <translation>Town of 100,000 to 1,000,000 inhabitants</translation>
+            <translation>Town of 100 000 to 1 000 000 inhabitants</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="102" />
             <source>Agglomération de plus de 1 000 000 d'habitants</source>
-            <translation>Town of more than 1,000,000 inhabitants</translation>
+            <translation>Town of more than 1 000 000 inhabitants</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/calcul/calculStarter.qml" line="108" />
@@ -9882,17 +9891,17 @@ The base temperature curve Tb = f(t) must have at least 2 points.
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="117" />
             <source>Hors agglomération ou agglomération de moins de 100 000 habitants</source>
-            <translation>Outside towns or town of fewer than 100,000 inhabitants</translation>
+            <translation>Outside towns or town of fewer than 100 000 inhabitants</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="117" />
             <source>Agglomération comprenant entre 100 000 et 1 000 000 d'habitants</source>
-            <translation>Town of 100,000 to 1,000,000 inhabitants</translation>
+            <translation>Town of 100 000 to 1 000 000 inhabitants</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="117" />
             <source>Agglomération de plus de 1 000 000 d'habitants</source>
-            <translation>Town of more than 1,000,000 inhabitants</translation>
+            <translation>Town of more than 1 000 000 inhabitants</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml" line="130" />
@@ -13142,12 +13151,6 @@ Traffic: </translation>
         </message>
         <message>
             <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
-            <source>,</source>
-            <extracomment>The decimal mark of the numbers in the refusals of the airfield tables&apos; cells.</extracomment>
-            <translation>.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
             <source>%1 : la valeur %2 est conservée.</source>
             <translation>%1: the value %2 is kept.</translation>
         </message>
@@ -14018,6 +14021,25 @@ Traffic: </translation>
         </message>
     </context>
     <context>
+        <name>MessageNumber</name>
+        <message>
+            <source>,</source>
+            <extracomment>The decimal mark of the numbers the messages write: a comma in French, a point in English.</extracomment>
+            <translation>.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RiskRange</name>
+        <message>
+            <source>un nombre de %1 à %2, les risques que la méthode évalue</source>
+            <translation>a number from %1 to %2, the risks the method evaluates</translation>
+        </message>
+        <message>
+            <source>le risque (%) est %1</source>
+            <translation>the risk (%) is %1</translation>
+        </message>
+    </context>
+    <context>
         <name>AdmissibleLedger</name>
         <message>
             <location filename="../road/admissibleledger.cpp" line="1" />
@@ -14130,6 +14152,17 @@ Traffic: </translation>
         <message>
             <source>autre</source>
             <translation>other</translation>
+        </message>
+    </context>
+    <context>
+        <name>AVTrafficForm</name>
+        <message>
+            <source>« %1 » refusé : %2. La valeur %3 est conservée.</source>
+            <translation>“%1” refused: %2. The value %3 is kept.</translation>
+        </message>
+        <message>
+            <source>« %1 » refusé : %2.</source>
+            <translation>“%1” refused: %2.</translation>
         </message>
     </context>
 </TS>

@@ -515,12 +515,12 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
         << "own values" << 6
         << "la valeur « Sh Kx » de la clé « ValeursSaisies » des valeurs admissibles de la couche 1 (élément n°";
     // A layer value that no page takes.
-    QTest::newRow("modulus 1 000 000") << "modulus" << 6 << "la couche 1 a un module de 1000000 MPa";
-    QTest::newRow("thickness beyond 10 m") << "thickness" << 6 << "la couche 1 a une épaisseur de 10.5 m";
-    QTest::newRow("Poisson's ratio 0.6") << "nu" << 6 << "la couche 1 a un coefficient de Poisson de 0.6";
+    QTest::newRow("modulus 1 000 000") << "modulus" << 6 << "la couche 1 a un module de 1\u00a0000\u00a0000 MPa";
+    QTest::newRow("thickness beyond 10 m") << "thickness" << 6 << "la couche 1 a une épaisseur de 10,5 m";
+    QTest::newRow("Poisson's ratio 0.6") << "nu" << 6 << "la couche 1 a un coefficient de Poisson de 0,6";
     // Within the bounds, with more digits than the six the file writes: no writer of the file made it.
     QTest::newRow("thickness of 7 digits")
-        << "thickness digits" << 6 << "la couche 1 a une épaisseur de 0.3670625 m, avec plus de chiffres";
+        << "thickness digits" << 6 << "la couche 1 a une épaisseur de 0,3670625 m, avec plus de chiffres";
 }
 
 void TestAeroMechSection::refusedFilesChangeNothing()
@@ -601,25 +601,27 @@ void TestAeroMechSection::writerRefusesWhatItCannotCarry_data()
     QTest::addColumn<double>("held");
     QTest::addColumn<QStringList>("said"); // empty when written
     QTest::newRow("modulus 1 000 000") << "modulus" << 1000000.0
-                                       << QStringList{"la couche 2 a un module de 1000000 MPa"};
+                                       << QStringList{"la couche 2 a un module de 1\u00a0000\u00a0000 MPa"};
     QTest::newRow("thickness 0.3670625") << "thickness" << 0.3670625
-                                         << QStringList{"la couche 2 a une épaisseur de 0.3670625 m", "ne garde pas",
-                                                        "0.367063 m"};
+                                         << QStringList{"la couche 2 a une épaisseur de 0,3670625 m", "ne garde pas",
+                                                        "0,367063 m"};
     QTest::newRow("modulus 167063.5") << "modulus" << 167063.5
-                                      << QStringList{"la couche 2 a un module de 167063.5 MPa", "167064 MPa"};
+                                      << QStringList{"la couche 2 a un module de 167\u00a0063,5 MPa",
+                                                     "167\u00a0064 MPa"};
     QTest::newRow("ratio 0.31234567") << "nu" << 0.31234567
-                                      << QStringList{"la couche 2 a un coefficient de Poisson de 0.31234567"};
+                                      << QStringList{"la couche 2 a un coefficient de Poisson de 0,31234567"};
     QTest::newRow("mass 1 234 567 kg") << "mass" << 1234567.0
-                                       << QStringList{"l'avion 1", "une masse de 1234567 kg", "1234570 kg"};
+                                       << QStringList{"l'avion 1", "une masse de 1\u00a0234\u00a0567 kg",
+                                                      "1\u00a0234\u00a0570 kg"};
     QTest::newRow("growth rate 2.1234567")
-        << "growth" << 2.1234567 << QStringList{"l'avion 1", "un taux d'accroissement de 2.1234567", "relue 2.12346"};
+        << "growth" << 2.1234567 << QStringList{"l'avion 1", "un taux d'accroissement de 2,1234567", "relue 2,12346"};
     QTest::newRow("sweep 0.81234567") << "sweep" << 0.81234567
-                                      << QStringList{"l'avion 1", "un balayage de 0.81234567", "relue 0.812346"};
+                                      << QStringList{"l'avion 1", "un balayage de 0,81234567", "relue 0,812346"};
     QTest::newRow("speed 12.3456789") << "speed" << 12.3456789
-                                      << QStringList{"l'avion 1", "une vitesse de 12.3456789", "relue 12.3457"};
+                                      << QStringList{"l'avion 1", "une vitesse de 12,3456789", "relue 12,3457"};
     QTest::newRow("equivalent temperature 15.1234567")
         << "temperature" << 15.1234567
-        << QStringList{"l'avion 1", "une température équivalente de 15.1234567 °C", "relue 15.1235 °C"};
+        << QStringList{"l'avion 1", "une température équivalente de 15,1234567 °C", "relue 15,1235 °C"};
     QTest::newRow("thickness 0.3675") << "thickness" << 0.3675 << QStringList();
     QTest::newRow("granular modulus 137.5") << "modulus" << 137.5 << QStringList();
     QTest::newRow("ratio 0.3125") << "nu" << 0.3125 << QStringList();

@@ -227,8 +227,8 @@ void TestAeroProjectFiles::valueNotCarriedNotSaved()
     p->getStructure(0)->getLayer(0)->setEpaisseur(0.3670625);
     QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 1);
     const QString said = session.lastWriteFailure();
-    QVERIFY2(said.contains(QStringLiteral("la couche 1 a une épaisseur de 0.3670625 m : le fichier ne garde pas cette "
-                                          "valeur, qui serait relue 0.367063 m")),
+    QVERIFY2(said.contains(QStringLiteral("la couche 1 a une épaisseur de 0,3670625 m : le fichier ne garde pas cette "
+                                          "valeur, qui serait relue 0,367063 m")),
              qPrintable(said));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);

@@ -22,6 +22,7 @@
 #include "material.h"
 #include "materialdb.h"
 #include "materialrules.h"
+#include "messagenumber.h"
 #include "projetaero.h"
 #include "projetteq.h"
 #include "qpf.h"
@@ -504,10 +505,12 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
                                  : writer == QLatin1String("short form") ? e.shortForm
                                                                          : e.structure;
             QStringList refusal;
+            // The project's reader names the value as its messages write a number; the structure files' readers
+            // quote the field as the file holds it.
             if (refused)
                 refusal << (writer == QLatin1String("road project") ? QStringLiteral("couche 2")
                                                                     : QStringLiteral("de la couche 2 est invalide"))
-                        << value;
+                        << (writer == QLatin1String("road project") ? MessageNumber::typed(value) : value);
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + quantity + QLatin1Char(' ') + value))
                 << writer << quantity << value << refusal;
         }
@@ -567,7 +570,8 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
             if (e.six)
                 refusal << (writer == QLatin1String("frost file") ? QStringLiteral("de la couche 2 est invalide")
                                                                   : QStringLiteral("couche 2"))
-                        << QString::fromLatin1(e.value);
+                        << (writer == QLatin1String("frost file") ? QString::fromLatin1(e.value)
+                                                                  : MessageNumber::typed(QString::fromLatin1(e.value)));
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + quantity + QLatin1Char(' ') + e.value))
                 << writer << quantity << QString::fromLatin1(e.value) << refusal;
         }
@@ -595,7 +599,7 @@ void tst_SavedFilesReadBack::edgeValuesRoundTrip_data()
             if (e.six)
                 refusal << (writer == QLatin1String("frost file") ? QStringLiteral("Couche 2, le champ")
                                                                   : QStringLiteral("couche 2"))
-                        << value
+                        << (writer == QLatin1String("frost file") ? value : MessageNumber::typed(value))
                         << (offStep ? QStringLiteral("six chiffres significatifs") : QStringLiteral("valeurs admises"));
             QTest::newRow(qPrintable(writer + QStringLiteral(", ") + e.quantity + QLatin1Char(' ') + e.value))
                 << writer << QString::fromLatin1(e.quantity) << QString::fromLatin1(e.value) << refusal;

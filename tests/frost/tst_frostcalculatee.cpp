@@ -185,7 +185,7 @@ void TestFrostCalculateE::noTensionRaised_data()
     QTest::addColumn<double>("platform"); // MPa
     QTest::addColumn<QString>("said");
     QTest::newRow("compression") << 50.0 << "ce n'est pas une traction";
-    QTest::newRow("tension turned into compression") << 120.0 << "aucune couche ajoutée de moins de 10.00 m";
+    QTest::newRow("tension turned into compression") << 120.0 << "aucune couche ajoutée de moins de 10,00 m";
 }
 
 void TestFrostCalculateE::noTensionRaised()
@@ -208,8 +208,10 @@ void TestFrostCalculateE::noTensionRaised()
     QVERIFY(!p.getEFound());
     const double m = p.getSl(0);
     QVERIFY2(platform < 100 ? m > 0 : m < 0, qPrintable(QString::number(m)));
-    QVERIFY2(p.getEMessage().startsWith(QStringLiteral("À la base de la couche 1, εT = %1 µdef").arg(m, 0, 'f', 2)),
-             qPrintable(p.getEMessage()));
+    QVERIFY2(
+        p.getEMessage().startsWith(QStringLiteral("À la base de la couche 1, εT = %1 µdef")
+                                       .arg(QString::number(m, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')))),
+        qPrintable(p.getEMessage()));
     QVERIFY2(p.getEMessage().contains(said), qPrintable(p.getEMessage()));
     if (m > 0) {
         QCOMPARE(p.getEn(), 1);
@@ -259,12 +261,13 @@ void TestFrostCalculateE::eBelowHalfAMillimetre()
     double atHalf = 0.0;
     QVERIFY(p.computeStdAxleResponse(withSoft, 0, 1, atHalf));
     QVERIFY2(atHalf < 1.05 * m, qPrintable(QString("%1 at 0.5 mm, target %2").arg(atHalf).arg(1.05 * m)));
-    const QString mm = QString::number(e * 1000.0, 'f', 3);
+    // The message's numbers with the decimal mark of the French interface.
+    const QString mm = QString::number(e * 1000.0, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
     QCOMPARE(p.getEMessage(),
-             QStringLiteral("e = %1 mm, moins d'un demi-millimètre, compte pour 0.000 m : à la base de "
+             QStringLiteral("e = %1 mm, moins d'un demi-millimètre, compte pour 0,000 m : à la base de "
                             "la couche 1, εT = %2 µdef, une couche ajoutée de %1 mm l'augmente déjà "
                             "de 5 %.")
-                 .arg(mm, QString::number(m, 'f', 2)));
+                 .arg(mm, QString::number(m, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
 }
 
 // Nothing computed, no pair: 18 layers (the soft one would make 19), a layer or platform outside the structure, a
@@ -309,7 +312,7 @@ void TestFrostCalculateE::refused()
     QVERIFY(!p.getECurrent(s, what == "layer" ? 3 : 1, what == "criterion" ? 2 : 0));
     // What a user can come to (a platform without a material, a kernel missing) is said on the page.
     if (what == "modulus")
-        QCOMPARE(p.getEMessage(), QStringLiteral("Couche 4 : module 0 MPa, ν 0.350 : le calcul élastique ne la prend "
+        QCOMPARE(p.getEMessage(), QStringLiteral("Couche 4 : module 0 MPa, ν 0,350 : le calcul élastique ne la prend "
                                                  "pas, e n'est pas calculée. Donnez-lui un matériau routier ou un "
                                                  "module et un ν sur la page Structure du calcul mécanique."));
     if (what == "kernel")

@@ -555,22 +555,22 @@ void TestFrostSection::layerValueRefused_data()
                                  << "couche 3, « EpaisseurStructure » : la valeur « x » n'est pas un nombre";
     QTest::newRow("thickness 0.0004") << "EpaisseurStructure\n"
                                       << 0 << "0.0004"
-                                      << "la couche 1 a une épaisseur de 0.0004 m";
+                                      << "la couche 1 a une épaisseur de 0,0004 m";
     QTest::newRow("thickness 1000") << "EpaisseurStructure\n"
                                     << 1 << "1000"
-                                    << "la couche 2 a une épaisseur de 1000 m";
+                                    << "la couche 2 a une épaisseur de 1\u00a0000 m";
     QTest::newRow("modulus 0.23") << "ModuleStructure\n"
                                   << 1 << "0.23"
-                                  << "la couche 2 a un module de 0.23 MPa";
+                                  << "la couche 2 a un module de 0,23 MPa";
     QTest::newRow("modulus 999998.6") << "ModuleStructure\n"
                                       << 0 << "999998.6"
-                                      << "la couche 1 a un module de 999998.6 MPa";
+                                      << "la couche 1 a un module de 999\u00a0998,6 MPa";
     QTest::newRow("thickness 676.07025") << "EpaisseurStructure\n"
                                          << 0 << "676.07025"
-                                         << "la couche 1 a une épaisseur de 676.07025 m";
+                                         << "la couche 1 a une épaisseur de 676,07025 m";
     QTest::newRow("density 2150.1234") << "RoStructure\n"
                                        << 1 << "2150.1234"
-                                       << "la couche 2 a une masse volumique de 2150.1234 kg/m3";
+                                       << "la couche 2 a une masse volumique de 2\u00a0150,1234 kg/m3";
     // Six significant digits, as the writer writes them: values a page does not type, from a library or a file.
     QTest::newRow("read: thickness 0.2525") << "EpaisseurStructure\n"
                                             << 1 << "0.2525"
@@ -630,13 +630,13 @@ void TestFrostSection::writerNamesWhatItCannotCarry_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("said");
     QTest::newRow("thickness 676.07025") << "thickness" << 676.07025
-                                         << "la couche 2 a une épaisseur de 676.07025 m : le fichier ne garde pas "
-                                            "cette valeur, qui serait relue 676.07 m";
-    QTest::newRow("density 2150.1234")
-        << "density" << 2150.1234
-        << "la couche 2 a une masse volumique de 2150.1234 kg/m3 : le fichier ne garde pas cette valeur, qui serait "
-           "relue 2150.12 kg/m3";
-    QTest::newRow("modulus 167063.5") << "modulus" << 167063.5 << "qui serait relue 167064 MPa";
+                                         << "la couche 2 a une épaisseur de 676,07025 m : le fichier ne garde pas "
+                                            "cette valeur, qui serait relue 676,07 m";
+    QTest::newRow("density 2150.1234") << "density" << 2150.1234
+                                       << "la couche 2 a une masse volumique de 2\u00a0150,1234 kg/m3 : le fichier ne "
+                                          "garde pas cette valeur, qui serait "
+                                          "relue 2\u00a0150,12 kg/m3";
+    QTest::newRow("modulus 167063.5") << "modulus" << 167063.5 << "qui serait relue 167\u00a0064 MPa";
     QTest::newRow("thickness 0.2525") << "thickness" << 0.2525 << "";
     QTest::newRow("density 2150.5") << "density" << 2150.5 << "";
 }

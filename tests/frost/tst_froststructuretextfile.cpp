@@ -509,20 +509,20 @@ void TestFrostStructureTextFile::valueNotCarriedNotWritten_data()
         double value;
         const char *said;
     } cases[] = {
-        {"thickness", 0.0004, "la couche 2 a une épaisseur de 0.0004 m"},
-        {"thickness", 1000.0, "la couche 2 a une épaisseur de 1000 m"},
+        {"thickness", 0.0004, "la couche 2 a une épaisseur de 0,0004 m"},
+        {"thickness", 1000.0, "la couche 2 a une épaisseur de 1\u00a0000 m"},
         {"thickness", 0.0625, ""},
-        {"thickness", 676.07025, "la couche 2 a une épaisseur de 676.07025 m"},
+        {"thickness", 676.07025, "la couche 2 a une épaisseur de 676,07025 m"},
         {"thickness", 0.0, ""},
         {"thickness", 0.001, ""},
         {"density", 2350.5, ""},
-        {"density", 2150.1234, "la couche 2 a une masse volumique de 2150.1234 kg/m3"},
+        {"density", 2150.1234, "la couche 2 a une masse volumique de 2\u00a0150,1234 kg/m3"},
         {"density", 0.0, ""},
         {"water", 1.25, ""},
-        {"water", 100.5, "la couche 2 a une teneur en eau de 100.5 %"},
-        {"unfrozen", 1.234567, "la couche 2 a une conductivité thermique non gelée de 1.234567 W/m.°C"},
+        {"water", 100.5, "la couche 2 a une teneur en eau de 100,5 %"},
+        {"unfrozen", 1.234567, "la couche 2 a une conductivité thermique non gelée de 1,234567 W/m.°C"},
         {"unfrozen", 1.42, ""},
-        {"frozen", 0.001, "la couche 2 a une conductivité thermique gelée de 0.001 W/m.°C"},
+        {"frozen", 0.001, "la couche 2 a une conductivité thermique gelée de 0,001 W/m.°C"},
         {"frozen", 99.99, ""},
     };
     for (int format : {2, 1}) {

@@ -181,7 +181,7 @@ void TestSpecialModel::validation_data()
     QTest::newRow("A 0.29") << "a0.29"
                             << head +
                                    QStringLiteral("- coefficient A de la relation Is = f(Ia) : donnée non conforme "
-                                                  "(n'appartient pas à [0.3;3])\n") +
+                                                  "(n'appartient pas à [0,3;3])\n") +
                                    ADVICE;
     QTest::newRow("A 0.3, B -50") << "edges" << QStringLiteral("OK");
     QTest::newRow("B 51") << "b51"

@@ -31,6 +31,9 @@ private slots:
     void refusesMeaninglessInputs();
     void fourthTickRefusedAndRatesExclusive();
     void computedGoesWithTwoGiven();
+    void refusedWhereTypedWithItsReason_data();
+    void refusedWhereTypedWithItsReason();
+    void computedTrafficBeyondTheCalculation();
 };
 
 void TstAVTrafficForm::solvesTheTwoOthers_data()
@@ -131,6 +134,133 @@ void TstAVTrafficForm::computedGoesWithTwoGiven()
     QCOMPARE(form.texts().at(1), QStringLiteral("2"));
     for (int q : {2, 3, 4})
         QCOMPARE(form.texts().at(q), QString());
+}
+
+// A text left in a field: one the road traffic's rules take stays and computes the others; any other is replaced by
+// the value in use and said where it was typed, and the others are computed from the value in use. The cases of
+// the road traffic page: "0", "-0", an exponent that makes the number as typed, and each bound and one step past it.
+void TstAVTrafficForm::refusedWhereTypedWithItsReason_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    // Empty when the text is taken; else the start of the reason, after "« text » refusé : ".
+    QTest::addColumn<QString>("reason");
+    const QString nb(QChar::Nbsp);
+    const QString daily =
+        QStringLiteral(" n'est pas une valeur que le calcul prend ; un nombre strictement positif, au "
+                       "plus 100") +
+        nb + QStringLiteral("000 PL par jour, est attendu");
+    const QString rate = QStringLiteral(" n'est pas une valeur que le calcul prend ; un nombre supérieur à -100 % et "
+                                        "d'au plus 100 % est attendu");
+    const QString years =
+        QStringLiteral(" n'est pas une valeur que le calcul prend ; un nombre d'années de 1 à 100 est attendu");
+    QTest::newRow("MJA 0") << 0 << "0"
+                           << "0" + daily;
+    QTest::newRow("MJA -0") << 0 << "-0"
+                            << "0" + daily;
+    QTest::newRow("MJA 1e9") << 0 << "1e9"
+                             << "1" + nb + "000" + nb + "000" + nb + "000" + daily;
+    QTest::newRow("MJA 1,5e3") << 0 << "1,5e3" << QString();
+    QTest::newRow("MJA at its top") << 0 << "100000" << QString();
+    QTest::newRow("MJA a step past it") << 0 << "100000,01"
+                                        << "100" + nb + "000,01" + daily;
+    QTest::newRow("MJA text") << 0 << "abc"
+                              << QStringLiteral("« abc » n'est pas un nombre ; un nombre strictement positif, au plus "
+                                                "100") +
+                                     nb + QStringLiteral("000 PL par jour, est attendu");
+    QTest::newRow("rate 0") << 1 << "0" << QString();
+    QTest::newRow("rate 1e4") << 1 << "1e4"
+                              << "10" + nb + "000" + rate;
+    QTest::newRow("rate 1,5e3") << 1 << "1,5e3"
+                                << "1" + nb + "500" + rate;
+    QTest::newRow("rate at its top") << 1 << "100" << QString();
+    QTest::newRow("rate a step past it") << 1 << "100,1"
+                                         << "100,1" + rate;
+    QTest::newRow("rate -100") << 1 << "-100"
+                               << "-100" + rate;
+    QTest::newRow("rate just above -100") << 1 << "-99,9" << QString();
+    QTest::newRow("service 0") << 3 << "0"
+                               << "0" + years;
+    QTest::newRow("service -0") << 3 << "-0"
+                                << "0" + years;
+    QTest::newRow("service 1e9") << 3 << "1e9"
+                                 << "1" + nb + "000" + nb + "000" + nb + "000" + years;
+    QTest::newRow("service a step under a year") << 3 << "0,9"
+                                                 << "0,9" + years;
+    QTest::newRow("service a year") << 3 << "1" << QString();
+    QTest::newRow("service a century") << 3 << "100" << QString();
+    QTest::newRow("service 101 years") << 3 << "101"
+                                       << "101" + years;
+}
+
+void TstAVTrafficForm::refusedWhereTypedWithItsReason()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    TraficRoutier trafic;
+    AVTrafficForm form;
+    form.setTrafic(&trafic);
+    giveThree(form);
+    // The rates from one heavy vehicle a day: doubling each year over 20 years stays within the calculation.
+    if (field == 1)
+        form.setText(0, QStringLiteral("1"));
+    const QString onEntry = form.texts().at(field);
+    const double pl = trafic.getPl();
+    // Typed key by key, as the page hands each text over.
+    for (int i = 1; i <= text.size(); ++i)
+        form.setText(field, text.left(i));
+    const QString said = form.leaveField(field, onEntry);
+    QCOMPARE(form.reasons().at(field), said);
+    if (reason.isEmpty()) {
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+        QCOMPARE(form.texts().at(field), text);
+        QVERIFY2(!form.errorShown(), qPrintable(form.message()));
+        return;
+    }
+    QCOMPARE(said, QStringLiteral("« %1 » refusé : %2. La valeur %3 est conservée.").arg(text, reason, onEntry));
+    QCOMPARE(form.texts().at(field), onEntry);
+    QVERIFY(!form.errorShown());
+    QVERIFY(!form.refused().at(field).toBool());
+    QCOMPARE(trafic.getPl(), pl);
+    // Typing again takes the reason away.
+    form.setText(field, onEntry + QLatin1Char('0'));
+    QCOMPARE(form.reasons().at(field), QString());
+}
+
+// Inputs each within their rules that give a cumulated traffic beyond the calculation's: nothing is computed, the
+// error line says why, and the value that made it so is refused where it was typed.
+void TstAVTrafficForm::computedTrafficBeyondTheCalculation()
+{
+    TraficRoutier trafic;
+    AVTrafficForm form;
+    form.setTrafic(&trafic);
+    giveThree(form);
+    // 100 a day doubling each year over 20 years: 36 500 x (2^20 - 1), beyond 10^10.
+    form.setText(1, QStringLiteral("100"));
+    QVERIFY(form.errorShown());
+    QCOMPARE(form.texts().at(4), QString());
+    QCOMPARE(form.message(), QStringLiteral("ces valeurs donnent plus de 10\u00a0000\u00a0000\u00a0000 PL, le plus "
+                                            "grand trafic que le calcul prend"));
+    const QString said = form.leaveField(1, QStringLiteral("2"));
+    QVERIFY2(said.startsWith(QStringLiteral("« 100 » refusé : ces valeurs donnent plus de")), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("La valeur 2 est conservée.")), qPrintable(said));
+    QCOMPARE(form.texts().at(1), QStringLiteral("2"));
+    QVERIFY(!form.errorShown());
+    QVERIFY(!form.texts().at(4).isEmpty());
+    // A declining arithmetic growth that empties the road before the end of the years: no traffic, and why.
+    AVTrafficForm arithmetic;
+    TraficRoutier declining;
+    arithmetic.setTrafic(&declining);
+    for (int q : {0, 2, 3})
+        arithmetic.setTicked(q, true);
+    arithmetic.setText(0, QStringLiteral("100"));
+    arithmetic.setText(2, QStringLiteral("-50"));
+    arithmetic.setText(3, QStringLiteral("20"));
+    QVERIFY(arithmetic.errorShown());
+    QVERIFY2(arithmetic.message().contains(QStringLiteral("taux arithmétique négatif")),
+             qPrintable(arithmetic.message()));
+    QCOMPARE(arithmetic.texts().at(4), QString());
 }
 
 QTEST_GUILESS_MAIN(TstAVTrafficForm)

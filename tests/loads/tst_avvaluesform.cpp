@@ -15,6 +15,8 @@ private slots:
     void typeSetsCriterionAndEmptiesTraffic();
     void incompleteInputsComputeNothing();
     void neAndInverseRisk();
+    void fieldsRefuseWhereTyped_data();
+    void fieldsRefuseWhereTyped();
 };
 
 void TstAVValuesForm::typeSetsCriterionAndEmptiesTraffic()
@@ -88,6 +90,103 @@ void TstAVValuesForm::neAndInverseRisk()
     QCOMPARE(form.results(), QString());
     QCOMPARE(form.krText(), QString());
     QVERIFY2(form.refusal().contains(QStringLiteral("NE(CAM, PL)")), qPrintable(form.refusal()));
+}
+
+// Each input of the admissible value as typed and left: what its rule takes stays; anything else gives way to the
+// value in use, with its reason kept for the field, and no result stays beside it. "0" and "-0", an exponent that makes
+// the number typed, each bound and one step past it.
+void TstAVValuesForm::fieldsRefuseWhereTyped_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    // Empty when the text is taken; else the reason, before what is kept.
+    QTest::addColumn<QString>("reason");
+    const QString nb(QChar::Nbsp);
+    const QString positive = QStringLiteral(" : un nombre strictement positif est attendu");
+    QTest::newRow("CAM 0") << "cam"
+                           << "0"
+                           << "0" + positive;
+    QTest::newRow("CAM -0") << "cam"
+                            << "-0"
+                            << "0" + positive;
+    QTest::newRow("CAM at its top") << "cam"
+                                    << "10" << QString();
+    QTest::newRow("CAM a step past it") << "cam"
+                                        << "10,01" << QStringLiteral("10,01 : un nombre d'au plus 10 est attendu");
+    QTest::newRow("CAM 1e9") << "cam"
+                             << "1e9"
+                             << "1" + nb + "000" + nb + "000" + nb + "000" +
+                                    QStringLiteral(" : un nombre d'au plus 10 est attendu");
+    QTest::newRow("NE 1,5e3") << "ne"
+                              << "1,5e3" << QString();
+    QTest::newRow("NE at its top") << "ne"
+                                   << "1e11" << QString();
+    QTest::newRow("NE 1e12") << "ne"
+                             << "1e12"
+                             << "1" + nb + "000" + nb + "000" + nb + "000" + nb + "000" +
+                                    QStringLiteral(" : un nombre d'au plus 100") + nb + "000" + nb + "000" + nb +
+                                    "000" + QStringLiteral(" est attendu");
+    QTest::newRow("ε6 -0") << "epsi6"
+                           << "-0"
+                           << "0" + positive;
+    QTest::newRow("S_n 0, no spread") << "sn"
+                                      << "0" << QString();
+    QTest::newRow("S_h -0,01") << "sh"
+                               << "-0,01" << QStringLiteral("-0,01 : un nombre positif ou nul est attendu");
+    QTest::newRow("1/Kd 0, not given") << "invKd"
+                                       << "0" << QString();
+    QTest::newRow("risk at its foot") << "risk"
+                                      << "0,82" << QString();
+    QTest::newRow("risk a step under it")
+        << "risk"
+        << "0,81"
+        << QStringLiteral("0,81 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue");
+    QTest::newRow("risk at its top") << "risk"
+                                     << "99,18" << QString();
+    QTest::newRow("risk a step past it")
+        << "risk"
+        << "99,19"
+        << QStringLiteral("99,19 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue");
+    QTest::newRow("θeq at its top") << "thetaEq"
+                                    << "60" << QString();
+    QTest::newRow("θeq a step past it") << "thetaEq"
+                                        << "61" << QStringLiteral("61 : un nombre entier de -15 à 60 est attendu");
+    QTest::newRow("frequency 2,5") << "freq"
+                                   << "2,5"
+                                   << QStringLiteral("2,5 : un nombre entier de 1 à 1") + nb +
+                                          QStringLiteral("000 est attendu");
+    QTest::newRow("b 0") << "b"
+                         << "0" << QStringLiteral("0 : la pente b doit être négative");
+    QTest::newRow("A letters") << "a"
+                               << "x" << QStringLiteral("« x » n'est pas un nombre");
+}
+
+void TstAVValuesForm::fieldsRefuseWhereTyped()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    AVRoadProject project;
+    AVValuesForm form;
+    form.setProject(&project);
+    const QString onEntry = QStringLiteral("2");
+    form.setField(key, onEntry);
+    form.setField(key, text);
+    const QString said = form.leaveField(key, onEntry);
+    QCOMPARE(form.fieldRefusals().value(key).toString(), said);
+    if (reason.isEmpty()) {
+        QCOMPARE(said, QString());
+        QCOMPARE(form.texts().value(key).toString(), text);
+        return;
+    }
+    // 2 is no slope b: that field is emptied.
+    const bool kept = key != QLatin1String("b");
+    QCOMPARE(said, kept ? QStringLiteral("%1 ; la valeur 2 est conservée.").arg(reason)
+                        : QStringLiteral("%1 ; le champ reste vide.").arg(reason));
+    QCOMPARE(form.texts().value(key).toString(), kept ? onEntry : QString());
+    // Typed again, the field's reason goes.
+    form.setField(key, QStringLiteral("3"));
+    QVERIFY(!form.fieldRefusals().contains(key));
 }
 
 QTEST_GUILESS_MAIN(TstAVValuesForm)

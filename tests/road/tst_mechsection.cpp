@@ -629,24 +629,24 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("modulus 0.23") << "ModuleStructure\n"
                                   << 1 << "0.23"
-                                  << "la couche 2 a un module de 0.23 MPa";
+                                  << "la couche 2 a un module de 0,23 MPa";
     QTest::newRow("modulus 0.5") << "ModuleStructure\n"
                                  << 1 << "0.5"
-                                 << "la couche 2 a un module de 0.5 MPa";
+                                 << "la couche 2 a un module de 0,5 MPa";
     QTest::newRow("modulus 999998.6") << "ModuleStructure\n"
                                       << 0 << "999998.6"
-                                      << "la couche 1 a un module de 999998.6 MPa";
+                                      << "la couche 1 a un module de 999\u00a0998,6 MPa";
     QTest::newRow("modulus -5") << "ModuleStructure\n"
                                 << 2 << "-5"
                                 << "la couche 3 a un module de -5 MPa";
-    QTest::newRow("modulus 167063.5")
-        << "ModuleStructure\n"
-        << 1 << "167063.5"
-        << "la couche 2 a un module de 167063.5 MPa : le fichier l'écrit à six chiffres significatifs au plus, et le "
-           "relirait 167064 MPa";
+    QTest::newRow("modulus 167063.5") << "ModuleStructure\n"
+                                      << 1 << "167063.5"
+                                      << "la couche 2 a un module de 167\u00a0063,5 MPa : le fichier l'écrit à six "
+                                         "chiffres significatifs au plus, et le "
+                                         "relirait 167\u00a0064 MPa";
     QTest::newRow("modulus 1000000") << "ModuleStructure\n"
                                      << 1 << "1000000"
-                                     << "la couche 2 a un module de 1000000 MPa";
+                                     << "la couche 2 a un module de 1\u00a0000\u00a0000 MPa";
     QTest::newRow("modulus nan") << "ModuleStructure\n"
                                  << 1 << "nan"
                                  << "couche 2, « ModuleStructure » : la valeur « nan » n'est pas un nombre";
@@ -661,26 +661,26 @@ void tst_MechSection::valueNoWriterMakesRefused_data()
                             << "couche 1, « VAKr » : la valeur « nan » n'est pas un nombre";
     QTest::newRow("ratio 0.31234567") << "NuStructure\n"
                                       << 1 << "0.31234567"
-                                      << "la couche 2 a un coefficient de Poisson de 0.31234567 : le fichier l'écrit "
-                                         "à six chiffres significatifs au plus, et le relirait 0.312346";
+                                      << "la couche 2 a un coefficient de Poisson de 0,31234567 : le fichier l'écrit "
+                                         "à six chiffres significatifs au plus, et le relirait 0,312346";
     QTest::newRow("ratio 0.6") << "NuStructure\n"
                                << 0 << "0.6"
-                               << "la couche 1 a un coefficient de Poisson de 0.6,";
+                               << "la couche 1 a un coefficient de Poisson de 0,6,";
     QTest::newRow("temperature -15.5") << "TempStructure\n"
                                        << 0 << "-15.5"
-                                       << "la couche 1 a une température de -15.5 °C";
+                                       << "la couche 1 a une température de -15,5 °C";
     QTest::newRow("thickness 676.07025") << "EpaisseurStructure\n"
                                          << 0 << "676.07025"
-                                         << "la couche 1 a une épaisseur de 676.07025 m";
+                                         << "la couche 1 a une épaisseur de 676,07025 m";
     QTest::newRow("frequency 31") << "FreqStructure\n"
                                   << 0 << "31"
                                   << "la couche 1 a une fréquence de 31 Hz";
     QTest::newRow("thickness 0.0004") << "EpaisseurStructure\n"
                                       << 0 << "0.0004"
-                                      << "la couche 1 a une épaisseur de 0.0004 m";
+                                      << "la couche 1 a une épaisseur de 0,0004 m";
     QTest::newRow("thickness 1000") << "EpaisseurStructure\n"
                                     << 1 << "1000"
-                                    << "la couche 2 a une épaisseur de 1000 m";
+                                    << "la couche 2 a une épaisseur de 1\u00a0000 m";
     QTest::newRow("modulus abc") << "ModuleStructure\n"
                                  << 0 << "abc"
                                  << "couche 1, « ModuleStructure » : la valeur « abc » n'est pas un nombre";
@@ -839,18 +839,19 @@ void tst_MechSection::valueTheReaderRefusesNotWritten_data()
     QTest::addColumn<QString>("said"); // empty when written
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("modulus 1000000") << "modulus" << 1000000.0 << "la couche 2 a un module de 1000000 MPa";
-    QTest::newRow("modulus 167063.5") << "modulus" << 167063.5
-                                      << "la couche 2 a un module de 167063.5 MPa : le fichier ne garde pas cette "
-                                         "valeur, qui serait relue 167064 MPa";
+    QTest::newRow("modulus 1000000") << "modulus" << 1000000.0 << "la couche 2 a un module de 1\u00a0000\u00a0000 MPa";
+    QTest::newRow("modulus 167063.5")
+        << "modulus" << 167063.5
+        << "la couche 2 a un module de 167\u00a0063,5 MPa : le fichier ne garde pas cette "
+           "valeur, qui serait relue 167\u00a0064 MPa";
     QTest::newRow("modulus nan") << "modulus" << nan << "couche 2, « ModuleStructure » : la valeur « nan »";
     QTest::newRow("thickness 676.07025") << "thickness" << 676.07025
-                                         << "la couche 2 a une épaisseur de 676.07025 m : le fichier ne garde pas "
-                                            "cette valeur, qui serait relue 676.07 m";
+                                         << "la couche 2 a une épaisseur de 676,07025 m : le fichier ne garde pas "
+                                            "cette valeur, qui serait relue 676,07 m";
     QTest::newRow("thickness inf") << "thickness" << inf << "couche 2, « EpaisseurStructure » : la valeur « inf »";
     QTest::newRow("ratio 0.31234567") << "nu" << 0.31234567
-                                      << "la couche 2 a un coefficient de Poisson de 0.31234567 : le fichier ne garde "
-                                         "pas cette valeur, qui serait relue 0.312346";
+                                      << "la couche 2 a un coefficient de Poisson de 0,31234567 : le fichier ne garde "
+                                         "pas cette valeur, qui serait relue 0,312346";
     QTest::newRow("risk inf") << "risk" << inf << "couche 2, « VAR » : la valeur « inf »";
     QTest::newRow("modulus 5400.4") << "modulus" << 5400.4 << "";
     QTest::newRow("modulus 23000.5") << "modulus" << 23000.5 << "";

@@ -276,18 +276,21 @@ void TestRoadAdmissibleForm::trafficInputsWithinTheirBounds_data()
                             << "10" << QString();
     QTest::newRow("CAM 10,5") << "cam"
                               << "10,5" << QStringLiteral("10,5 : un nombre d'au plus 10 est attendu, %1.").arg(kept);
-    QTest::newRow("CAM 1e9") << "cam"
-                             << "1e9" << QStringLiteral("1e9 : un nombre d'au plus 10 est attendu, %1.").arg(kept);
+    QTest::newRow("CAM 1e9")
+        << "cam"
+        << "1e9" << QStringLiteral("1\u00a0000\u00a0000\u00a0000 : un nombre d'au plus 10 est attendu, %1.").arg(kept);
     QTest::newRow("CAM -0") << "cam"
-                            << "-0" << QStringLiteral("-0 : un nombre strictement positif est attendu, %1.").arg(kept);
+                            << "-0" << QStringLiteral("0 : un nombre strictement positif est attendu, %1.").arg(kept);
     QTest::newRow("CAM 2e") << "cam"
-                            << "2e" << QStringLiteral("« 2e » n'est pas un nombre : %1.").arg(kept);
+                            << "2e" << QStringLiteral("« 2e » n'est pas un nombre, %1.").arg(kept);
     QTest::newRow("NE 1e11") << "ne"
                              << "1e11" << QString();
-    QTest::newRow("NE 1.4e16")
-        << "ne"
-        << "1.4e16"
-        << QStringLiteral("1.4e16 : un nombre d'au plus 100\u00a0000\u00a0000\u00a0000 est attendu, %1.").arg(kept);
+    QTest::newRow("NE 1.4e16") << "ne"
+                               << "1.4e16"
+                               << QStringLiteral(
+                                      "14\u00a0000\u00a0000\u00a0000\u00a0000\u00a0000 : un nombre d'au plus "
+                                      "100\u00a0000\u00a0000\u00a0000 est attendu, %1.")
+                                      .arg(kept);
 }
 
 void TestRoadAdmissibleForm::trafficInputsWithinTheirBounds()

@@ -7,6 +7,7 @@
 #include "librarymaterialcheck.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "roadadmissibleform.h"
 #include "roadstructuremodel.h"
 #include "safefilewriter.h"
@@ -192,7 +193,8 @@ void TestRoadStructureModel::valuesTheFilesCannotHoldRefused()
     QCOMPARE_NEAR(value(), std::isnan(taken) ? before : taken, 0.0, "stored as typed, or kept");
     if (std::isnan(taken)) {
         QVERIFY2(refusal.contains(said), qPrintable(refusal));
-        QVERIFY2(refusal.contains(typed.trimmed()), qPrintable(refusal));
+        // The text typed, named as the number it was read as (or quoted as it was typed when it holds none).
+        QVERIFY2(refusal.contains(MessageNumber::typed(typed)), qPrintable(refusal));
     }
 }
 

@@ -1,6 +1,7 @@
 // The traffic page's checks and calculation: what is refused with a message, and the cumulated traffic against the
 // closed forms of geometric and arithmetic growth.
 #include "closeenough.h"
+#include "messagenumber.h"
 #include "roadtrafficform.h"
 #include "traficroutier.h"
 
@@ -274,9 +275,9 @@ void tst_RoadTrafficForm::leavingARefusedField()
 }
 
 // Each field refuses, where it is typed and with its reason, what its calculation cannot use: a number out of its
-// range (an exponent makes a number as typed), a negative zero, a period and a rate whose traffic would be beyond what
-// the calculation takes. The field shows the value in use again, the traffic is the one before, and the cumulated
-// traffic shown is a number the field holds whole. The ends of each range are taken.
+// range (an exponent makes a number as typed, and the reason names the number read), a negative zero, a period and a
+// rate whose traffic would be beyond what the calculation takes. The field shows the value in use again, the traffic is
+// the one before, and the cumulated traffic shown is a number the field holds whole. The ends of each range are taken.
 void tst_RoadTrafficForm::refusedWhereTypedWithItsReason_data()
 {
     QTest::addColumn<QString>("key");
@@ -295,29 +296,29 @@ void tst_RoadTrafficForm::refusedWhereTypedWithItsReason_data()
         QStringLiteral("Moyenne journalière annuelle : %1 n'est pas une valeur que le calcul prend ; "
                        "un nombre strictement positif, au plus 100\u00a0000 PL par jour, est attendu.");
     QTest::newRow("period 1e9") << "service"
-                                << "1e9" << usual << years.arg("1e9");
+                                << "1e9" << usual << years.arg("1\u00a0000\u00a0000\u00a0000");
     QTest::newRow("period 1e4") << "service"
-                                << "1e4" << usual << years.arg("1e4");
+                                << "1e4" << usual << years.arg("10\u00a0000");
     QTest::newRow("period 1,5e3") << "service"
-                                  << "1,5e3" << usual << years.arg("1,5e3");
+                                  << "1,5e3" << usual << years.arg("1\u00a0500");
     QTest::newRow("period of 10 000 years") << "service"
-                                            << "10000" << usual << years.arg("10000");
+                                            << "10000" << usual << years.arg("10\u00a0000");
     QTest::newRow("period -0") << "service"
-                               << "-0" << usual << years.arg("-0");
+                               << "-0" << usual << years.arg("0");
     QTest::newRow("period of a century") << "service"
                                          << "100" << usual << QString();
     QTest::newRow("rate 1e9") << "rate"
-                              << "1e9" << usual << rate.arg("1e9");
+                              << "1e9" << usual << rate.arg("1\u00a0000\u00a0000\u00a0000");
     QTest::newRow("rate 1e4") << "rate"
-                              << "1e4" << usual << rate.arg("1e4");
+                              << "1e4" << usual << rate.arg("10\u00a0000");
     QTest::newRow("rate 1,5e3") << "rate"
-                                << "1,5e3" << usual << rate.arg("1,5e3");
+                                << "1,5e3" << usual << rate.arg("1\u00a0500");
     QTest::newRow("rate 100 %") << "rate"
                                 << "100" << QStringList{"1", "2", "20"} << QString();
     QTest::newRow("MJA 1e9") << "mja"
-                             << "1e9" << usual << daily.arg("1e9");
+                             << "1e9" << usual << daily.arg("1\u00a0000\u00a0000\u00a0000");
     QTest::newRow("MJA -0") << "mja"
-                            << "-0" << usual << daily.arg("-0");
+                            << "-0" << usual << daily.arg("0");
     QTest::newRow("MJA 1e, no number") << "mja"
                                        << "1e" << usual
                                        << QStringLiteral(
@@ -335,14 +336,15 @@ void tst_RoadTrafficForm::refusedWhereTypedWithItsReason_data()
     QTest::newRow("traffic given -0") << "pl"
                                       << "-0" << QStringList{"1064225"}
                                       << QStringLiteral(
-                                             "Trafic cumulé PL : -0 n'est pas une valeur que le calcul prend ; "
+                                             "Trafic cumulé PL : 0 n'est pas une valeur que le calcul prend ; "
                                              "un nombre strictement positif, au plus "
                                              "10\u00a0000\u00a0000\u00a0000, est attendu.");
-    QTest::newRow("traffic given 1e11") << "pl"
-                                        << "1e11" << QStringList{"1064225"}
-                                        << QStringLiteral("Trafic cumulé PL : 1e11 n'est pas une valeur que le calcul "
-                                                          "prend ; un nombre strictement positif, au plus "
-                                                          "10\u00a0000\u00a0000\u00a0000, est attendu.");
+    QTest::newRow("traffic given 1e11")
+        << "pl"
+        << "1e11" << QStringList{"1064225"}
+        << QStringLiteral("Trafic cumulé PL : 100\u00a0000\u00a0000\u00a0000 n'est pas une valeur que le calcul "
+                          "prend ; un nombre strictement positif, au plus "
+                          "10\u00a0000\u00a0000\u00a0000, est attendu.");
     QTest::newRow("traffic given 1e10") << "pl"
                                         << "1e10" << QStringList{"1064225"} << QString();
 }
@@ -393,8 +395,8 @@ void tst_RoadTrafficForm::refusedWhereTypedWithItsReason()
         QVERIFY2(form.message().isEmpty(), qPrintable(form.message()));
     } else {
         QCOMPARE(textOf(key), onEntry);
-        QCOMPARE(form.message(),
-                 QStringLiteral("« %1 » refusé. %2 La valeur %3 est conservée.").arg(typed, reason, onEntry));
+        QCOMPARE(form.message(), QStringLiteral("« %1 » refusé. %2 La valeur %3 est conservée.")
+                                     .arg(typed, reason, MessageNumber::typed(onEntry)));
         QCOMPARE_NEAR(traffic.getPl(), pl, 0.0, "the traffic in use is the one before the refused text");
     }
     QVERIFY(form.validatePL());

@@ -841,35 +841,35 @@ void tst_StructureFile::valuesNotCarriedNotWritten_data()
         const char *saidLong;
         const char *saidShort;
     } rows[] = {
-        {"modulus 0.23", 0, 1, "modulus", 0.23, 0, "la couche 2 a un module de 0.23 MPa, hors des valeurs admises",
-         "la couche 2 a un module de 0.23 MPa, hors des valeurs admises"},
-        {"modulus 0.5", 0, 0, "modulus", 0.5, 0, "la couche 1 a un module de 0.5 MPa",
-         "la couche 1 a un module de 0.5 MPa"},
-        {"modulus 5400.4", 0, 0, "modulus", 5400.4, 0, "la couche 1 a un module de 5400.4 MPa", ""},
-        {"modulus 5400.45", 0, 0, "modulus", 5400.45, 0, "la couche 1 a un module de 5400.45 MPa",
-         "la couche 1 a un module de 5400.45 MPa : le fichier l'écrit au dixième près, et le relirait"},
-        {"modulus 999 998.6", 0, 1, "modulus", 999998.6, 0, "la couche 2 a un module de 999998.6 MPa", ""},
+        {"modulus 0.23", 0, 1, "modulus", 0.23, 0, "la couche 2 a un module de 0,23 MPa, hors des valeurs admises",
+         "la couche 2 a un module de 0,23 MPa, hors des valeurs admises"},
+        {"modulus 0.5", 0, 0, "modulus", 0.5, 0, "la couche 1 a un module de 0,5 MPa",
+         "la couche 1 a un module de 0,5 MPa"},
+        {"modulus 5400.4", 0, 0, "modulus", 5400.4, 0, "la couche 1 a un module de 5\u00a0400,4 MPa", ""},
+        {"modulus 5400.45", 0, 0, "modulus", 5400.45, 0, "la couche 1 a un module de 5\u00a0400,45 MPa",
+         "la couche 1 a un module de 5\u00a0400,45 MPa : le fichier l'écrit au dixième près, et le relirait"},
+        {"modulus 999 998.6", 0, 1, "modulus", 999998.6, 0, "la couche 2 a un module de 999\u00a0998,6 MPa", ""},
         {"modulus 1 000 000", 0, 1, "modulus", 1000000, 0, "de 1 à 999\u00a0999 MPa, en nombre entier",
          "de 1 à 999\u00a0999 MPa, au dixième près"},
-        {"thickness 0.0004", 0, 0, "thickness", 0.0004, 0, "la couche 1 a une épaisseur de 0.0004 m",
-         "la couche 1 a une épaisseur de 0.0004 m"},
-        {"thickness 0.0625", 0, 0, "thickness", 0.0625, 0, "la couche 1 a une épaisseur de 0.0625 m",
-         "la couche 1 a une épaisseur de 0.0625 m"},
+        {"thickness 0.0004", 0, 0, "thickness", 0.0004, 0, "la couche 1 a une épaisseur de 0,0004 m",
+         "la couche 1 a une épaisseur de 0,0004 m"},
+        {"thickness 0.0625", 0, 0, "thickness", 0.0625, 0, "la couche 1 a une épaisseur de 0,0625 m",
+         "la couche 1 a une épaisseur de 0,0625 m"},
         {"ratio 0.3125", 0, 1, "nu", 0.3125, 0,
-         "la couche 2 a un coefficient de Poisson de 0.3125 : le fichier l'écrit au millième près, et le relirait",
-         "la couche 2 a un coefficient de Poisson de 0.3125 : le fichier l'écrit au millième près, et le relirait"},
-        {"modulus variant 0.3", 2, 1, "modulus", 0.3, 2, "variante 2 : la couche 2 a un module de 0.3 MPa",
-         "variante 2 : la couche 2 a un module de 0.3 MPa"},
-        {"modulus variant 5400.45", 2, 1, "modulus", 5400.45, 2, "variante 2 : la couche 2 a un module de 5400.45 MPa",
-         ""},
+         "la couche 2 a un coefficient de Poisson de 0,3125 : le fichier l'écrit au millième près, et le relirait",
+         "la couche 2 a un coefficient de Poisson de 0,3125 : le fichier l'écrit au millième près, et le relirait"},
+        {"modulus variant 0.3", 2, 1, "modulus", 0.3, 2, "variante 2 : la couche 2 a un module de 0,3 MPa",
+         "variante 2 : la couche 2 a un module de 0,3 MPa"},
+        {"modulus variant 5400.45", 2, 1, "modulus", 5400.45, 2,
+         "variante 2 : la couche 2 a un module de 5\u00a0400,45 MPa", ""},
         {"thickness variant 0.0004", 1, 0, "thickness", 0.0004, 1,
-         "variante 1 : la couche 1 a une épaisseur de 0.0004 m",
-         "variante 1 : la couche 1 a une épaisseur de 0.0004 m"},
+         "variante 1 : la couche 1 a une épaisseur de 0,0004 m",
+         "variante 1 : la couche 1 a une épaisseur de 0,0004 m"},
         {"thickness variant 0.0625", 1, 0, "thickness", 0.0625, 1,
-         "variante 1 : la couche 1 a une épaisseur de 0.0625 m", ""},
+         "variante 1 : la couche 1 a une épaisseur de 0,0625 m", ""},
         {"thickness variant 0.06255", 1, 0, "thickness", 0.06255, 1,
-         "variante 1 : la couche 1 a une épaisseur de 0.06255 m",
-         "variante 1 : la couche 1 a une épaisseur de 0.06255 m"},
+         "variante 1 : la couche 1 a une épaisseur de 0,06255 m",
+         "variante 1 : la couche 1 a une épaisseur de 0,06255 m"},
     };
     for (int format : {2, 1}) {
         const QString form = format == 2 ? QStringLiteral("long, ") : QStringLiteral("short, ");
@@ -998,8 +998,8 @@ void tst_StructureFile::libraryRatioWrittenAtTheStep()
     if (!bound) {
         QVERIFY(!written);
         const QString said = SafeFileWriter::lastFailureMessage();
-        QVERIFY2(said.contains(QStringLiteral("la couche 1 a un coefficient de Poisson de 0.49999 : le fichier l'écrit "
-                                              "au millième près, et le relirait 0.5")),
+        QVERIFY2(said.contains(QStringLiteral("la couche 1 a un coefficient de Poisson de 0,49999 : le fichier l'écrit "
+                                              "au millième près, et le relirait 0,5")),
                  qPrintable(said));
         QVERIFY2(!said.contains(QStringLiteral("hors des valeurs")), qPrintable(said));
         QCOMPARE(readFile(file.toLocalFile()), QStringLiteral("ancien"));

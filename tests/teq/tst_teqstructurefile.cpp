@@ -260,7 +260,7 @@ void TstTEqStructureFile::fatigueLawNotCarriedNotWritten()
     QCOMPARE(f.readAll(), QByteArray("ancien\n"));
     f.close();
     const QString why = SafeFileWriter::lastFailureMessage();
-    QVERIFY2(why.contains(QStringLiteral("la couche 1 a un ε6 de 82.123456 µdef")), qPrintable(why));
+    QVERIFY2(why.contains(QStringLiteral("la couche 1 a un ε6 de 82,123456 µdef")), qPrintable(why));
     QVERIFY(p.saveStructureInFile(QStringLiteral("t"), QUrl::fromLocalFile(path), 0));
 }
 

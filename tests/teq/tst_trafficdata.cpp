@@ -625,7 +625,7 @@ void TstTrafficData::failedImportLeavesEverything_data()
     // The file's two accounts of a slot's traffic disagree: which one was meant cannot be told.
     QTest::newRow("share of 6 % beside 30 000 of 600 000 vehicles")
         << "share apart"
-        << "Ligne 20 : le taux de la plage 1, 6.0 %, ne correspond pas à son trafic";
+        << "Ligne 20 : le taux de la plage 1, 6,0 %, ne correspond pas à son trafic";
 }
 
 void TstTrafficData::failedImportLeavesEverything()
@@ -702,15 +702,15 @@ void TstTrafficData::weekEndRows_data()
     QTest::newRow("as saved") << QString() << QString();
     // The week-end rows say what the slots count: one that says otherwise was edited, and is not taken silently.
     QTest::newRow("Saturday edited") << "21:1=21100"
-                                     << "Ligne 22 : la plage 1 compte 21000 PL le samedi d'après son trafic, ses "
-                                        "heures et le taux du samedi ; le fichier en donne 21100.";
+                                     << "Ligne 22 : la plage 1 compte 21\u00a0000 PL le samedi d'après son trafic, ses "
+                                        "heures et le taux du samedi ; le fichier en donne 21\u00a0100.";
     QTest::newRow("Sunday edited") << "22:1=9100"
-                                   << "Ligne 23 : la plage 1 compte 9000 PL le dimanche d'après son trafic, ses "
-                                      "heures et le taux du dimanche ; le fichier en donne 9100.";
+                                   << "Ligne 23 : la plage 1 compte 9\u00a0000 PL le dimanche d'après son trafic, ses "
+                                      "heures et le taux du dimanche ; le fichier en donne 9\u00a0100.";
     // Earlier writers rounded the count times the rate: within a vehicle and the rate of one, the row is theirs.
     QTest::newRow("Saturday a vehicle over, rounded") << "21:1=21001" << QString();
     QTest::newRow("Sunday two vehicles over") << "22:1=9002"
-                                              << "Ligne 23 : la plage 1 compte 9000 PL le dimanche";
+                                              << "Ligne 23 : la plage 1 compte 9\u00a0000 PL le dimanche";
     QTest::newRow("Saturday not a number") << "21:2=abc"
                                            << "Ligne 22 : « abc » n'est pas un nombre écrit avec un point décimal.";
     QTest::newRow("Sunday negative") << "22:1=-9000"
@@ -722,7 +722,7 @@ void TstTrafficData::weekEndRows_data()
     QTest::newRow("left out") << "cut" << QString();
     // With the option off, every day counts as a weekday: rows at the week-end rates say another traffic.
     QTest::newRow("option off") << "9:0=0"
-                                << "Ligne 22 : la plage 1 compte 30000 PL le samedi";
+                                << "Ligne 22 : la plage 1 compte 30\u00a0000 PL le samedi";
 }
 
 // The Saturday and Sunday rows of a slot file: read when they say what the slots count on those days, within what an

@@ -527,9 +527,9 @@ Item {
                                 // E0: a refusal names that modulus, as the note on the maxima out of use does.
                                 function outOfRange(text, held, lower, upper) {
                                     if (held < lower)
-                                        return qsTr("%1 MPa est inférieur à %2 MPa, le module de la couche dans la combinaison affichée, à partir duquel se saisit un module maximal : la valeur %3 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(value)) + traducteur.emptyString;
+                                        return qsTr("%1 MPa est inférieur à %2 MPa, le module de la couche dans la combinaison affichée, à partir duquel se saisit un module maximal : la valeur %3 est conservée.").arg(typedSpoken(text)).arg(spoken(lower)).arg(spoken(value)) + traducteur.emptyString;
 
-                                    return qsTr("%1 MPa est supérieur à %2 MPa, le plus grand module maximal qui se saisit : la valeur %3 est conservée.").arg(text).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString;
+                                    return qsTr("%1 MPa est supérieur à %2 MPa, le plus grand module maximal qui se saisit : la valeur %3 est conservée.").arg(typedSpoken(text)).arg(spoken(upper)).arg(spoken(value)) + traducteur.emptyString;
                                 }
 
                                 objectName: "maxYoung" + youngRow.layerIndex

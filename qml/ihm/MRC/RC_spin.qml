@@ -21,9 +21,9 @@ DecimalSpinBox {
     function notNumber(text) {
         var r = judged(text);
         if (r.ok)
-            return qsTr("%1 n'est pas un nombre entier : la valeur %2 est conservée.").arg(text).arg(textFromValue(value, locale)) + traducteur.emptyString;
+            return qsTr("%1 n'est pas un nombre entier : la valeur %2 est conservée.").arg(typedSpoken(text)).arg(spoken(value)) + traducteur.emptyString;
 
-        return qsTr("%1 : la valeur %2 est conservée.").arg(r.reason).arg(textFromValue(value, locale)) + traducteur.emptyString;
+        return qsTr("%1 : la valeur %2 est conservée.").arg(r.reason).arg(spoken(value)) + traducteur.emptyString;
     }
 
     decimals: 0

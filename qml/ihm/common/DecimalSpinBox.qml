@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import TypedNumber 1.0
@@ -50,9 +51,21 @@ SpinBox {
         return r.ok ? r.value : NaN;
     }
 
+    // A held value as the messages write it: the digits the box shows, with the decimal mark of the language shown.
+    function spoken(held) {
+        var t = shownText(held);
+        var point = t.indexOf(".");
+        return said.fixed(held / factor, point < 0 ? 0 : t.length - point - 1);
+    }
+
+    // A typed text as the messages name it: the number read, with the decimal mark of the language shown.
+    function typedSpoken(text) {
+        return said.typed(String(text));
+    }
+
     // Why a text that readShown gives no number for is not one, as a sentence ending with the value kept.
     function notNumber(text) {
-        return qsTr("%1 : la valeur %2 est conservée.").arg(judged(text).reason).arg(textFromValue(value, locale)) + traducteur.emptyString;
+        return qsTr("%1 : la valeur %2 est conservée.").arg(judged(text).reason).arg(spoken(value)) + traducteur.emptyString;
     }
 
     // Whether a number holds more decimals than `count`; read from the number, not from its text, so that an
@@ -65,7 +78,7 @@ SpinBox {
     // Why a number read whole, `held` in held units, lies outside lower..upper, as a sentence ending with the value
     // kept. A page whose bound is another value's names it here.
     function outOfRange(text, held, lower, upper) {
-        return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString;
+        return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(said.typed(text)).arg(spoken(lower)).arg(spoken(upper)).arg(spoken(value)) + traducteur.emptyString;
     }
 
     function refuse(message) {
@@ -103,7 +116,7 @@ SpinBox {
             return value;
         }
         if (exact && finerThan(shown, typedDecimals)) {
-            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(typedDecimals).arg(shownText(value)) + traducteur.emptyString);
+            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(said.typed(text)).arg(typedDecimals).arg(spoken(value)) + traducteur.emptyString);
             return value;
         }
         var typedFactor = Math.pow(10, typedDecimals);
@@ -139,6 +152,10 @@ SpinBox {
 
     TypedNumber {
         id: typedReader
+    }
+
+    MessageNumber {
+        id: said
     }
 
     // Lets every key through: the whole text is judged when editing ends, so that a refusal names what was typed

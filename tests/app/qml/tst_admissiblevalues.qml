@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // The admissible-values page and its windows as a user drives them with the mouse and the keyboard: checking layers,
 // typing the form, the guides and helps, the lock rules, and the calculation read back from the page and from the
@@ -52,6 +53,8 @@ TestCase {
     }
 
     function cleanup() {
+        // A test that stopped half-way in English leaves the next one in French.
+        traducteur.selectLanguage("fr");
         h.close();
     }
 
@@ -256,21 +259,21 @@ TestCase {
     }
 
     // The risk (in %, typed in tenths) and Kc (held in tenths) as typed: the value typed, or a refusal shown in the
-    // open that keeps the value in use (7.5 % or 1.5, typed first). A risk the method does not evaluate (below
-    // 0.82 % or above 99.18 %) is refused as it is typed, not taken and refused only at the calculation, its reason
-    // saying the range and the value kept with one decimal mark. A risk with a hundredth is refused with the step,
+    // open that keeps the value in use (7.5 % or 1.5, typed first). A risk the method does not evaluate on the box's
+    // step (below 0,9 % or above 99,1 %) is refused as it is typed, not taken and refused only at the calculation, its
+    // reason saying the range the box takes and the value kept with one decimal mark. A risk with a hundredth is refused with the step,
     // not rounded to another risk than the one the calculator would take from the same text.
     function test_riskAndKcTyped_data() {
         return [{
             "tag": "risk",
             "key": "risk",
             "before": 75,
-            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7.25 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7.5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1e9 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["a", -1], ["", -1]]
+            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7,25 : 1 décimale(s) au plus ; la valeur 7,5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7,5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["0,82", -1, "0,82 : 1 décimale(s) au plus ; la valeur 7,5 est conservée."], ["99,2", -1, "99,2 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1\u00a0000\u00a0000\u00a0000 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["a", -1], ["", -1]]
         }, {
             "tag": "Kc",
             "key": "kc",
             "before": 15,
-            "cases": [["2.5", 25], ["1", 10], ["1,3", 13], ["1,35", -1, "1,35 : 1 décimale(s) au plus ; la valeur 1.5 est conservée."], ["1.25", -1, "1.25 : 1 décimale(s) au plus ; la valeur 1.5 est conservée."], ["1,5e0", 15], ["3.6", -1], ["0.9", -1], ["x", -1], ["", -1]]
+            "cases": [["2.5", 25], ["1", 10], ["1,3", 13], ["1,35", -1, "1,35 : 1 décimale(s) au plus ; la valeur 1,5 est conservée."], ["1.25", -1, "1,25 : 1 décimale(s) au plus ; la valeur 1,5 est conservée."], ["1,5e0", 15], ["3.6", -1], ["0.9", -1], ["x", -1], ["", -1]]
         }];
     }
 
@@ -310,7 +313,7 @@ TestCase {
             input.typeInto(spin, "0,5");
             var english = spin.refusal;
             traducteur.selectLanguage("fr");
-            compare(english, "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 7.5 is kept.");
+            compare(english, "0.5: the risk (%) is a number from 0.9 to 99.1, the risks the method evaluates; the value 7.5 is kept.");
         }
     }
 
@@ -338,15 +341,91 @@ TestCase {
             input.typeInto(fieldOf(data.key), "3");
             compare(record(1)[data.getter](), 3);
             input.typeInto(fieldOf(data.key), typed);
+            // The reason stands at the end of the field's row, in sight where the field was typed.
+            var reason = h.findInPage("avReason_" + data.key);
             if (data.cases[c][1]) {
                 fuzzyCompare(record(1)[data.getter](), data.cases[c][2], 1e-12, "typed " + typed);
-                compare(h.findInPage("avRefusal").text, "", "typed " + typed);
+                verify(!reason.visible, "typed " + typed + ": " + reason.text);
             } else {
                 compare(record(1)[data.getter](), 3, "the layer keeps the value in use after " + typed);
                 compare(fieldOf(data.key).text, "3", "the field shows it again after " + typed);
-                verify(h.findInPage("avRefusal").visible, "typed " + typed);
-                verify(h.findInPage("avRefusal").text.length > 0);
+                verify(reason.visible, "typed " + typed);
+                verify(reason.text.indexOf("la valeur 3 est conservée") > 0, reason.text);
             }
+        }
+    }
+
+    // "Calcul des valeurs admissibles" with no layer ticked calculates nothing and says why, in the language shown;
+    // the words go once a layer is ticked.
+    function test_calculationWithNoLayerTickedSaysWhy() {
+        var form = openAdmissiblePage();
+        var advice = h.findInPage("avAdvice");
+        for (var i = 0; i < form.rows.length; ++i) verify(!form.rows[i].checked, "layer " + i + " not ticked")
+        verify(!advice.visible);
+        input.click(h.findInPage("avCalculate"));
+        verify(advice.visible, "the click says why it calculated nothing");
+        compare(advice.text, "Aucune couche n'est cochée : cochez dans le tableau les couches dont calculer la valeur admissible.");
+        traducteur.selectLanguage("en");
+        input.click(h.findInPage("avCalculate"));
+        var english = advice.text;
+        traducteur.selectLanguage("fr");
+        compare(english, "No layer is ticked: tick in the table the layers whose admissible value to calculate.");
+        tick(1);
+        verify(advice.text.indexOf("Aucune couche") < 0, advice.text);
+    }
+
+    // Every input of a free layer's form, typed and left as a user does, in both languages, with the texts the
+    // calculator's inputs are tried with: a text the rules take is taken; any other is refused where it was typed,
+    // with the value in use shown again and the reason at the end of its row, in sight, with the decimal mark of the
+    // language shown. The risk and Kc boxes take their ends on their step, and say the range they take.
+    function test_cellsRefuseWhereTyped_data() {
+        var criteria = [[1, ["cam", "ne", "epsi6", "munb", "edd", "etf", "sn", "risk", "kc"]], [2, ["sigma6", "invkd", "sh"]], [3, ["a", "b"]]];
+        var rows = [];
+        for (var l = 0; l < 2; ++l) {
+            for (var k = 0; k < criteria.length; ++k) {
+                for (var f = 0; f < criteria[k][1].length; ++f) rows.push({
+                    "tag": criteria[k][1][f] + (l === 0 ? ", French" : ", English"),
+                    "language": l === 0 ? "fr" : "en",
+                    "criterion": criteria[k][0],
+                    "key": criteria[k][1][f]
+                })
+            }
+        }
+        return rows;
+    }
+
+    function test_cellsRefuseWhereTyped(data) {
+        openAdmissiblePage();
+        h.resize(905, 560);
+        traducteur.selectLanguage(data.language);
+        freeLayer(1, data.criterion);
+        var spin = data.key === "risk" || data.key === "kc";
+        var cases = data.key === "risk" ? [["0", false], ["-0", false], ["1e9", false], ["1,5e3", false], ["0,9", true], ["0,8", false], ["99,1", true], ["99,2", false]] : data.key === "kc" ? [["0", false], ["-0", false], ["1e9", false], ["1,5e3", false], ["1", true], ["0,9", false], ["3,5", true], ["3,6", false]] : TypedTexts.ADMISSIBLE[data.key];
+        var before = data.key === "b" ? "-2" : spin ? "2.5" : TypedTexts.ADMISSIBLE_BEFORE;
+        var field = spin ? h.findInPage("avSpin_" + data.key) : fieldOf(data.key);
+        var reason = h.findInPage((spin ? "avSpinReason_" : "avReason_") + data.key);
+        var shown = function shown() {
+            return spin ? field.contentItem.text : field.text;
+        };
+        for (var c = 0; c < cases.length; ++c) {
+            var text = cases[c][0];
+            input.typeInto(field, before);
+            var kept = shown();
+            verify(!reason.visible, "no reason for " + before + ": " + reason.text);
+            input.typeInto(field, text);
+            if (cases[c][1]) {
+                verify(!reason.visible, text + " taken: " + reason.text);
+                if (!spin)
+                    compare(field.text, text, text + " taken");
+
+                continue;
+            }
+            compare(shown(), kept, text + " refused, the value in use shown again");
+            verify(reason.visible, text + " refused, and why");
+            var at = reason.mapToItem(h.findInPage("valAdmPage"), 0, 0);
+            verify(at.x >= 0 && at.x + reason.width <= h.findInPage("valAdmPage").width + 0.5, text + ": the reason in sight, across");
+            verify(at.y >= 0 && at.y + reason.height <= h.findInPage("valAdmPage").height + 0.5, text + ": the reason in sight, down");
+            compare(TypedTexts.foreignMarks(reason.text, data.language === "en"), [], reason.text);
         }
     }
 
@@ -1010,12 +1089,12 @@ TestCase {
         fuzzyCompare(record(1).getDblR(), 0.009, 1e-15);
         input.typeInto(spin, "0,5");
         verify(spin.refused);
-        compare(h.findInPage("avSpinReason_risk").text, "0,5 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 0,9 est conservée.");
+        compare(h.findInPage("avSpinReason_risk").text, "0,5 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 0,9 est conservée.");
         traducteur.selectLanguage("en");
         input.typeInto(spin, "0,5");
         var english = h.findInPage("avSpinReason_risk").text;
         traducteur.selectLanguage("fr");
-        compare(english, "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 0.9 is kept.");
+        compare(english, "0.5: the risk (%) is a number from 0.9 to 99.1, the risks the method evaluates; the value 0.9 is kept.");
         input.typeInto(spin, "99,1");
         compare(form.risk, 9910);
         arrow(spin.up.indicator, false);
@@ -1037,7 +1116,7 @@ TestCase {
         record(1).setDblR(0);
         input.click(h.findInPage("avLabel1"));
         input.typeInto(spin, "150");
-        compare(h.findInPage("avSpinReason_risk").text, "150 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; aucun risque n'est encore donné.");
+        compare(h.findInPage("avSpinReason_risk").text, "150 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; aucun risque n'est encore donné.");
         compare(form.risk, 0);
     }
 

@@ -1336,7 +1336,7 @@ TestCase {
             "page": "maStruct",
             "field": "module0",
             "typed": "1e9",
-            "says": "1e9 est hors de l'intervalle"
+            "says": "1\u00a0000\u00a0000\u00a0000 est hors de l'intervalle"
         }, {
             "what": "modulus with an exponent",
             "step": 0,
@@ -2807,13 +2807,15 @@ TestCase {
             "tile": "btnStandard",
             "page": "daWin",
             "cell": "module0",
-            "typed": "1e9"
+            "typed": "1e9",
+            "says": "1\u00a0000\u00a0000\u00a0000"
         }, {
             "tag": "design thickness",
             "tile": "btnStandard",
             "page": "daWin",
             "cell": "thickness0",
-            "typed": "99999999"
+            "typed": "99999999",
+            "says": "99\u00a0999\u00a0999"
         }, {
             "tag": "rating ratio, details shown",
             "tile": "btnACRPCR",
@@ -2837,7 +2839,8 @@ TestCase {
         verify(cell.refused, data.typed + " refused");
         var tip = cell.ToolTip.toolTip;
         tryVerify(function() {
-            return tip.opened && tip.text.indexOf(data.typed) === 0;
+            // The number typed, as it was read.
+            return tip.opened && tip.text.indexOf(data.says || data.typed) === 0;
         }, 20000, "the reason said");
         var bubble = tip.background;
         var r = bubble.mapToItem(null, 0, 0, bubble.width, bubble.height);
@@ -3321,7 +3324,7 @@ TestCase {
         var shownBefore = cell.displayText;
         input.typeInto(cell, data.typed);
         verify(cell.refused, data.typed + " refused");
-        compare(cell.refusal, data.typed + " est hors de l'intervalle [1 ; 10000] : la valeur " + shownBefore + " est conservée.");
+        compare(cell.refusal, "0 est hors de l'intervalle [1 ; 10\u00a0000] : la valeur " + shownBefore.replace(".", ",") + " est conservée.");
         verify(cell.ToolTip.visible, "the reason is shown beside the cell");
         compare(project().getStructure(0).getLayer(0).getEpaisseur(), before);
         compare(cell.displayText, shownBefore);

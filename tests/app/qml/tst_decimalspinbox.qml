@@ -125,7 +125,7 @@ TestCase {
             "held": 50,
             "shown": "5.0",
             "refused": true,
-            "says": "1e9 est hors de l'intervalle"
+            "says": "1\u00a0000\u00a0000\u00a0000 est hors de l'intervalle [0,0 ; 100,0] : la valeur 5,0 est conservée."
         }, {
             "tag": "exponent without digits",
             "typed": "2e",
@@ -139,7 +139,7 @@ TestCase {
             "held": 50,
             "shown": "5.0",
             "refused": true,
-            "says": "« abc » n'est pas un nombre : la valeur 5.0 est conservée."
+            "says": "« abc » n'est pas un nombre : la valeur 5,0 est conservée."
         }, {
             "tag": "negative zero",
             "typed": "-0",
@@ -164,7 +164,7 @@ TestCase {
             verify(spin.refusal.length > 0, "the refusal says why");
 
         if (data.says !== undefined)
-            verify(spin.refusal.indexOf(data.says) === 0, "the refusal names what was typed: " + spin.refusal);
+            verify(spin.refusal.indexOf(data.says) === 0, "the refusal names what was typed, as the number read, with the French decimal mark: " + spin.refusal);
 
         compare(editedCount, data.held === 50 ? 0 : 1, "the page is told of a change only");
     }
@@ -177,6 +177,36 @@ TestCase {
         compare(spin.value, 75);
         compare(spin.contentItem.text, "7.5");
         verify(!spin.refused);
+    }
+
+    // A refusal writes its numbers with the decimal mark of the language shown, the number typed as it was read.
+    function test_refusalInTheLanguageShown_data() {
+        return [{
+            "tag": "French",
+            "language": "fr",
+            "typed": "1.5e3",
+            "says": "1\u00a0500 est hors de l'intervalle [0,0 ; 100,0] : la valeur 5,0 est conservée."
+        }, {
+            "tag": "English",
+            "language": "en",
+            "typed": "1,5e3",
+            "says": "1\u00a0500 is outside the range [0.0; 100.0]: the value 5.0 is kept."
+        }, {
+            "tag": "English, more decimals than the box takes",
+            "language": "en",
+            "typed": "2,25",
+            "says": "2.25: 1 decimal(s) at most; the value 5.0 is kept."
+        }];
+    }
+
+    function test_refusalInTheLanguageShown(data) {
+        traducteur.selectLanguage(data.language);
+        spin.exact = true;
+        input.typeInto(spin, data.typed);
+        var said = spin.refusal;
+        traducteur.selectLanguage("fr");
+        compare(said, data.says);
+        compare(spin.value, 50);
     }
 
     // The steppers still move by one held unit and the shown text follows.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // The frost side of the road design window, driven as a user drives it (clicks, keys, lists opened with the mouse):
 // the switch, the structure page and its coupling with the road structure, the weather page, the Qpf page, the
@@ -342,7 +343,7 @@ TestCase {
         var ir = frost().getMeteoIRVal();
         traducteur.selectLanguage("en");
         compare(town.currentIndex, 2);
-        compare(town.displayText, "Town of more than 1,000,000 inhabitants");
+        compare(town.displayText, "Town of more than 1 000 000 inhabitants");
         compare(winter.currentIndex, 1);
         compare(winter.displayText, winter.textAt(1));
         verify(winter.displayText !== "Rigoureux non exceptionnel", winter.displayText);
@@ -355,6 +356,92 @@ TestCase {
         compare(winter.displayText, "Rigoureux non exceptionnel");
         compare(field("irListField").text, "Ir (°C.j) = " + ir);
         compare(frost().getKi(), 0.8);
+    }
+
+    // The frost pages' number cells, typed and left as a user does with the texts every number cell is tried with
+    // (0, -0, 1e9, 1,5e3, the ends of what the cell takes and one step past them), in both languages. The structure,
+    // weather and Kcr cells refuse in the open: the value in use stays, a note says why, in sight, with the decimal
+    // mark of the language shown. The Qpf page keeps what was typed, as it always has, and says under the field, in
+    // sight, why nothing is calculated from it.
+    function test_cellsRefuseWhereTyped_data() {
+        var rows = [];
+        for (var l = 0; l < 2; ++l) {
+            var language = l === 0 ? "fr" : "en";
+            var suffix = l === 0 ? ", French" : ", English";
+            rows.push({
+                "tag": "structure" + suffix,
+                "language": language,
+                "page": "structBtn",
+                "cells": [["thicknessG1", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["0,001", true], ["0,0009", false], ["999,999", true], ["1000", false]]], ["roG1", [["0", false], ["-0", false], ["1e9", false], ["1,5e3", true], ["1", true], ["999999", true], ["1000000", false]]], ["wG1", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["100", true], ["100,1", false]]], ["ldangG1", [["0", false], ["-0", false], ["1e9", false], ["1,5e3", false], ["0,01", true], ["100", true], ["100,01", false]]], ["ldagG1", [["0", false], ["1,5e3", false], ["0,01", true], ["100,01", false]]]]
+            });
+            rows.push({
+                "tag": "weather" + suffix,
+                "language": language,
+                "page": "irBtn",
+                "cells": [["kcrField", [["0", false], ["-0", false], ["1e9", true], ["1,5e3", true], ["0,7", true]]], ["irField", [["0", true], ["-0", true], ["1e9", true], ["1,5e3", true], ["-1", false]]]]
+            });
+            rows.push({
+                "tag": "Qpf" + suffix,
+                "language": language,
+                "page": "qpfBtn",
+                "cells": [["hnField", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["40", true], ["40,1", false]]], ["hpField", [["0", true], ["1e9", false], ["40", true], ["40,1", false]]], ["pSGpField", [["0", false], ["-0", false], ["1e9", true], ["1,5e3", true], ["0,05", true], ["0,049", false]]], ["eField", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["1", true], ["1,01", false]]]]
+            });
+        }
+        return rows;
+    }
+
+    function test_cellsRefuseWhereTyped(data) {
+        openFrostSide();
+        traducteur.selectLanguage(data.language);
+        input.click(field(data.page));
+        if (data.page === "structBtn") {
+            // A free layer, whose thermal values are typed.
+            input.pick(field("libraryG1"), 0);
+        } else if (data.page === "qpfBtn") {
+            // Every part of the platform, and a thick pavement whose e is typed.
+            input.pick(field("configCombo"), 6);
+            input.pick(field("qmCombo"), 1);
+        }
+        var window = h.win.contentItem;
+        var inSight = function inSight(item) {
+            var at = item.mapToItem(window, 0, 0);
+            return item.visible && at.x >= 0 && at.y >= 0 && at.x + item.width <= window.width + 0.5 && at.y + item.height <= window.height + 0.5;
+        };
+        for (var c = 0; c < data.cells.length; ++c) {
+            var name = data.cells[c][0];
+            var cases = data.cells[c][1];
+            var qpfCell = data.page === "qpfBtn";
+            for (var k = 0; k < cases.length; ++k) {
+                var text = cases[k][0];
+                var f = field(name);
+                // From a value the cell takes.
+                input.typeInto(f, name === "pSGpField" ? "0,1" : name === "kcrField" ? "0,8" : "1");
+                var before = f.text;
+                input.typeInto(f, text);
+                var what = name + " typed " + text;
+                if (qpfCell) {
+                    var problem = field(name + "Problem");
+                    compare(f.text, text, what + ": kept as typed");
+                    compare(problem.visible, !cases[k][1], what + (cases[k][1] ? ": taken" : ": why nothing is calculated"));
+                    if (problem.visible) {
+                        verify(inSight(problem), what + ": the reason in sight");
+                        compare(TypedTexts.foreignMarks(problem.text, data.language === "en"), [], problem.text);
+                    }
+                    continue;
+                }
+                if (cases[k][1]) {
+                    verify(!f.refused, what + ": taken, not " + f.refusal);
+                    continue;
+                }
+                verify(f.refused, what + ": refused");
+                compare(f.text, before, what + ": the value in use shown again");
+                var note = findChild(window, name + "Refusal");
+                verify(note !== null && note.visible, what + ": the note says why");
+                verify(inSight(note), what + ": the note in sight");
+                verify(f.refusal.indexOf(data.language === "fr" ? "conservée" : "kept") > 0, f.refusal);
+                compare(TypedTexts.foreignMarks(f.refusal, data.language === "en"), [], f.refusal);
+            }
+        }
     }
 
     function test_weatherStationsAndSort() {
@@ -1456,7 +1543,11 @@ TestCase {
         verify(frost().getSl(0) > 0, "compression at the bottom of the first layer: " + frost().getSl(0));
         var message = field("eMessage");
         verify(message.visible);
-        verify(message.text.indexOf("À la base de la couche 1, εT = " + frost().getSl(0).toFixed(2) + " µdef : ce n'est pas une traction") === 0, message.text);
+        // The numbers of the messages with the French decimal mark.
+        var fr = function fr(x, decimals) {
+            return x.toFixed(decimals).replace(".", ",");
+        };
+        verify(message.text.indexOf("À la base de la couche 1, εT = " + fr(frost().getSl(0), 2) + " µdef : ce n'est pas une traction") === 0, message.text);
         compare(q.getE(), -1);
         compare(field("resultQm").text.indexOf("Qm =   ["), 0);
         // The bottom of the second layer is in tension: its e, and no message.
@@ -1481,7 +1572,12 @@ TestCase {
         compare(q.getE(), 0);
         compare(field("eField").text, "0");
         compare(field("resultCalcEModel").get(n - 1).e, 0);
-        compare(message.text, "e = " + (found * 1000).toFixed(3) + " mm, moins d'un demi-millimètre, compte pour 0.000 m : à la base de la couche 1, εT = " + frost().getSl(0).toFixed(2) + " µdef, une couche ajoutée de " + (found * 1000).toFixed(3) + " mm l'augmente déjà de 5 %.");
+        // The list shows the e found with its digits, not as the 0 it counts for.
+        var last = field("eListText" + (n - 1));
+        verify(last !== null);
+        compare(last.text, String(Number(found.toPrecision(3))));
+        verify(Number(last.text) > 0, last.text);
+        compare(message.text, "e = " + fr(found * 1000, 3) + " mm, moins d'un demi-millimètre, compte pour 0,000 m : à la base de la couche 1, εT = " + fr(frost().getSl(0), 2) + " µdef, une couche ajoutée de " + fr(found * 1000, 3) + " mm l'augmente déjà de 5 %.");
         verify(message.visible);
         verify(field("resultQm").text.indexOf("Qm = 0.000 ") === 0, field("resultQm").text);
     }
@@ -2143,7 +2239,7 @@ TestCase {
         input.click(field("qpfBtn"));
         var eOfEme = q.getE();
         verify(eOfEme !== e && eOfEme > 0, e + " then " + eOfEme);
-        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3) + " m devient " + eOfEme.toFixed(3) + " m.");
+        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3).replace(".", ",") + " m devient " + eOfEme.toFixed(3).replace(".", ",") + " m.");
         // The file read back: the road page says what layer 3 got, once.
         loadFrostStructure("walk.dag");
         showRoadSide();
@@ -2175,7 +2271,7 @@ TestCase {
         compare(q.getIndiceCouchePourCalculerE(), 2);
         var eNow = q.getE();
         verify(eNow > 0 && eNow !== eOfEme, eOfEme + " then " + eNow);
-        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3) + " m devient " + eNow.toFixed(3) + " m.");
+        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3).replace(".", ",") + " m devient " + eNow.toFixed(3).replace(".", ",") + " m.");
     }
 
     // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
@@ -2591,7 +2687,7 @@ TestCase {
         input.click(field("qpfBtn"));
         var message = field("eMessage");
         verify(message.visible);
-        compare(message.text.split("\n").slice(-1)[0], "Couche 4 (pf2) : module 0 MPa, ν 0.350 : le calcul élastique ne la prend pas, e n'est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.");
+        compare(message.text.split("\n").slice(-1)[0], "Couche 4 (pf2) : module 0 MPa, ν 0,350 : le calcul élastique ne la prend pas, e n'est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.");
         compare(frost().getQpf().getE(), -1);
         compare(field("resultQm").text.indexOf("Qm =   ["), 0);
     }

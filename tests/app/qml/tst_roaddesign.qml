@@ -2,6 +2,7 @@ import "Contrast.js" as Contrast
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // A new user's road design, through the real pages: home, road tile, Standard, new project, then every step of the
 // mechanical design window, checking what the pages show against what the project holds. The file dialogs are the
@@ -757,7 +758,7 @@ TestCase {
             return win.isMessageBox;
         }, 5000, "the save refused says why");
         var said = h.findInPage("messageText").text;
-        verify(said.indexOf("la couche 2 a un module de 1000000 MPa") >= 0, said);
+        verify(said.indexOf("la couche 2 a un module de 1\u00a0000\u00a0000 MPa") >= 0, said);
         compare(testHelper.readText(path), saved);
         input.click(h.findInPage("messageYes"));
         tryCompare(win, "isMessageBox", false);
@@ -771,7 +772,7 @@ TestCase {
         var text = h.findInPage("messageText").text;
         verify(text.indexOf("Le fichier projet n'a pas pu être lu.") > 0, text);
         verify(text.indexOf("faible.zmsp") > 0, text);
-        verify(text.indexOf("la couche 1 a un module de 0.23 MPa") > 0, text);
+        verify(text.indexOf("la couche 1 a un module de 0,23 MPa") > 0, text);
         compare(project.getStruct(0), structure);
         compare(structure.getLayer(1).getModule(), 9000);
         compare(field("modulus1").text, "9000");
@@ -1920,7 +1921,8 @@ TestCase {
     }
 
     // Each traffic cell refuses, where it is typed and with its reason, what its calculation cannot use: the field shows
-    // the value in use again, the message says why, and the cumulated traffic shown is a number the field holds whole.
+    // the value in use again, the message says why (naming the number the text was read as), and the cumulated traffic
+    // shown is a number the field holds whole.
     function test_trafficCellsRefuseWhatTheCalculationCannotUse_data() {
         var years = "Durée de service : %1 n'est pas une valeur que le calcul prend ; un nombre d'années de 1 à 100 est attendu.";
         var rate = "Taux d'accroissement : %1 n'est pas une valeur que le calcul prend ; un nombre supérieur à -100 % et d'au plus 100 % est attendu.";
@@ -1929,37 +1931,37 @@ TestCase {
             "tag": "period 1e9",
             "field": "serviceField",
             "typed": "1e9",
-            "reason": years.arg("1e9")
+            "reason": years.arg("1\u00a0000\u00a0000\u00a0000")
         }, {
             "tag": "period of 10 000 years",
             "field": "serviceField",
             "typed": "10000",
-            "reason": years.arg("10000")
+            "reason": years.arg("10\u00a0000")
         }, {
             "tag": "period -0",
             "field": "serviceField",
             "typed": "-0",
-            "reason": years.arg("-0")
+            "reason": years.arg("0")
         }, {
             "tag": "rate 1e4",
             "field": "rateField",
             "typed": "1e4",
-            "reason": rate.arg("1e4")
+            "reason": rate.arg("10\u00a0000")
         }, {
             "tag": "rate 1,5e3",
             "field": "rateField",
             "typed": "1,5e3",
-            "reason": rate.arg("1,5e3")
+            "reason": rate.arg("1\u00a0500")
         }, {
             "tag": "MJA 1e9",
             "field": "mjaField",
             "typed": "1e9",
-            "reason": daily.arg("1e9")
+            "reason": daily.arg("1\u00a0000\u00a0000\u00a0000")
         }, {
             "tag": "MJA -0",
             "field": "mjaField",
             "typed": "-0",
-            "reason": daily.arg("-0")
+            "reason": daily.arg("0")
         }, {
             "tag": "a period of a century",
             "field": "serviceField",
@@ -2004,6 +2006,65 @@ TestCase {
         verify(/^\d+$/.test(shown.text), shown.text);
         verify(shown.contentWidth <= shown.width - shown.leftPadding - shown.rightPadding + 0.5, shown.text + " cut: " + shown.contentWidth + " in " + shown.width);
         fuzzyCompare(Number(shown.text), traffic.getPl(), 5e-05 * traffic.getPl());
+    }
+
+    // Every traffic cell, typed and left as a user does, in both languages, with the texts the calculator's traffic
+    // section is tried with: a text the rules take is taken, any other is refused with the value in use shown again and
+    // the reason under the cells, in sight, with the decimal mark of the language shown.
+    function test_trafficCellsTyped_data() {
+        var cells = [["mja", "mjaField"], ["rate", "rateField"], ["arithmetic", "rateField"], ["service", "serviceField"], ["pl", "plField"]];
+        var rows = [];
+        for (var l = 0; l < 2; ++l) {
+            for (var c = 0; c < cells.length; ++c) rows.push({
+                "tag": cells[c][0] + (l === 0 ? ", French" : ", English"),
+                "language": l === 0 ? "fr" : "en",
+                "cell": cells[c][0],
+                "field": cells[c][1]
+            })
+        }
+        return rows;
+    }
+
+    function test_trafficCellsTyped(data) {
+        h.openRoadWindow();
+        h.resize(905, 560);
+        traducteur.selectLanguage(data.language);
+        input.click(h.findInPage("stepButton2"));
+        var traffic = h.find("mySession").getStdRoadProject().getTraficRoutier();
+        var before = TypedTexts.TRAFFIC_BEFORE;
+        if (data.cell === "pl") {
+            input.typeInto(h.findInPage("plField"), before.pl);
+        } else {
+            input.click(h.findInPage("calculatedSwitch"));
+            if (data.cell === "arithmetic")
+                input.pick(h.findInPage("rateKind"), 1);
+
+            input.typeInto(h.findInPage("mjaField"), before.mja);
+            input.typeInto(h.findInPage("rateField"), before.rate);
+            input.typeInto(h.findInPage("serviceField"), before.service);
+        }
+        var field = h.findInPage(data.field);
+        var message = h.findInPage("trafficMessage");
+        var cases = TypedTexts.TRAFFIC[data.cell];
+        for (var c = 0; c < cases.length; ++c) {
+            var text = cases[c][0];
+            input.typeInto(field, before[data.cell]);
+            compare(traffic.getPLOK(), 1, "the value in use makes a traffic");
+            var pl = traffic.getPl();
+            input.typeInto(field, text);
+            if (cases[c][1]) {
+                compare(field.text, text, text + " taken");
+                compare(message.text, "", text + " taken");
+                compare(traffic.getPLOK(), 1, text + " makes a traffic");
+                continue;
+            }
+            compare(field.text, before[data.cell], text + " refused, the value in use shown again");
+            verify(message.visible && message.text.indexOf(data.language === "fr" ? "refusé" : "refused") > 0, message.text);
+            var bottom = message.mapToItem(null, 0, message.height).y;
+            verify(bottom <= h.win.contentItem.height, text + ": the reason in sight");
+            compare(TypedTexts.foreignMarks(message.text, data.language === "en"), [], message.text);
+            compare(traffic.getPl(), pl, text + ": the traffic in use is the one before");
+        }
     }
 
     // A project saved before its traffic page was used, opened and saved again: showing the traffic page then is no

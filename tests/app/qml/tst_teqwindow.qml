@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // The equivalent-temperature window as a new user meets it: the road start page's tile, then every step page, down
 // to the calculation and its results, and the structure catalogue that stays open after a copy. What is tested is
@@ -377,7 +378,7 @@ TestCase {
             compare(field.refused, data.refused, data.tag);
             compare(project().getStructure().getLayer(0).getEpaisseur(), data.held, data.tag);
             if (data.refused)
-                verify(field.refusal.indexOf("0.200") >= 0, data.tag + ": " + field.refusal);
+                verify(field.refusal.indexOf("0,200") >= 0, data.tag + ": " + field.refusal);
 
         }
     }
@@ -715,6 +716,76 @@ TestCase {
         input.click(findChild(schema, "schemaButton"));
         verify(!schema.open);
         verify(page.width > wide);
+    }
+
+    // The equivalent-temperature pages' number cells, typed and left as a user does with the texts every number cell is
+    // tried with (0, -0, 1e9, 1,5e3, the ends of what the cell takes and one step past them), in both languages: a text
+    // the cell takes is taken, any other refused in the open, the value in use shown again and a tip in sight saying
+    // why, with the decimal mark of the language shown.
+    function test_cellsRefuseWhereTyped_data() {
+        var rows = [];
+        for (var l = 0; l < 2; ++l) {
+            var language = l === 0 ? "fr" : "en";
+            var suffix = l === 0 ? ", French" : ", English";
+            rows.push({
+                "tag": "structure" + suffix,
+                "language": language,
+                "step": 0,
+                "cells": [["thickness0", "0,2", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["999,999", true], ["1000", false]]], ["modulus0", "500", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", true], ["999999", true], ["1000000", false]]], ["nu0", "0,3", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["0,5", true], ["0,501", false]]]]
+            });
+            rows.push({
+                "tag": "traffic" + suffix,
+                "language": language,
+                "step": 2,
+                "cells": [["tjSpin", "1200", [["0", false], ["-0", false], ["1e9", false], ["1,5e3", true], ["1", true], ["999999", true], ["1000000", false]]], ["satSpin", "50", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["100", true], ["100,1", false]]]]
+            });
+        }
+        return rows;
+    }
+
+    function test_cellsRefuseWhereTyped(data) {
+        openTEqWindow();
+        traducteur.selectLanguage(data.language);
+        step(data.step);
+        // A free layer on top, whose modulus and ratio are typed.
+        if (data.step === 0)
+            input.click(h.findInPage("insert0"));
+
+        var window = h.win.contentItem;
+        for (var c = 0; c < data.cells.length; ++c) {
+            var name = data.cells[c][0];
+            var cases = data.cells[c][2];
+            var f = h.findInPage(name);
+            var spin = f.contentItem !== undefined && f.editable !== undefined;
+            var shown = function shown() {
+                return spin ? f.contentItem.text : f.text;
+            };
+            for (var k = 0; k < cases.length; ++k) {
+                var text = cases[k][0];
+                var what = name + " typed " + text;
+                input.typeInto(f, data.cells[c][1]);
+                verify(!f.refused, what + ": from a value taken");
+                var before = shown();
+                input.typeInto(f, text);
+                if (cases[k][1]) {
+                    verify(!f.refused, what + ": taken, not " + f.refusal);
+                    continue;
+                }
+                verify(f.refused, what + ": refused");
+                compare(shown(), before, what + ": the value in use shown again");
+                var tip = f.ToolTip.toolTip;
+                verify(tip.visible, what + ": a tip says why");
+                var at = tip.contentItem.mapToItem(window, 0, 0);
+                verify(at.x >= 0 && at.y >= 0 && at.x + tip.contentItem.width <= window.width + 0.5 && at.y + tip.contentItem.height <= window.height + 0.5, what + ": the tip in sight");
+                verify(f.refusal.indexOf(data.language === "fr" ? "conservée" : "kept") > 0, f.refusal);
+                compare(TypedTexts.foreignMarks(f.refusal, data.language === "en"), [], f.refusal);
+            }
+            // The cell left on a value taken, so that its refusal's tip has gone before the next cell is clicked.
+            input.typeInto(f, data.cells[c][1]);
+            tryVerify(function() {
+                return !f.ToolTip.toolTip.visible;
+            }, 10000, name + ": the last refusal's tip gone");
+        }
     }
 
     function test_trafficPage() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // The stand-alone admissible-values calculator as a user reaches it from the road start page: the three-of-five
 // traffic rule, the material sections, and the inverse windows.
@@ -22,7 +23,17 @@ TestCase {
         input.typeInto(h.findInPage(name), text);
     }
 
+    // Whether an item is drawn within the page's view of the form, not scrolled out of it.
+    function inSight(item) {
+        var view = item.parent;
+        while (view && view.contentY === undefined)view = view.parent
+        var at = item.mapToItem(view, 0, 0);
+        return item.visible && at.y >= -0.5 && at.y + item.height <= view.height + 0.5 && at.x >= -0.5 && at.x + item.width <= view.width + 0.5;
+    }
+
     function cleanup() {
+        // A test that stopped half-way in English leaves the next one in French.
+        traducteur.selectLanguage("fr");
         h.close();
     }
 
@@ -100,6 +111,10 @@ TestCase {
         compare(h.find("mySession").getAVRoadProject().getTraficRoutier().getConfigAccArit(), 1);
     }
 
+    // A traffic cell typed while it holds what the calculation cannot use computes nothing: the quantities computed
+    // from the inputs before go, the error line says why, and NE(CAM, PL) takes none. A field emptied stays empty
+    // (nothing to refuse); a text refused gives way, when the field is left, to the value in use, from which the
+    // others are computed again.
     function test_badTrafficInputsRefused_data() {
         return [{
             "tag": "service under a year",
@@ -128,20 +143,144 @@ TestCase {
         type("trafficField0", "100");
         type("trafficField1", "2");
         type("trafficField3", "20");
-        verify(Number(h.findInPage("trafficField4").text) > 0);
-        type("trafficField" + data.field, data.text);
+        var pl = h.findInPage("trafficField4").text;
+        verify(Number(pl) > 0);
+        var field = h.findInPage("trafficField" + data.field);
+        var before = field.text;
+        // Typed, not yet left.
+        input.usable(field, "traffic field");
+        mouseClick(field, field.width / 2, field.height / 2);
+        tryVerify(function() {
+            return field.activeFocus;
+        });
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_Delete);
+        for (var i = 0; i < data.text.length; ++i) keyClick(data.text.charAt(i))
         verify(h.findInPage("trafficError").visible);
-        // Nothing is computed from an input that cannot be used: the cumulated traffic of the inputs before goes (the
-        // one of -10 % met on the way to -100 % too), the error line says why, and NE(CAM, PL) takes none.
         compare(h.findInPage("trafficField4").text, "");
-        type("field_cam", "0.8");
-        input.click(h.findInPage("btnNE"));
-        compare(h.findInPage("field_ne").text, "");
-        verify(h.findInPage("valuesRefusal").text.indexOf("PL (-)") >= 0, h.findInPage("valuesRefusal").text);
-        // A usable input again: the cumulated traffic is computed from it.
-        type("trafficField" + data.field, ["100", "2", "", "20"][data.field]);
+        if (data.text !== "")
+            verify(h.findInPage("trafficMessage").visible && h.findInPage("trafficMessage").text !== "", "why nothing is computed");
+
+        // Left: the value in use again, and the cumulated traffic of it.
+        keyClick(Qt.Key_Tab);
+        wait(0);
+        if (data.text === "") {
+            compare(field.text, "");
+            verify(h.findInPage("trafficError").visible);
+            compare(h.findInPage("trafficField4").text, "");
+            type("field_cam", "0.8");
+            input.click(h.findInPage("btnNE"));
+            compare(h.findInPage("field_ne").text, "");
+            verify(h.findInPage("valuesRefusal").text.indexOf("PL (-)") >= 0, h.findInPage("valuesRefusal").text);
+            type("trafficField" + data.field, before);
+        } else {
+            compare(field.text, before);
+            verify(h.findInPage("trafficReason" + data.field).visible);
+        }
         verify(!h.findInPage("trafficError").visible);
-        verify(Number(h.findInPage("trafficField4").text) > 0, h.findInPage("trafficField4").text);
+        compare(h.findInPage("trafficField4").text, pl);
+    }
+
+    // Every traffic cell, typed and left as a user does, in both languages: a text the road traffic page takes is taken
+    // and computes the others; any other is refused where it was typed, the field shows the value in use again, the
+    // others are the ones of that value, and the reason stands under the field, in sight, with the decimal mark of the
+    // language shown.
+    function test_trafficCellsRefuseWhereTyped_data() {
+        var cells = [["mja", 0, [0, 1, 3], 4], ["rate", 1, [0, 1, 3], 4], ["arithmetic", 2, [0, 2, 3], 4], ["service", 3, [0, 1, 3], 4], ["pl", 4, [1, 3, 4], 0]];
+        var rows = [];
+        for (var l = 0; l < 2; ++l) {
+            for (var c = 0; c < cells.length; ++c) rows.push({
+                "tag": cells[c][0] + (l === 0 ? ", French" : ", English"),
+                "language": l === 0 ? "fr" : "en",
+                "cell": cells[c][0],
+                "field": cells[c][1],
+                "ticks": cells[c][2],
+                "computed": cells[c][3]
+            })
+        }
+        return rows;
+    }
+
+    function test_trafficCellsRefuseWhereTyped(data) {
+        openCalculator();
+        traducteur.selectLanguage(data.language);
+        var before = [TypedTexts.TRAFFIC_BEFORE.mja, data.cell === "arithmetic" ? "" : TypedTexts.TRAFFIC_BEFORE.rate, data.cell === "arithmetic" ? TypedTexts.TRAFFIC_BEFORE.arithmetic : "", TypedTexts.TRAFFIC_BEFORE.service, TypedTexts.TRAFFIC_BEFORE.pl];
+        for (var t = 0; t < data.ticks.length; ++t) tick(data.ticks[t])
+        for (var u = 0; u < data.ticks.length; ++u) type("trafficField" + data.ticks[u], before[data.ticks[u]])
+        var field = h.findInPage("trafficField" + data.field);
+        var reason = h.findInPage("trafficReason" + data.field);
+        var computed = h.findInPage("trafficField" + data.computed);
+        var cases = TypedTexts.TRAFFIC[data.cell];
+        for (var c = 0; c < cases.length; ++c) {
+            var text = cases[c][0];
+            type("trafficField" + data.field, before[data.field]);
+            verify(!h.findInPage("trafficError").visible, "the value in use computes the others: " + h.findInPage("trafficMessage").text);
+            var shown = computed.text;
+            verify(shown !== "");
+            type("trafficField" + data.field, text);
+            if (cases[c][1]) {
+                compare(field.text, text, text + " taken");
+                verify(!reason.visible, text + " taken: " + reason.text);
+                verify(!h.findInPage("trafficError").visible, text + " computes the others: " + h.findInPage("trafficMessage").text);
+                verify(computed.text !== "", text + " computes the others");
+                continue;
+            }
+            compare(field.text, before[data.field], text + " refused, the value in use shown again");
+            verify(reason.visible, text + " refused, and why");
+            verify(inSight(reason), text + ": the reason in sight");
+            verify(reason.text.indexOf(data.language === "fr" ? "refusé" : "refused") > 0, reason.text);
+            compare(TypedTexts.foreignMarks(reason.text, data.language === "en"), [], reason.text);
+            compare(computed.text, shown, text + ": the others are those of the value in use");
+        }
+    }
+
+    // Every input of the admissible value, typed and left in a free material's form, in both languages: a text the
+    // road's admissible-values page takes is taken; any other is refused where it was typed, the field shows the value
+    // in use again and the reason stands under its label, in sight, with the decimal mark of the language shown. The
+    // risk takes, to the hundredth, the risks the method's quantile reaches.
+    function test_valueCellsRefuseWhereTyped_data() {
+        var types = [[0, ["cam", "ne", "epsi6", "munb", "edd", "etf", "sh", "sn", "risk"]], [1, ["sigma6", "invkd"]], [3, ["a", "b"]]];
+        var rows = [];
+        for (var l = 0; l < 2; ++l) {
+            for (var t = 0; t < types.length; ++t) {
+                for (var k = 0; k < types[t][1].length; ++k) rows.push({
+                    "tag": types[t][1][k] + (l === 0 ? ", French" : ", English"),
+                    "language": l === 0 ? "fr" : "en",
+                    "type": types[t][0],
+                    "key": types[t][1][k]
+                })
+            }
+        }
+        return rows;
+    }
+
+    function test_valueCellsRefuseWhereTyped(data) {
+        openCalculator();
+        traducteur.selectLanguage(data.language);
+        if (data.type !== 0)
+            input.pick(h.findInPage("typeSelector"), data.type);
+
+        var key = data.key === "invkd" ? "invKd" : data.key;
+        var cases = data.key === "risk" ? [["0", false], ["-0", false], ["1e9", false], ["1,5e3", false], ["0,82", true], ["0,81", false], ["99,18", true], ["99,19", false]] : TypedTexts.ADMISSIBLE[data.key];
+        var before = data.key === "b" ? "-2" : TypedTexts.ADMISSIBLE_BEFORE;
+        var field = h.findInPage("field_" + key);
+        var reason = h.findInPage("refusal_" + key);
+        for (var c = 0; c < cases.length; ++c) {
+            var text = cases[c][0];
+            type("field_" + key, before);
+            verify(!reason.visible);
+            type("field_" + key, text);
+            if (cases[c][1]) {
+                compare(field.text, text, text + " taken");
+                verify(!reason.visible, text + " taken: " + reason.text);
+                continue;
+            }
+            compare(field.text, before, text + " refused, the value in use shown again");
+            verify(reason.visible, text + " refused, and why");
+            verify(inSight(reason), text + ": the reason in sight");
+            verify(reason.text.indexOf(data.language === "fr" ? "la valeur " : "the value ") > 0, reason.text);
+            compare(TypedTexts.foreignMarks(reason.text, data.language === "en"), [], reason.text);
+        }
     }
 
     function test_nothingShownIsNotANumber() {
@@ -329,7 +468,7 @@ TestCase {
             var reason = h.findInPage("kcRefusal");
             compare(reason.visible, cases[c][1] < 0, "reason beside the box after typing " + cases[c][0]);
             if (reason.visible)
-                verify(reason.text.indexOf(cases[c][0]) >= 0 && reason.text === spin.refusal, reason.text);
+                verify(reason.text === spin.refusal && reason.text.indexOf("la valeur 1,2 est conservée") > 0, reason.text);
 
         }
     }

@@ -75,15 +75,27 @@ TestCase {
         type("field_thetaEq", "30");
         type("field_freq", "25");
         compare(Number(etf.text), m.getE(30, 25));
-        // Out of the modulus table: the field is emptied, never a marker, and the temperature is marked.
-        var theta = type("field_thetaEq", "75");
+        // Out of the modulus table, while typed: the field is emptied, never a marker, and the temperature is marked.
+        var theta = h.findInPage("field_thetaEq");
+        mouseClick(theta, theta.width / 2, theta.height / 2);
+        tryVerify(function() {
+            return theta.activeFocus;
+        });
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_Delete);
+        keyClick(Qt.Key_7);
+        keyClick(Qt.Key_5);
         compare(etf.text, "");
         var colours = h.find("myColor");
         compare(String(theta.color), String(colours.colTabR));
         // The mark reads on the page: at least 4.5:1 on its background.
         verify(Contrast.ratio(theta.color, colours.colBackground) >= 4.5, "the marked temperature " + theta.color + " on " + colours.colBackground + ": " + Contrast.ratio(theta.color, colours.colBackground).toFixed(2) + ":1");
-        type("field_thetaEq", "30");
+        // Left, it is refused there: the temperature in use again, its modulus, and why under the label.
+        keyClick(Qt.Key_Tab);
+        compare(theta.text, "30");
         compare(Number(etf.text), m.getE(30, 25));
+        verify(h.findInPage("refusal_thetaEq").visible);
+        compare(h.findInPage("refusal_thetaEq").text, "75 : un nombre entier de -15 à 60 est attendu ; la valeur 30 est conservée.");
         // 0.12 m of structure: S_h = 0.01 + 0.3 x 0.02, capped at 0.015 m on a finely graded platform.
         type("field_hs", "0.12");
         compare(h.findInPage("field_sh").text, "0.016");

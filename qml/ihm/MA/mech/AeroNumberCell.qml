@@ -31,15 +31,9 @@ DecimalSpinBox {
         return held === Math.round(shownValue * factor) ? heldText : shownText(held);
     }
 
-    // A number of the box (the value kept, a bound) as a refusal says it, with the decimal mark of the language shown.
-    function spoken(text) {
-        //: The decimal mark of the numbers in the refusals of the airfield tables' cells.
-        return String(text).replace(".", qsTr(","));
-    }
-
-    // Why a text that is not read whole as a number is refused, with the value kept.
+    // Why a text that is not read whole as a number is refused, with the value kept as the cell shows it.
     function notNumber(text) {
-        return qsTr("%1 : la valeur %2 est conservée.").arg(judged(text).reason).arg(spoken(heldText)) + traducteur.emptyString;
+        return qsTr("%1 : la valeur %2 est conservée.").arg(judged(text).reason).arg(typedSpoken(heldText)) + traducteur.emptyString;
     }
 
     // A number read from a text is the value in use: the digits shown, typed again or passed through.
@@ -69,12 +63,12 @@ DecimalSpinBox {
             return value;
         }
         if (finerThan(shown, decimals)) {
-            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(text).arg(decimals).arg(spoken(heldText)) + traducteur.emptyString);
+            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(typedSpoken(text)).arg(decimals).arg(typedSpoken(heldText)) + traducteur.emptyString);
             return value;
         }
         var held = Math.round(shown * factor);
         if (held < typedFrom || held > typedTo) {
-            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(spoken(shownText(typedFrom))).arg(spoken(shownText(typedTo))).arg(spoken(heldText)) + traducteur.emptyString);
+            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(typedSpoken(text)).arg(spoken(typedFrom)).arg(spoken(typedTo)).arg(typedSpoken(heldText)) + traducteur.emptyString);
             return value;
         }
         refused = false;

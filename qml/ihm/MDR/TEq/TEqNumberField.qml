@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import TypedNumber 1.0
@@ -29,6 +30,11 @@ TextField {
         return decimals < 0 ? String(Number(v)) : Number(v).toFixed(decimals);
     }
 
+    // A value as the messages write it: the digits the field shows, with the decimal mark of the language shown.
+    function spoken(v) {
+        return decimals < 0 ? said.held(v) : said.fixed(v, decimals);
+    }
+
     // The number a text holds, read whole as every number cell reads it, or NaN.
     function readNumber(t) {
         var r = typedReader.judge(String(t));
@@ -46,20 +52,20 @@ TextField {
             return ;
         }
         var v = readNumber(text);
-        var said = check ? check(text) : "";
-        if (check && said !== "") {
-            refuse(said + " " + qsTr("La valeur %1 est conservée.").arg(shown(value)) + traducteur.emptyString);
+        var why = check ? check(text) : "";
+        if (check && why !== "") {
+            refuse(why + " " + qsTr("La valeur %1 est conservée.").arg(spoken(value)) + traducteur.emptyString);
         } else if (check && isFinite(v)) {
             refused = false;
             if (v !== value)
                 edited(v);
 
         } else if (!isFinite(v)) {
-            refuse(qsTr("%1 : la valeur %2 est conservée.").arg(typedReader.judge(text).reason).arg(shown(value)) + traducteur.emptyString);
+            refuse(qsTr("%1 : la valeur %2 est conservée.").arg(typedReader.judge(text).reason).arg(spoken(value)) + traducteur.emptyString);
         } else if (integer && v !== Math.round(v)) {
-            refuse(qsTr("« %1 » n'est pas un nombre entier : la valeur %2 est conservée.").arg(text).arg(shown(value)) + traducteur.emptyString);
+            refuse(qsTr("« %1 » n'est pas un nombre entier : la valeur %2 est conservée.").arg(said.typed(text)).arg(spoken(value)) + traducteur.emptyString);
         } else if (v < lower || v > upper) {
-            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shown(lower)).arg(shown(upper)).arg(shown(value)) + traducteur.emptyString);
+            refuse(qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(said.typed(text)).arg(spoken(lower)).arg(spoken(upper)).arg(spoken(value)) + traducteur.emptyString);
         } else {
             refused = false;
             if (v !== value)
@@ -85,6 +91,10 @@ TextField {
 
     TypedNumber {
         id: typedReader
+    }
+
+    MessageNumber {
+        id: said
     }
 
     Rectangle {

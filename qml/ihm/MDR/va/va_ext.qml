@@ -365,37 +365,77 @@ Item {
                         "tip": qsTr("Trafic cumulé ") + traducteur.emptyString
                     }]
 
-                    delegate: RowLayout {
-                        CheckBox {
-                            objectName: "trafficBox" + index
-                            Layout.preferredWidth: 46 * styleGraphique.k
-                            text: modelData.label + traducteur.emptyString
-                            font.pixelSize: styleGraphique.textSize
-                            checked: traffic.ticked[index]
-                            ToolTip.visible: hovered
-                            ToolTip.text: modelData.tip + traducteur.emptyString
-                            // The box follows the form: a refused tick is undone once the click has ended.
-                            onToggled: {
-                                var box = this;
-                                if (!traffic.setTicked(index, checked))
-                                    fourthWarning.open();
+                    // The quantity's box and field, and under them why the text left last in the field was refused:
+                    // the reason takes the pair's width, so that the field beside stays where it is.
+                    delegate: Column {
+                        Layout.alignment: Qt.AlignTop
 
-                                Qt.callLater(function() {
-                                    box.checked = Qt.binding(function() {
-                                        return traffic.ticked[index];
+                        RowLayout {
+                            id: pair
+
+                            CheckBox {
+                                objectName: "trafficBox" + index
+                                Layout.preferredWidth: 46 * styleGraphique.k
+                                text: modelData.label + traducteur.emptyString
+                                font.pixelSize: styleGraphique.textSize
+                                checked: traffic.ticked[index]
+                                ToolTip.visible: hovered
+                                ToolTip.text: modelData.tip + traducteur.emptyString
+                                // The box follows the form: a refused tick is undone once the click has ended.
+                                onToggled: {
+                                    var box = this;
+                                    if (!traffic.setTicked(index, checked))
+                                        fourthWarning.open();
+
+                                    Qt.callLater(function() {
+                                        box.checked = Qt.binding(function() {
+                                            return traffic.ticked[index];
+                                        });
                                     });
-                                });
+                                }
                             }
+
+                            TextField {
+                                // What the field showed when the user entered it: the value kept if the text typed is
+                                // refused on leaving.
+                                property string textOnEntry: ""
+
+                                objectName: "trafficField" + index
+                                Layout.preferredWidth: root.fieldWidth
+                                readOnly: !traffic.ticked[index]
+                                text: traffic.texts[index]
+                                color: traffic.refused[index] ? myColor.colTabR : myColor.colForeground
+                                font.pixelSize: styleGraphique.textSize
+                                onActiveFocusChanged: {
+                                    if (activeFocus)
+                                        textOnEntry = text;
+
+                                }
+                                onTextEdited: traffic.setText(index, text)
+                                onEditingFinished: traffic.leaveField(index, textOnEntry)
+
+                                Rectangle {
+                                    anchors.fill: parent
+                                    color: "transparent"
+                                    border.color: "red"
+                                    border.width: 2
+                                    visible: trafficReason.visible
+                                }
+
+                            }
+
                         }
 
-                        TextField {
-                            objectName: "trafficField" + index
-                            Layout.preferredWidth: root.fieldWidth
-                            readOnly: !traffic.ticked[index]
-                            text: traffic.texts[index]
-                            color: traffic.refused[index] ? myColor.colTabR : myColor.colForeground
-                            font.pixelSize: styleGraphique.textSize
-                            onTextEdited: traffic.setText(index, text)
+                        Label {
+                            id: trafficReason
+
+                            objectName: "trafficReason" + index
+                            width: pair.width
+                            visible: text !== ""
+                            wrapMode: Text.WordWrap
+                            text: traffic.reasons[index] || ""
+                            color: myColor.colAttB
+                            font.pixelSize: styleGraphique.textSize * 0.85
                         }
 
                     }
@@ -409,6 +449,17 @@ Item {
                 visible: traffic.errorShown
                 color: myColor.colTabR
                 text: qsTr("Erreur lors du calcul, \nveuillez vérifier les champs") + traducteur.emptyString
+                font.pixelSize: styleGraphique.textSize
+            }
+
+            // What makes the inputs unusable, under the error line.
+            Label {
+                objectName: "trafficMessage"
+                visible: traffic.errorShown && text !== ""
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                color: myColor.colTabR
+                text: traffic.message
                 font.pixelSize: styleGraphique.textSize
             }
 
@@ -959,7 +1010,12 @@ Item {
                 else
                     values.setField(valueField.key, text);
             }
-            onEditingFinished: values.leaveField(valueField.key, valueField.textOnEntry)
+            onEditingFinished: {
+                // A text refused gives way to the value in use, which the field's own handler takes again.
+                if (values.leaveField(valueField.key, valueField.textOnEntry) !== "" && valueField.commit)
+                    valueField.commit(values.texts[valueField.key] || "");
+
+            }
 
             Rectangle {
                 anchors.fill: parent

@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
@@ -51,25 +52,25 @@ TextField {
         var v = read(text);
         var typed = text;
         if (typed.trim() === "") {
-            refuse(qsTr("Un nombre est attendu : la valeur %1 est conservée.").arg(shown));
+            refuse(qsTr("Un nombre est attendu : la valeur %1 est conservée.").arg(said.typed(shown)));
             return ;
         }
-        var said = check ? check(typed) : "";
-        if (said !== "") {
-            refuse(said + " " + qsTr("La valeur %1 est conservée.").arg(shown));
+        var why = check ? check(typed) : "";
+        if (why !== "") {
+            refuse(why + " " + qsTr("La valeur %1 est conservée.").arg(said.typed(shown)));
             return ;
         }
         if (!isFinite(v)) {
-            refuse(qsTr("%1 : la valeur %2 est conservée.").arg(typedReader.judge(typed).reason).arg(shown));
+            refuse(qsTr("%1 : la valeur %2 est conservée.").arg(typedReader.judge(typed).reason).arg(said.typed(shown)));
             return ;
         }
         if (v < low || v > high || (lowExcluded && v === low)) {
-            var range = (lowExcluded ? "]" : "[") + low + " ; " + (high === Infinity ? "∞[" : high + "]");
-            refuse(qsTr("%1 est hors de l'intervalle %2 : la valeur %3 est conservée.").arg(typed).arg(range).arg(shown));
+            var range = (low === -Infinity ? "]-∞" : (lowExcluded ? "]" : "[") + said.held(low)) + " ; " + (high === Infinity ? "∞[" : said.held(high) + "]");
+            refuse(qsTr("%1 est hors de l'intervalle %2 : la valeur %3 est conservée.").arg(said.typed(typed)).arg(range).arg(said.typed(shown)));
             return ;
         }
         if (v > low && v < least) {
-            refuse(qsTr("%1 est entre %2 et %3, que les fichiers ne gardent pas : la valeur %4 est conservée.").arg(typed).arg(low).arg(least).arg(shown));
+            refuse(qsTr("%1 est entre %2 et %3, que les fichiers ne gardent pas : la valeur %4 est conservée.").arg(said.typed(typed)).arg(said.held(low)).arg(said.held(least)).arg(said.typed(shown)));
             return ;
         }
         refused = false;
@@ -109,6 +110,10 @@ TextField {
 
     TypedNumber {
         id: typedReader
+    }
+
+    MessageNumber {
+        id: said
     }
 
     Timer {

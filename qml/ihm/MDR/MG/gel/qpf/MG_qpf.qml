@@ -1,8 +1,10 @@
 import ".."
 import "../../../../common"
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import RoadNumbers 1.0
 
 // The Qpf page: the platform's configuration and parts, the pavement class and the thickness e, with the admissible
 // frost quantity Qpf = Qg + Qng + Qm recomputed at every change by the project's Qpf.
@@ -96,6 +98,12 @@ Item {
         return -1;
     }
 
+    // An e of the list as it reads: to the millimetre, as it is taken, or below half a millimetre, which that would
+    // show as 0, with its own significant digits.
+    function eListText(e) {
+        return e !== 0 && Math.abs(e) < 0.0005 ? numbers.shortest(e, 3) : String(Math.round(e * 1000) / 1000);
+    }
+
     // The pairs of the last automatic e of this project, or none.
     function fillEList() {
         resultCalcEModel.clear();
@@ -104,6 +112,7 @@ Item {
 
         for (var i = 0; i < frostProject.getEn(); ++i) resultCalcEModel.append({
             "e": Math.round(frostProject.getEl(i) * 1000) / 1000,
+            "eText": eListText(frostProject.getEl(i)),
             "s": Math.round(frostProject.getSl(i) * 10000) / 10000
         })
     }
@@ -143,7 +152,7 @@ Item {
             calculateE();
             var now = q.getE();
             if (was !== -1 && now !== was)
-                eMessage = qsTr("e calculée de nouveau, la structure ayant changé : %1 m devient %2.").arg(Number(was).toFixed(3)).arg(now === -1 ? qsTr("non calculée") : Number(now).toFixed(3) + " m") + traducteur.emptyString + (eMessage === "" ? "" : "\n" + eMessage);
+                eMessage = qsTr("e calculée de nouveau, la structure ayant changé : %1 m devient %2.").arg(said.fixed(was, 3)).arg(now === -1 ? qsTr("non calculée") : said.fixed(now, 3) + " m") + traducteur.emptyString + (eMessage === "" ? "" : "\n" + eMessage);
 
         }
     }
@@ -223,6 +232,14 @@ Item {
         sgn.isLoaded = true;
         sgp.isLoaded = true;
         majResult();
+    }
+
+    MessageNumber {
+        id: said
+    }
+
+    RoadNumbers {
+        id: numbers
     }
 
     ColumnLayout {
@@ -394,8 +411,9 @@ Item {
                         label: "Hn = "
                         unit: "m"
                         low: 0
+                        calculatedUpTo: 40
                         tip: qsTr("épaisseur des matériaux non gélifs ∈[0 ; 40]") + traducteur.emptyString
-                        problem: qsTr("Hn doit être un nombre positif ou nul : Qng et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        problem: qsTr("Hn doit être un nombre de 0 à 40 m : Qng et Qpf ne sont pas calculés.") + traducteur.emptyString
                         onChanged: root.store(number(text), root.q.getHn, root.q.setHn)
                     }
 
@@ -429,8 +447,9 @@ Item {
                         label: "Hp = "
                         unit: "m"
                         low: 0
+                        calculatedUpTo: 40
                         tip: qsTr("épaisseur des matériaux peu gélifs ∈[0 ; 40-Hn]") + traducteur.emptyString
-                        problem: qsTr("Hp doit être un nombre positif ou nul : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        problem: qsTr("Hp doit être un nombre de 0 à 40 m : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
                         onChanged: root.store(number(text), root.q.getHp, root.q.setHp)
                     }
 
@@ -443,7 +462,7 @@ Item {
                         unit: "mm/(°C.h)<sup>1/2</sup>"
                         low: 0.05
                         tip: qsTr("pente de l'essai de gonflement du matériau peu gélif > 0.05") + traducteur.emptyString
-                        problem: qsTr("La pente p doit être un nombre au moins égal à 0.05 : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        problem: qsTr("La pente p doit être un nombre au moins égal à 0,05 : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
                         onChanged: root.store(number(text), root.q.getPSGp, root.q.setPSGp)
                     }
 
@@ -478,7 +497,7 @@ Item {
                         unit: "mm/(°C.h)<sup>1/2</sup>"
                         low: 0.05
                         tip: qsTr("pente de l'essai de gonflement du matériau très gélif > 0.05") + traducteur.emptyString
-                        problem: qsTr("La pente p doit être un nombre au moins égal à 0.05 : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
+                        problem: qsTr("La pente p doit être un nombre au moins égal à 0,05 : Qg et Qpf ne sont pas calculés.") + traducteur.emptyString
                         onChanged: root.store(number(text), root.q.getPSGT, root.q.setPSGT)
                     }
 
@@ -684,8 +703,9 @@ Item {
 
                     delegate: Row {
                         Label {
+                            objectName: "eListText" + index
                             width: 20 * styleGraphique.k
-                            text: e
+                            text: eText
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 

@@ -14,13 +14,16 @@ ColumnLayout {
     property string tip: ""
     property real low: 0
     property real high: Infinity
+    // The largest value Qpf calculates with, where Qpf rather than the page bounds the value: a larger one is stored
+    // as typed, and the line under the field says why nothing is calculated from it.
+    property real calculatedUpTo: Infinity
     // What the rule is and which results stay empty, in words.
     property string problem: ""
     property alias text: field.text
     property alias readOnly: field.readOnly
     property alias fieldName: field.objectName
     property bool typed: false
-    readonly property bool valid: root.number(field.text) !== -1
+    readonly property bool valid: root.number(field.text) !== -1 && root.number(field.text) <= calculatedUpTo
 
     // The user changed the text (or a list set it): the page stores the number it reads.
     signal changed(string text)

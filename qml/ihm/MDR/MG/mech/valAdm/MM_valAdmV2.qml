@@ -326,30 +326,20 @@ Item {
                             id: avSpin
 
                             readonly property bool risk: modelData.key === "risk"
-                            // The risks the arrows reach: the ends of the typed range on the step's grid, 0,9 and
-                            // 99,1 %. A risk held beyond them (read from a file, or none given yet) is shown as held,
-                            // and the arrows lead from it into the range, never further out.
+                            // The risks the arrows reach: the ends of the typed range, on the step's grid. A risk held
+                            // beyond them (read from a file, or none given yet) is shown as held, and the arrows lead
+                            // from it into the range, never further out.
                             readonly property int stepFrom: Math.ceil(typedFrom / stepSize) * stepSize
                             readonly property int stepTo: Math.floor(typedTo / stepSize) * stepSize
                             readonly property int held: modelData.key === "kc" ? avForm.kc : avForm.risk
-
-                            // A held value as the risk's refusal says it, with the decimal mark of the language shown,
-                            // the same for the range and for the value kept.
-                            function spoken(value) {
-                                //: The decimal mark of the numbers in the risk's refusal.
-                                return shownText(value).replace(".", qsTr(","));
-                            }
 
                             // A risk the method's quantile does not reach is refused as it is typed, in the words the
                             // calculation uses, rather than taken and refused only when calculating.
                             function outOfRange(text, typed, lower, upper) {
                                 if (!risk)
-                                    return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(text).arg(shownText(lower)).arg(shownText(upper)).arg(shownText(value)) + traducteur.emptyString;
+                                    return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(typedSpoken(text)).arg(spoken(lower)).arg(spoken(upper)).arg(spoken(value)) + traducteur.emptyString;
 
-                                if (value === 0)
-                                    return qsTr("%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; aucun risque n'est encore donné.").arg(text).arg(spoken(lower)).arg(spoken(upper)) + traducteur.emptyString;
-
-                                return qsTr("%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; la valeur %4 est conservée.").arg(text).arg(spoken(lower)).arg(spoken(upper)).arg(spoken(value)) + traducteur.emptyString;
+                                return avForm.riskRefusal(text, value) + traducteur.emptyString;
                             }
 
                             objectName: risk || modelData.key === "kc" ? "avSpin_" + modelData.key : ""
@@ -363,9 +353,9 @@ Item {
                             stepSize: risk ? 10 : 1
                             from: risk ? Math.min(stepFrom, held) : 10
                             to: risk ? Math.max(stepTo, held) : 35
-                            // The risks the method evaluates, in hundredths of a percent.
-                            typedFrom: risk ? 82 : Math.min(from, to)
-                            typedTo: risk ? 9918 : Math.max(from, to)
+                            // The risks the method evaluates on the box's step, in hundredths of a percent.
+                            typedFrom: risk ? avForm.riskFrom : Math.min(from, to)
+                            typedTo: risk ? avForm.riskTo : Math.max(from, to)
                             // Read with its bounds, so that it is set again once they follow a value held beyond the
                             // range: the box bounds the value to them when it is set.
                             value: Math.min(Math.max(held, from), to)
@@ -381,18 +371,6 @@ Item {
                             }
                             // The reason stands beside the box, not in a tip over the field above it.
                             ToolTip.visible: false
-                        }
-
-                        // Why the text typed last was refused, shown until a value is taken.
-                        Label {
-                            objectName: avSpin.visible ? "avSpinReason_" + modelData.key : ""
-                            visible: avSpin.visible && avSpin.refused
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 60 * styleGraphique.k
-                            wrapMode: Text.WordWrap
-                            text: avSpin.refusal
-                            color: myColor.colAttB
-                            font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         ComboBox {
@@ -446,20 +424,26 @@ Item {
                             onClicked: root.openHelp(modelData.key)
                         }
 
+                        // Why the text typed last in this row was refused, shown until a value is taken: at the row's
+                        // end, so that no box or button of the row moves when it shows.
+                        Label {
+                            readonly property string spinRefusal: avSpin.visible && avSpin.refused ? avSpin.refusal : ""
+                            readonly property string fieldRefusal: root.refusal !== "" && (root.refusedKey === modelData.key || (modelData.key === "ks" && root.refusedKey === "ksOther")) ? root.refusal : ""
+
+                            objectName: avSpin.visible ? "avSpinReason_" + modelData.key : "avReason_" + modelData.key
+                            visible: text !== ""
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 60 * styleGraphique.k
+                            wrapMode: Text.WordWrap
+                            text: spinRefusal !== "" ? spinRefusal : fieldRefusal
+                            color: myColor.colAttB
+                            font.pixelSize: styleGraphique.intBodyTxtSize
+                        }
+
                     }
 
                 }
 
-            }
-
-            Label {
-                objectName: "avRefusal"
-                visible: text !== ""
-                width: content.width - flick.ScrollBar.vertical.width
-                wrapMode: Text.WordWrap
-                text: root.refusal
-                color: myColor.colAttB
-                font.pixelSize: styleGraphique.textSize
             }
 
         }
@@ -506,8 +490,8 @@ Item {
 
     }
 
-    // A form input handed over when editing ends. A refused text is framed in red, explained under the table, and the
-    // field shows the value in use again.
+    // A form input handed over when editing ends. A refused text is framed in red, explained at the end of its row,
+    // and the field shows the value in use again.
     component FormField: TextField {
         id: field
 
@@ -519,17 +503,15 @@ Item {
 
         text: shownText
         selectByMouse: true
-        ToolTip.visible: activeFocus && root.refusal !== "" && root.refusedKey === key
-        ToolTip.text: root.refusal
         onEditingFinished: {
             // Passing through a field is no edit: a refusal shown for another field stays.
             if (text === shownText && root.refusedKey !== key)
                 return ;
 
-            var said = commit ? commit(text) : "";
-            root.refusal = said;
-            root.refusedKey = said === "" ? "" : key;
-            if (said !== "")
+            var why = commit ? commit(text) : "";
+            root.refusal = why;
+            root.refusedKey = why === "" ? "" : key;
+            if (why !== "")
                 field.text = Qt.binding(function() {
                 return field.shownText;
             });
