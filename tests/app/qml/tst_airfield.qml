@@ -3351,14 +3351,14 @@ TestCase {
                 "removedUpper": "Couche 4 (gnt cg1, 312,5 mm) supprimée : 0 saisi sur la couche 3 retire la couche de gnt au-dessus de la plate-forme ; la couche 3 prend 250 mm.",
                 "removedLower": "Couche 4 (gnt cg1, 312,5 mm) supprimée : 0 saisi sur la couche de gnt au-dessus de la plate-forme la retire.",
                 "raised": "Couche 3 (gnt cg1) : %1 mm portés à 10 mm, l'épaisseur la plus faible de la seule couche entre les couches bitumineuses et la plate-forme.",
-                "range": "-3 est hors de l'intervalle [0 ; 10000] : la valeur 10 est conservée."
+                "range": "-3 est hors de l'intervalle [0 ; 10\u00a0000] : la valeur 10 est conservée."
             },
             "en": {
                 "notNumber": "“abc” is not a number: the value 62.5 is kept.",
                 "removedUpper": "Layer 4 (gnt cg1, 312.5 mm) removed: 0 typed on layer 3 takes away the gnt layer above the platform; layer 3 takes 250 mm.",
                 "removedLower": "Layer 4 (gnt cg1, 312.5 mm) removed: 0 typed on the gnt layer above the platform takes it away.",
                 "raised": "Layer 3 (gnt cg1): %1 mm raised to 10 mm, the least thickness of the only layer between the bituminous layers and the platform.",
-                "range": "-3 is outside the range [0; 10000]: the value 10 is kept."
+                "range": "-3 is outside the range [0; 10\u00a0000]: the value 10 is kept."
             }
         };
         for (var language of ["fr", "en"]) {
