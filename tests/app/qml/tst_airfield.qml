@@ -77,6 +77,12 @@ TestCase {
         }
     }
 
+    // Whether the reason a number cell refused the text typed for is in sight: its note shows that reason.
+    function reasonShown(cell) {
+        var note = cell.refusalNote;
+        return note.visible && note.opacity > 0 && note.children[0].text === cell.refusal;
+    }
+
     function addAircraft(count) {
         for (var i = 0; i < count; ++i) input.click(h.findInPage("addAfter0"))
     }
@@ -1395,7 +1401,7 @@ TestCase {
         } else {
             verify(cell.refused, data.typed + " refused");
             verify(cell.refusal.indexOf(data.says) === 0, "the reason names what was typed: " + cell.refusal);
-            verify(cell.ToolTip.visible, "the reason is shown beside the cell");
+            verify(reasonShown(cell), "the reason is shown beside the cell");
             compare(held(), before, "the project keeps its value");
             compare(cell.displayText, shownBefore, "the cell shows the value kept");
         }
@@ -2835,11 +2841,10 @@ TestCase {
         var cell = findChild(structure, data.cell);
         input.typeInto(cell, data.typed);
         verify(cell.refused, data.typed + " refused");
-        var tip = cell.ToolTip.toolTip;
         tryVerify(function() {
-            return tip.opened && tip.text.indexOf(data.typed) === 0;
+            return reasonShown(cell) && cell.refusal.indexOf(data.typed) === 0;
         }, 20000, "the reason said");
-        var bubble = tip.background;
+        var bubble = cell.refusalNote;
         var r = bubble.mapToItem(null, 0, 0, bubble.width, bubble.height);
         verify(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= h.win.width + 0.5 && r.y + r.height <= h.win.height + 0.5, "the bubble at " + r + " in the window");
         for (var p = bubble.parent; p; p = p.parent) {
@@ -3317,7 +3322,7 @@ TestCase {
         input.typeInto(cell, data.typed);
         verify(cell.refused, data.typed + " refused");
         compare(cell.refusal, data.typed + " est hors de l'intervalle [1 ; 10000] : la valeur " + shownBefore + " est conservée.");
-        verify(cell.ToolTip.visible, "the reason is shown beside the cell");
+        verify(reasonShown(cell), "the reason is shown beside the cell");
         compare(project().getStructure(0).getLayer(0).getEpaisseur(), before);
         compare(cell.displayText, shownBefore);
         if (data.win === "daWin") {
@@ -3443,23 +3448,113 @@ TestCase {
         var page = h.showAirfieldStep(0, "maStruct");
         input.click(findChild(page, "switchDetails"));
         var field = findChild(page, data.field);
+        // A number cell says why in a note of its own, a field of the details in its tip.
+        var note = field.refusalNote;
         var tip = field.ToolTip.toolTip;
+        var said = function said() {
+            return note ? reasonShown(field) : tip.opened && tip.text === field.refusal;
+        };
         input.typeInto(field, data.typed);
         verify(field.refused);
-        tryVerify(function() {
-            return tip.opened && tip.text === field.refusal;
-        }, 5000, "the first reason said");
+        tryVerify(said, 5000, "the first reason said");
         // Its time over, the pointer elsewhere.
         mouseMove(page, 1, 1);
-        tip.close();
+        if (!note)
+            tip.close();
+
         tryVerify(function() {
-            return !tip.visible;
-        });
+            return !(note || tip).visible;
+        }, 20000, "the first reason's time over");
         input.typeInto(field, data.typed);
         verify(field.refused);
+        // Said again, and for a while, though the focus and the pointer went elsewhere.
+        if (note)
+            mouseMove(page, 1, 1);
+
+        tryVerify(said, 5000, "the second reason said");
+    }
+
+    // A refused cell's reason lies over the row above, in sight, yet takes no click: the cell of the row above,
+    // clicked at once where the reason is drawn, takes the focus and what is typed next. The reason clears under the
+    // pointer, and gives way to the cell it covers once that cell has the focus, so that it hides nothing the user
+    // points at or types into.
+    function test_refusalLeavesTheRowAboveClickable_data() {
+        return [{
+            "tag": "design modulus",
+            "tile": "btnStandard",
+            "win": "daWin",
+            "step": 0,
+            "page": "maStruct",
+            "cell": "module1",
+            "above": "module0",
+            "typed": "1e9",
+            "then": "4321"
+        }, {
+            "tag": "rating thickness",
+            "tile": "btnACRPCR",
+            "win": "dapWin",
+            "step": 0,
+            "page": "maStruct",
+            "cell": "thickness2",
+            "above": "thickness1",
+            "typed": "abc",
+            "then": "123"
+        }, {
+            "tag": "traffic movements",
+            "tile": "btnStandard",
+            "win": "daWin",
+            "step": 1,
+            "page": "maTrafic",
+            "cell": "nbMvtU1",
+            "above": "nbMvtU0",
+            "typed": "-5",
+            "then": "777"
+        }];
+    }
+
+    function test_refusalLeavesTheRowAboveClickable(data) {
+        h.openAirfieldWindow(data.tile, data.win);
+        var page = h.showAirfieldStep(data.step, data.page);
+        if (data.step === 1)
+            addAircraft(1);
+
+        var held = function held() {
+            if (data.above === "module0")
+                return project().getStructure(0).getLayer(0).getModule();
+
+            if (data.above === "thickness1")
+                return Math.round(project().getStructure(0).getLayer(1).getEpaisseur() * 1000);
+
+            return project().getAvion(0).getTrafic().getNbMvtU();
+        };
+        var cell = findChild(page, data.cell);
+        var above = findChild(page, data.above);
+        input.typeInto(cell, data.typed);
+        verify(cell.refused, data.typed + " refused");
+        verify(reasonShown(cell), "the reason in sight");
+        // Where a reason drawn above the cell lies: the text of the cell above, whose middle is clicked.
+        var editor = above.contentItem;
+        var point = editor.mapToItem(null, editor.width / 2, editor.height / 2);
+        var note = cell.refusalNote;
+        var onNote = function onNote() {
+            var n = note.mapToItem(null, 0, 0, note.width, note.height);
+            return note.visible && note.opacity > 0 && point.x >= n.x && point.x <= n.x + n.width && point.y >= n.y && point.y <= n.y + n.height;
+        };
+        mouseMove(editor, editor.width / 2, editor.height / 2);
         tryVerify(function() {
-            return tip.opened && tip.text === field.refusal;
-        }, 5000, "the second reason said");
+            return !onNote();
+        }, 5000, "the cell under the pointer in sight");
+        input.click(editor);
+        verify(editor.activeFocus, "the click reached the cell above");
+        var a = above.mapToItem(null, 0, 0, above.width, above.height);
+        var n = note.mapToItem(null, 0, 0, note.width, note.height);
+        verify(!note.visible || n.y >= a.y + a.height || n.y + n.height <= a.y || n.x >= a.x + a.width || n.x + n.width <= a.x, "the cell that has the focus in sight");
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_Delete);
+        for (var i = 0; i < data.then.length; ++i) keyClick(data.then.charAt(i))
+        keyClick(Qt.Key_Tab);
+        compare(held(), Number(data.then), "typed into the cell above");
+        verify(!above.refused, above.refusal);
     }
 
     // SH is refused where it is typed beyond a metre, with its range; Kr stays as it was.
