@@ -140,14 +140,19 @@ TestCase {
         compare(page.entries.length, n + 1);
         compare(page.drawn.length, 1);
         verify(page.drawn[0].x.length > 0);
-        verify(/^RseR( = [0-9.]+ t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
+        verify(/^RseR( = [0-9]+(,[0-9]+)? t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
         // A new project's default structure gives the damage computed for it, the cumulated curve without wander
         // shown first; the step relay's pauses changed nothing of it.
         var grid = project().getCalculGrille();
         compareDamages(grid, data.damages);
         var shown = Number(data.damages[0][1]);
         fuzzyCompare(page.maxShown, shown, 1e-06 * shown);
-        compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
+        compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3).replace(".", ","));
+        // The numbers follow the language shown, its decimal mark with them.
+        traducteur.selectLanguage("en");
+        verify(h.findInPage("maxLabel").text.endsWith(" " + shown.toFixed(3)), h.findInPage("maxLabel").text);
+        verify(/^RseR( = [0-9]+(\.[0-9]+)? t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
+        traducteur.selectLanguage("fr");
         // A largest damage above 1 reads in red, still at a contrast of 4.5:1 on the page.
         if (shown > 1) {
             var ratio = Contrast.ratio(h.findInPage("maxLabel").color, h.find("myColor").colBackground);
@@ -641,7 +646,7 @@ TestCase {
         // A point: sigma_zz under the gear at the platform.
         input.click(h.findInPage("pointAdd"));
         compare(page.pointRows.length, 1);
-        verify(/ = -?[0-9]+\.[0-9]{3}$/.test(h.findInPage("pointValue0").text), h.findInPage("pointValue0").text);
+        verify(/ = -?[0-9]+,[0-9]{3}$/.test(h.findInPage("pointValue0").text), h.findInPage("pointValue0").text);
         // A vertical line for the first aircraft.
         var tabs = h.findInPage("resultTabs");
         input.click(tabs.itemAt(1));
@@ -692,8 +697,10 @@ TestCase {
             verify(/^-?[0-9]+\.[0-9]{3}$/.test(page.pointRows[i].value), text);
             verify(!/^-0\.000$/.test(page.pointRows[i].value), text);
         }
-        // The rows read as the list shows them.
+        // The rows read as the list shows them, in the decimal mark of the language shown.
         var shown = findChild(h.findInPage("pointList"), "pointValue0");
+        verify(shown.text.endsWith(" = " + page.pointRows[0].value.replace(".", ",")), shown.text);
+        traducteur.selectLanguage("en");
         verify(shown.text.endsWith(" = " + page.pointRows[0].value), shown.text);
     }
 
@@ -1441,24 +1448,24 @@ TestCase {
         var known = Number("567.73600390641536");
         fuzzyCompare(project().getValuePCR(), known, known * 1e-06);
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
-        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        verify(/^Durée de vie résiduelle [0-9]+,[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
         // The admissibility: traffic plus admissible traffic, then the traffic as it was. The admissible aircraft
         // shows its ACR from the start, not a 0 never computed.
         var admissible = h.showAirfieldStep(3, "admTrafficPage");
         verify(project().getAvionAdm(0).getAcr() > 0, "the admissible aircraft's ACR");
-        compare(findChild(admissible, "acr0").text, Number(project().getAvionAdm(0).getAcr()).toFixed(1));
+        compare(findChild(admissible, "acr0").text, Number(project().getAvionAdm(0).getAcr()).toFixed(1).replace(".", ","));
         input.click(h.findInPage("admStart"));
         tryVerify(function() {
             return calcWin().ddvAdm !== "" && !win.progShown;
         }, 60000, "end of the admissibility");
         compare(project().getNbAvions(), 1);
-        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
-        fuzzyCompare(project().getDdvrAdm(), Number(calcWin().ddvAdm.split(" ")[0]), 1e-09);
+        verify(/^Durée de vie résiduelle [0-9]+,[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
+        fuzzyCompare(project().getDdvrAdm(), Number(calcWin().ddvAdm.split(" ")[0].replace(",", ".")), 1e-09);
         // Movements typed on the admissible traffic as they were keep the remaining life; other movements take it
         // from the page and from the note, which has none rather than 0, and the page says why.
         var admMovements = String(project().getAvionAdm(0).getTrafic().getNbMvtU());
         input.typeInto(findChild(admissible, "nbMvtU0"), admMovements);
-        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
+        verify(/^Durée de vie résiduelle [0-9]+,[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
         verify(!h.findInPage("admDropped").visible);
         input.typeInto(findChild(admissible, "nbMvtU0"), String(Number(admMovements) + 5));
         tryCompare(h.findInPage("admLife"), "text", "Durée de vie résiduelle ");
@@ -1481,7 +1488,7 @@ TestCase {
             "recent": false,
             "language": "fr",
             "notKept": "Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « Calculer » la calcule de nouveau.",
-            "life": /^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/
+            "life": /^Durée de vie résiduelle [0-9]+,[0-9] ans?$/
         }, {
             "tag": "English, Charger",
             "recent": false,
@@ -1493,7 +1500,7 @@ TestCase {
             "recent": true,
             "language": "fr",
             "notKept": "Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « Calculer » la calcule de nouveau.",
-            "life": /^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/
+            "life": /^Durée de vie résiduelle [0-9]+,[0-9] ans?$/
         }, {
             "tag": "English, recent list",
             "recent": true,
@@ -1559,7 +1566,12 @@ TestCase {
         }, 180000, "end of the PCR");
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(data.life.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
-        fuzzyCompare(project().getDdvr(), Number(h.findInPage("pcrLife").text.split(" ")[data.language === "fr" ? 4 : 2]), 0.05);
+        fuzzyCompare(project().getDdvr(), Number(h.findInPage("pcrLife").text.split(" ")[data.language === "fr" ? 4 : 2].replace(",", ".")), 0.05);
+        // The remaining life follows a change of language, its decimal mark and its unit with it.
+        traducteur.selectLanguage(data.language === "fr" ? "en" : "fr");
+        var other = data.language === "fr" ? /^Residual life [0-9]+\.[0-9] years?$/ : /^Durée de vie résiduelle [0-9]+,[0-9] ans?$/;
+        verify(other.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        traducteur.selectLanguage(data.language);
         verify(h.findInPage("stepButton3").enabled);
         verify(!session.isAeroChanged(), "the same rating computed again changes nothing of the file");
         editSettings("mesh");
@@ -1625,7 +1637,7 @@ TestCase {
                 verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating " + when);
             } else {
                 compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T", when);
-                verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+                verify(/^Durée de vie résiduelle [0-9]+,[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
                 verify(!h.findInPage("pcrDropped").visible, when);
                 fuzzyCompare(project().getValuePCR(), 567.736, 0.001);
                 verify(h.findInPage("stepButton3").enabled, when);
@@ -1726,7 +1738,7 @@ TestCase {
             var page = h.findInPage("maDommages");
             var shown = project().getCalculGrille().getDommCumMax(false, 0);
             fuzzyCompare(page.maxShown, shown, 1e-09 * shown, "the damage of the grid computed");
-            compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
+            compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3).replace(".", ","));
             compare(win.drawerVariant, 1, "the note still offered, of the damage shown");
             return ;
         }
@@ -1816,7 +1828,7 @@ TestCase {
             var known = Number(acrFleet[r][category]);
             var a = adm ? project().getAvionAdm(r) : project().getAvion(r);
             fuzzyCompare(a.getAcr(), known, 0.0001, "row " + r + " " + when);
-            compare(findChild(page, "acr" + r).text, known.toFixed(1), "row " + r + " " + when);
+            compare(findChild(page, "acr" + r).text, known.toFixed(1).replace(".", ","), "row " + r + " " + when);
         }
     }
 
@@ -2549,7 +2561,8 @@ TestCase {
         verify(testHelper.removeFile(path));
     }
 
-    // Before any PCR the PCR page shows the traffic as it is and the subgrade class of the structure.
+    // Before any PCR the PCR page shows the traffic as it is and the subgrade class of the structure, its numbers in
+    // the decimal mark of the language shown.
     function test_pcrPageBeforeCalculation() {
         var win = h.openAirfieldWindow("btnACRPCR", "dapWin");
         var traffic = h.showAirfieldStep(1, "maTrafic");
@@ -2570,7 +2583,11 @@ TestCase {
         compare(h.findInPage("pcrCell1").text, "64978");
         // The B737-800's table at 64.978 t: 357.8046 on class C (399.8648 on class D).
         fuzzyCompare(page.rows[0].acr, Number("357.8046"), 0.0001);
+        compare(h.findInPage("pcrCell2").text, "357,8");
+        // The ACR in the decimal mark of the language shown.
+        traducteur.selectLanguage("en");
         compare(h.findInPage("pcrCell2").text, "357.8");
+        compare(h.findInPage("pcrCell1").text, "64978");
     }
 
     // The gear drawing's settings: wheels, rolling axes and nose gear shown or hidden with the mouse.
