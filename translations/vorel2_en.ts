@@ -5345,7 +5345,7 @@ please check the fields</translation>
         <message>
             <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
             <source>matériaux</source>
-            <translation>materials</translation>
+            <translation>Materials</translation>
         </message>
         <message>
             <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
