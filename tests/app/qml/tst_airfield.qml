@@ -177,10 +177,10 @@ TestCase {
         runDamage();
         var page = h.findInPage("maDommages");
         verify(page.maxShown > 0 && page.maxShown < 0.0005, "a damage below half a thousandth: " + page.maxShown);
-        // Its first three significant digits, read back as the number they write.
+        // Its first three significant digits, read back as the number they write in French.
         var text = h.findInPage("maxLabel").text;
         verify(text.indexOf("valeur maximale : ") === 0, text);
-        var shown = Number(text.substring(18));
+        var shown = Number(text.substring(18).replace(",", "."));
         verify(shown > 0, text);
         compare(shown, Number(page.maxShown.toPrecision(3)), text);
     }
