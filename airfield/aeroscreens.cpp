@@ -128,6 +128,12 @@ QString AeroScreens::damageText(double value)
     return QLocale().toString(value, 'g', DECIMALS);
 }
 
+QString AeroScreens::withLanguageMark(const QString &text)
+{
+    //: The decimal mark of the numbers the airfield result pages show.
+    return QString(text).replace(QLatin1Char('.'), tr(","));
+}
+
 QVariantList AeroScreens::trafficRows(ProjetAero *project, bool adm)
 {
     QVariantList rows;

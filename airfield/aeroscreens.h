@@ -48,6 +48,9 @@ public:
     // A damage as the pages show it: with three decimals, or, for a damage those would read as 0.000, with its three
     // first significant digits (2.14e-4 reads 0.000214): a damage is never shown as none when there is one.
     Q_INVOKABLE static QString damageText(double value);
+    // A text of these (a number, a remaining life, an RseR label), written with a point, as a result page shows it:
+    // with the decimal mark of the interface language.
+    Q_INVOKABLE static QString withLanguageMark(const QString &text);
 
     // Curve i of a graph for drawing: {name, x, y} (lists of equal length; empty for a curve that does not exist).
     Q_INVOKABLE static QVariantMap curve(CanvasData *data, int index);

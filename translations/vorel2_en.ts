@@ -5356,7 +5356,7 @@ please check the fields</translation>
         <message>
             <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
             <source>matériaux</source>
-            <translation>materials</translation>
+            <translation>Materials</translation>
         </message>
         <message>
             <location filename="../qml/ihm/common/FrostMaterialsWindow.qml" line="14" />
@@ -11456,6 +11456,12 @@ library</translation>
             <location filename="../airfield/aeroscreens.cpp" line="52" />
             <source> an</source>
             <translation> year</translation>
+        </message>
+        <message>
+            <location filename="../airfield/aeroscreens.cpp" />
+            <source>,</source>
+            <extracomment>The decimal mark of the numbers the airfield result pages show.</extracomment>
+            <translation>.</translation>
         </message>
     </context>
     <context>

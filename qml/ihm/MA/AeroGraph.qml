@@ -29,7 +29,8 @@ Canvas {
     }
 
     onCurvesChanged: requestPaint()
-    // The axis names are written when the graph is drawn: one changed (another language) draws it again.
+    // The axis names and values are written when the graph is drawn: one changed draws it again, and so does another
+    // language, whose decimal mark the values take.
     onXLabelChanged: requestPaint()
     onYLabelChanged: requestPaint()
     onWidthChanged: requestPaint()
@@ -56,7 +57,7 @@ Canvas {
         ctx.font = Math.round(styleGraphique.intBodyTxtSize) + "px sans-serif";
         // A bound that is rounding noise beside the axis' span reads 0, not "-1.23e-17".
         var tick = function tick(v, span) {
-            return Number(Math.abs(v) < 1e-09 * Math.abs(span) ? 0 : v).toPrecision(3);
+            return aeroScreens.withLanguageMark(Number(Math.abs(v) < 1e-09 * Math.abs(span) ? 0 : v).toPrecision(3));
         };
         var spanX = b.x[1] - b.x[0], spanY = b.y[1] - b.y[0];
         ctx.fillText(tick(b.x[0], spanX), margin, height - margin / 3);
@@ -87,4 +88,13 @@ Canvas {
         }
         ctx.restore();
     }
+
+    Connections {
+        function onLanguageChanged() {
+            root.requestPaint();
+        }
+
+        target: traducteur
+    }
+
 }

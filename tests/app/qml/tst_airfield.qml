@@ -77,6 +77,12 @@ TestCase {
         }
     }
 
+    // Whether the reason a number cell refused the text typed for is in sight: its note shows that reason.
+    function reasonShown(cell) {
+        var note = cell.refusalNote;
+        return note.visible && note.opacity > 0 && note.children[0].text === cell.refusal;
+    }
+
     function addAircraft(count) {
         for (var i = 0; i < count; ++i) input.click(h.findInPage("addAfter0"))
     }
@@ -134,14 +140,19 @@ TestCase {
         compare(page.entries.length, n + 1);
         compare(page.drawn.length, 1);
         verify(page.drawn[0].x.length > 0);
-        verify(/^RseR( = [0-9.]+ t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
+        verify(/^RseR( = [0-9]+(,[0-9]+)? t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
         // A new project's default structure gives the damage computed for it, the cumulated curve without wander
         // shown first; the step relay's pauses changed nothing of it.
         var grid = project().getCalculGrille();
         compareDamages(grid, data.damages);
         var shown = Number(data.damages[0][1]);
         fuzzyCompare(page.maxShown, shown, 1e-06 * shown);
-        compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
+        compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3).replace(".", ","));
+        // The numbers follow the language shown, its decimal mark with them.
+        traducteur.selectLanguage("en");
+        verify(h.findInPage("maxLabel").text.endsWith(" " + shown.toFixed(3)), h.findInPage("maxLabel").text);
+        verify(/^RseR( = [0-9]+(\.[0-9]+)? t| < 10 t| > 25 t)$/.test(h.findInPage("rserLabel").text), h.findInPage("rserLabel").text);
+        traducteur.selectLanguage("fr");
         // A largest damage above 1 reads in red, still at a contrast of 4.5:1 on the page.
         if (shown > 1) {
             var ratio = Contrast.ratio(h.findInPage("maxLabel").color, h.find("myColor").colBackground);
@@ -166,10 +177,10 @@ TestCase {
         runDamage();
         var page = h.findInPage("maDommages");
         verify(page.maxShown > 0 && page.maxShown < 0.0005, "a damage below half a thousandth: " + page.maxShown);
-        // Its first three significant digits, read back as the number they write.
+        // Its first three significant digits, read back as the number they write in French.
         var text = h.findInPage("maxLabel").text;
         verify(text.indexOf("valeur maximale : ") === 0, text);
-        var shown = Number(text.substring(18));
+        var shown = Number(text.substring(18).replace(",", "."));
         verify(shown > 0, text);
         compare(shown, Number(page.maxShown.toPrecision(3)), text);
     }
@@ -635,7 +646,7 @@ TestCase {
         // A point: sigma_zz under the gear at the platform.
         input.click(h.findInPage("pointAdd"));
         compare(page.pointRows.length, 1);
-        verify(/ = -?[0-9]+\.[0-9]{3}$/.test(h.findInPage("pointValue0").text), h.findInPage("pointValue0").text);
+        verify(/ = -?[0-9]+,[0-9]{3}$/.test(h.findInPage("pointValue0").text), h.findInPage("pointValue0").text);
         // A vertical line for the first aircraft.
         var tabs = h.findInPage("resultTabs");
         input.click(tabs.itemAt(1));
@@ -686,8 +697,10 @@ TestCase {
             verify(/^-?[0-9]+\.[0-9]{3}$/.test(page.pointRows[i].value), text);
             verify(!/^-0\.000$/.test(page.pointRows[i].value), text);
         }
-        // The rows read as the list shows them.
+        // The rows read as the list shows them, in the decimal mark of the language shown.
         var shown = findChild(h.findInPage("pointList"), "pointValue0");
+        verify(shown.text.endsWith(" = " + page.pointRows[0].value.replace(".", ",")), shown.text);
+        traducteur.selectLanguage("en");
         verify(shown.text.endsWith(" = " + page.pointRows[0].value), shown.text);
     }
 
@@ -1395,7 +1408,7 @@ TestCase {
         } else {
             verify(cell.refused, data.typed + " refused");
             verify(cell.refusal.indexOf(data.says) === 0, "the reason names what was typed: " + cell.refusal);
-            verify(cell.ToolTip.visible, "the reason is shown beside the cell");
+            verify(reasonShown(cell), "the reason is shown beside the cell");
             compare(held(), before, "the project keeps its value");
             compare(cell.displayText, shownBefore, "the cell shows the value kept");
         }
@@ -1435,24 +1448,24 @@ TestCase {
         var known = Number("567.73600390641536");
         fuzzyCompare(project().getValuePCR(), known, known * 1e-06);
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
-        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        verify(/^Durée de vie résiduelle [0-9]+,[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
         // The admissibility: traffic plus admissible traffic, then the traffic as it was. The admissible aircraft
         // shows its ACR from the start, not a 0 never computed.
         var admissible = h.showAirfieldStep(3, "admTrafficPage");
         verify(project().getAvionAdm(0).getAcr() > 0, "the admissible aircraft's ACR");
-        compare(findChild(admissible, "acr0").text, Number(project().getAvionAdm(0).getAcr()).toFixed(1));
+        compare(findChild(admissible, "acr0").text, Number(project().getAvionAdm(0).getAcr()).toFixed(1).replace(".", ","));
         input.click(h.findInPage("admStart"));
         tryVerify(function() {
             return calcWin().ddvAdm !== "" && !win.progShown;
         }, 60000, "end of the admissibility");
         compare(project().getNbAvions(), 1);
-        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
-        fuzzyCompare(project().getDdvrAdm(), Number(calcWin().ddvAdm.split(" ")[0]), 1e-09);
+        verify(/^Durée de vie résiduelle [0-9]+,[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
+        fuzzyCompare(project().getDdvrAdm(), Number(calcWin().ddvAdm.split(" ")[0].replace(",", ".")), 1e-09);
         // Movements typed on the admissible traffic as they were keep the remaining life; other movements take it
         // from the page and from the note, which has none rather than 0, and the page says why.
         var admMovements = String(project().getAvionAdm(0).getTrafic().getNbMvtU());
         input.typeInto(findChild(admissible, "nbMvtU0"), admMovements);
-        verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
+        verify(/^Durée de vie résiduelle [0-9]+,[0-9] ans?$/.test(h.findInPage("admLife").text), h.findInPage("admLife").text);
         verify(!h.findInPage("admDropped").visible);
         input.typeInto(findChild(admissible, "nbMvtU0"), String(Number(admMovements) + 5));
         tryCompare(h.findInPage("admLife"), "text", "Durée de vie résiduelle ");
@@ -1475,7 +1488,7 @@ TestCase {
             "recent": false,
             "language": "fr",
             "notKept": "Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « Calculer » la calcule de nouveau.",
-            "life": /^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/
+            "life": /^Durée de vie résiduelle [0-9]+,[0-9] ans?$/
         }, {
             "tag": "English, Charger",
             "recent": false,
@@ -1487,7 +1500,7 @@ TestCase {
             "recent": true,
             "language": "fr",
             "notKept": "Le fichier du projet garde le PCR, pas la durée de vie résiduelle : « Calculer » la calcule de nouveau.",
-            "life": /^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/
+            "life": /^Durée de vie résiduelle [0-9]+,[0-9] ans?$/
         }, {
             "tag": "English, recent list",
             "recent": true,
@@ -1553,7 +1566,12 @@ TestCase {
         }, 180000, "end of the PCR");
         compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T");
         verify(data.life.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
-        fuzzyCompare(project().getDdvr(), Number(h.findInPage("pcrLife").text.split(" ")[data.language === "fr" ? 4 : 2]), 0.05);
+        fuzzyCompare(project().getDdvr(), Number(h.findInPage("pcrLife").text.split(" ")[data.language === "fr" ? 4 : 2].replace(",", ".")), 0.05);
+        // The remaining life follows a change of language, its decimal mark and its unit with it.
+        traducteur.selectLanguage(data.language === "fr" ? "en" : "fr");
+        var other = data.language === "fr" ? /^Residual life [0-9]+\.[0-9] years?$/ : /^Durée de vie résiduelle [0-9]+,[0-9] ans?$/;
+        verify(other.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+        traducteur.selectLanguage(data.language);
         verify(h.findInPage("stepButton3").enabled);
         verify(!session.isAeroChanged(), "the same rating computed again changes nothing of the file");
         editSettings("mesh");
@@ -1619,7 +1637,7 @@ TestCase {
                 verify(!h.findInPage("stepButton3").enabled, "no admissibility without a rating " + when);
             } else {
                 compare(h.findInPage("pcrValue").text, "PCR = 568 F/D/W/T", when);
-                verify(/^Durée de vie résiduelle [0-9]+\.[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
+                verify(/^Durée de vie résiduelle [0-9]+,[0-9] ans?$/.test(h.findInPage("pcrLife").text), h.findInPage("pcrLife").text);
                 verify(!h.findInPage("pcrDropped").visible, when);
                 fuzzyCompare(project().getValuePCR(), 567.736, 0.001);
                 verify(h.findInPage("stepButton3").enabled, when);
@@ -1720,7 +1738,7 @@ TestCase {
             var page = h.findInPage("maDommages");
             var shown = project().getCalculGrille().getDommCumMax(false, 0);
             fuzzyCompare(page.maxShown, shown, 1e-09 * shown, "the damage of the grid computed");
-            compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3));
+            compare(h.findInPage("maxLabel").text, "valeur maximale : " + shown.toFixed(3).replace(".", ","));
             compare(win.drawerVariant, 1, "the note still offered, of the damage shown");
             return ;
         }
@@ -1810,7 +1828,7 @@ TestCase {
             var known = Number(acrFleet[r][category]);
             var a = adm ? project().getAvionAdm(r) : project().getAvion(r);
             fuzzyCompare(a.getAcr(), known, 0.0001, "row " + r + " " + when);
-            compare(findChild(page, "acr" + r).text, known.toFixed(1), "row " + r + " " + when);
+            compare(findChild(page, "acr" + r).text, known.toFixed(1).replace(".", ","), "row " + r + " " + when);
         }
     }
 
@@ -2543,7 +2561,8 @@ TestCase {
         verify(testHelper.removeFile(path));
     }
 
-    // Before any PCR the PCR page shows the traffic as it is and the subgrade class of the structure.
+    // Before any PCR the PCR page shows the traffic as it is and the subgrade class of the structure, its numbers in
+    // the decimal mark of the language shown.
     function test_pcrPageBeforeCalculation() {
         var win = h.openAirfieldWindow("btnACRPCR", "dapWin");
         var traffic = h.showAirfieldStep(1, "maTrafic");
@@ -2564,7 +2583,11 @@ TestCase {
         compare(h.findInPage("pcrCell1").text, "64978");
         // The B737-800's table at 64.978 t: 357.8046 on class C (399.8648 on class D).
         fuzzyCompare(page.rows[0].acr, Number("357.8046"), 0.0001);
+        compare(h.findInPage("pcrCell2").text, "357,8");
+        // The ACR in the decimal mark of the language shown.
+        traducteur.selectLanguage("en");
         compare(h.findInPage("pcrCell2").text, "357.8");
+        compare(h.findInPage("pcrCell1").text, "64978");
     }
 
     // The gear drawing's settings: wheels, rolling axes and nose gear shown or hidden with the mouse.
@@ -2837,12 +2860,11 @@ TestCase {
         var cell = findChild(structure, data.cell);
         input.typeInto(cell, data.typed);
         verify(cell.refused, data.typed + " refused");
-        var tip = cell.ToolTip.toolTip;
         tryVerify(function() {
             // The number typed, as it was read.
-            return tip.opened && tip.text.indexOf(data.says || data.typed) === 0;
+            return reasonShown(cell) && cell.refusal.indexOf(data.says || data.typed) === 0;
         }, 20000, "the reason said");
-        var bubble = tip.background;
+        var bubble = cell.refusalNote;
         var r = bubble.mapToItem(null, 0, 0, bubble.width, bubble.height);
         verify(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= h.win.width + 0.5 && r.y + r.height <= h.win.height + 0.5, "the bubble at " + r + " in the window");
         for (var p = bubble.parent; p; p = p.parent) {
@@ -3325,7 +3347,7 @@ TestCase {
         input.typeInto(cell, data.typed);
         verify(cell.refused, data.typed + " refused");
         compare(cell.refusal, "0 est hors de l'intervalle [1 ; 10\u00a0000] : la valeur " + shownBefore.replace(".", ",") + " est conservée.");
-        verify(cell.ToolTip.visible, "the reason is shown beside the cell");
+        verify(reasonShown(cell), "the reason is shown beside the cell");
         compare(project().getStructure(0).getLayer(0).getEpaisseur(), before);
         compare(cell.displayText, shownBefore);
         if (data.win === "daWin") {
@@ -3451,23 +3473,113 @@ TestCase {
         var page = h.showAirfieldStep(0, "maStruct");
         input.click(findChild(page, "switchDetails"));
         var field = findChild(page, data.field);
+        // A number cell says why in a note of its own, a field of the details in its tip.
+        var note = field.refusalNote;
         var tip = field.ToolTip.toolTip;
+        var said = function said() {
+            return note ? reasonShown(field) : tip.opened && tip.text === field.refusal;
+        };
         input.typeInto(field, data.typed);
         verify(field.refused);
-        tryVerify(function() {
-            return tip.opened && tip.text === field.refusal;
-        }, 5000, "the first reason said");
+        tryVerify(said, 5000, "the first reason said");
         // Its time over, the pointer elsewhere.
         mouseMove(page, 1, 1);
-        tip.close();
+        if (!note)
+            tip.close();
+
         tryVerify(function() {
-            return !tip.visible;
-        });
+            return !(note || tip).visible;
+        }, 20000, "the first reason's time over");
         input.typeInto(field, data.typed);
         verify(field.refused);
+        // Said again, and for a while, though the focus and the pointer went elsewhere.
+        if (note)
+            mouseMove(page, 1, 1);
+
+        tryVerify(said, 5000, "the second reason said");
+    }
+
+    // A refused cell's reason lies over the row above, in sight, yet takes no click: the cell of the row above,
+    // clicked at once where the reason is drawn, takes the focus and what is typed next. The reason clears under the
+    // pointer, and gives way to the cell it covers once that cell has the focus, so that it hides nothing the user
+    // points at or types into.
+    function test_refusalLeavesTheRowAboveClickable_data() {
+        return [{
+            "tag": "design modulus",
+            "tile": "btnStandard",
+            "win": "daWin",
+            "step": 0,
+            "page": "maStruct",
+            "cell": "module1",
+            "above": "module0",
+            "typed": "1e9",
+            "then": "4321"
+        }, {
+            "tag": "rating thickness",
+            "tile": "btnACRPCR",
+            "win": "dapWin",
+            "step": 0,
+            "page": "maStruct",
+            "cell": "thickness2",
+            "above": "thickness1",
+            "typed": "abc",
+            "then": "123"
+        }, {
+            "tag": "traffic movements",
+            "tile": "btnStandard",
+            "win": "daWin",
+            "step": 1,
+            "page": "maTrafic",
+            "cell": "nbMvtU1",
+            "above": "nbMvtU0",
+            "typed": "-5",
+            "then": "777"
+        }];
+    }
+
+    function test_refusalLeavesTheRowAboveClickable(data) {
+        h.openAirfieldWindow(data.tile, data.win);
+        var page = h.showAirfieldStep(data.step, data.page);
+        if (data.step === 1)
+            addAircraft(1);
+
+        var held = function held() {
+            if (data.above === "module0")
+                return project().getStructure(0).getLayer(0).getModule();
+
+            if (data.above === "thickness1")
+                return Math.round(project().getStructure(0).getLayer(1).getEpaisseur() * 1000);
+
+            return project().getAvion(0).getTrafic().getNbMvtU();
+        };
+        var cell = findChild(page, data.cell);
+        var above = findChild(page, data.above);
+        input.typeInto(cell, data.typed);
+        verify(cell.refused, data.typed + " refused");
+        verify(reasonShown(cell), "the reason in sight");
+        // Where a reason drawn above the cell lies: the text of the cell above, whose middle is clicked.
+        var editor = above.contentItem;
+        var point = editor.mapToItem(null, editor.width / 2, editor.height / 2);
+        var note = cell.refusalNote;
+        var onNote = function onNote() {
+            var n = note.mapToItem(null, 0, 0, note.width, note.height);
+            return note.visible && note.opacity > 0 && point.x >= n.x && point.x <= n.x + n.width && point.y >= n.y && point.y <= n.y + n.height;
+        };
+        mouseMove(editor, editor.width / 2, editor.height / 2);
         tryVerify(function() {
-            return tip.opened && tip.text === field.refusal;
-        }, 5000, "the second reason said");
+            return !onNote();
+        }, 5000, "the cell under the pointer in sight");
+        input.click(editor);
+        verify(editor.activeFocus, "the click reached the cell above");
+        var a = above.mapToItem(null, 0, 0, above.width, above.height);
+        var n = note.mapToItem(null, 0, 0, note.width, note.height);
+        verify(!note.visible || n.y >= a.y + a.height || n.y + n.height <= a.y || n.x >= a.x + a.width || n.x + n.width <= a.x, "the cell that has the focus in sight");
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_Delete);
+        for (var i = 0; i < data.then.length; ++i) keyClick(data.then.charAt(i))
+        keyClick(Qt.Key_Tab);
+        compare(held(), Number(data.then), "typed into the cell above");
+        verify(!above.refused, above.refusal);
     }
 
     // SH is refused where it is typed beyond a metre, with its range; Kr stays as it was.

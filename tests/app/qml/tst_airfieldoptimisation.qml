@@ -21,13 +21,13 @@ TestCase {
         return h.page();
     }
 
-    // The number after "label : " in a text, NaN when absent.
+    // The number after "label : " in a text, in either decimal mark, NaN when absent.
     function numberAfter(text, label) {
         var at = text.indexOf(label + " : ");
         if (at < 0)
             return NaN;
 
-        return parseFloat(text.substring(at + label.length + 3));
+        return parseFloat(text.substring(at + label.length + 3).replace(",", "."));
     }
 
     // The damages of the console, "thickness (m) -> damage (RseR (t))" lines: {thickness in cm: damage}.

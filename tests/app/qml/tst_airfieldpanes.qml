@@ -249,7 +249,8 @@ TestCase {
             traducteur.selectLanguage("en");
 
         var damage = h.showAirfieldStep(3, "maDommages");
-        compare(findChild(damage, "maxLabel").text.indexOf("0.000") > 0, true);
+        // No damage, in the decimal mark of the language shown.
+        compare(findChild(damage, "maxLabel").text.indexOf(data.english ? "0.000" : "0,000") > 0, true);
         var note = findChild(damage, "damageNoMovement");
         verify(note.visible, "the damage page says the traffic has no movement");
         verify(note.text.indexOf(data.english || "Le trafic n'a aucun mouvement") === 0, note.text);

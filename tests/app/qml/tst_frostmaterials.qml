@@ -145,6 +145,22 @@ TestCase {
         }
     }
 
+    // In English every header of the table begins as an English header does, with a capital letter or a symbol.
+    function test_headersInEnglish() {
+        openWindow();
+        traducteur.selectLanguage("en");
+        var t = table(0);
+        var lower = [];
+        for (var c = 0; c < win.headers.length; ++c) {
+            var text = findChild(t, "frostHeader" + c).text;
+            if (/^[a-z]/.test(text))
+                lower.push(text);
+
+        }
+        traducteur.selectLanguage("fr");
+        compare(lower.join(", "), "", "headers in lower case");
+    }
+
     function test_unreferencedHasNoFoldButton() {
         openWindow();
         var found = false;

@@ -280,6 +280,60 @@ TestCase {
 
     }
 
+    function test_structureTitlesApart_data() {
+        return [{
+            "tag": "1280x800",
+            "w": 1280,
+            "h": 800
+        }, {
+            "tag": "984x590",
+            "w": 984,
+            "h": 590
+        }, {
+            "tag": "905x560",
+            "w": 905,
+            "h": 560
+        }];
+    }
+
+    // The column titles, in French and in English, stand apart from one another, "Température" and "Fréquence"
+    // ("Temperature" and "Frequency") too: between the texts of two titles side by side, at least four tenths of the
+    // body size, more than a word space, so that they never read as one title.
+    function test_structureTitlesApart(data) {
+        openTEqWindow(data.w, data.h);
+        var view = h.findInPage("structureTable");
+        var table = view.contentItem.children[0];
+        var least = 0.4 * h.find("styleGraphique").intBodyTxtSize;
+        var close = [];
+        var failure = null;
+        try {
+            for (var language of ["fr", "en"]) {
+                traducteur.selectLanguage(language);
+                // The titles placed anew in the other language's words.
+                h.drawn(table);
+                var end = null;
+                for (var t = 1; t < 12; ++t) {
+                    var title = h.findInPage("header" + t);
+                    var start = title.mapToItem(table, (title.width - title.contentWidth) / 2, 0).x;
+                    if (end !== null && start - end.x < least)
+                        close.push(language + ": \"" + end.text + "\" and \"" + title.text + "\" " + (start - end.x).toFixed(1) + " px apart");
+
+                    end = {
+                        "x": start + title.contentWidth,
+                        "text": title.text
+                    };
+                }
+            }
+            verify(close.length === 0, data.tag + ": " + close.join("; "));
+        } catch (e) {
+            failure = e;
+        }
+        traducteur.selectLanguage("fr");
+        if (failure)
+            throw failure;
+
+    }
+
     function structureNumberCases() {
         // Thickness of the first layer, 0.200 m to start with: each typed text ends as the value typed, or is
         // refused in the open with the value in use shown and kept.

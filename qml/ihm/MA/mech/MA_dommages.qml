@@ -23,7 +23,9 @@ Item {
     property int plane2: -1
     property var drawn: []
     property real maxShown: 0
-    property string rserText: ""
+    // The RseR found, as {value, searched, statique}, for its label; none before a calculation.
+    property var rser: null
+    readonly property string rserText: rser ? aeroScreens.withLanguageMark(aeroScreens.rserLabel(rser.value, rser.searched, rser.statique)) + traducteur.emptyString : ""
     // Whether the traffic of the damage shown moves at all: without movement its damage is 0 everywhere.
     property bool moving: true
     // An export was said below the side panel's fold: the line is brought into sight once the panel has room for it.
@@ -72,7 +74,11 @@ Item {
         plane2 = -1;
         planeCombo.currentIndex = 0;
         plane2Combo.currentIndex = 0;
-        rserText = aeroScreens.rserLabel(grid.getRseR(), project.getIsRserCalculated(), mdr_win.verifStatique);
+        rser = {
+            "value": grid.getRseR(),
+            "searched": project.getIsRserCalculated(),
+            "statique": mdr_win.verifStatique
+        };
         moving = aeroScreens.hasMovement(project);
         redraw();
         gridDrawing.requestPaint();
@@ -305,7 +311,7 @@ Item {
 
                 Label {
                     objectName: "maxLabel"
-                    text: qsTr("valeur maximale : ") + aeroScreens.damageText(root.maxShown) + traducteur.emptyString
+                    text: qsTr("valeur maximale : ") + aeroScreens.withLanguageMark(aeroScreens.damageText(root.maxShown)) + traducteur.emptyString
                     color: root.maxShown > 1 ? mdr_win.alarmColour : myColor.colForeground
                     font.pixelSize: styleGraphique.textSize
                 }

@@ -369,7 +369,7 @@ Item {
 
                     delegate: Label {
                         objectName: "pointValue" + index
-                        text: root.aircraftNames[modelData.avion] + "   x = " + (modelData.x * 1000) + " mm, y = " + (modelData.y * 1000) + " mm, " + root.layerNames[modelData.layer] + "   " + root.quantities[modelData.q] + " = " + modelData.value
+                        text: root.aircraftNames[modelData.avion] + "   x = " + aeroScreens.withLanguageMark(String(modelData.x * 1000)) + " mm, y = " + aeroScreens.withLanguageMark(String(modelData.y * 1000)) + " mm, " + root.layerNames[modelData.layer] + "   " + root.quantities[modelData.q] + " = " + aeroScreens.withLanguageMark(modelData.value) + traducteur.emptyString
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
 
@@ -794,14 +794,14 @@ Item {
                     readonly property real plotWidth: width - 2 * margin - scaleWidth
                     readonly property real plotHeight: height - 2 * margin
 
-                    // A value for an axis or the scale: three significant figures, no exponent for usual sizes; a value
-                    // that is rounding noise beside the range's size reads 0.
+                    // A value for an axis or the scale: three significant figures, no exponent for usual sizes, the
+                    // language's decimal mark; a value that is rounding noise beside the range's size reads 0.
                     function label(v, size) {
                         var a = Math.abs(v);
                         if (size !== undefined && a < 1e-09 * Math.abs(size))
                             return "0";
 
-                        return a !== 0 && (a < 0.001 || a >= 1e+06) ? Number(v).toExponential(2) : Number(Number(v).toPrecision(3)).toString();
+                        return aeroScreens.withLanguageMark(a !== 0 && (a < 0.001 || a >= 1e+06) ? Number(v).toExponential(2) : Number(Number(v).toPrecision(3)).toString());
                     }
 
                     // The colour of a value on the scale: blue for the plane's lowest value, red for its highest.
@@ -940,6 +940,17 @@ Item {
                         }
                         paintedType = planType.currentIndex;
                     }
+
+                    // The values are written when the plane is drawn: another language draws it again with its
+                    // decimal mark.
+                    Connections {
+                        function onLanguageChanged() {
+                            planCanvas.requestPaint();
+                        }
+
+                        target: traducteur
+                    }
+
                 }
 
             }

@@ -551,7 +551,7 @@ Item {
                                 width: root.columnWidths[13]
                                 height: styleGraphique.intObjHtr
                                 verticalAlignment: Text.AlignVCenter
-                                text: Number(acr).toFixed(1)
+                                text: aeroScreens.withLanguageMark(aeroScreens.valueText(acr, 1)) + traducteur.emptyString
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
 

@@ -175,7 +175,7 @@ Item {
                         readonly property var row: root.rows[Math.floor(index / 3)]
 
                         objectName: "pcrCell" + index
-                        text: index % 3 === 0 ? row.name : index % 3 === 1 ? Number(row.masse).toFixed(0) : Number(row.acr).toFixed(1)
+                        text: index % 3 === 0 ? row.name : aeroScreens.withLanguageMark(aeroScreens.valueText(index % 3 === 1 ? row.masse : row.acr, index % 3 - 1)) + traducteur.emptyString
                         font.pixelSize: styleGraphique.textSize
                     }
 

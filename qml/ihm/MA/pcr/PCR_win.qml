@@ -18,9 +18,12 @@ Item {
     property int nbAvions: project.getNbAvions()
     property bool admEnabled: false
     property string pcrTime: ""
-    property string ddv: ""
+    // The remaining lives computed, in years (undefined: none), and as the pages show them in the language shown.
+    property var ddvYears: undefined
+    readonly property string ddv: ddvYears === undefined ? "" : aeroScreens.withLanguageMark(aeroScreens.lifeText(ddvYears)) + traducteur.emptyString
     property string ddvTime: ""
-    property string ddvAdm: ""
+    property var ddvAdmYears: undefined
+    readonly property string ddvAdm: ddvAdmYears === undefined ? "" : aeroScreens.withLanguageMark(aeroScreens.lifeText(ddvAdmYears)) + traducteur.emptyString
     property string ddvAdmTime: ""
     // Why the last results were dropped, said on the PCR page until the next PCR, and on the admissibility page until
     // the next admissibility.
@@ -48,9 +51,9 @@ Item {
     function reread() {
         countAircraft();
         pcrTime = "";
-        ddv = "";
+        ddvYears = undefined;
         ddvTime = "";
-        ddvAdm = "";
+        ddvAdmYears = undefined;
         ddvAdmTime = "";
         pcrRead = aeroScreens.isRating(project.getValuePCR());
         admEnabled = pcrRead;
@@ -73,7 +76,7 @@ Item {
     function checkInputs() {
         // A life not computed is none in the note either: not a number, never a life of 0.
         if (admInputs.outdated()) {
-            ddvAdm = "";
+            ddvAdmYears = undefined;
             ddvAdmTime = "";
             project.setDdvrAdm(NaN);
             admDropped = true;
@@ -85,7 +88,7 @@ Item {
         // The rating goes with its remaining lives and its note.
         project.setValuePCR(0);
         pcrTime = "";
-        ddv = "";
+        ddvYears = undefined;
         ddvTime = "";
         admEnabled = false;
         pcrDropped = true;
@@ -198,7 +201,7 @@ Item {
             grid.calculateDomCumElem();
             var life = grid.calculateDdVR();
             var rounded = isFinite(life) ? Math.round(life * 10) / 10 : 0;
-            ddvAdm = aeroScreens.lifeText(rounded);
+            ddvAdmYears = rounded;
             project.setDdvrAdm(rounded);
             mdr_win.progBar = 1;
             mdr_win.progTxt = qsTr("Préparation des courbes");
@@ -261,7 +264,7 @@ Item {
         function onFinDeCalculPcr(result, pcr, pcrTotalTime, ddvr, ddvrTime) {
             mdr_win.progTxt = qsTr("Fin d'opération\n") + result;
             ma_win.structureChanged();
-            ma_win.ddv = aeroScreens.lifeText(Math.round(ddvr * 10) / 10);
+            ma_win.ddvYears = Math.round(ddvr * 10) / 10;
             ma_win.ddvTime = ddvrTime;
             mdr_win.pcrValue = pcr;
             ma_win.pcrTime = pcrTotalTime;

@@ -324,19 +324,26 @@ Item {
                 id: table
 
                 // Least column widths in body-text units, for what the rows show: the twelve columns fit beside the
-                // schema at the default window.
-                readonly property var widths: [3.5, 4.5, 5.5, 4.5, 5.5, 5, 8.5, 13, 4.5, 4.5, 7.5, 6.5]
+                // schema at the default window. The material list's least holds the usual names; a longer one takes
+                // its room as the other lists do.
+                readonly property var widths: [3.5, 4.5, 5.5, 4.5, 5.5, 5, 8.5, 11, 4.5, 4.5, 7.5, 6.5]
                 readonly property var headers: ["", qsTr("Epaisseur") + " (m)" + traducteur.emptyString, qsTr("Module") + " (MPa)" + traducteur.emptyString, qsTr("Nu") + " (-)" + traducteur.emptyString, qsTr("e6/s6/A") + " (-)" + traducteur.emptyString, qsTr("-1/b") + " (-)" + traducteur.emptyString, qsTr("Bibliothèque") + traducteur.emptyString, qsTr("Matériau") + traducteur.emptyString, qsTr("Température") + traducteur.emptyString, qsTr("Fréquence") + traducteur.emptyString, qsTr("Critère") + traducteur.emptyString, qsTr("Plan") + traducteur.emptyString]
                 // The choices of the criterion and plan lists.
                 readonly property var criterionTexts: root.critModel(0).map(function(c) {
                     return c.text;
                 })
                 readonly property var planTexts: [qsTr("Sup.") + traducteur.emptyString, qsTr("Inf.") + traducteur.emptyString, qsTr("Sup.+Inf.") + traducteur.emptyString]
+                // The materials the rows show.
+                readonly property var materialTexts: {
+                    var texts = [];
+                    for (var r = 0; root.revision >= 0 && r < root.layerCount; ++r) texts.push(root.structure.getLayer(r).getMateriau())
+                    return texts;
+                }
                 readonly property var leastWidths: headers.map(function(h, i) {
                     return table.leastWidth(i);
                 })
                 readonly property var fullWidths: headers.map(function(h, i) {
-                    return Math.max(table.leastWidths[i], table.choicesWidth(i === 10 ? table.criterionTexts : i === 11 ? table.planTexts : []));
+                    return Math.max(table.leastWidths[i], table.choicesWidth(i === 7 ? table.materialTexts : i === 10 ? table.criterionTexts : i === 11 ? table.planTexts : []));
                 })
                 // The room the lists may take beyond their least widths: what they need to show their longest choice
                 // whole when the view has it, or when the table scrolls all the same; otherwise what the view has
@@ -353,13 +360,14 @@ Item {
                     return wanted <= 0 || spare >= wanted || spare < 0 ? 1 : spare / wanted;
                 }
 
-                // A column is at least as wide as the longest word of its title: the titles wrap between words, in
-                // the type of the lists below them, and are never set smaller or cut.
+                // A column is at least as wide as the longest word of its title, with half a body size to spare, so
+                // that two titles side by side never read as one: the titles wrap between words, in the type of the
+                // lists below them, and are never set smaller or cut.
                 function leastWidth(i) {
                     var words = headers[i].split(" ");
                     var longest = 0;
                     for (var k = 0; k < words.length; ++k) longest = Math.max(longest, headerType.advanceWidth(words[k]))
-                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.25 * styleGraphique.intBodyTxtSize, valueWidth(i));
+                    return Math.max(widths[i] * styleGraphique.intBodyTxtSize * 0.65, Math.ceil(longest) + 0.5 * styleGraphique.intBodyTxtSize, valueWidth(i));
                 }
 
                 // The number columns show their values as held (a modulus up to 999 999 MPa, a fatigue law to four
