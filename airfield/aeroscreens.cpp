@@ -7,6 +7,7 @@
 #include "charge.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "messagenumber.h"
 #include "platform.h"
 #include "projetaero.h"
 #include "structure.h"
@@ -130,8 +131,7 @@ QString AeroScreens::damageText(double value)
 
 QString AeroScreens::withLanguageMark(const QString &text)
 {
-    //: The decimal mark of the numbers the airfield result pages show.
-    return QString(text).replace(QLatin1Char('.'), tr(","));
+    return QString(text).replace(QLatin1Char('.'), MessageNumber::decimalMark());
 }
 
 QVariantList AeroScreens::trafficRows(ProjetAero *project, bool adm)

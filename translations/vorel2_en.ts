@@ -11457,12 +11457,6 @@ library</translation>
             <source> an</source>
             <translation> year</translation>
         </message>
-        <message>
-            <location filename="../airfield/aeroscreens.cpp" />
-            <source>,</source>
-            <extracomment>The decimal mark of the numbers the airfield result pages show.</extracomment>
-            <translation>.</translation>
-        </message>
     </context>
     <context>
         <name>AeroSettings</name>
