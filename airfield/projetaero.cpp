@@ -109,7 +109,13 @@ Avion2 *ProjetAero::catalogueCopy(int marque, int modele, int type)
         ConsoleTrace::Line() << "ProjetAero : avion" << marque << modele << type << "absent du catalogue";
         return nullptr;
     }
-    return source->copyAvion(this);
+    // The catalogue files each footprint as worked out at the aircraft's reference mass with g = 9.81 m/s², and the
+    // load rule takes 9.80665: an aircraft put in the project takes the wheel loads of its mass by the rule, those a
+    // project read from its file gives it (the file keeps the mass, not the footprints). Else the same project would
+    // compute damages about 0.1 % apart before its save and once read back.
+    Avion2 *copy = source->copyAvion(this);
+    copy->updateChargesRoues();
+    return copy;
 }
 
 void ProjetAero::insertClamped(QList<Avion2 *> &list, int index, Avion2 *avion)

@@ -4,20 +4,26 @@
 // every other value is the one its rules give (computed afresh here): values typed, the text a field shows typed
 // again, values typed equal to what their rule gives; actions on other layers, criteria switched away and back,
 // saves and re-opens, user libraries changed and loaded again. Random seeded sequences, one per seed on any machine;
-// the walks users met are fixed rows.
+// the walks users met are fixed rows. And a project computed, saved and read back into a new window computes what it
+// computed before.
 #include "aerodesk.h"
 #include "aerostructuremodel.h"
 #include "aerowindowsteps.h"
+#include "avion2.h"
+#include "calculavion.h"
+#include "charge.h"
 #include "closeenough.h"
 #include "layer.h"
 #include "materialdb.h"
 #include "projetaero.h"
 #include "stringitems.h"
 #include "structure.h"
+#include "trafic.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -236,6 +242,79 @@ QString differences(const Desk &d, const OwnRecord &record)
         }
     }
     return QString();
+}
+
+// The contact radius (m) the load rule gives a wheel at constant tyre pressure, from the gear part its place names (1
+// the nose gear, 2 and 3 the main gear's groups): r = sqrt(g f m / n / (pi p)) / 1000, with g = 9.80665 m/s2, the
+// aircraft's mass m (kg), the part's share f of it, its wheels n and tyre pressure p (MPa).
+double ruleRadius(const Avion2 &a, const Charge &wheel)
+{
+    const int part = wheel.getLocalisation();
+    const double f = part == 1 ? a.getCentrageNez() : part == 2 ? a.getCentrageAtt1() : a.getCentrageAtt2();
+    const int n = part == 1 ? a.getNbRouesNez() : part == 2 ? a.getNbRouesAtt1() : a.getNbRouesAtt2();
+    const double p = part == 1 ? a.getPRoueNez() : part == 2 ? a.getPRoueAtt1() : a.getPRoueAtt2();
+    return std::sqrt(9.80665 * f * a.getMasse() / n / (M_PI * p)) / 1000.0;
+}
+
+// Movements a week of a traffic row, as the traffic page sets them: the cumulated movements follow over the period.
+void perWeek(const ProjetAero &p, Avion2 *a, int movements)
+{
+    Trafic *t = a->getTrafic();
+    t->setMvtUnit(1);
+    t->setNbMvtU(movements);
+    t->calculerNbMvtT(p.getPeriodeCalcul());
+}
+
+// What the window's calculations give of the desk's project, by name: the damage page's (the reference wheel, the
+// cumulated damages with and without wander on every plane, each aircraft's); in rating, also each aircraft's ACR,
+// the PCR and remaining life as the worker finds them, and the admissibility's damages and remaining life with the
+// admissible traffic, as the ACR/PCR window runs them.
+QList<QPair<QString, double>> computed(Desk &d)
+{
+    QList<QPair<QString, double>> v;
+    ProjetAero *p = d.project.get();
+    if (!p->missingAdmissibleValues().isEmpty())
+        return v;
+    const auto damages = [&](const QString &what) {
+        CalculGrille *g = p->getCalculGrille();
+        g->calculateDomCumElem();
+        for (int plane = 0; plane < g->getCalculatedPlans().size(); ++plane) {
+            const QString at = QString("%1, plan %2 ").arg(what).arg(plane + 1);
+            v.append({at + "dommage cumulé avec balayage", g->getDommCumMax(true, plane)});
+            v.append({at + "dommage cumulé sans balayage", g->getDommCumMax(false, plane)});
+            for (int a = 0; a < p->getNbAvions(); ++a)
+                v.append({at + QString("avion %1").arg(a + 1), g->getCalculAvion(a)->getDommMax(true, plane)});
+        }
+    };
+    p->createCalculsGrille();
+    CalculGrille *g = p->getCalculGrille();
+    g->calculateRserElem6();
+    v.append({"RseR", g->getRseR()});
+    for (int a = 0; a < p->getNbAvions(); ++a)
+        g->updateDommageAvionRser(a);
+    damages("dommages");
+    if (d.mode != Mode::Rating)
+        return v;
+    const int subgrade = d.model.indexCategorieSol();
+    for (int a = 0; a < p->getNbAvions(); ++a)
+        v.append({QString("ACR avion %1").arg(a + 1), p->getAvion(a)->calculateAcr(subgrade)});
+    QSignalSpy rated(p, &ProjetAero::finDeCalculPcr);
+    p->createCalculsGrille2();
+    emit p->lancerCalculPcr(subgrade);
+    if (!QTest::qWaitFor([&]() { return rated.size() == 1; }, 120000))
+        return v << QPair<QString, double>("PCR non rendu", qQNaN());
+    v.append({"PCR", p->getValuePCR()});
+    v.append({"durée de vie résiduelle", p->getDdvr()});
+    p->copyTraficAdmToTrafic();
+    p->createCalculsGrille();
+    g = p->getCalculGrille();
+    g->calculateRserElem6();
+    for (int a = 0; a < p->getNbAvions(); ++a)
+        g->calculateDomAvionElem(a);
+    damages("admissibilité");
+    v.append({"admissibilité, durée de vie résiduelle", g->calculateDdVR()});
+    p->removeTraficAdmOfTrafic();
+    return v;
 }
 
 } // namespace
@@ -546,6 +625,76 @@ private slots:
         // Switched, the structure is the default one of the other mode.
         d->steps.setDesign(!d->model.modeDim());
         QVERIFY(!d->steps.designSwitchLoses());
+    }
+
+    // A new project, its traffic set on the traffic page (rows added with its buttons, none changed there), computed,
+    // saved and read into a new window computes the same: every aircraft of the project, live as read back, carries
+    // the wheel loads of its mass by the load rule, which a project read from its file takes (the file keeps the
+    // mass, not the footprints), never the footprints the catalogue files; and every damage, the reference wheel, and
+    // in rating the ACR, the PCR and the remaining lives are the ones computed before the save.
+    void reopenedComputesTheSame_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("design: the new project's aircraft") << 0;
+        QTest::newRow("verification: rows added in front and below") << 1;
+        QTest::newRow("ACR/PCR: traffic and admissible traffic") << 2;
+    }
+
+    void reopenedComputesTheSame()
+    {
+        QFETCH(int, mode);
+        MaterialDB materials;
+        Desk d(&materials, static_cast<Mode>(mode), QUrl());
+        d.create();
+        ProjetAero *p = d.project.get();
+        p->setPeriodeCalcul(20);
+        perWeek(*p, p->getAvion(0), 60);
+        if (mode == 1) {
+            // "+" above the table puts the catalogue's first aircraft in front; a row's "+" copies the row below it.
+            p->addLastAvion(0);
+            perWeek(*p, p->getAvion(0), 25);
+            p->addLastAvion(2);
+            perWeek(*p, p->getAvion(2), 40);
+            QCOMPARE(p->getNbAvions(), 3);
+        }
+        if (mode == 2) {
+            p->initAvionAdmList();
+            perWeek(*p, p->getAvionAdm(0), 30);
+        }
+        // A wheel load is the same product of mass, share and gravity computed in another order: 1e-12 of the radius.
+        const auto loadsOfTheirMass = [](const ProjetAero &project) {
+            for (int a = 0; a < project.getNbAvions() + project.getNbAvionsAdm(); ++a) {
+                const int adm = a - project.getNbAvions();
+                const Avion2 *aircraft = adm < 0 ? project.getAvion(a) : project.getAvionAdm(adm);
+                for (int w = 0; w < aircraft->getNbCharges(); ++w) {
+                    const Charge *wheel = aircraft->getCharge(w);
+                    const double r = ruleRadius(*aircraft, *wheel);
+                    if (!closeenough::within(wheel->getRx(), r, 1e-12 * r))
+                        return QString("avion %1, roue %2 : rayon %3 m au lieu de %4 m")
+                            .arg(a + 1)
+                            .arg(w + 1)
+                            .arg(wheel->getRx(), 0, 'g', 12)
+                            .arg(r, 0, 'g', 12);
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(loadsOfTheirMass(*p), QString());
+        const QList<QPair<QString, double>> live = computed(d);
+        QVERIFY2(live.size() > 1, "the project is computed");
+
+        auto back = reopen(&materials, d.mode, save(d, QString("computed-%1.zasp").arg(mode)));
+        QVERIFY(back);
+        QCOMPARE(loadsOfTheirMass(*back->project), QString());
+        const QList<QPair<QString, double>> read = computed(*back);
+        QCOMPARE(read.size(), live.size());
+        // The project read back holds the inputs the live one computed with: nothing but the order of the sums could
+        // part the results, 1e-12 of each.
+        for (int k = 0; k < live.size(); ++k) {
+            QCOMPARE(read.at(k).first, live.at(k).first);
+            QCOMPARE_NEAR(read.at(k).second, live.at(k).second, 1e-12 * std::fabs(live.at(k).second),
+                          qPrintable(live.at(k).first + ", relu"));
+        }
     }
 };
 

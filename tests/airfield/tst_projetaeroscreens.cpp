@@ -136,19 +136,23 @@ private slots:
     // tests; the reference wheel searched, as a new project has it. The damages are the suite's reference for the
     // airfield page tests, which must show the same. On the platform, whose law does not depend on the reference
     // wheel, three copies of one aircraft do three times its damage (Miner's sum); on the asphalt base the reference
-    // wheel found for the heavier traffic changes the law's calibration, and the sum does not hold.
+    // wheel found for the heavier traffic changes the law's calibration, and the sum does not hold. The new project's
+    // aircraft carries the wheel loads of its mass, as it does once chosen again on the traffic page (or read back
+    // from a file): both damage alike.
     void newProjectDamage_data()
     {
         QTest::addColumn<QList<QStringList>>("fleet"); // empty: the new project's own aircraft, that many times
         QTest::addColumn<int>("copies");
         QTest::addColumn<QList<double>>("withWander");    // per calculated plane
         QTest::addColumn<QList<double>>("withoutWander"); // per calculated plane
-        QTest::newRow("the new project's aircraft")
-            << QList<QStringList>() << 1 << QList<double>{0.29922083900300667, 0.13993265556984283}
-            << QList<double>{0.61497120256937099, 0.27793184350078742};
+        const QList<double> one{0.29898648558179736, 0.13972093552594159};
+        const QList<double> oneWithout{0.61450714177099663, 0.27751041147828615};
+        QTest::newRow("the new project's aircraft") << QList<QStringList>() << 1 << one << oneWithout;
+        QTest::newRow("the same aircraft chosen on the traffic page")
+            << QList<QStringList>{{"Airbus", "A300", "B2"}} << 1 << one << oneWithout;
         QTest::newRow("three copies of it")
-            << QList<QStringList>() << 3 << QList<double>{0.4976060467018612, 3 * 0.13993265556984283}
-            << QList<double>{1.0227007917151094, 3 * 0.27793184350078742};
+            << QList<QStringList>() << 3 << QList<double>{0.49725967504862167, 3 * one.at(1)}
+            << QList<double>{1.0220181726190587, 3 * oneWithout.at(1)};
         QTest::newRow("A320-200, B737-800, B777-300ER")
             << QList<QStringList>{{"Airbus", "A320", "200"}, {"Boeing", "B737", "800"}, {"Boeing", "B777", "300ER"}}
             << 3 << QList<double>{0.87237606423419523, 0.69408923822020552}

@@ -17,8 +17,8 @@ TestCase {
     // [with wander, without]. The airfield suite computes the same (airfield.ProjetAeroScreens, newProjectDamage). Written as text:
     // the formatter would cut a number to six digits.
     readonly property var knownDamages: ({
-        "one": [["0.29922083900300667", "0.61497120256937099"], ["0.13993265556984283", "0.27793184350078742"]],
-        "three": [["0.4976060467018612", "1.0227007917151094"], ["0.41979796670952851", "0.83379553050236233"]],
+        "one": [["0.29898648558179736", "0.61450714177099663"], ["0.13972093552594159", "0.27751041147828615"]],
+        "three": [["0.49725967504862167", "1.0220181726190587"], ["0.41916280657782479", "0.83253123443485844"]],
         "fleet": [["0.87237606423419523", "1.1563956722386841"], ["0.69408923822020552", "1.6057669652266193"]]
     })
     // Three aircraft at a mass of their rating tables, where their ACR is the table's own for each subgrade class
