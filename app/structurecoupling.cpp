@@ -26,7 +26,11 @@ void StructureCoupling::setRoadModel(RoadStructureModel *model)
 {
     if (m_road == model)
         return;
+    if (m_road)
+        disconnect(m_road, nullptr, this, nullptr);
     m_road = model;
+    if (m_road)
+        connect(m_road, &RoadStructureModel::structureEdited, this, [this] { setEdited(Side::Road, true); });
     emit roadModelChanged();
 }
 
@@ -38,7 +42,7 @@ void StructureCoupling::setFrostModel(FrostStructureModel *model)
         disconnect(m_frost, nullptr, this, nullptr);
     m_frost = model;
     if (m_frost) {
-        connect(m_frost, &FrostStructureModel::edited, this, &StructureCoupling::frostEdited);
+        connect(m_frost, &FrostStructureModel::edited, this, &StructureCoupling::frostPageEdited);
         connect(m_frost, &FrostStructureModel::carriedToRoad, this, &StructureCoupling::frostCarried);
         connect(m_frost, &FrostStructureModel::modified, this, &StructureCoupling::frostModified);
     }
@@ -49,6 +53,17 @@ void StructureCoupling::setFrostModel(FrostStructureModel *model)
 bool StructureCoupling::coupled() const
 {
     return m_session && m_session->getCouplingMG() == 1;
+}
+
+void StructureCoupling::setEdited(Side side, bool edited)
+{
+    const bool road = side == Side::Road || coupled() ? edited : m_roadEdited;
+    const bool frost = side == Side::Frost || coupled() ? edited : m_frostEdited;
+    if (road == m_roadEdited && frost == m_frostEdited)
+        return;
+    m_roadEdited = road;
+    m_frostEdited = frost;
+    emit editedChanged();
 }
 
 // The frost rows carry a change of material to the road side only while both sides share the structure.
@@ -139,11 +154,56 @@ void StructureCoupling::windowOpened()
     // A project read, or made from the frost side, shares its structure already: only a new one's is handed over.
     FrostProject *frost = coupled() ? m_session->getFrostProject() : nullptr;
     const Structure *before = frost ? frost->getStructure() : nullptr;
-    if (!frost || !road || before == road->getStruct(0))
-        return;
-    m_session->shareRoadStructure();
-    m_road->reload();
-    updateGStruct();
+    if (frost && road && before != road->getStruct(0)) {
+        m_session->shareRoadStructure();
+        m_road->reload();
+        updateGStruct();
+    }
+    setEdited(Side::Road, false);
+    setEdited(Side::Frost, false);
+    if (m_session)
+        m_session->keepStdRoadState();
+}
+
+int StructureCoupling::saveProject(const QUrl &address)
+{
+    if (!m_session)
+        return 1;
+    m_session->setMdrProjectUrl(address);
+    // The save hands the road structure to the frost side first, so that the frost part written is that structure's,
+    // and says it saved (projectSaved).
+    return m_session->saveSTDRIF();
+}
+
+int StructureCoupling::openProject(const QUrl &address, int userLibOption)
+{
+    if (!m_session)
+        return 1;
+    const int result = m_session->openSTDRFF(address, userLibOption);
+    if (result != 0)
+        return result;
+    emit projectRead();
+    projectOpened();
+    m_session->keepStdRoadState();
+    return result;
+}
+
+bool StructureCoupling::saveRoadStructureFile(const QUrl &file, int format)
+{
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    if (!road || !m_road || !road->saveStructureInFile(0, m_road->title(), file, 0, 0, format))
+        return false;
+    setEdited(Side::Road, false);
+    return true;
+}
+
+bool StructureCoupling::saveFrostStructureFile(const QUrl &file, const QString &title, int format)
+{
+    FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
+    if (!frost || !frost->saveStructureInFile(0, title, file, 0, 0, format))
+        return false;
+    setEdited(Side::Frost, false);
+    return true;
 }
 
 void StructureCoupling::newRoadStructure()
@@ -153,6 +213,7 @@ void StructureCoupling::newRoadStructure()
     m_road->newStructure();
     if (coupled())
         coupling(0);
+    setEdited(Side::Road, false);
 }
 
 QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
@@ -164,9 +225,9 @@ QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
     if (report.value(QStringLiteral("loaded")).toBool()) {
         updateMStruct();
         m_road->fromLibToCppVaAll();
-        m_road->setEdited(false);
         if (coupled())
             coupling(0);
+        setEdited(Side::Road, false);
     }
     return report;
 }
@@ -180,9 +241,9 @@ void StructureCoupling::catalogueStructureTaken()
     m_road->reloadLibraries();
     updateMStruct();
     m_road->fromLibToCppVaAll();
-    m_road->setEdited(false);
     if (coupled())
         coupling(0);
+    setEdited(Side::Road, false);
 }
 
 void StructureCoupling::newFrostStructure()
@@ -193,6 +254,8 @@ void StructureCoupling::newFrostStructure()
     if (coupled())
         coupling(1);
     updateGStruct();
+    // The road side's values the hand-over gave the new layers are the new structure's: nothing of it to save.
+    setEdited(Side::Frost, false);
 }
 
 QStringList StructureCoupling::loadFrostStructureFile(const QUrl &file)
@@ -208,6 +271,7 @@ QStringList StructureCoupling::loadFrostStructureFile(const QUrl &file)
     if (coupled())
         coupling(1);
     updateGStruct();
+    setEdited(Side::Frost, false);
     return messages;
 }
 
@@ -218,8 +282,11 @@ void StructureCoupling::setFrostTitle(const QString &title)
         return;
     }
     FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
-    if (Structure *s = frost ? frost->getStructure() : nullptr)
-        s->setTitleText(title);
+    Structure *s = frost ? frost->getStructure() : nullptr;
+    if (!s || s->getTitleText() == title)
+        return;
+    s->setTitleText(title);
+    setEdited(Side::Frost, true);
 }
 
 void StructureCoupling::addFrostLayer(int position)
@@ -249,22 +316,24 @@ void StructureCoupling::projectOpened()
     if (m_road) {
         m_road->reloadLibraries();
         updateMStruct();
-        // The file holds the structure shown.
-        m_road->setEdited(false);
     }
     // The frost side, when shown, works on the structure read.
     if (m_frostShown)
         showFrost(true);
     else if (m_frost)
         m_frost->reload();
+    // The file holds the structures shown.
+    setEdited(Side::Road, false);
+    setEdited(Side::Frost, false);
 }
 
 // What the user changed on the frost page is the road structure's change too: it differs from any file, and the
 // layer it reached has the admissible value of what it now holds.
-void StructureCoupling::frostEdited(int row)
+void StructureCoupling::frostPageEdited(int row)
 {
     if (coupled() && m_road)
         m_road->takeFrostEdit(row);
+    setEdited(Side::Frost, true);
 }
 
 // The road structure page says what a change made on the frost page gave the shared layer.
@@ -282,9 +351,9 @@ void StructureCoupling::frostModified()
         m_road->followSharedLayers();
 }
 
-// The project file just written holds the structure shown.
+// The project file just written holds the structures shown.
 void StructureCoupling::projectSaved()
 {
-    if (m_road)
-        m_road->setEdited(false);
+    setEdited(Side::Road, false);
+    setEdited(Side::Frost, false);
 }

@@ -359,15 +359,17 @@ void FrostStructureModel::setValue(int row, const QString &field, double value)
         const char *field;
         LayerLimits::Quantity quantity;
         void (Layer::*set)(double);
-    } fields[] = {{"ro", LayerLimits::Density, &Layer::setRo},
-                  {"w", LayerLimits::WaterContent, &Layer::setW},
-                  {"ldang", LayerLimits::UnfrozenConductivity, &Layer::setLdang},
-                  {"ldag", LayerLimits::FrozenConductivity, &Layer::setLdag}};
+        double (Layer::*get)() const;
+    } fields[] = {{"ro", LayerLimits::Density, &Layer::setRo, &Layer::getRo},
+                  {"w", LayerLimits::WaterContent, &Layer::setW, &Layer::getW},
+                  {"ldang", LayerLimits::UnfrozenConductivity, &Layer::setLdang, &Layer::getLdang},
+                  {"ldag", LayerLimits::FrozenConductivity, &Layer::setLdag, &Layer::getLdag}};
     Layer *l = layer(row);
     for (const auto &f : fields) {
         if (!l || field != QLatin1String(f.field))
             continue;
-        if (!LayerLimits::pageRule(f.quantity).takes(value))
+        // A value the page does not take, or the one the layer holds, changes nothing.
+        if (!LayerLimits::pageRule(f.quantity).takes(value) || value == (l->*f.get)())
             return;
         (l->*f.set)(value);
         rowsChanged(row, row);

@@ -36,8 +36,6 @@ void RoadStructureModel::setProject(StdRoadProject *project)
     if (m_project)
         disconnect(m_project->admissibleLedger(), nullptr, this, nullptr);
     m_project = project;
-    // Another project's structure is shown as it was read or made.
-    setEdited(false);
     // Values dropped by a change made elsewhere (the traffic, the admissible-values form) leave the rows.
     if (m_project)
         connect(m_project->admissibleLedger(), &AdmissibleLedger::dropped, this, [this] {
@@ -243,7 +241,7 @@ void RoadStructureModel::setTitle(const QString &title)
     if (!s || s->getTitleText() == title)
         return;
     s->setTitleText(title);
-    setEdited(true);
+    emit structureEdited();
     emit structureChanged();
 }
 
@@ -298,14 +296,6 @@ QStringList RoadStructureModel::notes() const
     return out;
 }
 
-void RoadStructureModel::setEdited(bool edited)
-{
-    if (m_edited == edited)
-        return;
-    m_edited = edited;
-    emit editedChanged();
-}
-
 void RoadStructureModel::reload()
 {
     beginResetModel();
@@ -336,7 +326,7 @@ void RoadStructureModel::afterEdit()
 void RoadStructureModel::afterUserEdit()
 {
     afterEdit();
-    setEdited(true);
+    emit structureEdited();
 }
 
 // The base-course height is read from the layers each time: only what follows from it is recomputed.
@@ -367,6 +357,9 @@ QString RoadStructureModel::setThickness(int row, const QString &metres)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Thickness, metres, value);
     if (!refusal.isEmpty())
         return refusal;
+    // The same value typed again changes nothing.
+    if (value == l->getEpaisseur())
+        return QString();
     l->setEpaisseur(value);
     updateHAssise();
     afterUserEdit();
@@ -382,6 +375,8 @@ QString RoadStructureModel::setModulus(int row, const QString &mpa)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Modulus, mpa, value);
     if (!refusal.isEmpty())
         return refusal;
+    if (value == l->getModule())
+        return QString();
     l->setModule(value);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(value);
@@ -398,6 +393,8 @@ QString RoadStructureModel::setNu(int row, const QString &nu)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Nu, nu, value);
     if (!refusal.isEmpty())
         return refusal;
+    if (value == l->getNu())
+        return QString();
     l->setNu(value);
     afterUserEdit();
     return QString();
@@ -413,6 +410,8 @@ QString RoadStructureModel::setTemperature(int row, const QString &celsius)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Temperature, celsius, t);
     if (!refusal.isEmpty())
         return refusal;
+    if (t == l->getTemperature())
+        return QString();
     const int modulus = m->getE(int(t), int(l->getFrequence()));
     if (modulus <= 0 || modulus >= UndefinedValue)
         return tr("Température refusée : hors de la table des modules du matériau.");
@@ -434,6 +433,8 @@ QString RoadStructureModel::setFrequency(int row, const QString &hertz)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Frequency, hertz, f);
     if (!refusal.isEmpty())
         return refusal;
+    if (f == l->getFrequence())
+        return QString();
     const int modulus = m->getE(int(l->getTemperature()), int(f));
     if (modulus <= 0 || modulus >= UndefinedValue)
         return tr("Fréquence refusée : hors de la table des modules du matériau.");
@@ -599,7 +600,6 @@ void RoadStructureModel::newStructure()
     endResetModel();
     fromLibToCppVaAll();
     reload();
-    setEdited(false);
 }
 
 void RoadStructureModel::setShAutomatic(bool automatic)
@@ -718,7 +718,7 @@ void RoadStructureModel::takeHandOver()
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1));
     emit admissibleChanged();
-    setEdited(true);
+    emit structureEdited();
 }
 
 void RoadStructureModel::followSharedLayers()
@@ -738,6 +738,14 @@ void RoadStructureModel::takeFrostEdit(int row)
         calculateAdmissible(row);
     afterUserEdit();
     emit admissibleChanged();
+}
+
+void RoadStructureModel::takeOutsideEdit()
+{
+    // An automatic S_h follows the base course, and the admissible values with it, before the rows are read again.
+    calculateAutoSh();
+    reload();
+    emit structureEdited();
 }
 
 bool RoadStructureModel::dropStaleAdmissible()
@@ -848,5 +856,5 @@ void RoadStructureModel::userLayersToOther()
     // The kept layers may stand at other places of the lists: every row is read again.
     afterEdit();
     if (detached || !changedRows.isEmpty())
-        setEdited(true);
+        emit structureEdited();
 }

@@ -32,9 +32,6 @@ class RoadStructureModel : public QAbstractListModel
     Q_PROPERTY(QStringList notes READ notes NOTIFY structureChanged)
     // What the frost side gave the structure that nobody chose here (StdRoadProject::getHandOverNotes).
     Q_PROPERTY(QStringList handOverNotes READ handOverNotes NOTIFY structureChanged)
-    // The structure has edits that no structure file holds: set by the user's edits and a hand-over from the frost
-    // side, cleared by another project, a new structure, a structure read and a save; a reload leaves it as it is.
-    Q_PROPERTY(bool edited READ edited WRITE setEdited NOTIFY editedChanged)
     Q_PROPERTY(QVariantList matBibs READ matBibs NOTIFY librariesChanged)
     Q_PROPERTY(QVariantList mMatByType READ mMatByType NOTIFY librariesChanged)
     // Why checked layers lost their admissible value (the inputs that changed since it was calculated), one line per
@@ -87,8 +84,6 @@ public:
     bool canRemove() const { return rowCount() > 2; }
     QStringList notes() const;
     QStringList handOverNotes() const { return m_project ? m_project->getHandOverNotes() : QStringList(); }
-    bool edited() const { return m_edited; }
-    void setEdited(bool edited);
     QVariantList matBibs() const { return m_matBibs; }
     QVariantList mMatByType() const { return m_mMatByType; }
 
@@ -136,6 +131,9 @@ public:
     // follows from the layers is derived again, and the layer's admissible value, when ticked, is calculated again
     // at once from what the layer now holds, as after a hand-over.
     Q_INVOKABLE void takeFrostEdit(int row);
+    // Another page of the road side changed the layers (the results page's thickness): what follows from them is
+    // derived again, and the change is the structure's edit as one made here.
+    Q_INVOKABLE void takeOutsideEdit();
     // Drops the admissible values whose inputs changed since they were calculated (a change made outside this model,
     // the traffic's); true when one went.
     Q_INVOKABLE bool dropStaleAdmissible();
@@ -163,7 +161,10 @@ signals:
     void projectChanged();
     void materialDBChanged();
     void structureChanged();
-    void editedChanged();
+    // The structure changed by a user's action that went through these rows: an edit here, a hand-over from the frost
+    // side, a change made on the frost page or by a library loaded again. A reload or a structure made new or read
+    // says nothing.
+    void structureEdited();
     void librariesChanged();
     // The admissible values of the rows, or why some went, may differ.
     void admissibleChanged();
@@ -189,5 +190,4 @@ private:
     QVariantList m_matBibs;
     QVariantList m_mMatByType;
     QString m_userLayersNotice;
-    bool m_edited = false;
 };

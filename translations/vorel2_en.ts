@@ -9417,14 +9417,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>The copy in the Vorel 1.5 format is saved, but that format does not keep everything:</translation>
         </message>
         <message>
-            <source>Nouvelle structure</source>
-            <translation>New structure</translation>
-        </message>
-        <message>
-            <source>La structure du module mécanique sera remplacée par la nouvelle : ses matériaux, modules, interfaces et assise seront perdus. Continuer ?</source>
-            <translation>The structure of the mechanical module will be replaced by the new one: its materials, moduli, interfaces and base course will be lost. Continue?</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="16" />
             <source>Fichiers Structure (*.dag)</source>
             <translation>Structure files (*.dag)</translation>

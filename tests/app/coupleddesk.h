@@ -1,6 +1,7 @@
 // The road design window of a road project with its frost side, without its screens: the session, the road and frost
-// structure rows, the materials library window and what the window does with the structure its two sides share
-// (StructureCoupling, which the window itself calls). The suites drive it as the pages do.
+// structure rows, the materials library window and what the window does with the structure its two sides share, the
+// project's save and opening included (StructureCoupling, which the window itself calls). The suites drive it as the
+// pages do.
 #pragma once
 
 #include "froststructuremodel.h"
@@ -41,6 +42,8 @@ public:
     // The materials library window's "Charger", then the window's handler of a loaded library; what the handler said
     // of the layers, or why the file was refused.
     QStringList loadUserLibrary(const QUrl &file);
+    // The window's "Enregistrer" of the project at its address: empty when it went well, else what failed.
+    QString save();
     // The project saved at its address, then opened as the window opens a project; empty when both went well, else
     // what failed.
     QString saveAndReopen();

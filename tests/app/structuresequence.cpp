@@ -192,6 +192,7 @@ struct StructureSequence::Outcome
     bool eNamed = false;        // the step chooses the layer of e
     int eExpected = -1;         // the layer of e after the step, -1 for none
     QStringList told;           // what the step said besides the road page's notice
+    bool cleared = false;       // the step saved or read the structure, or made a new one
     QStringList notice;         // what the step said of the layers
     bool excusable = false;     // a change the notice says is allowed
     QStringList problems;
@@ -219,24 +220,34 @@ bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
         step.action = A::PageSwitch;
         return true;
     }
-    if (pick < 14) {
+    if (pick < 13) {
         step.action = A::ProjectReopen;
         return true;
     }
-    if (pick < 19) {
+    if (pick < 16) {
+        step.action = A::ProjectSave;
+        return true;
+    }
+    if (pick < 21) {
         step.action = A::UserLibrary;
         const int which = int(random.bounded(5));
         step.value = which < 2 ? 0 : which < 4 ? 1 : 2;
         return true;
     }
-    // Never the platform's row: its "+" would put a layer under it, its "−" take it away.
-    step.row = int(random.bounded(n - 1));
+    // Never the platform's row for a "+" or a "−" (which would put a layer under it or take it away), its thickness,
+    // bond, base-course mark or the platform top under it; the platform's material and values, on either page, as
+    // another row's.
+    const int aboveRow = int(random.bounded(n - 1));
+    const int anyRow = int(random.bounded(n));
+    step.row = aboveRow;
     const QString thickness = QString::number(0.02 + 0.001 * random.bounded(200), 'f', 3);
     if (!desk.frostShown()) {
         const A road[] = {A::RoadInsert,     A::RoadRemove,     A::RoadLibrary,  A::RoadMaterial,  A::RoadMaterial,
                           A::RoadThickness,  A::RoadModulus,    A::RoadNu,       A::RoadInterface, A::RoadBaseCourse,
                           A::RoadAdmissible, A::RoadAdmissible, A::RoadSaveLoad, A::RoadNew};
         step.action = road[random.bounded(int(std::size(road)))];
+        if (QList<A>{A::RoadLibrary, A::RoadMaterial, A::RoadModulus, A::RoadNu}.contains(step.action))
+            step.row = anyRow;
         RoadStructureModel &model = desk.roadModel();
         const QVariantList mats = model.matBibs()
                                       .value(desk.structure()->getLayer(step.row)->getBibNum())
@@ -283,6 +294,8 @@ bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
                        A::FrostCategory, A::FrostThickness, A::FrostValue,   A::FrostZpf,
                        A::FrostSaveLoad, A::FrostSaveLoad,  A::FrostNew,     A::QpfELayer};
     step.action = frost[random.bounded(int(std::size(frost)))];
+    if (QList<A>{A::FrostLibrary, A::FrostCategory, A::FrostValue}.contains(step.action))
+        step.row = anyRow;
     const Layer *l = desk.structure()->getLayer(step.row);
     switch (step.action) {
     case A::FrostLibrary:
@@ -395,6 +408,7 @@ void StructureSequence::apply(Outcome &o, int index)
     case A::RoadNew:
         desk.coupling().newRoadStructure();
         renewAll(o);
+        o.cleared = true;
         break;
     case A::RoadSaveLoad:
         loadRoadStructureFile(o, index);
@@ -463,6 +477,7 @@ void StructureSequence::apply(Outcome &o, int index)
     case A::FrostNew:
         desk.coupling().newFrostStructure();
         renewAll(o);
+        o.cleared = true;
         // The new structure takes the place of the old one row by row, as its notice says: the new layer of the row
         // of e is the layer of e.
         o.eExpected = o.before.eRow >= 0 ? o.after.value(o.before.eRow, -1) : -1;
@@ -472,6 +487,16 @@ void StructureSequence::apply(Outcome &o, int index)
         break;
     case A::ProjectReopen: {
         const QString failure = desk.saveAndReopen();
+        o.cleared = failure.isEmpty();
+        if (!failure.isEmpty())
+            o.problems << failure;
+        else
+            checkFrostSection(o);
+        break;
+    }
+    case A::ProjectSave: {
+        const QString failure = desk.save();
+        o.cleared = failure.isEmpty();
         if (!failure.isEmpty())
             o.problems << failure;
         else
@@ -488,11 +513,12 @@ void StructureSequence::saveStructureFiles(Outcome &o, int index)
     const QString title = frost->getFrostStructureTitle();
     for (int form : {2, 1}) {
         m_savedForms[form] = QUrl::fromLocalFile(m_folder + QStringLiteral("/gel-%1-%2.dag").arg(index).arg(form));
-        if (!frost->saveStructureInFile(0, title, m_savedForms[form], 0, 0, form)) {
+        if (!m_desk->coupling().saveFrostStructureFile(m_savedForms[form], title, form)) {
             // Refused with its reason: nothing reported saved, nothing to read back.
             m_savedForms[form] = QUrl();
             continue;
         }
+        o.cleared = true;
         const QStringList read = m_reader->loadStructureFromFile(m_savedForms[form]);
         if (!read.contains(LOADED) || !read.filter(QRegularExpression(QStringLiteral("^Erreur"))).isEmpty())
             o.problems << QStringLiteral("the structure file of form %1 reported saved does not read back: %2")
@@ -517,6 +543,7 @@ void StructureSequence::loadStructureFile(Outcome &o)
                           .arg(read.join(QStringLiteral(" | ")));
         return;
     }
+    o.cleared = true;
     // The file's structure takes the place of the one shown row by row, as its notice tells: the layer of a row is
     // still that layer, kept or changed, and rows past the previous last are layers the file brings.
     const int n = m_desk->frostProject()->getStructure()->getLayerNb();
@@ -556,12 +583,12 @@ void StructureSequence::renewAll(Outcome &o)
 // the file read is the structure shown, on both sides.
 void StructureSequence::loadRoadStructureFile(Outcome &o, int index)
 {
-    StdRoadProject *road = m_desk->road();
     const QUrl file = QUrl::fromLocalFile(m_folder + QStringLiteral("/route-%1.sru").arg(index));
-    if (!road->saveStructureInFile(0, m_desk->roadModel().title(), file, 0, 0, o.step.value)) {
+    if (!m_desk->coupling().saveRoadStructureFile(file, o.step.value)) {
         o.told << QStringLiteral("refused: ") + m_desk->session().lastWriteFailure();
         return;
     }
+    o.cleared = true;
     const QVariantMap report = m_desk->coupling().loadRoadStructureFile(file);
     if (!report.value(QStringLiteral("loaded")).toBool()) {
         o.problems << QStringLiteral("the road structure file of form %1 reported saved does not load: %2")
@@ -634,15 +661,14 @@ void StructureSequence::checkFrostSection(Outcome &o)
     }
 }
 
-// After a change made on the frost page the road structure counts as modified, so that the road page asks before
-// replacing it; the layer the change reached has, when ticked, the admissible value of what it now holds, and keeps
-// the traffic settings of its value through a change of material. Every ticked layer's value that the structure holds
-// as current is the one a fresh calculation gives; a library layer of a road material of a frost category is of
-// that category.
-void StructureSequence::checkAdmissible(Outcome &o)
+// Road and frost "Nouvelle" and "Charger" ask exactly when the structure changed since it was last saved or read (or
+// made new): a step that saved or read it leaves nothing to ask about; an action of either structure page, or a user
+// library loaded, that changed it leaves the question to ask until then. A material chosen on the road page is a
+// change even when it is the one the layer had: the layer takes again the values of its library. Nothing else (a
+// page switch, the admissible values, the Qpf page) is a change of the structure.
+void StructureSequence::checkEditedState(Outcome &o)
 {
-    const StructureStep &step = o.step;
-    RoadStructureModel &model = m_desk->roadModel();
+    const A a = o.step.action;
     const bool changed = o.before.layers.size() != o.now.layers.size() || o.before.zpfRow != o.now.zpfRow || [&] {
         for (int r = 0; r < o.now.layers.size(); ++r) {
             if (o.now.layers.at(r).fields != o.before.layers.value(r).fields ||
@@ -651,14 +677,39 @@ void StructureSequence::checkAdmissible(Outcome &o)
         }
         return false;
     }();
-    if (step.onFrostPage() && step.action != A::FrostSaveOnly && changed && !model.edited())
-        o.problems << QStringLiteral("the frost page changed the structure, yet the road structure is not modified: "
-                                     "its page would replace it without asking");
+    const bool edit = (o.step.onRoadPage() || o.step.onFrostPage() || a == A::UserLibrary) &&
+                      !QList<A>{A::RoadNew,        A::RoadSaveLoad,  A::RoadAdmissible, A::FrostSaveLoad,
+                                A::FrostLoadSaved, A::FrostSaveOnly, A::FrostNew}
+                           .contains(a);
+    if (o.cleared)
+        m_expectEdited = false;
+    else if (edit && (changed || a == A::RoadMaterial))
+        m_expectEdited = true;
+    const StructureCoupling &c = m_desk->coupling();
+    if (c.roadEdited() == m_expectEdited && c.frostEdited() == m_expectEdited)
+        return;
+    o.problems << QStringLiteral(
+                      "road \"Nouvelle\" and \"Charger\" %1 ask, frost ones %2, where the structure %3 since "
+                      "it was last saved or read")
+                      .arg(c.roadEdited() ? QStringLiteral("would") : QStringLiteral("would not"),
+                           c.frostEdited() ? QStringLiteral("would") : QStringLiteral("would not"),
+                           m_expectEdited ? QStringLiteral("changed") : QStringLiteral("did not change"));
+}
+
+// The layer a change made on the frost page reached has, when ticked, the admissible value of what it now holds, and
+// keeps the traffic settings of its value through a change of material. Every ticked layer's value that the structure
+// holds as current is the one a fresh calculation gives; a library layer of a road material of a frost category is of
+// that category.
+void StructureSequence::checkAdmissible(Outcome &o)
+{
+    const StructureStep &step = o.step;
+    RoadStructureModel &model = m_desk->roadModel();
     const Structure *st = m_desk->structure();
     const bool automaticSh = m_desk->road()->getIsShAutomatic();
     const AdmissibleLedger *ledger = m_desk->road()->admissibleLedger();
-    const QList<A> frostValueSteps{A::FrostLibrary, A::FrostCategory, A::FrostThickness, A::FrostValue};
-    const int reached = frostValueSteps.contains(step.action) ? step.row : -1;
+    // The steps whose layer is calculated again at once: every change of the frost page.
+    const QList<A> recalculating{A::FrostLibrary, A::FrostCategory, A::FrostThickness, A::FrostValue};
+    const int reached = recalculating.contains(step.action) ? step.row : -1;
     for (int r = 0; r < o.now.layers.size(); ++r) {
         const Layer *l = st->getLayer(r);
         const AVStdRoad *av = l->getAVStdRoad();
@@ -667,8 +718,8 @@ void StructureSequence::checkAdmissible(Outcome &o)
             continue;
         const bool current = ledger->isCurrent(l);
         if (r == reached && !current)
-            o.problems << QStringLiteral("row %1 (%2), changed on the frost page, has its admissible value dropped "
-                                         "(%3) where it is calculated again at once")
+            o.problems << QStringLiteral("row %1 (%2), reached by the step, has its admissible value dropped (%3) "
+                                         "where it is calculated again at once")
                               .arg(r + 1)
                               .arg(l->getMateriau(), ledger->droppedFor(l).join(QStringLiteral(", ")));
         if (!current)
@@ -684,16 +735,17 @@ void StructureSequence::checkAdmissible(Outcome &o)
                                    .arg(StructureSnapshot::number(fresh));
     }
     // A change of material on the frost page leaves the layer where it is, under the same traffic.
-    if ((step.action == A::FrostCategory || step.action == A::FrostLibrary) && reached < o.now.layers.size() &&
-        reached < o.before.layers.size()) {
+    const int materialRow = QList<A>{A::FrostCategory, A::FrostLibrary}.contains(step.action) ? step.row : -1;
+    if (materialRow >= 0 && materialRow < o.now.layers.size() && materialRow < o.before.layers.size()) {
         QStringList lost;
         for (const QString &key : TRAFFIC_FIELDS) {
-            if (o.now.field(reached, key) != o.before.field(reached, key))
-                lost << QStringLiteral("%1 %2 → %3").arg(key, o.before.field(reached, key), o.now.field(reached, key));
+            if (o.now.field(materialRow, key) != o.before.field(materialRow, key))
+                lost << QStringLiteral("%1 %2 → %3")
+                            .arg(key, o.before.field(materialRow, key), o.now.field(materialRow, key));
         }
         if (!lost.isEmpty())
             o.problems << QStringLiteral("row %1 lost the traffic settings of its admissible value: %2")
-                              .arg(reached + 1)
+                              .arg(materialRow + 1)
                               .arg(lost.join(QStringLiteral("; ")));
     }
     for (int r = 0; r < o.now.layers.size(); ++r) {
@@ -923,9 +975,6 @@ void StructureSequence::checkMaterials(Outcome &o)
 // of each layer as it is now, and says a thing once.
 void StructureSequence::checkNotice(Outcome &o)
 {
-    if (o.step.handsOver() && o.now.notes != o.before.notes && !o.now.notes.isEmpty() && !m_desk->roadModel().edited())
-        o.problems << QStringLiteral(
-            "the hand-over changed the structure (its notice says so) yet leaves it unmodified");
     const QRegularExpression about(QStringLiteral("^(?:Couche|Layer) (\\d+) \\(([^)]*)\\)"));
     const bool freshNotice = o.step.handsOver() && o.now.notes != o.before.notes;
     for (const QString &line : qAsConst(o.now.notes)) {
@@ -1094,6 +1143,7 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkNotice(o);
             checkNoticeHolds(o);
             checkAdmissible(o);
+            checkEditedState(o);
             // A project opened again is the one saved, the platform's road thickness with it.
             if (step.action == A::ProjectReopen && !closeenough::within(o.now.roadLast, o.before.roadLast, 1e-9))
                 o.problems << QStringLiteral("the platform's road thickness %1 m saved, %2 m opened")

@@ -3,6 +3,7 @@
 #include "admissibleledger.h"
 #include "avstdroad.h"
 #include "closeenough.h"
+#include "coupleddesk.h"
 #include "frostmat.h"
 #include "frostproject.h"
 #include "froststructuremodel.h"
@@ -860,20 +861,19 @@ void tst_SessionCoupling::frostPageEditChangesWhatItNames()
 // eme), and no other layer changes.
 void tst_SessionCoupling::roadPageEditKeepsTheFrostValues()
 {
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
-    Structure *s = road->getStruct(0);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    RoadStructureModel &model = desk.roadModel();
+    Structure *s = desk.structure();
+    // The frost side shown once, as the window shows it.
+    desk.showFrost(true);
+    desk.showFrost(false);
     const QList<QStringList> before = snapshots(s);
     QCOMPARE(model.setTemperature(0, QStringLiteral("20")), QString());
     model.cycleInterface(0);
     QVERIFY(s->getLayer(0)->getInterface() != 1);
-    session.stdRoadToFrost();
-    road->endFrostForm();
+    desk.showFrost(true);
+    desk.showFrost(false);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(snapshots(s).at(i).mid(15), before.at(i).mid(15));
 
@@ -889,8 +889,8 @@ void tst_SessionCoupling::roadPageEditKeepsTheFrostValues()
     // At once, before the frost side is shown again: the layer the frost side shares is of the new category.
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), 2);
     QCOMPARE(s->getLayer(1)->getRo(), 2390.0);
-    session.stdRoadToFrost();
-    road->endFrostForm();
+    desk.showFrost(true);
+    desk.showFrost(false);
     const Layer *l = s->getLayer(1);
     QCOMPARE(l->getBibNumMatType(), 2);
     QCOMPARE(l->getRo(), 2390.0);
@@ -1104,19 +1104,15 @@ void tst_SessionCoupling::structureFileKeepsALayerWithoutRoadMaterial()
 // and the next showing of the frost side (the hand-over from the road side) keeps that category.
 void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
 {
-    Session session;
-    MaterialDB *db = session.getMaterialDB();
-    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(QFINDTESTDATA("data/userlib.csv")), false) > 0);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    MaterialDB *db = desk.db();
+    QVERIFY(desk.loadUserLibrary(QUrl::fromLocalFile(QFINDTESTDATA("data/userlib.csv"))).filter("refused").isEmpty());
     const int user = db->indexOfBib(QStringLiteral("Labo A"));
     QVERIFY(user >= 3);
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel roadModel;
-    roadModel.setMaterialDB(db);
-    roadModel.setProject(road);
+    RoadStructureModel &roadModel = desk.roadModel();
     roadModel.setLibrary(1, user + 1);
-    Structure *s = road->getStruct(0);
+    Structure *s = desk.structure();
     int bitumen = -1;
     const QVariantList mats = roadModel.matBibs().at(user + 1).toMap().value(QStringLiteral("mat")).toList();
     for (int k = 0; k < mats.size(); ++k) {
@@ -1127,18 +1123,15 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ub-labo"));
     const int ownCategory = s->getLayer(1)->getBibNumMatType();
     QVERIFY(ownCategory >= 0);
-    session.stdRoadToFrost();
+    desk.showFrost(true);
 
-    FrostStructureModel frostModel;
-    frostModel.setMaterialDB(db);
-    frostModel.setProject(session.getFrostProject());
-    frostModel.setCoupled(true);
+    FrostStructureModel &frostModel = desk.frostModel();
     const int other = 1 - ownCategory;
     frostModel.setCategory(1, other);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
     // Road side shown, then the frost side again.
-    road->endFrostForm();
-    session.stdRoadToFrost();
+    desk.showFrost(false);
+    desk.showFrost(true);
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
     QCOMPARE(frostModel.data(frostModel.index(1), FrostStructureModel::MatCatIndexRole).toInt(), other);
@@ -1146,8 +1139,8 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
     const double ro = s->getLayer(1)->getRo();
     QVERIFY(s->getLayer(1)->getW() != 2.4);
     frostModel.setValue(1, QStringLiteral("w"), 2.4);
-    road->endFrostForm();
-    session.stdRoadToFrost();
+    desk.showFrost(false);
+    desk.showFrost(true);
     QCOMPARE(s->getLayer(1)->getW(), 2.4);
     QCOMPARE(s->getLayer(1)->getRo(), ro);
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
@@ -1157,36 +1150,29 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
 // its material and keeps its frost category and thermal values, though the library numbers that category otherwise.
 void tst_SessionCoupling::reorderedUserLibraryKeepsTheCategory()
 {
-    Session session;
-    MaterialDB *db = session.getMaterialDB();
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    MaterialDB *db = desk.db();
     QFile original(QFINDTESTDATA("data/userlib.csv"));
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = original.readAll().split('\n');
     QVERIFY(lines.size() >= 4);
-    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(original.fileName()), false) > 0);
+    QVERIFY(desk.loadUserLibrary(QUrl::fromLocalFile(original.fileName())).filter("refused").isEmpty());
     const int user = db->indexOfBib(QStringLiteral("Labo A"));
     QVERIFY(user >= 3);
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel roadModel;
-    roadModel.setMaterialDB(db);
-    roadModel.setProject(road);
+    RoadStructureModel &roadModel = desk.roadModel();
     roadModel.setLibrary(1, user + 1);
     roadModel.setMaterial(1, materialRow(roadModel, user + 1, QStringLiteral("ub-labo")));
-    const Layer *l = road->getStruct(0)->getLayer(1);
+    const Layer *l = desk.structure()->getLayer(1);
     QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
     const int before = l->getBibNumMatType();
     const QList<double> thermal{l->getRo(), l->getW(), l->getLdang(), l->getLdag()};
 
-    QTemporaryDir dir;
     QFile reordered(dir.filePath(QStringLiteral("labo-inverse.csv")));
     QVERIFY(reordered.open(QIODevice::WriteOnly));
     reordered.write(lines.at(0) + '\n' + lines.at(1) + '\n' + lines.at(3) + '\n' + lines.at(2) + '\n');
     reordered.close();
-    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(reordered.fileName()), false) > 0);
-    roadModel.reloadLibraries();
-    roadModel.userLayersToOther();
+    QVERIFY(desk.loadUserLibrary(QUrl::fromLocalFile(reordered.fileName())).filter("refused").isEmpty());
 
     QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
     const Material *bound = roadModel.materialOfRow(1);
@@ -1217,29 +1203,24 @@ void tst_SessionCoupling::handOverNotice_data()
 
 // A structure file of the frost side read in a coupled project, after the road side changed: the road page's notice
 // says every layer the file changed or left out, once, numbered where each layer is when shown; the base course stays
-// on the layers that are still the road side's; the road structure counts as edited and every checked layer has its
-// admissible value again.
+// on the layers that are still the road side's; every checked layer has its admissible value again; a read leaves
+// nothing to save.
 void tst_SessionCoupling::handOverNotice()
 {
     QFETCH(QString, walk);
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    FrostProject *frost = session.getFrostProject();
-    road->endFrostForm();
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
+    RoadStructureModel &model = desk.roadModel();
+    StructureCoupling &coupling = desk.coupling();
     if (walk == "changed")
         model.toggleAssise(0);
-    QTemporaryDir dir;
     const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gel.dag")));
-    QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2));
+    QVERIFY(coupling.saveFrostStructureFile(file, QStringLiteral("gel"), 2));
+    // The frost page's "Charger" of that file.
     const auto load = [&] {
-        const QStringList read = frost->loadStructureFromFile(file);
+        const QStringList read = coupling.loadFrostStructureFile(file);
         QVERIFY2(read.contains(QStringLiteral("Lecture Structure de base OK")), qPrintable(read.join('\n')));
-        session.frostTostdRoad();
-        model.takeHandOver();
     };
     if (walk == "fewer") {
         // A free layer above the platform: the file has the 4 layers of before.
@@ -1254,7 +1235,7 @@ void tst_SessionCoupling::handOverNotice()
                                              "reprise n'en ayant que 4"));
         QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
         QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
-        QVERIFY(model.edited());
+        QVERIFY(!coupling.roadEdited() && !coupling.frostEdited());
         return;
     }
     if (walk == "platform") {
@@ -1286,7 +1267,6 @@ void tst_SessionCoupling::handOverNotice()
     av->setDblR(0.05);
     av->setDblNE(1.0e6);
     av->setDblKs(1.0);
-    model.setEdited(false);
     const double h = road->getStruct(0)->getHAssise();
 
     load();
@@ -1298,8 +1278,7 @@ void tst_SessionCoupling::handOverNotice()
     QCOMPARE_NEAR(s->getHAssise(), s->getLayer(0)->getEpaisseur() + s->getLayer(1)->getEpaisseur(), 1e-12,
                   "the thicknesses of the layers left in the base course");
     QVERIFY(s->getHAssise() < h);
-    // Marked edited, and the layer that changed has the admissible value of its new material.
-    QVERIFY(model.edited());
+    // The layer that changed has the admissible value of its new material.
     const AVStdRoad *now = s->getLayer(2)->getAVStdRoad();
     QVERIFY(now->getBoxChecked());
     QCOMPARE_NEAR(now->getDblNE(), 1.0e6, 1e-6, "the traffic of the layer it took the place of");
@@ -1370,17 +1349,10 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown()
 {
     QFETCH(QString, walk);
     QFETCH(QString, language);
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
-    FrostStructureModel frostModel;
-    frostModel.setMaterialDB(session.getMaterialDB());
-    frostModel.setProject(session.getFrostProject());
-    frostModel.setCoupled(true);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
+    RoadStructureModel &model = desk.roadModel();
     // Five layers: a free layer under the surface, added in French, which names it "autre".
     if (walk.endsWith(QLatin1String("road +"))) {
         QVERIFY(model.insertLayer(1));
@@ -1390,9 +1362,7 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown()
     translator.selectLanguage(language);
     const bool english = language == QLatin1String("en");
     const QString previous = english ? QStringLiteral("Previous structure") : QStringLiteral("Structure précédente");
-    frostModel.newStructure();
-    session.frostTostdRoad();
-    model.takeHandOver();
+    desk.coupling().newFrostStructure();
     QStringList notes = road->getHandOverNotes();
     const QString all = notes.join(QLatin1Char('\n'));
     QVERIFY2(!all.contains(QStringLiteral("famille Kc")) && !all.contains(QStringLiteral("Kc family")),
@@ -1450,15 +1420,11 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown()
 // page is told what the road side got.
 void tst_SessionCoupling::frostAddedLayerIsNamed()
 {
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    FrostStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(session.getFrostProject());
-    model.setCoupled(true);
-    connect(&model, &FrostStructureModel::carriedToRoad, road, &StdRoadProject::noteHandOver);
-    model.addLayer(1);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
+    desk.showFrost(true);
+    desk.coupling().addFrostLayer(1);
     const Layer *l = road->getStruct(0)->getLayer(1);
     QCOMPARE(l->getMateriau(), QStringLiteral("autre"));
     QCOMPARE(l->getModule(), 500.0);
@@ -1472,37 +1438,26 @@ QStringList tst_SessionCoupling::noticeOf(const QString &walk, const QString &ma
     // The structure made in French: a free layer added is named "autre", as the files keep it.
     Translator translator;
     translator.selectLanguage(QStringLiteral("fr"));
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
-    FrostStructureModel frostModel;
-    frostModel.setMaterialDB(session.getMaterialDB());
-    frostModel.setProject(session.getFrostProject());
-    frostModel.setCoupled(true);
-    // What the window does with what a frost-page edit gave the road side.
-    QObject::connect(&frostModel, &FrostStructureModel::carriedToRoad, road, &StdRoadProject::noteHandOver);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
     if (walk == QLatin1String("Nouvelle, five layers"))
-        model.insertLayer(1);
+        desk.roadModel().insertLayer(1);
     translator.selectLanguage(made);
+    desk.showFrost(true);
     if (walk == QLatin1String("a category chosen")) {
-        const MaterialDB *db = session.getMaterialDB();
+        const MaterialDB *db = desk.db();
         const int bib = road->getStruct(0)->getLayer(1)->getBibNum() - 1;
         for (int i = 0; i < db->getNbFrostMat(bib); ++i) {
             if (db->getFrostMat(bib, i)->getName() == QLatin1String("eme"))
-                frostModel.setCategory(1, i);
+                desk.frostModel().setCategory(1, i);
         }
     } else if (walk == QLatin1String("a layer added")) {
-        frostModel.addLayer(1);
+        desk.coupling().addFrostLayer(1);
     }
-    if (walk.startsWith(QLatin1String("Nouvelle"))) {
-        frostModel.newStructure();
-        session.frostTostdRoad();
-        model.takeHandOver();
-    }
+    if (walk.startsWith(QLatin1String("Nouvelle")))
+        desk.coupling().newFrostStructure();
+    desk.showFrost(false);
     translator.selectLanguage(shown);
     QStringList notes = road->getHandOverNotes();
     translator.selectLanguage(QStringLiteral("fr"));

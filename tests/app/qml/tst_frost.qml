@@ -1699,8 +1699,7 @@ TestCase {
     // after: each line's words, not only its "Couche N (…)" opening.
     function test_handOverNoticeFollowsTheLanguage() {
         openFrostSide();
-        input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        frostNew(false);
         input.pickText(field("categoryG1"), "eme");
         showRoadSide();
         var notice = field("handOverNotice");
@@ -1785,8 +1784,7 @@ TestCase {
     // it without scrolling sideways.
     function test_roadPageAtTheSmallestWindow() {
         openFrostSide();
-        input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        frostNew(false);
         showRoadSide();
         h.resize(905, 560);
         traducteur.selectLanguage("en");
@@ -1823,9 +1821,10 @@ TestCase {
     }
 
     // The hand-overs of a coupled project, driven from the pages: a structure file of the frost side read back gives
-    // the road side the layers it had, with their values; frost "Nouvelle" asks before replacing the road structure,
-    // then gives each layer its material's values and says on the road page what nobody chose; an edit of one value
-    // on the frost page changes only that value, on both sides and across the next hand-overs.
+    // the road side the layers it had, with their values; frost "Nouvelle" over a change asks before replacing the
+    // road structure ("Annuler" keeps it), then gives each layer its material's values and says on the road page what
+    // nobody chose; an edit of one value on the frost page changes only that value, on both sides and across the next
+    // hand-overs.
     function test_handOversKeepTheLayers() {
         openFrostSide();
         var frostShown = frostRows();
@@ -1850,15 +1849,21 @@ TestCase {
         showRoadSide();
         compare(roadRows(), roadShown);
         compare(field("handOverNotice").text, "");
-        // "Nouvelle": answered "Non", nothing changes.
+        // A thickness typed, then "Nouvelle": asked first; "Annuler" changes nothing.
         showFrostSide();
+        input.typeInto(field("thicknessG0"), "0.09");
         input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.No);
+        var question = findChild(field("frostStructurePageRoot"), "saveBeforeNew");
+        verify(question !== null, "frost \"Nouvelle\" over a change asks first");
+        input.answer(question, Dialog.Cancel);
+        tryVerify(function() {
+            return findChild(field("frostStructurePageRoot"), "saveBeforeNew") === null;
+        });
         compare(frostRows(), frostShown);
         compare(session().getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "eb-bbsg3");
-        // "Oui": every layer named and valued by its own category.
-        input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        fuzzyCompare(frost().getStructure().getLayer(0).getEpaisseur(), 0.09, 1e-12);
+        // "Non" to saving it: every layer named and valued by its own category.
+        frostNew(true);
         var fresh = ["NFP98-086 2019 | bb | 2350 | 1.0 | 2.00 | 2.10", "NFP98-086 2019 | gb | 2350 | 1.0 | 1.90 | 1.90", "NFP98-086 2019 | gnt | 2200 | 4.0 | 1.80 | 2.00", "NFP98-086 2019 | solA | 1300 | 32.0 | 1.10 | 1.80"];
         compare(frostRows(), fresh);
         // A thickness typed changes that thickness only.
@@ -2000,6 +2005,17 @@ TestCase {
         compare(frostRows()[1].split(" | ").slice(0, 2), ["Labo A", "ug-labo"]);
     }
 
+    // Frost "Nouvelle" as a user clicks it: it asks whether to save the structure shown first exactly when `asked` (the
+    // structure changed since it was saved or read), answered "Non".
+    function frostNew(asked) {
+        input.click(field("btnNewG"));
+        var question = findChild(field("frostStructurePageRoot"), "saveBeforeNew");
+        compare(question !== null, asked, "frost \"Nouvelle\" asks");
+        if (question)
+            input.answer(question, Dialog.No);
+
+    }
+
     // Saves the frost structure shown to a structure file of the work folder, from the frost structure page.
     function saveFrostStructure(name) {
         verify(testHelper.removeFile(testHelper.workDir() + "/" + name));
@@ -2022,7 +2038,8 @@ TestCase {
 
     // A structure file read back after the road side changed layer 3 says, on the road page, that one layer and all it
     // got, once, numbered where the layer is; the base course stays on the layers that did not change; the structure
-    // counts as edited. The Qpf page keeps layer 3 for the automatic e and says when e changes with the structure.
+    // read has nothing to save. The Qpf page keeps layer 3 for the automatic e and says when e changes with the
+    // structure.
     function test_handOverSaysWhatItChanged() {
         openFrostSide();
         var q = frost().getQpf();
@@ -2064,7 +2081,7 @@ TestCase {
             return s.getLayer(i).getAssise() !== 0;
         }), [true, true, false]);
         fuzzyCompare(field("structModelM").hs, s.getLayer(0).getEpaisseur() + s.getLayer(1).getEpaisseur(), 1e-12);
-        verify(field("structModelM").edited);
+        verify(!field("structureCoupling").roadEdited, "read: nothing to save");
         // A layer added above: the line follows its layer; removed again, back where it was.
         input.click(field("addTop"));
         tryVerify(function() {
@@ -2086,8 +2103,7 @@ TestCase {
 
     // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
     // file that took the free layer's place and the road layer left out, in a line that does not read as one about a
-    // layer shown and holds while the structure has 4 layers; the road structure counts as edited, so a new one asks
-    // first, and the notice goes with the structure it was about.
+    // layer shown and holds while the structure has 4 layers; the notice goes with the structure it was about.
     function test_shorterStructureFileNamesWhatItLeavesOut() {
         openFrostSide();
         saveFrostStructure("four.dag");
@@ -2108,10 +2124,11 @@ TestCase {
         compare(field("handOverNotice").text.split("\n").slice(1), ["Couche 5 (pf2) : " + lines[1].split(" : ").slice(1).join(" : ")]);
         input.click(field("remove0"));
         tryCompare(field("handOverNotice"), "text", lines.join("\n"));
+        // The "+" and "−" are changes to save: a new structure asks first.
         input.click(field("btnNew"));
         input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
         tryCompare(field("handOverNotice"), "text", "");
-        verify(!field("structModelM").edited);
+        verify(!field("structureCoupling").roadEdited);
     }
 
     // Frost "Nouvelle" on a road structure of five layers, then the road page's "+" and "−", in French and in English:
@@ -2149,8 +2166,7 @@ TestCase {
         compare(field("material1").displayText, "autre");
         traducteur.selectLanguage(data.language);
         showFrostSide();
-        input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        frostNew(true);
         showRoadSide();
         compare(field("structModelM").count, 4);
         var lines = field("handOverNotice").text.split("\n").slice(1);
@@ -2334,7 +2350,7 @@ TestCase {
             var what = changes[i].what;
             h.drawerEntry("save");
             verify(!h.page().isMessageBox, what + ": " + field("messageText").text);
-            verify(!field("structModelM").edited, what + ": the structure saved with the project");
+            verify(!field("structureCoupling").roadEdited, what + ": the structure saved with the project");
             input.click(field("structBtn"));
             changes[i].make();
             var shown = frostRows();
