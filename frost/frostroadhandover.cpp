@@ -124,46 +124,12 @@ QString number(double v)
     return QString::number(v, 'g', 6);
 }
 
-// The settings of an admissible value that belong to the place in the pavement and its traffic, not to the material:
-// a layer that takes the place of another, or takes another material, keeps them, so that its value is calculated
-// again as it was before.
-struct TrafficSettings
-{
-    bool checked = false;
-    double cam = 0.0;
-    double risk = 0.0;
-    double ne = 0.0;
-    double ks = 0.0;
-    double hs = 0.0; // m
-    int rf = 0;
-    double sh = 0.0; // m
-};
-
-TrafficSettings trafficSettingsOf(const AVStdRoad &from)
-{
-    return {from.getBoxChecked(), from.getDblCAM(), from.getDblR(), from.getDblNE(),
-            from.getDblKs(),      from.getHs(),     from.getRF(),   from.getDblSh()};
-}
-
-void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from)
-{
-    to.setBoxChecked(from.checked);
-    to.setDblCAM(from.cam);
-    to.setDblR(from.risk);
-    to.setDblNE(from.ne);
-    to.setDblKs(from.ks);
-    to.setHs(from.hs);
-    to.setRF(from.rf);
-    // S_h of a bituminous or concrete layer comes from the base course, not from its library.
-    to.setDblSh(from.sh);
-}
-
 // A layer that is not the road side's takes its road material and that material's values; returns what it got.
 // `before` is the road side's layer at its place, if any; `was`, the admissible-value inputs the layer had, when they
 // are not `before`'s; `traffic`, the traffic settings it keeps when there is no `before` to take them from.
 std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
                                         const FrostRoadHandOver::MaterialInputs *was = nullptr,
-                                        const TrafficSettings *traffic = nullptr)
+                                        const LibraryValues::TrafficSettings *traffic = nullptr)
 {
     std::vector<NoticeWords> said;
     if (before)
@@ -239,9 +205,9 @@ std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const Mat
     if (AVStdRoad *av = l.getAVStdRoad()) {
         av->setToDefaultValues();
         if (before && before->getAVStdRoad())
-            keepTrafficSettings(*av, trafficSettingsOf(*before->getAVStdRoad()));
+            LibraryValues::keepTrafficSettings(*av, LibraryValues::trafficSettingsOf(*before->getAVStdRoad()));
         else if (traffic)
-            keepTrafficSettings(*av, *traffic);
+            LibraryValues::keepTrafficSettings(*av, *traffic);
         av->setCritere(LibraryValues::criterionOfType(l.getMatType()));
     }
     LibraryValues::takeOnLayer(&l, m);
@@ -415,7 +381,8 @@ NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const Mat
     // The layer stays where it is in the pavement, under the same traffic: as a layer of a structure handed over that
     // takes the place of another, it keeps the settings of its value, which is calculated again.
     const AVStdRoad *own = layer.getAVStdRoad();
-    const TrafficSettings traffic = own ? trafficSettingsOf(*own) : TrafficSettings();
+    const LibraryValues::TrafficSettings traffic =
+        own ? LibraryValues::trafficSettingsOf(*own) : LibraryValues::TrafficSettings();
     // The category chosen names the material now: the one the layer had is no longer looked for.
     layer.initBibMat();
     layer.setMatNum(-1);

@@ -452,6 +452,8 @@ void RoadStructureModel::setLibrary(int row, int bibIndex)
     if (!l || bibIndex == l->getBibNum() || bibIndex < 0 || bibIndex >= m_matBibs.size())
         return;
     if (bibIndex == 0) {
+        // The layer keeps its values and its admissible-value record whole (criterion, inputs, traffic settings), as
+        // the frost page's "autre" leaves it: checked, its value is calculated again at once.
         const int crit = critOf(l);
         l->setMateriau(l->getMateriau() + tr(" mod"));
         l->setMatType(QString());
@@ -459,12 +461,11 @@ void RoadStructureModel::setLibrary(int row, int bibIndex)
         l->setBibName(m_matBibs.at(0).toMap().value("name").toString());
         l->setMatNum(0);
         l->initBibMat();
-        if (l->getAVStdRoad()) {
-            l->getAVStdRoad()->setBoxChecked(false);
+        if (l->getAVStdRoad())
             l->getAVStdRoad()->setCritere(crit);
-        }
         updateHAssise();
         fromLibToCppVaI(row);
+        recalculateChecked(row);
         afterUserEdit();
         return;
     }
@@ -508,8 +509,12 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
         f = STANDARD_FREQUENCY;
         modulus = m->getE(int(t), int(f));
     }
+    // The layer stays where it is in the pavement, under the same traffic: it keeps the settings of its admissible
+    // value, as a category chosen on the frost page leaves them, and takes the rest from its new material.
     if (AVStdRoad *av = l->getAVStdRoad()) {
+        const LibraryValues::TrafficSettings traffic = LibraryValues::trafficSettingsOf(*av);
         av->setToDefaultValues();
+        LibraryValues::keepTrafficSettings(*av, traffic);
         av->setCritere(LibraryValues::criterionOfType(type));
     }
     l->setBibMat(i, j, k, n);
@@ -526,7 +531,16 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
     StdRoadProject::takeFrostCategory(l, m, m_db);
     updateHAssise();
     fromLibToCppVaI(row);
+    recalculateChecked(row);
     afterUserEdit();
+}
+
+// A checked layer given another material has the admissible value of what it now holds, calculated at once.
+void RoadStructureModel::recalculateChecked(int row)
+{
+    const Layer *l = layer(row);
+    if (l && l->getAVStdRoad() && l->getAVStdRoad()->getBoxChecked())
+        calculateAdmissible(row);
 }
 
 void RoadStructureModel::setMaterialText(int row, const QString &text)

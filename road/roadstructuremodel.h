@@ -98,8 +98,11 @@ public:
     Q_INVOKABLE QString setNu(int row, const QString &nu);
     Q_INVOKABLE QString setTemperature(int row, const QString &celsius);
     Q_INVOKABLE QString setFrequency(int row, const QString &hertz);
+    // Another library (its first material), or none ("autre": the layer keeps its values and record).
     Q_INVOKABLE void setLibrary(int row, int bibIndex);
-    // The material at position matIndex of the library's flat material list.
+    // The material at position matIndex of the library's flat material list, with its values. Either way the layer
+    // keeps the traffic settings of its admissible value (LibraryValues::TrafficSettings) and, checked, has at once the
+    // value of what it now holds.
     Q_INVOKABLE void setMaterial(int row, int matIndex);
     Q_INVOKABLE void setMaterialText(int row, const QString &text);
     Q_INVOKABLE void cycleInterface(int row);
@@ -183,6 +186,7 @@ private:
     void afterEdit();
     void afterUserEdit();
     void afterBaseCourseChange();
+    void recalculateChecked(int row);
     void updateHAssise();
 
     QPointer<StdRoadProject> m_project;

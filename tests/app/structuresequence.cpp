@@ -697,9 +697,9 @@ void StructureSequence::checkEditedState(Outcome &o)
 }
 
 // The layer a change made on the frost page reached has, when ticked, the admissible value of what it now holds, and
-// keeps the traffic settings of its value through a change of material. Every ticked layer's value that the structure
-// holds as current is the one a fresh calculation gives; a library layer of a road material of a frost category is of
-// that category.
+// keeps the traffic settings of its value through a change of material, as a layer given another material on the road
+// page does. Every ticked layer's value that the structure holds as current is the one a fresh calculation gives; a
+// library layer of a road material of a frost category is of that category.
 void StructureSequence::checkAdmissible(Outcome &o)
 {
     const StructureStep &step = o.step;
@@ -707,8 +707,9 @@ void StructureSequence::checkAdmissible(Outcome &o)
     const Structure *st = m_desk->structure();
     const bool automaticSh = m_desk->road()->getIsShAutomatic();
     const AdmissibleLedger *ledger = m_desk->road()->admissibleLedger();
-    // The steps whose layer is calculated again at once: every change of the frost page.
-    const QList<A> recalculating{A::FrostLibrary, A::FrostCategory, A::FrostThickness, A::FrostValue};
+    // The steps whose layer is calculated again at once: every change of the frost page, a material chosen on either.
+    const QList<A> recalculating{A::FrostLibrary, A::FrostCategory, A::FrostThickness,
+                                 A::FrostValue,   A::RoadMaterial,  A::RoadLibrary};
     const int reached = recalculating.contains(step.action) ? step.row : -1;
     for (int r = 0; r < o.now.layers.size(); ++r) {
         const Layer *l = st->getLayer(r);
@@ -734,8 +735,10 @@ void StructureSequence::checkAdmissible(Outcome &o)
                                    .arg(criterion)
                                    .arg(StructureSnapshot::number(fresh));
     }
-    // A change of material on the frost page leaves the layer where it is, under the same traffic.
-    const int materialRow = QList<A>{A::FrostCategory, A::FrostLibrary}.contains(step.action) ? step.row : -1;
+    // A change of material on either page leaves the layer where it is, under the same traffic.
+    const int materialRow =
+        QList<A>{A::FrostCategory, A::FrostLibrary, A::RoadMaterial, A::RoadLibrary}.contains(step.action) ? step.row
+                                                                                                           : -1;
     if (materialRow >= 0 && materialRow < o.now.layers.size() && materialRow < o.before.layers.size()) {
         QStringList lost;
         for (const QString &key : TRAFFIC_FIELDS) {
