@@ -656,8 +656,9 @@ bool StdRoadProject::takeFrostCategory(Layer *layer, const Material *m, const Ma
 
 QString StdRoadProject::handOverState(const Layer *l)
 {
+    // A free layer is its name: its material number says nothing of it.
     return QStringList{QString::number(l->getBibNum()),
-                       QString::number(l->getMatNum()),
+                       QString::number(l->getBibNum() == 0 ? 0 : l->getMatNum()),
                        l->getMateriau(),
                        QString::number(l->getModule(), 'g', 17),
                        QString::number(l->getNu(), 'g', 17),
@@ -809,8 +810,8 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
                     noFrostMaterial(layer);
             }
         } else if (bib == 0) {
-            layer->setMatNum(-1);
-            // What the user typed for a free layer on the frost side is its only source: it stays.
+            // What the user typed for a free layer on the frost side is its only source: it stays. Its material number
+            // means nothing and stays too, so that showing the frost side changes nothing of the project.
             if (!hasThermalData(layer))
                 noFrostMaterial(layer);
         }

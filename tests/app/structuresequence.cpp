@@ -1110,6 +1110,7 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
         played << step;
 
         o.before = StructureSnapshot::capture(desk, m_ids);
+        const bool changedBefore = desk.session().isStdRoadChanged();
         // Thermal data the project does not hold at the moment are those it last held.
         for (StructureSnapshot::Layer &l : o.before.layers) {
             if (l.fields.contains(QStringLiteral("ro")) || !m_knownThermal.contains(l.id))
@@ -1147,6 +1148,12 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkNoticeHolds(o);
             checkAdmissible(o);
             checkEditedState(o);
+            // Showing the other side of the project changes nothing of it: leaving asks as it did.
+            if (step.action == A::PageSwitch && desk.session().isStdRoadChanged() != changedBefore)
+                o.problems << QStringLiteral("leaving the window asks %1 where it asked %2 before the page switch")
+                                  .arg(desk.session().isStdRoadChanged() ? QStringLiteral("about changes")
+                                                                         : QStringLiteral("nothing"),
+                                       changedBefore ? QStringLiteral("about changes") : QStringLiteral("nothing"));
             // A project opened again is the one saved, the platform's road thickness with it.
             if (step.action == A::ProjectReopen && !closeenough::within(o.now.roadLast, o.before.roadLast, 1e-9))
                 o.problems << QStringLiteral("the platform's road thickness %1 m saved, %2 m opened")

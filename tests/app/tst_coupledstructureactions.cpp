@@ -183,6 +183,8 @@ void tst_CoupledStructureActions::walks_data()
         << QList<StructureStep>{{A::FrostLibrary, 0, 0}, reopen, {A::FrostValue, 0, 0, "2100"}};
     QTest::newRow("frost library of another year on a ticked layer")
         << QList<StructureStep>{reopen, {A::FrostLibrary, 1, 1}};
+    QTest::newRow("project re-opened, then the frost side shown")
+        << QList<StructureStep>{toRoad, reopen, toRoad, toRoad, reopen, toRoad};
     QTest::newRow("road material of a ticked layer")
         << QList<StructureStep>{toRoad, {A::RoadMaterial, 1, -1, "eb-eme2"}, {A::RoadMaterial, 3, -1, "pf3"}};
     QTest::newRow("road library autre of a ticked layer") << QList<StructureStep>{toRoad, {A::RoadLibrary, 0, 0}};

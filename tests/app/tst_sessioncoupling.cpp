@@ -215,8 +215,11 @@ void tst_SessionCoupling::updateToFrost()
     Structure *s = p->getStruct(0);
     s->setIndexLayerZpf(indexBefore);
     QStringList types;
-    for (int i = 0; i < 4; ++i)
+    QList<int> numbers;
+    for (int i = 0; i < 4; ++i) {
         types << s->getLayer(i)->getMatType();
+        numbers << s->getLayer(i)->getMatNum();
+    }
 
     // Twice: a second hand-over must find the same materials as the first.
     for (int round = 0; round < 2; ++round) {
@@ -241,7 +244,9 @@ void tst_SessionCoupling::updateToFrost()
         for (int i = 2; i < 4; ++i) {
             const Layer *l = s->getLayer(i);
             QCOMPARE(l->getMatType(), types.at(i));
-            QCOMPARE(l->getMatNum(), -1);
+            // A free layer's material number means nothing: the frost form leaves it, so that showing the frost side
+            // changes nothing of the project.
+            QCOMPARE(l->getMatNum(), numbers.at(i));
             QCOMPARE(l->getBibNumMatType(), -1);
             checkSoilValues(l);
         }

@@ -1695,6 +1695,26 @@ TestCase {
         verify(!session().isStdRoadChanged(), "nothing to save after a look at the frost side");
     }
 
+    // A project opened again, then its frost side shown ("Gel"): nothing changed, so "Accueil" leaves at once, asking
+    // nothing.
+    function test_reopenedProjectLooksAtFrostAndLeavesUnasked() {
+        openFrostSide();
+        showRoadSide();
+        verify(testHelper.removeFile(testHelper.workDir() + "/regarde.zmsp"));
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("regarde.zmsp"));
+        verify(!h.page().isMessageBox, "message " + h.page().messageCase);
+        // The file dialog's answer, as the drawer's "Charger" gets it.
+        h.page().openChosenProject(testHelper.workFile("regarde.zmsp"));
+        tryVerify(function() {
+            return !field("busy").running;
+        });
+        showFrostSide();
+        input.click(field("homeButton"));
+        verify(!h.page().isMessageBox, "asked before leaving: message " + h.page().messageCase);
+        h.waitForPage("homePage");
+    }
+
     // The hand-over notice made in French reads whole in English once the language is switched, and in French again
     // after: each line's words, not only its "Couche N (…)" opening.
     function test_handOverNoticeFollowsTheLanguage() {
