@@ -1,11 +1,96 @@
 #include "structurecoupling.h"
 
+#include "frostmat.h"
 #include "frostproject.h"
 #include "froststructuremodel.h"
+#include "handoverline.h"
+#include "layer.h"
+#include "libraryvalues.h"
+#include "material.h"
+#include "materialdb.h"
+#include "qpf.h"
 #include "roadstructuremodel.h"
 #include "session.h"
 #include "stdroadproject.h"
 #include "structure.h"
+
+#include <vector>
+
+namespace {
+
+NoticeWords words(const char *source)
+{
+    return NoticeWords("StructureCoupling", source);
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+// The thermal values of a layer without frost material.
+bool freeLayerValues(const Layer &l)
+{
+    return l.getRo() == 2000.0 && l.getW() == 1.0 && l.getLdang() == 2.0 && l.getLdag() == 2.0;
+}
+
+// Whether the layer's frost category and thermal values are those its road material gives it: a road structure,
+// which carries its materials, gives them again.
+bool fromRoadMaterial(const Layer &l, const MaterialDB *db)
+{
+    if (l.getBibNum() == 0)
+        return l.getBibNumMatType() < 0 && freeLayerValues(l);
+    const Material *m = db ? LibraryValues::roadMaterialOf(&l, db) : nullptr;
+    const int category = m ? m->getIndCatMxGel() : -1;
+    const FrostMat *f = category >= 0 ? db->getFrostMat(l.getBibNum() - 1, category) : nullptr;
+    return f && l.getBibNumMatType() == category && l.getRo() == f->getRo() && l.getW() == f->getW() &&
+           l.getLdang() == f->getLdang() && l.getLdag() == f->getLdag();
+}
+
+// What the frost side holds of a structure that a road structure (made new, read from a road structure file, taken
+// from the catalogue) does not carry: the platform top where it does not lie under the last layer above the platform,
+// the layer e is computed at, and the frost category and thermal values of a layer that its road material does not
+// give it (typed on the frost page, or of a category chosen there).
+std::vector<NoticeWords> frostValuesOf(const Structure &s, const MaterialDB *db)
+{
+    std::vector<NoticeWords> held;
+    const int n = s.getLayerNb();
+    const int zpf = s.getIndexLayerZpf();
+    if (n >= 2 && zpf != n - 2)
+        held.push_back(words(QT_TRANSLATE_NOOP("StructureCoupling", "Zpf sous sa couche %1 (Z = %2 m)"))
+                           .arg(QString::number(zpf + 1))
+                           .arg(QString::number(s.getDepthZpf(), 'f', 3)));
+    if (s.getIndexLayerE() >= 0)
+        held.push_back(words(QT_TRANSLATE_NOOP("StructureCoupling", "e calculée à la base de sa couche %1"))
+                           .arg(QString::number(s.getIndexLayerE() + 1)));
+    for (int i = 0; i < n; ++i) {
+        const Layer &l = *s.getLayer(i);
+        // Values not yet given (a layer the frost side never showed) are none to lose.
+        if (!(l.getRo() > 0.0) || fromRoadMaterial(l, db))
+            continue;
+        const FrostMat *f = db && l.getBibNum() > 0 && l.getBibNumMatType() >= 0
+                                ? db->getFrostMat(l.getBibNum() - 1, l.getBibNumMatType())
+                                : nullptr;
+        NoticeWords values = words(QT_TRANSLATE_NOOP("StructureCoupling", "ρ %1, W %2, λng %3, λg %4"))
+                                 .arg(number(l.getRo()))
+                                 .arg(number(l.getW()))
+                                 .arg(number(l.getLdang()))
+                                 .arg(number(l.getLdag()));
+        if (f)
+            values = NoticeWords(nullptr, "%1, %2").arg(f->getName()).arg(values);
+        held.push_back(l.getMateriau().isEmpty()
+                           ? words(QT_TRANSLATE_NOOP("StructureCoupling", "sa couche %1 : %2"))
+                                 .arg(QString::number(i + 1))
+                                 .arg(values)
+                           : words(QT_TRANSLATE_NOOP("StructureCoupling", "sa couche %1 (%2) : %3"))
+                                 .arg(QString::number(i + 1))
+                                 .arg(HandOverLine::layerWords(l))
+                                 .arg(values));
+    }
+    return held;
+}
+
+} // namespace
 
 StructureCoupling::StructureCoupling(QObject *parent) : QObject(parent) {}
 
@@ -210,10 +295,52 @@ void StructureCoupling::newRoadStructure()
 {
     if (!m_road)
         return;
+    const std::vector<NoticeWords> held = frostValuesHeld();
     m_road->newStructure();
-    if (coupled())
+    if (coupled()) {
         coupling(0);
+        sayFrostSideOfReplacement(held);
+    }
     setEdited(Side::Road, false);
+}
+
+std::vector<NoticeWords> StructureCoupling::frostValuesHeld() const
+{
+    const StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    const Structure *s = road ? road->getStruct(0) : nullptr;
+    if (!coupled() || !s)
+        return {};
+    return frostValuesOf(*s, m_session->getMaterialDB());
+}
+
+// A road structure carries no frost data: the frost side took it with the platform top under its last layer above the
+// platform, as on a new project, and no layer for e. The road page says so, and what of the structure replaced was
+// not taken.
+void StructureCoupling::sayFrostSideOfReplacement(const std::vector<NoticeWords> &held)
+{
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
+    const Structure *s = road ? road->getStruct(0) : nullptr;
+    if (!s || !m_road)
+        return;
+    const NoticeWords platformTop =
+        words(QT_TRANSLATE_NOOP("StructureCoupling", "Zpf placé sous la couche %1, au sommet de la plate-forme : Z = "
+                                                     "%2 m"))
+            .arg(QString::number(s->getIndexLayerZpf() + 1))
+            .arg(QString::number(s->getDepthZpf(), 'f', 3));
+    const bool automaticE = frost && frost->getQpf() && frost->getQpf()->getECalculAuto();
+    const NoticeWords noLayerOfE =
+        automaticE ? words(QT_TRANSLATE_NOOP("StructureCoupling", "e calculée : aucune couche n'est choisie pour son "
+                                                                  "calcul, la page Qpf en propose une"))
+                   : NoticeWords();
+    const NoticeWords dropped =
+        held.empty() ? NoticeWords()
+                     : words(QT_TRANSLATE_NOOP("StructureCoupling", "Structure précédente, valeurs de gel non reprises "
+                                                                    "(une structure routière n'en porte pas) : %1"))
+                           .arg(NoticeWords::joined(held, words(QT_TRANSLATE_NOOP("StructureCoupling", " ; "))));
+    road->setReplacementNotes(platformTop, noLayerOfE, dropped);
+    // The road page reads its notice again.
+    m_road->reload();
 }
 
 QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
@@ -221,12 +348,15 @@ QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
     StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
     if (!road || !m_road)
         return {};
+    const std::vector<NoticeWords> held = frostValuesHeld();
     const QVariantMap report = road->loadStructureFileReport(file);
     if (report.value(QStringLiteral("loaded")).toBool()) {
         updateMStruct();
         m_road->fromLibToCppVaAll();
-        if (coupled())
+        if (coupled()) {
             coupling(0);
+            sayFrostSideOfReplacement(held);
+        }
         setEdited(Side::Road, false);
     }
     return report;
@@ -241,8 +371,11 @@ void StructureCoupling::catalogueStructureTaken()
     m_road->reloadLibraries();
     updateMStruct();
     m_road->fromLibToCppVaAll();
-    if (coupled())
+    // The catalogue's structure is already in place: what the frost side held of the one it replaced is gone unread.
+    if (coupled()) {
         coupling(0);
+        sayFrostSideOfReplacement({});
+    }
     setEdited(Side::Road, false);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "froststructuremodel.h"
+#include "noticewords.h"
 #include "roadstructuremodel.h"
 #include "session.h"
 
@@ -13,6 +14,8 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <vector>
 
 class StructureCoupling : public QObject
 {
@@ -116,6 +119,9 @@ private:
     void frostModified();
     void projectSaved();
     void syncCoupled();
+    // What the frost side holds of structure 0 that a road structure does not carry (coupled only), as notice words.
+    std::vector<NoticeWords> frostValuesHeld() const;
+    void sayFrostSideOfReplacement(const std::vector<NoticeWords> &held);
 
     QPointer<Session> m_session;
     QPointer<RoadStructureModel> m_road;

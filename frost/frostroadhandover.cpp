@@ -413,10 +413,12 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
         return out;
     const int n = fresh.getLayerNb();
     const int previousCount = previous ? previous->getLayerNb() : 0;
-    // What holds of each layer wherever it goes, only while it lies above the platform, only while it is the platform.
+    // What holds of each layer wherever it goes, only while it lies above the platform, only while it is the platform,
+    // and of its base-course mark while it lies above the platform with that mark.
     std::vector<std::vector<NoticeWords>> said(static_cast<std::size_t>(n));
     std::vector<std::vector<NoticeWords>> aboveOnly(static_cast<std::size_t>(n));
     std::vector<std::vector<NoticeWords>> platformOnly(static_cast<std::size_t>(n));
+    std::vector<NoticeWords> baseCourse(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         Layer *l = fresh.getLayer(i);
         const Layer *before = i < previousCount ? previous->getLayer(i) : nullptr;
@@ -471,20 +473,21 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
                 platformOnly[std::size_t(i)].push_back(words(
                     QT_TRANSLATE_NOOP("FrostRoadHandOver", "hors de l'assise : elle est maintenant la plate-forme")));
             else
-                aboveOnly[std::size_t(i)].push_back(
+                baseCourse[std::size_t(i)] =
                     out.kept.contains(i)
                         ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
                                                   "hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau"))
                         : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
                                                   "hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
-                                                  "faut")));
+                                                  "faut"));
         }
     }
     for (int i = 0; i < n; ++i) {
         const std::size_t at = std::size_t(i);
         const NoticeWords line = parts(said.at(at));
-        if (!line.isEmpty() || !aboveOnly.at(at).empty() || !platformOnly.at(at).empty())
-            out.notes.append({i, line, parts(aboveOnly.at(at)), parts(platformOnly.at(at))});
+        if (!line.isEmpty() || !aboveOnly.at(at).empty() || !platformOnly.at(at).empty() ||
+            !baseCourse.at(at).isEmpty())
+            out.notes.append({i, line, parts(aboveOnly.at(at)), parts(platformOnly.at(at)), baseCourse.at(at)});
     }
     // The previous structure's layers below the last of the new one are gone: each is named as it was there, in a line
     // that does not begin as the lines about the layers shown do, which are numbered as they are now.
@@ -499,14 +502,16 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
                     : NoticeWords(nullptr, "%1 (%2)").arg(QString::number(i + 1)).arg(HandOverLine::layerWords(*l)));
         }
         Note line;
-        line.said = (gone == 1 ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
-                                                         "Structure précédente : sa couche %1 n'est pas reprise, la "
-                                                         "structure reprise n'en ayant que %2"))
-                               : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
-                                                         "Structure précédente : ses couches %1 ne sont pas reprises, "
-                                                         "la structure reprise n'en ayant que %2")))
-                        .arg(NoticeWords::joined(names, NoticeWords::plain(QStringLiteral(", "))))
-                        .arg(QString::number(n));
+        // Said as what the hand-over did, which stays true through the edits that follow it.
+        line.said =
+            (gone == 1 ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                                 "Structure précédente : sa couche %1 n'a pas été reprise, la "
+                                                 "structure reçue n'en ayant que %2"))
+                       : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                                 "Structure précédente : ses couches %1 n'ont pas été reprises, "
+                                                 "la structure reçue n'en ayant que %2")))
+                .arg(NoticeWords::joined(names, NoticeWords::plain(QStringLiteral(", "))))
+                .arg(QString::number(n));
         out.notes.append(line);
     }
     return out;

@@ -175,9 +175,11 @@ void Structure::settleMarks()
             flag = top == bottom ? BASE_SINGLE : (i == top ? BASE_TOP : (i == bottom ? BASE_BOTTOM : BASE_MIDDLE));
         m_layers.at(i)->setAssise(flag);
     }
-    // A structure whose top of the platform was never set has it under its surface layer, as a new structure reads;
-    // from then on the mark goes with that layer.
-    setIndexLayerZpf(getIndexLayerZpf());
+    // The top of the platform stays on a layer above the platform once a layer holds it. A structure never given one
+    // (made on the road side, read from a road structure file) holds none until the frost side places it, where it
+    // places it on a new project's.
+    if (std::any_of(m_layers.cbegin(), m_layers.cend(), [](const Layer *l) { return l->getZpf(); }))
+        setIndexLayerZpf(getIndexLayerZpf());
 }
 
 void Structure::markBaseCourse(int top, int bottom)

@@ -91,8 +91,8 @@ bool previousStructureLine(const QString &line, QList<QPair<int, QString>> &name
 {
     static const QRegularExpression whole(
         QStringLiteral("^(?:Structure précédente : (?:sa couche|ses couches)|Previous structure: its layers?) (.+) "
-                       "(?:n'est pas reprise|ne sont pas reprises|is not taken|are not taken), (?:la structure reprise "
-                       "n'en ayant que|the structure taken having only) (\\d+)"));
+                       "(?:n'a pas été reprise|n'ont pas été reprises|was not taken|were not taken), (?:la structure "
+                       "reçue n'en ayant que|the structure received having only) (\\d+)"));
     static const QRegularExpression item(QStringLiteral("(\\d+)(?: \\(([^)]*)\\))?(?:, |$)"));
     const QRegularExpressionMatch m = whole.match(line);
     if (!m.hasMatch())
@@ -104,6 +104,45 @@ bool previousStructureLine(const QString &line, QList<QPair<int, QString>> &name
     }
     count = m.captured(2).toInt();
     return true;
+}
+
+// The notice lines a road structure made new or read leaves about the frost side: where the platform top was put, that
+// no layer is chosen for e, and what the frost side held of the structure replaced.
+const QRegularExpression
+    PLATFORM_TOP_PUT(QStringLiteral("^(?:Zpf placé sous la couche|Zpf put under layer) (\\d+), .*: Z = ([0-9.]+) m$"));
+const QRegularExpression NO_LAYER_OF_E(QStringLiteral("^(?:e calculée :|e computed:)"));
+const QRegularExpression
+    FROST_VALUES_DROPPED(QStringLiteral("^(?:Structure précédente, valeurs de gel|Previous structure, frost values)"));
+
+// Whether the frost category and thermal values a layer held are those its road material gives it (the values of a
+// layer without frost material for a free layer): a road structure of the same material gives them again.
+bool fromItsMaterial(const StructureSnapshot::Layer &l, const MaterialDB *db)
+{
+    const QString library = l.fields.value(QStringLiteral("library"));
+    const QString ro = l.fields.value(QStringLiteral("ro"));
+    const QString w = l.fields.value(QStringLiteral("W"));
+    const QString ldang = l.fields.value(QStringLiteral("ldang"));
+    const QString ldag = l.fields.value(QStringLiteral("ldag"));
+    if (library == QLatin1String("(none)"))
+        return l.category < 0 && ro == StructureSnapshot::number(2000) && w == StructureSnapshot::number(1) &&
+               ldang == StructureSnapshot::number(2) && ldag == StructureSnapshot::number(2);
+    const QString material = l.fields.value(QStringLiteral("bound material"));
+    for (int bib = 0; bib < db->get_nbBib(); ++bib) {
+        if (db->get_bibName(bib) != library)
+            continue;
+        for (int type = 0; type < db->get_nbTypes(); ++type) {
+            for (int i = 0; i < db->get_nbMat(type, bib, 1); ++i) {
+                const Material *m = db->getMat(type, bib, 1, i);
+                if (!m || m->getNom() != material)
+                    continue;
+                const FrostMat *f = m->getIndCatMxGel() >= 0 ? db->getFrostMat(bib, m->getIndCatMxGel()) : nullptr;
+                return f && l.category == m->getIndCatMxGel() && ro == StructureSnapshot::number(f->getRo()) &&
+                       w == StructureSnapshot::number(f->getW()) && ldang == StructureSnapshot::number(f->getLdang()) &&
+                       ldag == StructureSnapshot::number(f->getLdag());
+            }
+        }
+    }
+    return false;
 }
 
 QList<int> markedRows(const StructureSnapshot &s)
@@ -886,6 +925,13 @@ void StructureSequence::checkPlatformTop(Outcome &o)
     const StructureSnapshot &now = o.now;
     if (!now.zpfKnown)
         return;
+    // A road structure carries no platform top: the frost side puts it on the top of the platform, as on a new
+    // project.
+    if ((o.step.action == A::RoadNew || (o.step.action == A::RoadSaveLoad && o.cleared)) &&
+        now.zpfRow != now.layers.size() - 2)
+        o.problems << QStringLiteral("the road structure made or read has the platform top under row %1 of %2")
+                          .arg(now.zpfRow + 1)
+                          .arg(now.layers.size());
     if (!now.zpfOnLayerAbovePlatform()) {
         o.stateProblems << QStringLiteral("the platform top is under row %1 of %2 layers")
                                .arg(now.zpfRow + 1)
@@ -1015,9 +1061,9 @@ void StructureSequence::checkNotice(Outcome &o)
 }
 
 // Every notice line holds for the structure shown, after any step: one line a layer; what it says of a bond or a
-// base-course mark only of a layer above the platform, that it is the platform only of the platform; a line about the
-// structure a hand-over replaced only while the structure has the count of layers the line gives it; nothing of the
-// airfield calibration, which a road user cannot act on.
+// base-course mark only of a layer above the platform, that it is the platform only of the platform; where the
+// platform top was put only while it lies there, on the top of the platform, and that no layer is chosen for e only
+// while none is; nothing of the airfield calibration, which a road user cannot act on.
 void StructureSequence::checkNoticeHolds(Outcome &o)
 {
     const int n = o.now.layers.size();
@@ -1033,10 +1079,27 @@ void StructureSequence::checkNoticeHolds(Outcome &o)
         int count = 0;
         if (line.contains(QStringLiteral("famille Kc")) || line.contains(QStringLiteral("Kc family")))
             o.stateProblems << QStringLiteral("the notice speaks of the airfield calibration: \"%1\"").arg(line);
-        if (previousStructureLine(line, previous, count)) {
-            if (count != n)
-                o.stateProblems
-                    << QStringLiteral("the notice says \"%1\" of a structure of %2 layers").arg(line).arg(n);
+        // What a hand-over did, and what the frost side held of the structure it replaced, stay true.
+        if (previousStructureLine(line, previous, count) || FROST_VALUES_DROPPED.match(line).hasMatch())
+            continue;
+        const QRegularExpressionMatch put = PLATFORM_TOP_PUT.match(line);
+        if (put.hasMatch()) {
+            const int r = put.captured(1).toInt() - 1;
+            const double depth = m_desk->structure()->getDepthZpf();
+            if (!o.now.zpfKnown || r != o.now.zpfRow || r != n - 2 || put.captured(2) != QString::number(depth, 'f', 3))
+                o.stateProblems << QStringLiteral("the notice says \"%1\" where the platform top lies under row %2 "
+                                                  "of %3 at %4 m")
+                                       .arg(line)
+                                       .arg(o.now.zpfRow + 1)
+                                       .arg(n)
+                                       .arg(StructureSnapshot::number(depth));
+            continue;
+        }
+        if (NO_LAYER_OF_E.match(line).hasMatch()) {
+            if (o.now.eKnown && o.now.eRow >= 0)
+                o.stateProblems << QStringLiteral("the notice says \"%1\" where e is computed at row %2")
+                                       .arg(line)
+                                       .arg(o.now.eRow + 1);
             continue;
         }
         const QRegularExpressionMatch m = head.match(line);
@@ -1053,6 +1116,108 @@ void StructureSequence::checkNoticeHolds(Outcome &o)
                 o.stateProblems << QStringLiteral("the notice says \"%1\" of row %2 of %3").arg(line).arg(r + 1).arg(n);
         }
     }
+}
+
+// A road structure made new or read carries no frost data: the road page says where the platform top now stands,
+// that no layer is chosen for an automatic e, and names every frost value of the structure replaced that it does not
+// give again: the platform top off the top of the platform, the layer of e, and each layer's category and thermal
+// values that its road material does not give it (typed, or of a category chosen on the frost page).
+void StructureSequence::checkReplacementNotice(Outcome &o)
+{
+    if (o.step.action != A::RoadNew && !(o.step.action == A::RoadSaveLoad && o.cleared))
+        return;
+    const QStringList &notes = o.now.notes;
+    if (notes.filter(PLATFORM_TOP_PUT).size() != 1)
+        o.problems << QStringLiteral("the road page does not say where the platform top now stands");
+    const bool automaticE = m_desk->frostProject()->getQpf()->getECalculAuto();
+    if (notes.filter(NO_LAYER_OF_E).size() != (automaticE ? 1 : 0))
+        o.problems << QStringLiteral("the road page says %1 of the layer of the automatic e")
+                          .arg(automaticE ? QStringLiteral("nothing") : QStringLiteral("something"));
+    const QString dropped = notes.filter(FROST_VALUES_DROPPED).value(0);
+    QStringList unsaid;
+    const StructureSnapshot &b = o.before;
+    if (b.zpfKnown && b.zpfRow != b.layers.size() - 2 &&
+        !dropped.contains(
+            QRegularExpression(QStringLiteral("(?:Zpf sous sa couche|Zpf under its layer) %1 ").arg(b.zpfRow + 1))))
+        unsaid << QStringLiteral("the platform top under row %1").arg(b.zpfRow + 1);
+    if (b.eKnown && b.eRow >= 0 &&
+        !dropped.contains(
+            QRegularExpression(QStringLiteral("(?:de sa couche|of its layer) %1(?:$| ;|;)").arg(b.eRow + 1))))
+        unsaid << QStringLiteral("e at row %1").arg(b.eRow + 1);
+    const QStringList frostFields{QStringLiteral("frost category"), QStringLiteral("ro"), QStringLiteral("W"),
+                                  QStringLiteral("ldang"), QStringLiteral("ldag")};
+    for (int r = 0; r < b.layers.size(); ++r) {
+        const StructureSnapshot::Layer &l = b.layers.at(r);
+        if (!l.fields.contains(QStringLiteral("ro")) || !l.usableThermal || fromItsMaterial(l, m_desk->db()))
+            continue;
+        bool kept = r < o.now.layers.size();
+        for (const QString &key : frostFields)
+            kept = kept && o.now.field(r, key) == l.fields.value(key);
+        if (!kept && !dropped.contains(QRegularExpression(QStringLiteral("(?:sa couche|its layer) %1[ :]").arg(r + 1))))
+            unsaid << QStringLiteral("row %1's ρ %2, W %3, λng %4, λg %5 (category %6)")
+                          .arg(r + 1)
+                          .arg(l.fields.value(QStringLiteral("ro")), l.fields.value(QStringLiteral("W")),
+                               l.fields.value(QStringLiteral("ldang")), l.fields.value(QStringLiteral("ldag")),
+                               l.fields.value(QStringLiteral("frost category")));
+    }
+    if (!unsaid.isEmpty())
+        o.problems << QStringLiteral("the road page does not say that the frost side lost %1 (it says: %2)")
+                          .arg(unsaid.join(QStringLiteral(", ")), notes.join(QStringLiteral(" / ")));
+}
+
+// A notice line is held by what it is about: a step that replaces no structure leaves every line about the structure
+// replaced, and every line about a layer it does not name whose values and place above or as the platform it leaves
+// as they were, numbered where that layer now is; a base-course mark given again takes only what the line said of
+// the mark.
+void StructureSequence::checkNoticeKept(Outcome &o)
+{
+    const auto withoutMark = [](QString rest) {
+        rest.remove(QRegularExpression(QStringLiteral("(?: ; |; )?(?:hors de l'assise|out of the base course)[^;]*")));
+        return rest;
+    };
+    const A a = o.step.action;
+    if (o.step.handsOver() || a == A::RoadNew || a == A::RoadSaveLoad || a == A::ProjectReopen)
+        return;
+    const QRegularExpression about(QStringLiteral("^(Couche|Layer) (\\d+)( .*)$"));
+    QStringList lost;
+    for (const QString &line : qAsConst(o.before.notes)) {
+        QList<QPair<int, QString>> previous;
+        int count = 0;
+        if (previousStructureLine(line, previous, count) || FROST_VALUES_DROPPED.match(line).hasMatch()) {
+            if (!o.now.notes.contains(line))
+                lost << line;
+            continue;
+        }
+        const QRegularExpressionMatch m = about.match(line);
+        if (!m.hasMatch())
+            continue;
+        const int was = m.captured(2).toInt() - 1;
+        const StructureSnapshot::Layer &b = o.before.layers.value(was);
+        const int r = o.now.rowOf(b.id);
+        if (r < 0 || o.named.contains(b.id))
+            continue;
+        const StructureSnapshot::Layer &l = o.now.layers.at(r);
+        const bool platformBefore = was == o.before.layers.size() - 1;
+        const bool platformNow = r == o.now.layers.size() - 1;
+        if (l.fields != b.fields || platformBefore != platformNow)
+            continue;
+        const QString head = m.captured(1) + QStringLiteral(" %1").arg(r + 1);
+        if (l.mark == b.mark) {
+            if (!o.now.notes.contains(head + m.captured(3)))
+                lost << line;
+            continue;
+        }
+        const QString rest = withoutMark(m.captured(3));
+        if (rest.endsWith(QLatin1String(": ")) || rest.endsWith(QLatin1Char(':')))
+            continue;
+        bool kept = false;
+        for (const QString &now : qAsConst(o.now.notes))
+            kept = kept || (now.startsWith(head + QLatin1Char(' ')) && withoutMark(now.mid(head.size())) == rest);
+        if (!kept)
+            lost << line;
+    }
+    for (const QString &line : qAsConst(lost))
+        o.problems << QStringLiteral("the notice no longer says \"%1\"").arg(line);
 }
 
 void StructureSequence::remember(const Outcome &o)
@@ -1146,6 +1311,8 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkMaterials(o);
             checkNotice(o);
             checkNoticeHolds(o);
+            checkReplacementNotice(o);
+            checkNoticeKept(o);
             checkAdmissible(o);
             checkEditedState(o);
             // Showing the other side of the project changes nothing of it: leaving asks as it did.

@@ -49,6 +49,8 @@ private:
     void checkMaterials(Outcome &o);
     void checkNotice(Outcome &o);
     void checkNoticeHolds(Outcome &o);
+    void checkReplacementNotice(Outcome &o);
+    void checkNoticeKept(Outcome &o);
     void checkAdmissible(Outcome &o);
     void checkEditedState(Outcome &o);
     void checkFrostSection(Outcome &o);

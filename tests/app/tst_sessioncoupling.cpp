@@ -1236,8 +1236,8 @@ void tst_SessionCoupling::handOverNotice()
         QCOMPARE(notes.size(), 2);
         QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 4 (pf2) : à la place de autre ; module 50 MPa")),
                  qPrintable(notes.at(0)));
-        QCOMPARE(notes.at(1), QStringLiteral("Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure "
-                                             "reprise n'en ayant que 4"));
+        QCOMPARE(notes.at(1), QStringLiteral("Structure précédente : sa couche 5 (pf2) n'a pas été reprise, la "
+                                             "structure reçue n'en ayant que 4"));
         QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
         QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
         QVERIFY(!coupling.roadEdited() && !coupling.frostEdited());
@@ -1347,9 +1347,9 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown_data()
 
 // Frost "Nouvelle" on the road structure of a coupled project, then an edit of the road page: every line of the
 // notice holds for the structure shown. The line about the layer the new structure left out is not numbered as the
-// layers shown are, and goes once a layer is added (its count no longer holds); the line of a layer that became the
-// platform says nothing of a bond; a free layer is named in the language shown; nothing is said of the airfield
-// calibration (eb-gb3 and eb-gb2 are of two families of it).
+// layers shown are, and says what the hand-over did, which holds once a layer is added; the line of a layer that
+// became the platform says nothing of a bond; a free layer is named in the language shown; nothing is said of the
+// airfield calibration (eb-gb3 and eb-gb2 are of two families of it).
 void tst_SessionCoupling::noticeHoldsForTheStructureShown()
 {
     QFETCH(QString, walk);
@@ -1382,17 +1382,17 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown()
                      .size(),
                  1);
         QCOMPARE(notes.last(), english
-                                   ? QStringLiteral("Previous structure: its layer 5 (pf2) is not taken, the "
-                                                    "structure taken having only 4 layers")
-                                   : QStringLiteral("Structure précédente : sa couche 5 (pf2) n'est pas reprise, la "
-                                                    "structure reprise n'en ayant que 4"));
-        // A road "+": five layers again, the lines of those handed over numbered where they are now.
+                                   ? QStringLiteral("Previous structure: its layer 5 (pf2) was not taken, the "
+                                                    "structure received having only 4 layers")
+                                   : QStringLiteral("Structure précédente : sa couche 5 (pf2) n'a pas été reprise, la "
+                                                    "structure reçue n'en ayant que 4"));
+        // A road "+": five layers again, the lines of those handed over numbered where they are now; the line about
+        // the structure replaced says what the hand-over did, which stays true.
         QVERIFY(model.insertLayer(0));
         notes = road->getHandOverNotes();
-        QVERIFY2(notes.filter(previous).isEmpty(), qPrintable(notes.join('\n')));
+        QCOMPARE(notes.filter(previous).size(), 1);
         QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 5\\b"))).size(), 1);
         QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 3 \\(eb-gb2\\)"))).size(), 1);
-        // Removed again: the structure is the one handed over, of which the line holds again.
         QVERIFY(model.removeLayer(0));
         QCOMPARE(road->getHandOverNotes().filter(previous).size(), 1);
         return;
@@ -1481,7 +1481,7 @@ void tst_SessionCoupling::noticeReadInTheLanguageShown_data()
     QTest::newRow("frost Nouvelle") << "Nouvelle"
                                     << "the first material of category gb";
     QTest::newRow("frost Nouvelle on five layers") << "Nouvelle, five layers"
-                                                   << "Previous structure: its layer 5 (pf2) is not taken";
+                                                   << "Previous structure: its layer 5 (pf2) was not taken";
     QTest::newRow("a category chosen on the frost page") << "a category chosen"
                                                          << "the first material of category eme";
     QTest::newRow("a layer added on the frost page") << "a layer added"

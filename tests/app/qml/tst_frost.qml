@@ -2123,7 +2123,8 @@ TestCase {
 
     // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
     // file that took the free layer's place and the road layer left out, in a line that does not read as one about a
-    // layer shown and holds while the structure has 4 layers; the notice goes with the structure it was about.
+    // layer shown and says what the hand-over did, which the road page's "+" and "−" leave true; the notice goes with
+    // the structure it was about.
     function test_shorterStructureFileNamesWhatItLeavesOut() {
         openFrostSide();
         saveFrostStructure("four.dag");
@@ -2137,23 +2138,25 @@ TestCase {
         var lines = field("handOverNotice").text.split("\n");
         compare(lines.length, 3, lines.join("\n"));
         verify(lines[1].indexOf("Couche 4 (pf2) : à la place de autre ; module 50 MPa") === 0, lines[1]);
-        compare(lines[2], "Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure reprise n'en ayant que 4");
-        // A road "+": five layers, which the line no longer holds for; a "−" of that layer, and it holds again.
+        compare(lines[2], "Structure précédente : sa couche 5 (pf2) n'a pas été reprise, la structure reçue n'en ayant que 4");
+        // A road "+": five layers, the layer's line numbered where it is, the line about the previous structure kept;
+        // a "−" of that layer, and the notice is as it was.
         input.click(field("addTop"));
         tryCompare(field("structModelM"), "count", 5);
-        compare(field("handOverNotice").text.split("\n").slice(1), ["Couche 5 (pf2) : " + lines[1].split(" : ").slice(1).join(" : ")]);
+        compare(field("handOverNotice").text.split("\n").slice(1), ["Couche 5 (pf2) : " + lines[1].split(" : ").slice(1).join(" : "), lines[2]]);
         input.click(field("remove0"));
         tryCompare(field("handOverNotice"), "text", lines.join("\n"));
-        // The "+" and "−" are changes to save: a new structure asks first.
+        // The "+" and "−" are changes to save: a new structure asks first. The notice is then the new structure's:
+        // where the frost side put its platform top.
         input.click(field("btnNew"));
         input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
-        tryCompare(field("handOverNotice"), "text", "");
+        tryCompare(field("handOverNotice"), "text", "Structure partagée avec le module gel :\nZpf placé sous la couche 3, au sommet de la plate-forme : Z = 0.340 m");
         verify(!field("structureCoupling").roadEdited);
     }
 
     // Frost "Nouvelle" on a road structure of five layers, then the road page's "+" and "−", in French and in English:
-    // every line of the notice holds for the structure shown. The layer left out is named apart from the layers shown
-    // and only while the structure has the four layers it came with; the layer that becomes the platform has no bond
+    // every line of the notice holds for the structure shown. The layer left out is named apart from the layers shown,
+    // in a line that says what the hand-over did and stays through a "+"; the layer that becomes the platform has no bond
     // said; the free layer added in French is named in the language shown; nothing is said of the airfield
     // calibration (eb-gb3 and eb-gb2 are of two of its families).
     function test_noticeHoldsForTheStructureShown_data() {
@@ -2161,7 +2164,7 @@ TestCase {
             "tag": "French",
             "language": "fr",
             "layer": "Couche",
-            "previous": "Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure reprise n'en ayant que 4",
+            "previous": "Structure précédente : sa couche 5 (pf2) n'a pas été reprise, la structure reçue n'en ayant que 4",
             "inPlaceOfFree": "Couche 2 (eb-gb2) : à la place de autre ;",
             "inPlaceOfGb3": "Couche 3 (gnt cg1) : à la place de eb-gb3 ;",
             "bonded": "collée à la couche suivante",
@@ -2170,7 +2173,7 @@ TestCase {
             "tag": "English",
             "language": "en",
             "layer": "Layer",
-            "previous": "Previous structure: its layer 5 (pf2) is not taken, the structure taken having only 4 layers",
+            "previous": "Previous structure: its layer 5 (pf2) was not taken, the structure received having only 4 layers",
             "inPlaceOfFree": "Layer 2 (eb-gb2): in place of other;",
             "inPlaceOfGb3": "Layer 3 (gnt cg1): in place of eb-gb3;",
             "bonded": "bonded to the layer below",
@@ -2200,13 +2203,13 @@ TestCase {
         });
         compare(aboveThePlatform.length, 1, notice);
         verify(aboveThePlatform[0].indexOf(data.bonded) > 0, aboveThePlatform[0]);
-        // "+" above the table: five layers, one line a layer, none about the structure replaced.
+        // "+" above the table: five layers, one line a layer, and the line about the structure replaced still there.
         input.click(field("addTop"));
         tryCompare(field("structModelM"), "count", 5);
         lines = field("handOverNotice").text.split("\n").slice(1);
         compare(lines.filter(function(line) {
             return line === data.previous;
-        }).length, 0, lines.join("\n"));
+        }).length, 1, lines.join("\n"));
         compare(lines.filter(function(line) {
             return line.indexOf(data.layer + " 5 ") === 0;
         }).length, 1, lines.join("\n"));
@@ -2313,6 +2316,27 @@ TestCase {
         verify(notice.indexOf("Couche 4 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
         var schema = h.findInPage("schema");
         compare(findChild(schema, "bandLabel3").text, "autre : 10.0cm");
+    }
+
+    // A free layer's line ("à vérifier") is held by the layer: the frost page's "−" of a layer above it, or of one of
+    // the base course, leaves it, numbered where the layer now is.
+    function test_freeLayerLineStaysThroughAMinusAbove() {
+        openFrostSide();
+        input.click(field("structBtn"));
+        input.click(field("addBelowG2"));
+        input.pick(field("libraryG1"), 0);
+        input.click(field("removeG0"));
+        compare(field("structModelG").count, 4);
+        showRoadSide();
+        var notice = field("handOverNotice").text;
+        verify(notice.indexOf("Couche 3 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
+        verify(notice.indexOf("Couche 1 (eb-gb3) : couche sans bibliothèque, module 9000 MPa et ν 0.35 à vérifier") >= 0, notice);
+        showFrostSide();
+        input.click(field("removeG1"));
+        showRoadSide();
+        notice = field("handOverNotice").text;
+        verify(notice.indexOf("Couche 2 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
+        verify(notice.indexOf("Couche 1 (eb-gb3) : couche sans bibliothèque") >= 0, notice);
     }
 
     // A coupled project just saved: the road structure holds no edit. Each change made on the frost structure page is
@@ -2441,10 +2465,57 @@ TestCase {
         compare(session().getStdRoadProject().getStruct(0).getLayer(1).getMateriau(), "eb-eme1");
     }
 
+    // The platform's admissible value ticked and calculated on the road side, then its frost library and category
+    // changed on the frost page: as a layer above it, the platform keeps its box and traffic settings and the road page
+    // shows at once the value "Calcul" gives for what it now holds.
+    function test_frostChangeOnThePlatformKeepsItsValue() {
+        openFrostSide();
+        showRoadSide();
+        input.click(field("stepButton3"));
+        tryVerify(function() {
+            return field("valAdmPage").visible;
+        });
+        var record = function record() {
+            return session().getStdRoadProject().getStruct(0).getLayer(3).getAVStdRoad();
+        };
+        input.click(field("avCheck3"));
+        input.typeInto(field("av_cam"), "0,8");
+        input.typeInto(field("av_ne"), "1500000");
+        input.click(field("avCalculate"));
+        var before = record().getEpsiZ();
+        verify(before > 0, "εz " + before);
+        var steps = [["category gnt", function() {
+            input.pickText(field("categoryG3"), "gnt");
+        }], ["category solA", function() {
+            input.pickText(field("categoryG3"), "solA");
+        }], ["another library", function() {
+            input.pick(field("libraryG3"), 1);
+        }]];
+        for (var i = 0; i < steps.length; ++i) {
+            showFrostSide();
+            input.click(field("structBtn"));
+            steps[i][1]();
+            showRoadSide();
+            tryVerify(function() {
+                return field("valAdmPage").visible;
+            });
+            verify(record().getBoxChecked(), steps[i][0] + ": the box stays ticked");
+            var shown = field("avValue3").text;
+            input.click(field("avLabel3"));
+            input.click(field("avCalculate"));
+            compare(shown, field("avValue3").text, steps[i][0] + ": the value shown is the one \"Calcul\" gives");
+            verify(i === 2 || shown !== "", steps[i][0] + ": a value");
+        }
+    }
+
     // Road "Nouvelle" on a coupled project: the frost side takes the new structure at once, each layer of its
-    // material's frost category; the project saved then holds it as its frost part, and the frost page shows it.
+    // material's frost category, the platform top on the top of the platform, as on a new project (not under layer 1,
+    // where it was put before); the road page says where it stands and what of the frost side's values went; the
+    // project saved then holds it as its frost part, and the frost page shows it.
     function test_roadNewStructureIsTheFrostSidesAtOnce() {
         openFrostSide();
+        input.click(field("zpfButton0"));
+        compare(field("zpfDepth").text, "Zpf : Z = 0.080 m");
         showRoadSide();
         input.click(field("stepButton0"));
         input.typeInto(field("thickness0"), "0.09");
@@ -2456,6 +2527,8 @@ TestCase {
         compare([0, 1, 2, 3].map(function(i) {
             return road.getLayer(i).getBibNumMatType();
         }), [0, 1, 1, 13]);
+        compare(road.getIndexLayerZpf(), 2);
+        compare(field("handOverNotice").text.split("\n").slice(1), ["Zpf placé sous la couche 3, au sommet de la plate-forme : Z = 0.340 m", "Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = 0.090 m)"]);
         var path = testHelper.workDir() + "/gel-nouvelle.zmsp";
         verify(testHelper.removeFile(path));
         h.drawerEntry("saveAs");
@@ -2471,10 +2544,12 @@ TestCase {
         compare(frostRows().map(function(r) {
             return r.split(" | ").slice(0, 2).join(" | ");
         }), ["NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]);
+        compare(field("zpfDepth").text, "Zpf : Z = 0.340 m");
     }
 
     // Road "Charger" of a structure file on a coupled project: the structure read is the frost side's at once, each
-    // library layer of its material's frost category, and the project saved holds it as its frost part.
+    // library layer of its material's frost category, the platform top on the top of the platform (the file carries
+    // none), which the road page says; the project saved holds it as its frost part.
     function test_roadStructureFileIsTheFrostSidesAtOnce() {
         openFrostSide();
         showRoadSide();
@@ -2499,6 +2574,9 @@ TestCase {
         compare([1, 2, 3, 4].map(function(i) {
             return road.getLayer(i).getBibNumMatType();
         }), [0, 1, 1, 13]);
+        compare(road.getIndexLayerZpf(), 3);
+        var said = field("handOverNotice").text.split("\n")[1];
+        compare(said, "Zpf placé sous la couche 4, au sommet de la plate-forme : Z = " + road.getDepthZpf().toFixed(3) + " m");
         var path = testHelper.workDir() + "/gel-charger.zmsp";
         verify(testHelper.removeFile(path));
         h.drawerEntry("saveAs");

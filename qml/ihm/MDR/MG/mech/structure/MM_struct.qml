@@ -812,7 +812,7 @@ Item {
     ScrollView {
         id: handOverLabel
 
-        readonly property string text: structModelM.handOverNotes.length === 0 ? "" : [qsTr("Reprise de la structure du module gel :")].concat(structModelM.handOverNotes).join("\n") + traducteur.emptyString
+        readonly property string text: structModelM.handOverNotes.length === 0 ? "" : [qsTr("Structure partagée avec le module gel :")].concat(structModelM.handOverNotes).join("\n") + traducteur.emptyString
         readonly property real lineHeight: handOverText.lineCount > 0 ? handOverText.implicitHeight / handOverText.lineCount : 0
         readonly property bool scrolls: handOverText.implicitHeight > height + 0.5
 
