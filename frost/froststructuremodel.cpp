@@ -4,6 +4,7 @@
 #include "frostproject.h"
 #include "frostresult.h"
 #include "frostroadhandover.h"
+#include "handoverline.h"
 #include "layer.h"
 #include "layerlimits.h"
 #include "libraryvalues.h"
@@ -101,6 +102,9 @@ QVariant FrostStructureModel::data(const QModelIndex &index, int role) const
         const FrostMat *f = m_materialDB && bib > 0 && l->getBibNumMatType() >= 0
                                 ? m_materialDB->getFrostMat(bib - 1, l->getBibNumMatType())
                                 : nullptr;
+        // A free layer is called by its name, as on the road page and in the notices; one without a name "autre".
+        if (!f && bib == 0 && !l->getMateriau().isEmpty())
+            return HandOverLine::layerName(*l);
         return f ? f->getName() : tr("autre");
     }
     case EditableRole:

@@ -846,7 +846,7 @@ void RoadStructureModel::userLayersToOther()
         // The files' name of a free layer, whatever the language shown.
         l->setBibName(QStringLiteral("autre"));
         l->setMatNum(0);
-        l->setMateriau(QString());
+        // It keeps its values and its name, the one the notice gives it: every page calls it that.
         l->setMatType(QString());
         l->initBibMat();
         if (l->getAVStdRoad())

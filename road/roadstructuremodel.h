@@ -148,8 +148,8 @@ public:
     // After a user library file replaced the loaded one: every layer of a user library whose material the libraries
     // now hold (same library and material name, same type) stays bound to it where it now stands and takes the values
     // it now gives, but for those typed on the layer (LibraryRebinding::rebind); a checked one has the admissible
-    // value of what it then holds. Any other becomes a layer without library, keeping its values. Each layer changed
-    // is named in userLayersNotice with what changed.
+    // value of what it then holds. Any other becomes a layer without library, keeping its values and its material's
+    // name. Each layer changed is named in userLayersNotice with what changed.
     Q_INVOKABLE void userLayersToOther();
     // What the last userLayersToOther changed of the layers or could not keep, one line per layer; empty when it
     // changed nothing.

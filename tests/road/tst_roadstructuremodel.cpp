@@ -329,7 +329,9 @@ void TestRoadStructureModel::userLibraryLoadKeepsTheLayersItHolds()
         const QString what = QStringLiteral("row %1").arg(row + 1);
         if (detached.contains(row)) {
             QCOMPARE(l->getBibNum(), 0);
-            QVERIFY2(l->getMateriau().isEmpty() && l->getMatType().isEmpty(), qPrintable(what));
+            // Its material's name stays its name, as the notice says it keeps its values.
+            QCOMPARE(l->getMateriau(), before.at(row).at(1).toString());
+            QVERIFY2(l->getMatType().isEmpty(), qPrintable(what));
             QCOMPARE(model.materialOfRow(row), nullptr);
             // The values stay as they were.
             QVariantList kept = heldBy(l);

@@ -1692,11 +1692,18 @@ TestCase {
         tryCompare(notice, "opened", true);
         compare(h.findInPage("userLayersNoticeText").text, data.said);
         input.answer(notice, Dialog.Ok);
+        // It keeps its material's name too, the one the notice gives it: one name on every page.
         var after = rows();
-        compare(after[1], [data.other, "", "21000", "0.250", shown[1].split(" | ")[4]].join(" | "));
+        compare(after[1], [data.other, "ut-w", "21000", "0.250", shown[1].split(" | ")[4]].join(" | "));
         compare([after[0], after[2], after[3]], [shown[0], shown[2], shown[3]]);
         var freed = project.getStruct(0).getLayer(1);
-        compare([freed.getBibNum(), freed.getMateriau(), freed.getModule(), freed.getEpaisseur()], [0, "", 21000, held[1].epaisseur]);
+        compare([freed.getBibNum(), freed.getMateriau(), freed.getModule(), freed.getEpaisseur()], [0, "ut-w", 21000, held[1].epaisseur]);
+        compare(findChild(h.findInPage("schema"), "bandLabel1").text.indexOf("ut-w : "), 0);
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "visible", true);
+        compare(h.findInPage("frostBandLabel1").text.indexOf("ut-w : "), 0);
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("mechLoader"), "visible", true);
         // Saved and opened again, with the library the project names.
         var kept = layersOf(project.getStruct(0));
         verify(testHelper.removeFile(testHelper.workDir() + "/labo-w.zmsp"));
