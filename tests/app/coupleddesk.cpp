@@ -19,7 +19,20 @@ CoupledDesk::CoupledDesk(const QString &folder) : m_folder(folder)
     road()->getJumelage(0)->initCharge();
     road()->getTraficRoutier()->initTrafic();
     frostProject()->initDefaultStruct();
-    // The road design window, its mechanical window, and what it does with the structure both sides share.
+    showWindow();
+}
+
+CoupledDesk::CoupledDesk(const QString &folder, const QUrl &file) : m_folder(folder)
+{
+    m_session.createStdRoadProject();
+    m_session.createFrostProject();
+    m_opened = m_session.openSTDRFF(file, 1);
+    showWindow();
+}
+
+// The road design window, its mechanical window, and what it does with the structure both sides share.
+void CoupledDesk::showWindow()
+{
     m_roadModel.setMaterialDB(db());
     m_roadModel.setProject(road());
     m_frostModel.setMaterialDB(db());

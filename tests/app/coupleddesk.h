@@ -25,6 +25,9 @@ public:
     // A new road project with its frost side in folder, as the start screen and the new-project form make it, the
     // mechanical side shown.
     explicit CoupledDesk(const QString &folder);
+    // The project file opened from the start screen (its open's code: opened()), then the window shown over it.
+    CoupledDesk(const QString &folder, const QUrl &file);
+    int opened() const { return m_opened; }
 
     Session &session() { return m_session; }
     StdRoadProject *road() const { return m_session.getStdRoadProject(); }
@@ -51,10 +54,14 @@ public:
     QUrl projectUrl() const;
 
 private:
+    // The road design window made over the session's projects.
+    void showWindow();
+
     Session m_session;
     RoadStructureModel m_roadModel;
     FrostStructureModel m_frostModel;
     StructureCoupling m_coupling;
     MaterialLibraryBrowser m_browser;
     QString m_folder;
+    int m_opened = 0;
 };

@@ -6,6 +6,7 @@
 #include "coupleddesk.h"
 #include "frostmat.h"
 #include "frostproject.h"
+#include "frostsection.h"
 #include "froststructuremodel.h"
 #include "layer.h"
 #include "material.h"
@@ -35,6 +36,7 @@ private slots:
     void initTestCase();
     void roadFileKeepsTheFrostPart();
     void damagedFrostPartChangesNothing();
+    void coupledSaveWritesTheRoadStructure();
     void updateToFrost_data();
     void updateToFrost();
     void layerWithoutFrostMaterial();
@@ -81,6 +83,9 @@ private:
 
     // Structure 0 of four layers: 0 and 1 from the built-in library, 2 and 3 typed freely.
     static void fourLayers(StdRoadProject *p);
+    // The same, made on the road structure page of the default structure: layers 3 and 4 given the library "autre"
+    // and a name typed.
+    static void freeLowerLayers(RoadStructureModel &model);
     // The frost calculation refuses zero densities and conductivities: a layer without frost material is handed over
     // with those of an ordinary soil.
     static void checkSoilValues(const Layer *l);
@@ -107,6 +112,14 @@ void tst_SessionCoupling::fourLayers(StdRoadProject *p)
         l->setBibNum(0);
         l->setBibName(QString());
         l->setMateriau(QStringLiteral("grave locale"));
+    }
+}
+
+void tst_SessionCoupling::freeLowerLayers(RoadStructureModel &model)
+{
+    for (int row : {2, 3}) {
+        model.setLibrary(row, 0);
+        model.setMaterialText(row, QStringLiteral("grave locale"));
     }
 }
 
@@ -189,6 +202,29 @@ void tst_SessionCoupling::damagedFrostPartChangesNothing()
     QCOMPARE(road->getProjectName(), QStringLiteral("avant"));
     QVERIFY(frost->getStructure() == before);
     QCOMPARE(frost->getKi(), 2.0);
+}
+
+// A coupled project saved while its frost side still holds a structure of its own (before any window shared them):
+// the project file's frost part is the road structure, handed to the frost side first, not the other one.
+void tst_SessionCoupling::coupledSaveWritesTheRoadStructure()
+{
+    const QString path = m_work.filePath(QStringLiteral("partage.zmsp"));
+    Session session;
+    session.createStdRoadProject();
+    session.createFrostProject();
+    StdRoadProject *road = session.getStdRoadProject();
+    fourLayers(road);
+    session.getFrostProject()->initDefaultStruct();
+    QVERIFY(session.getFrostProject()->getStructure() != road->getStruct(0));
+    session.setMdrProjectUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(session.saveSTDRIF(), 0);
+    FrostSectionData data;
+    QString refusal;
+    QCOMPARE(FrostSection::parseFile(path, data, &refusal), int(FrostSection::Read));
+    const Structure *s = road->getStruct(0);
+    QCOMPARE(data.layers.size(), s->getLayerNb());
+    for (int i = 0; i < s->getLayerNb(); ++i)
+        QCOMPARE(data.layers.at(i).materiau, s->getLayer(i)->getMateriau());
 }
 
 void tst_SessionCoupling::updateToFrost_data()
@@ -369,57 +405,51 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart_data()
 void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
 {
     QFETCH(int, platformTop);
-    const QString path = m_work.filePath(QStringLiteral("reouvert.zmsp"));
+    QTemporaryDir dir;
+    QUrl file;
     double depth = 0.0;
     {
-        Session session;
-        session.createStdRoadProject();
-        session.createFrostProject();
-        StdRoadProject *road = session.getStdRoadProject();
-        fourLayers(road);
-        const double roadLast = road->getStruct(0)->getLayer(3)->getEpaisseur();
-        session.getFrostProject()->initDefaultStruct();
-        session.stdRoadToFrost();
-        Structure *s = session.getFrostProject()->getStructure();
-        s->setIndexLayerZpf(platformTop);
-        s->setLastLayerThickness();
+        CoupledDesk desk(dir.path());
+        freeLowerLayers(desk.roadModel());
+        Structure *s = desk.structure();
+        const double roadLast = s->getLayer(3)->getEpaisseur();
+        // On the frost page: the platform top, and the thermal values of the free layer 3.
+        desk.showFrost(true);
+        FrostStructureModel &frostModel = desk.frostModel();
+        frostModel.setZpf(platformTop);
+        const QList<QPair<QString, double>> typed{{QStringLiteral("ro"), 2150.0},
+                                                  {QStringLiteral("w"), 6.0},
+                                                  {QStringLiteral("ldang"), 1.6},
+                                                  {QStringLiteral("ldag"), 2.2}};
+        for (const auto &t : typed)
+            frostModel.setValue(2, t.first, t.second);
         Layer *free = s->getLayer(2);
-        free->setRo(2150.0);
-        free->setW(6.0);
-        free->setLdang(1.6);
-        free->setLdag(2.2);
+        QCOMPARE(free->getRo(), 2150.0);
         depth = s->getDepthZpf();
         // Back and forth between the sides keeps what was typed.
-        road->endFrostForm();
+        desk.showFrost(false);
         QCOMPARE(s->getLayer(3)->getEpaisseur(), roadLast);
-        session.stdRoadToFrost();
+        desk.showFrost(true);
         QCOMPARE(free->getRo(), 2150.0);
         QCOMPARE(s->getIndexLayerZpf(), platformTop);
-        s->setLastLayerThickness();
         const double frostLast = s->getLayer(3)->getEpaisseur();
         QVERIFY(frostLast > 39.0);
-        session.setMdrProjectUrl(QUrl::fromLocalFile(path));
-        QCOMPARE(session.saveSTDRIF(), 0);
+        QCOMPARE(desk.save(), QString());
         QCOMPARE(s->getLayer(3)->getEpaisseur(), frostLast);
+        file = desk.projectUrl();
     }
-    // Opened from the start screen: a frost project without a default structure, then the file.
-    Session session;
-    session.createStdRoadProject();
-    session.createFrostProject();
-    StdRoadProject *road = session.getStdRoadProject();
-    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
+    // Opened from the start screen.
+    CoupledDesk desk(dir.path(), file);
+    QCOMPARE(desk.opened(), 0);
+    StdRoadProject *road = desk.road();
     // The road side draws the platform with the road's thickness, not 40 m down.
     QCOMPARE_NEAR(road->getStruct(0)->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness");
-    // A road edit before the frost side is shown again: the layers are no longer those of the file's frost part, yet
-    // they hold what it gave them.
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
+    // A road edit before the frost side is shown again: the layers hold what the file's frost part gave them.
     const double added = 0.09 - road->getStruct(0)->getLayer(0)->getEpaisseur();
-    QCOMPARE(model.setThickness(0, QStringLiteral("0.090")), QString());
+    QCOMPARE(desk.roadModel().setThickness(0, QStringLiteral("0.090")), QString());
     depth += added;
-    session.stdRoadToFrost();
-    const Structure *s = session.getFrostProject()->getStructure();
+    desk.showFrost(true);
+    const Structure *s = desk.frostProject()->getStructure();
     QVERIFY(s == road->getStruct(0));
     QCOMPARE(s->getIndexLayerZpf(), platformTop);
     QCOMPARE_NEAR(s->getDepthZpf(), depth, 1e-12, "the platform top saved, under the layer thickened");
@@ -428,7 +458,7 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
     QCOMPARE(free->getW(), 6.0);
     QCOMPARE(free->getLdang(), 1.6);
     QCOMPARE(free->getLdag(), 2.2);
-    road->endFrostForm();
+    desk.showFrost(false);
     QCOMPARE_NEAR(s->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness given back");
 }
 
@@ -437,37 +467,30 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
 // without a road material.
 void tst_SessionCoupling::roadRemovalKeepsTheFrostPart()
 {
-    const QString path = m_work.filePath(QStringLiteral("moins.zmsp"));
+    QTemporaryDir dir;
+    QUrl file;
     {
-        Session session;
-        session.createStdRoadProject();
-        session.createFrostProject();
-        StdRoadProject *road = session.getStdRoadProject();
-        fourLayers(road);
-        session.getFrostProject()->initDefaultStruct();
-        session.stdRoadToFrost();
-        Structure *s = session.getFrostProject()->getStructure();
+        CoupledDesk desk(dir.path());
+        freeLowerLayers(desk.roadModel());
+        desk.showFrost(true);
+        Structure *s = desk.structure();
         QCOMPARE(s->getIndexLayerZpf(), 2);
+        FrostStructureModel &frostModel = desk.frostModel();
+        frostModel.setValue(2, QStringLiteral("ro"), 2150.0);
+        frostModel.setValue(2, QStringLiteral("w"), 6.0);
+        frostModel.setValue(2, QStringLiteral("ldang"), 1.6);
+        frostModel.setValue(2, QStringLiteral("ldag"), 2.2);
         Layer *free = s->getLayer(2);
-        free->setRo(2150.0);
-        free->setW(6.0);
-        free->setLdang(1.6);
-        free->setLdag(2.2);
-        road->endFrostForm();
-        RoadStructureModel model;
-        model.setMaterialDB(session.getMaterialDB());
-        model.setProject(road);
-        QVERIFY(model.removeLayer(0));
+        desk.showFrost(false);
+        QVERIFY(desk.roadModel().removeLayer(0));
         QVERIFY(s->getLayer(s->getIndexLayerZpf()) == free);
-        session.setMdrProjectUrl(QUrl::fromLocalFile(path));
-        QCOMPARE(session.saveSTDRIF(), 0);
+        QCOMPARE(desk.save(), QString());
+        file = desk.projectUrl();
     }
-    Session session;
-    session.createStdRoadProject();
-    session.createFrostProject();
-    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
-    session.stdRoadToFrost();
-    const Structure *s = session.getFrostProject()->getStructure();
+    CoupledDesk desk(dir.path(), file);
+    QCOMPARE(desk.opened(), 0);
+    desk.showFrost(true);
+    const Structure *s = desk.frostProject()->getStructure();
     QCOMPARE(s->getLayerNb(), 3);
     QCOMPARE(s->getIndexLayerZpf(), 1);
     QCOMPARE_NEAR(s->getDepthZpf(), 0.26, 1e-12, "the two layers left above the platform");
