@@ -28,18 +28,12 @@ QString number(double v)
     return QString::number(v, 'g', 6);
 }
 
-// The thermal values of a layer without frost material.
-bool freeLayerValues(const Layer &l)
-{
-    return l.getRo() == 2000.0 && l.getW() == 1.0 && l.getLdang() == 2.0 && l.getLdag() == 2.0;
-}
-
 // Whether the layer's frost category and thermal values are those its road material gives it: a road structure,
 // which carries its materials, gives them again.
 bool fromRoadMaterial(const Layer &l, const MaterialDB *db)
 {
     if (l.getBibNum() == 0)
-        return l.getBibNumMatType() < 0 && freeLayerValues(l);
+        return LibraryValues::hasSoilThermalValues(l);
     const Material *m = db ? LibraryValues::roadMaterialOf(&l, db) : nullptr;
     const int category = m ? m->getIndCatMxGel() : -1;
     const FrostMat *f = category >= 0 ? db->getFrostMat(l.getBibNum() - 1, category) : nullptr;
@@ -353,6 +347,8 @@ QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
     if (report.value(QStringLiteral("loaded")).toBool()) {
         updateMStruct();
         m_road->fromLibToCppVaAll();
+        // S_h follows the base course of the structure read, with the values its materials just gave.
+        m_road->calculateAutoSh();
         if (coupled()) {
             coupling(0);
             sayFrostSideOfReplacement(held);
@@ -371,6 +367,7 @@ void StructureCoupling::catalogueStructureTaken()
     m_road->reloadLibraries();
     updateMStruct();
     m_road->fromLibToCppVaAll();
+    m_road->calculateAutoSh();
     // The catalogue's structure is already in place: what the frost side held of the one it replaced is gone unread.
     if (coupled()) {
         coupling(0);

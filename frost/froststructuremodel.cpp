@@ -443,11 +443,7 @@ int FrostStructureModel::completeThermalData()
             continue;
         // The hand-over found no frost material for it, so its category says nothing either: the layer gets the
         // values of a layer without frost material, which the user can then replace by choosing a category.
-        l->setBibNumMatType(-1);
-        l->setRo(2000.0);
-        l->setW(1.0);
-        l->setLdang(2.0);
-        l->setLdag(2.0);
+        LibraryValues::takeSoilThermalValues(*l);
         ++completed;
     }
     if (completed > 0)

@@ -112,6 +112,21 @@ bool shFromBaseCourse(const Layer &layer, int criterion, bool automatic)
     return automatic || (layer.getBibNum() > 0 && layer.getMatType() == QLatin1String("bitum"));
 }
 
+void takeSoilThermalValues(Layer &layer)
+{
+    layer.setRo(2000.0);
+    layer.setW(1.0);
+    layer.setLdang(2.0);
+    layer.setLdag(2.0);
+    layer.setBibNumMatType(-1);
+}
+
+bool hasSoilThermalValues(const Layer &layer)
+{
+    return layer.getBibNumMatType() < 0 && layer.getRo() == 2000.0 && layer.getW() == 1.0 && layer.getLdang() == 2.0 &&
+           layer.getLdag() == 2.0;
+}
+
 TrafficSettings trafficSettingsOf(const AVStdRoad &from)
 {
     return {from.getBoxChecked(), from.getDblCAM(), from.getDblR(), from.getDblNE(),

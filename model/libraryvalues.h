@@ -41,6 +41,12 @@ bool hasThermalValues(const Layer *layer);
 // automatic, and always for a library bituminous material, whose library gives no S_h.
 bool shFromBaseCourse(const Layer &layer, int criterion, bool automatic);
 
+// A layer without frost material is still a layer the frost calculation conducts heat through, and it refuses a zero
+// density or conductivity: such a layer has the values of an ordinary soil and no frost category, until the user
+// chooses one or types others.
+void takeSoilThermalValues(Layer &layer);
+bool hasSoilThermalValues(const Layer &layer);
+
 // The settings of an admissible value that belong to the layer's place in the pavement and its traffic, not to its
 // material: a layer that takes the place of another, or takes another material on either page, keeps them, so that
 // its value is calculated again as it was before.

@@ -585,6 +585,8 @@ bool RoadStructureModel::insertLayer(int index)
     beginInsertRows(QModelIndex(), at, at);
     s->insertLayer(at, NEW_THICKNESS, NEW_MODULUS, NEW_NU, 0, m_matBibs.value(0).toMap().value("name").toString(), 0,
                    tr("autre"), QString(), STANDARD_TEMPERATURE, STANDARD_FREQUENCY, LIST_BONDED - 1, 0);
+    // The frost side shares the layer: it has at once the thermal values a layer added there has.
+    LibraryValues::takeSoilThermalValues(*s->getLayer(at));
     endInsertRows();
     fromLibToCppVaI(at);
     afterBaseCourseChange();
@@ -613,6 +615,8 @@ void RoadStructureModel::newStructure()
     m_project->getStruct(0)->initMStruct();
     endResetModel();
     fromLibToCppVaAll();
+    // S_h follows the new base course at once, as on a new project.
+    calculateAutoSh();
     reload();
 }
 

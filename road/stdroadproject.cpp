@@ -655,13 +655,11 @@ bool StdRoadProject::takeFrostCategory(Layer *layer, const Material *m, const Ma
 
 QString StdRoadProject::handOverState(const Layer *l)
 {
-    // A free layer is its name: its material number says nothing of it. The base-course mark is held apart: a line
+    // A layer is its library and its material's name, which repeats in no list of a library: a library loaded again
+    // may number both otherwise, and a free layer's number says nothing. The base-course mark is held apart: a line
     // says of it only a part of its own.
-    return QStringList{QString::number(l->getBibNum()),
-                       QString::number(l->getBibNum() == 0 ? 0 : l->getMatNum()),
-                       l->getMateriau(),
-                       QString::number(l->getModule(), 'g', 17),
-                       QString::number(l->getNu(), 'g', 17),
+    return QStringList{l->getBibNum() == 0 ? QString() : l->getBibName(), l->getMateriau(),
+                       QString::number(l->getModule(), 'g', 17), QString::number(l->getNu(), 'g', 17),
                        QString::number(l->getInterface())}
         .join(QLatin1Char('\t'));
 }
@@ -835,16 +833,7 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
     Structure *s = getStruct(0);
     if (!s)
         return;
-    // A layer without frost material is still a layer the frost calculation must conduct heat through, and it
-    // refuses a zero density or conductivity: such a layer gets the values of an ordinary soil, which the user can
-    // replace by choosing a frost category.
-    const auto noFrostMaterial = [](Layer *layer) {
-        layer->setLdag(2.0);
-        layer->setLdang(2.0);
-        layer->setRo(2000.0);
-        layer->setW(1.0);
-        layer->setBibNumMatType(-1);
-    };
+    const auto noFrostMaterial = [](Layer *layer) { LibraryValues::takeSoilThermalValues(*layer); };
     const int n = s->getLayerNb();
     for (int i = 0; i < n; ++i) {
         Layer *layer = s->getLayer(i);

@@ -77,8 +77,16 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Structur
     QTemporaryDir folder(m_work.filePath(QStringLiteral("seq-XXXXXX")));
     if (!folder.isValid())
         return {QStringLiteral("no folder for the project: ") + folder.errorString()};
-    StructureSequence sequence(folder.path(), m_libraries);
-    return sequence.play(seed, fixed, randomSteps);
+    // A configuration of its own: no user library another sequence loaded, so that a seed plays the same alone.
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+    QStringList problems;
+    {
+        StructureSequence sequence(folder.path(), m_libraries);
+        problems = sequence.play(seed, fixed, randomSteps);
+    }
+    qputenv("XDG_DATA_HOME", data);
+    return problems;
 }
 
 void tst_CoupledStructureActions::walks_data()
@@ -210,6 +218,16 @@ void tst_CoupledStructureActions::walks_data()
                                 {A::RoadBaseCourse, 2}};
     QTest::newRow("project re-opened, then the frost side shown")
         << QList<StructureStep>{toRoad, reopen, toRoad, toRoad, reopen, toRoad};
+    // Nothing to save before the frost side is shown, nothing after: what it shows is what the road side made.
+    const StructureStep save{A::ProjectSave};
+    QTest::newRow("road Nouvelle saved, then the frost side shown")
+        << QList<StructureStep>{toRoad, {A::RoadNew}, save, toRoad};
+    QTest::newRow("road + saved, then the frost side shown")
+        << QList<StructureStep>{toRoad, {A::RoadInsert, 2}, save, toRoad};
+    QTest::newRow("road Charger saved, then the frost side shown") << QList<StructureStep>{
+        toRoad, {A::RoadMaterial, 0, -1, "gnt cg3"}, {A::RoadRemove, 1}, {A::RoadSaveLoad, -1, 2}, save, toRoad};
+    QTest::newRow("user library loaded again in another order keeps the notice") << QList<StructureStep>{
+        toRoad, {A::UserLibrary, -1, 0}, toRoad, {A::FrostLibrary, 2, 4}, toRoad, {A::UserLibrary, -1, 1}};
     QTest::newRow("road material of a ticked layer")
         << QList<StructureStep>{toRoad, {A::RoadMaterial, 1, -1, "eb-eme2"}, {A::RoadMaterial, 3, -1, "pf3"}};
     QTest::newRow("road library autre of a ticked layer") << QList<StructureStep>{toRoad, {A::RoadLibrary, 0, 0}};
