@@ -524,17 +524,9 @@ void StructureSequence::apply(Outcome &o, int index)
     case A::PageSwitch:
         desk.showFrost(!desk.frostShown());
         break;
-    case A::ProjectReopen: {
-        const QString failure = desk.saveAndReopen();
-        o.cleared = failure.isEmpty();
-        if (!failure.isEmpty())
-            o.problems << failure;
-        else
-            checkFrostSection(o);
-        break;
-    }
+    case A::ProjectReopen:
     case A::ProjectSave: {
-        const QString failure = desk.save();
+        const QString failure = step.action == A::ProjectSave ? desk.save() : desk.saveAndReopen();
         o.cleared = failure.isEmpty();
         if (!failure.isEmpty())
             o.problems << failure;
