@@ -452,15 +452,13 @@ void Structure::copyMStructBP1(Structure *source)
         return;
     }
     const QList<LayerValues> values = snapshot(source);
-    // Every layer is replaced: the new ones have no base course, and the top of the platform stays at its depth in
-    // layers.
-    const int zpf = getIndexLayerZpf();
+    // Every layer is replaced: the new ones have no base course, and no top of the platform, which a catalogue
+    // structure does not carry (the frost side places it as on a new project).
     clearLayers();
     for (const LayerValues &v : values) {
         addLayer(v.epaisseur > 1.0 ? 0.1 : v.epaisseur, v.module, v.nu, v.bibNum + 1, v.bibName, v.matNum, v.materiau,
                  v.matType, v.temperature, v.frequence, v.interface, v.critere);
     }
-    setIndexLayerZpf(zpf);
 }
 
 // The static-check copy of an airfield structure: the top three layers, unless unbound, become a free 800 MPa

@@ -18,6 +18,7 @@
 #include "specialmodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "structuredb.h"
 #include "translator.h"
 
 #include <QFile>
@@ -37,6 +38,7 @@ private slots:
     void roadFileKeepsTheFrostPart();
     void damagedFrostPartChangesNothing();
     void coupledSaveWritesTheRoadStructure();
+    void catalogueStructurePlatformTop();
     void updateToFrost_data();
     void updateToFrost();
     void layerWithoutFrostMaterial();
@@ -225,6 +227,29 @@ void tst_SessionCoupling::coupledSaveWritesTheRoadStructure()
     QCOMPARE(data.layers.size(), s->getLayerNb());
     for (int i = 0; i < s->getLayerNb(); ++i)
         QCOMPARE(data.layers.at(i).materiau, s->getLayer(i)->getMateriau());
+}
+
+// A structure of the catalogue taken on a coupled project carries no platform top: the frost side puts it under the
+// last layer above the platform, as on a new project, not where it was on the structure replaced, and the road page
+// says where.
+void tst_SessionCoupling::catalogueStructurePlatformTop()
+{
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    desk.showFrost(true);
+    desk.frostModel().setZpf(0);
+    desk.showFrost(false);
+    Structure *chosen = desk.session().getStructureDB()->getStruct(1, 27, 7, 2);
+    QVERIFY(chosen && chosen->getLayerNb() == 4);
+    // What the catalogue window does with the structure chosen, then what the road window does.
+    desk.structure()->copyMStructBP1(chosen);
+    desk.coupling().catalogueStructureTaken();
+    const Structure *s = desk.structure();
+    QVERIFY(desk.frostProject()->getStructure() == s);
+    QCOMPARE(s->getIndexLayerZpf(), 2);
+    QCOMPARE(desk.road()->getHandOverNotes().value(0),
+             QStringLiteral("Zpf placé sous la couche 3, au sommet de la plate-forme : Z = %1 m")
+                 .arg(QString::number(s->getDepthZpf(), 'f', 3)));
 }
 
 void tst_SessionCoupling::updateToFrost_data()
