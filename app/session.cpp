@@ -404,8 +404,19 @@ QByteArray Session::stdRoadState() const
                             m_stdRoadProject->getProjectDescriptive(), m_stdRoadProject->getProjectWarning(),
                             QString::number(m_couplingMG)});
     m_stdRoadProject->writeMechSection(&buffer);
-    if (m_frostProject)
+    if (m_frostProject) {
+        // Which side shows the shared structure is no change of the project: its platform, as deep as the frost
+        // calculation takes it while the frost side is shown, is taken at its road thickness either way.
+        const Structure *s = m_frostProject->getStructure();
+        Layer *last = s && s == m_stdRoadProject->getStruct(0) && s->getLayerNb() > 0 ? s->getLayer(s->getLayerNb() - 1)
+                                                                                      : nullptr;
+        const double shown = last ? last->getEpaisseur() : 0.0;
+        if (last)
+            last->setEpaisseur(m_stdRoadProject->roadLastThickness());
         FrostSection::write(*m_frostProject, &buffer);
+        if (last)
+            last->setEpaisseur(shown);
+    }
     return buffer.data();
 }
 

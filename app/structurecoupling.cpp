@@ -1,11 +1,90 @@
 #include "structurecoupling.h"
 
+#include "frostmat.h"
 #include "frostproject.h"
 #include "froststructuremodel.h"
+#include "handoverline.h"
+#include "layer.h"
+#include "libraryvalues.h"
+#include "material.h"
+#include "materialdb.h"
+#include "qpf.h"
 #include "roadstructuremodel.h"
 #include "session.h"
 #include "stdroadproject.h"
 #include "structure.h"
+
+#include <vector>
+
+namespace {
+
+NoticeWords words(const char *source)
+{
+    return NoticeWords("StructureCoupling", source);
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+// Whether the layer's frost category and thermal values are those its road material gives it: a road structure,
+// which carries its materials, gives them again.
+bool fromRoadMaterial(const Layer &l, const MaterialDB *db)
+{
+    if (l.getBibNum() == 0)
+        return LibraryValues::hasSoilThermalValues(l);
+    const Material *m = db ? LibraryValues::roadMaterialOf(&l, db) : nullptr;
+    const int category = m ? m->getIndCatMxGel() : -1;
+    const FrostMat *f = category >= 0 ? db->getFrostMat(l.getBibNum() - 1, category) : nullptr;
+    return f && l.getBibNumMatType() == category && l.getRo() == f->getRo() && l.getW() == f->getW() &&
+           l.getLdang() == f->getLdang() && l.getLdag() == f->getLdag();
+}
+
+// What the frost side holds of a structure that a road structure (made new, read from a road structure file, taken
+// from the catalogue) does not carry: the platform top where it does not lie under the last layer above the platform,
+// the layer e is computed at, and the frost category and thermal values of a layer that its road material does not
+// give it (typed on the frost page, or of a category chosen there).
+std::vector<NoticeWords> frostValuesOf(const Structure &s, const MaterialDB *db)
+{
+    std::vector<NoticeWords> held;
+    const int n = s.getLayerNb();
+    const int zpf = s.getIndexLayerZpf();
+    if (n >= 2 && zpf != n - 2)
+        held.push_back(words(QT_TRANSLATE_NOOP("StructureCoupling", "Zpf sous sa couche %1 (Z = %2 m)"))
+                           .arg(QString::number(zpf + 1))
+                           .arg(QString::number(s.getDepthZpf(), 'f', 3)));
+    if (s.getIndexLayerE() >= 0)
+        held.push_back(words(QT_TRANSLATE_NOOP("StructureCoupling", "e calculée à la base de sa couche %1"))
+                           .arg(QString::number(s.getIndexLayerE() + 1)));
+    for (int i = 0; i < n; ++i) {
+        const Layer &l = *s.getLayer(i);
+        // Values not yet given (a layer the frost side never showed) are none to lose.
+        if (!(l.getRo() > 0.0) || fromRoadMaterial(l, db))
+            continue;
+        const FrostMat *f = db && l.getBibNum() > 0 && l.getBibNumMatType() >= 0
+                                ? db->getFrostMat(l.getBibNum() - 1, l.getBibNumMatType())
+                                : nullptr;
+        NoticeWords values = words(QT_TRANSLATE_NOOP("StructureCoupling", "ρ %1, W %2, λng %3, λg %4"))
+                                 .arg(number(l.getRo()))
+                                 .arg(number(l.getW()))
+                                 .arg(number(l.getLdang()))
+                                 .arg(number(l.getLdag()));
+        if (f)
+            values = NoticeWords(nullptr, "%1, %2").arg(f->getName()).arg(values);
+        held.push_back(l.getMateriau().isEmpty()
+                           ? words(QT_TRANSLATE_NOOP("StructureCoupling", "sa couche %1 : %2"))
+                                 .arg(QString::number(i + 1))
+                                 .arg(values)
+                           : words(QT_TRANSLATE_NOOP("StructureCoupling", "sa couche %1 (%2) : %3"))
+                                 .arg(QString::number(i + 1))
+                                 .arg(HandOverLine::layerWords(l))
+                                 .arg(values));
+    }
+    return held;
+}
+
+} // namespace
 
 StructureCoupling::StructureCoupling(QObject *parent) : QObject(parent) {}
 
@@ -26,7 +105,11 @@ void StructureCoupling::setRoadModel(RoadStructureModel *model)
 {
     if (m_road == model)
         return;
+    if (m_road)
+        disconnect(m_road, nullptr, this, nullptr);
     m_road = model;
+    if (m_road)
+        connect(m_road, &RoadStructureModel::structureEdited, this, [this] { setEdited(Side::Road, true); });
     emit roadModelChanged();
 }
 
@@ -38,7 +121,7 @@ void StructureCoupling::setFrostModel(FrostStructureModel *model)
         disconnect(m_frost, nullptr, this, nullptr);
     m_frost = model;
     if (m_frost) {
-        connect(m_frost, &FrostStructureModel::edited, this, &StructureCoupling::frostEdited);
+        connect(m_frost, &FrostStructureModel::edited, this, &StructureCoupling::frostPageEdited);
         connect(m_frost, &FrostStructureModel::carriedToRoad, this, &StructureCoupling::frostCarried);
         connect(m_frost, &FrostStructureModel::modified, this, &StructureCoupling::frostModified);
     }
@@ -49,6 +132,17 @@ void StructureCoupling::setFrostModel(FrostStructureModel *model)
 bool StructureCoupling::coupled() const
 {
     return m_session && m_session->getCouplingMG() == 1;
+}
+
+void StructureCoupling::setEdited(Side side, bool edited)
+{
+    const bool road = side == Side::Road || coupled() ? edited : m_roadEdited;
+    const bool frost = side == Side::Frost || coupled() ? edited : m_frostEdited;
+    if (road == m_roadEdited && frost == m_frostEdited)
+        return;
+    m_roadEdited = road;
+    m_frostEdited = frost;
+    emit editedChanged();
 }
 
 // The frost rows carry a change of material to the road side only while both sides share the structure.
@@ -139,20 +233,108 @@ void StructureCoupling::windowOpened()
     // A project read, or made from the frost side, shares its structure already: only a new one's is handed over.
     FrostProject *frost = coupled() ? m_session->getFrostProject() : nullptr;
     const Structure *before = frost ? frost->getStructure() : nullptr;
-    if (!frost || !road || before == road->getStruct(0))
-        return;
-    m_session->shareRoadStructure();
-    m_road->reload();
-    updateGStruct();
+    if (frost && road && before != road->getStruct(0)) {
+        m_session->shareRoadStructure();
+        m_road->reload();
+        updateGStruct();
+    }
+    setEdited(Side::Road, false);
+    setEdited(Side::Frost, false);
+    if (m_session)
+        m_session->keepStdRoadState();
+}
+
+int StructureCoupling::saveProject(const QUrl &address)
+{
+    if (!m_session)
+        return 1;
+    m_session->setMdrProjectUrl(address);
+    // The save hands the road structure to the frost side first, so that the frost part written is that structure's,
+    // and says it saved (projectSaved).
+    return m_session->saveSTDRIF();
+}
+
+int StructureCoupling::openProject(const QUrl &address, int userLibOption)
+{
+    if (!m_session)
+        return 1;
+    const int result = m_session->openSTDRFF(address, userLibOption);
+    if (result != 0)
+        return result;
+    emit projectRead();
+    projectOpened();
+    m_session->keepStdRoadState();
+    return result;
+}
+
+bool StructureCoupling::saveRoadStructureFile(const QUrl &file, int format)
+{
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    if (!road || !m_road || !road->saveStructureInFile(0, m_road->title(), file, 0, 0, format))
+        return false;
+    setEdited(Side::Road, false);
+    return true;
+}
+
+bool StructureCoupling::saveFrostStructureFile(const QUrl &file, const QString &title, int format)
+{
+    FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
+    if (!frost || !frost->saveStructureInFile(0, title, file, 0, 0, format))
+        return false;
+    setEdited(Side::Frost, false);
+    return true;
 }
 
 void StructureCoupling::newRoadStructure()
 {
     if (!m_road)
         return;
+    const std::vector<NoticeWords> held = frostValuesHeld();
     m_road->newStructure();
-    if (coupled())
+    if (coupled()) {
         coupling(0);
+        sayFrostSideOfReplacement(held);
+    }
+    setEdited(Side::Road, false);
+}
+
+std::vector<NoticeWords> StructureCoupling::frostValuesHeld() const
+{
+    const StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    const Structure *s = road ? road->getStruct(0) : nullptr;
+    if (!coupled() || !s)
+        return {};
+    return frostValuesOf(*s, m_session->getMaterialDB());
+}
+
+// A road structure carries no frost data: the frost side took it with the platform top under its last layer above the
+// platform, as on a new project, and no layer for e. The road page says so, and what of the structure replaced was
+// not taken.
+void StructureCoupling::sayFrostSideOfReplacement(const std::vector<NoticeWords> &held)
+{
+    StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
+    const Structure *s = road ? road->getStruct(0) : nullptr;
+    if (!s || !m_road)
+        return;
+    const NoticeWords platformTop =
+        words(QT_TRANSLATE_NOOP("StructureCoupling", "Zpf placé sous la couche %1, au sommet de la plate-forme : Z = "
+                                                     "%2 m"))
+            .arg(QString::number(s->getIndexLayerZpf() + 1))
+            .arg(QString::number(s->getDepthZpf(), 'f', 3));
+    const bool automaticE = frost && frost->getQpf() && frost->getQpf()->getECalculAuto();
+    const NoticeWords noLayerOfE =
+        automaticE ? words(QT_TRANSLATE_NOOP("StructureCoupling", "e calculée : aucune couche n'est choisie pour son "
+                                                                  "calcul, la page Qpf en propose une"))
+                   : NoticeWords();
+    const NoticeWords dropped =
+        held.empty() ? NoticeWords()
+                     : words(QT_TRANSLATE_NOOP("StructureCoupling", "Structure précédente, valeurs de gel non reprises "
+                                                                    "(une structure routière n'en porte pas) : %1"))
+                           .arg(NoticeWords::joined(held, words(QT_TRANSLATE_NOOP("StructureCoupling", " ; "))));
+    road->setReplacementNotes(platformTop, noLayerOfE, dropped);
+    // The road page reads its notice again.
+    m_road->reload();
 }
 
 QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
@@ -160,13 +342,18 @@ QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
     StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
     if (!road || !m_road)
         return {};
+    const std::vector<NoticeWords> held = frostValuesHeld();
     const QVariantMap report = road->loadStructureFileReport(file);
     if (report.value(QStringLiteral("loaded")).toBool()) {
         updateMStruct();
         m_road->fromLibToCppVaAll();
-        m_road->setEdited(false);
-        if (coupled())
+        // S_h follows the base course of the structure read, with the values its materials just gave.
+        m_road->calculateAutoSh();
+        if (coupled()) {
             coupling(0);
+            sayFrostSideOfReplacement(held);
+        }
+        setEdited(Side::Road, false);
     }
     return report;
 }
@@ -180,9 +367,13 @@ void StructureCoupling::catalogueStructureTaken()
     m_road->reloadLibraries();
     updateMStruct();
     m_road->fromLibToCppVaAll();
-    m_road->setEdited(false);
-    if (coupled())
+    m_road->calculateAutoSh();
+    // The catalogue's structure is already in place: what the frost side held of the one it replaced is gone unread.
+    if (coupled()) {
         coupling(0);
+        sayFrostSideOfReplacement({});
+    }
+    setEdited(Side::Road, false);
 }
 
 void StructureCoupling::newFrostStructure()
@@ -193,6 +384,8 @@ void StructureCoupling::newFrostStructure()
     if (coupled())
         coupling(1);
     updateGStruct();
+    // The road side's values the hand-over gave the new layers are the new structure's: nothing of it to save.
+    setEdited(Side::Frost, false);
 }
 
 QStringList StructureCoupling::loadFrostStructureFile(const QUrl &file)
@@ -208,6 +401,7 @@ QStringList StructureCoupling::loadFrostStructureFile(const QUrl &file)
     if (coupled())
         coupling(1);
     updateGStruct();
+    setEdited(Side::Frost, false);
     return messages;
 }
 
@@ -218,8 +412,11 @@ void StructureCoupling::setFrostTitle(const QString &title)
         return;
     }
     FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
-    if (Structure *s = frost ? frost->getStructure() : nullptr)
-        s->setTitleText(title);
+    Structure *s = frost ? frost->getStructure() : nullptr;
+    if (!s || s->getTitleText() == title)
+        return;
+    s->setTitleText(title);
+    setEdited(Side::Frost, true);
 }
 
 void StructureCoupling::addFrostLayer(int position)
@@ -249,22 +446,24 @@ void StructureCoupling::projectOpened()
     if (m_road) {
         m_road->reloadLibraries();
         updateMStruct();
-        // The file holds the structure shown.
-        m_road->setEdited(false);
     }
     // The frost side, when shown, works on the structure read.
     if (m_frostShown)
         showFrost(true);
     else if (m_frost)
         m_frost->reload();
+    // The file holds the structures shown.
+    setEdited(Side::Road, false);
+    setEdited(Side::Frost, false);
 }
 
 // What the user changed on the frost page is the road structure's change too: it differs from any file, and the
 // layer it reached has the admissible value of what it now holds.
-void StructureCoupling::frostEdited(int row)
+void StructureCoupling::frostPageEdited(int row)
 {
     if (coupled() && m_road)
         m_road->takeFrostEdit(row);
+    setEdited(Side::Frost, true);
 }
 
 // The road structure page says what a change made on the frost page gave the shared layer.
@@ -282,9 +481,9 @@ void StructureCoupling::frostModified()
         m_road->followSharedLayers();
 }
 
-// The project file just written holds the structure shown.
+// The project file just written holds the structures shown.
 void StructureCoupling::projectSaved()
 {
-    if (m_road)
-        m_road->setEdited(false);
+    setEdited(Side::Road, false);
+    setEdited(Side::Frost, false);
 }

@@ -124,46 +124,12 @@ QString number(double v)
     return QString::number(v, 'g', 6);
 }
 
-// The settings of an admissible value that belong to the place in the pavement and its traffic, not to the material:
-// a layer that takes the place of another, or takes another material, keeps them, so that its value is calculated
-// again as it was before.
-struct TrafficSettings
-{
-    bool checked = false;
-    double cam = 0.0;
-    double risk = 0.0;
-    double ne = 0.0;
-    double ks = 0.0;
-    double hs = 0.0; // m
-    int rf = 0;
-    double sh = 0.0; // m
-};
-
-TrafficSettings trafficSettingsOf(const AVStdRoad &from)
-{
-    return {from.getBoxChecked(), from.getDblCAM(), from.getDblR(), from.getDblNE(),
-            from.getDblKs(),      from.getHs(),     from.getRF(),   from.getDblSh()};
-}
-
-void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from)
-{
-    to.setBoxChecked(from.checked);
-    to.setDblCAM(from.cam);
-    to.setDblR(from.risk);
-    to.setDblNE(from.ne);
-    to.setDblKs(from.ks);
-    to.setHs(from.hs);
-    to.setRF(from.rf);
-    // S_h of a bituminous or concrete layer comes from the base course, not from its library.
-    to.setDblSh(from.sh);
-}
-
 // A layer that is not the road side's takes its road material and that material's values; returns what it got.
 // `before` is the road side's layer at its place, if any; `was`, the admissible-value inputs the layer had, when they
 // are not `before`'s; `traffic`, the traffic settings it keeps when there is no `before` to take them from.
 std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
                                         const FrostRoadHandOver::MaterialInputs *was = nullptr,
-                                        const TrafficSettings *traffic = nullptr)
+                                        const LibraryValues::TrafficSettings *traffic = nullptr)
 {
     std::vector<NoticeWords> said;
     if (before)
@@ -239,9 +205,9 @@ std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const Mat
     if (AVStdRoad *av = l.getAVStdRoad()) {
         av->setToDefaultValues();
         if (before && before->getAVStdRoad())
-            keepTrafficSettings(*av, trafficSettingsOf(*before->getAVStdRoad()));
+            LibraryValues::keepTrafficSettings(*av, LibraryValues::trafficSettingsOf(*before->getAVStdRoad()));
         else if (traffic)
-            keepTrafficSettings(*av, *traffic);
+            LibraryValues::keepTrafficSettings(*av, *traffic);
         av->setCritere(LibraryValues::criterionOfType(l.getMatType()));
     }
     LibraryValues::takeOnLayer(&l, m);
@@ -415,7 +381,8 @@ NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const Mat
     // The layer stays where it is in the pavement, under the same traffic: as a layer of a structure handed over that
     // takes the place of another, it keeps the settings of its value, which is calculated again.
     const AVStdRoad *own = layer.getAVStdRoad();
-    const TrafficSettings traffic = own ? trafficSettingsOf(*own) : TrafficSettings();
+    const LibraryValues::TrafficSettings traffic =
+        own ? LibraryValues::trafficSettingsOf(*own) : LibraryValues::TrafficSettings();
     // The category chosen names the material now: the one the layer had is no longer looked for.
     layer.initBibMat();
     layer.setMatNum(-1);
@@ -446,10 +413,12 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
         return out;
     const int n = fresh.getLayerNb();
     const int previousCount = previous ? previous->getLayerNb() : 0;
-    // What holds of each layer wherever it goes, only while it lies above the platform, only while it is the platform.
+    // What holds of each layer wherever it goes, only while it lies above the platform, only while it is the platform,
+    // and of its base-course mark while it lies above the platform with that mark.
     std::vector<std::vector<NoticeWords>> said(static_cast<std::size_t>(n));
     std::vector<std::vector<NoticeWords>> aboveOnly(static_cast<std::size_t>(n));
     std::vector<std::vector<NoticeWords>> platformOnly(static_cast<std::size_t>(n));
+    std::vector<NoticeWords> baseCourse(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         Layer *l = fresh.getLayer(i);
         const Layer *before = i < previousCount ? previous->getLayer(i) : nullptr;
@@ -504,20 +473,21 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
                 platformOnly[std::size_t(i)].push_back(words(
                     QT_TRANSLATE_NOOP("FrostRoadHandOver", "hors de l'assise : elle est maintenant la plate-forme")));
             else
-                aboveOnly[std::size_t(i)].push_back(
+                baseCourse[std::size_t(i)] =
                     out.kept.contains(i)
                         ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
                                                   "hors de l'assise, qui est d'un seul tenant : marquez-la de nouveau"))
                         : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
                                                   "hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
-                                                  "faut")));
+                                                  "faut"));
         }
     }
     for (int i = 0; i < n; ++i) {
         const std::size_t at = std::size_t(i);
         const NoticeWords line = parts(said.at(at));
-        if (!line.isEmpty() || !aboveOnly.at(at).empty() || !platformOnly.at(at).empty())
-            out.notes.append({i, line, parts(aboveOnly.at(at)), parts(platformOnly.at(at))});
+        if (!line.isEmpty() || !aboveOnly.at(at).empty() || !platformOnly.at(at).empty() ||
+            !baseCourse.at(at).isEmpty())
+            out.notes.append({i, line, parts(aboveOnly.at(at)), parts(platformOnly.at(at)), baseCourse.at(at)});
     }
     // The previous structure's layers below the last of the new one are gone: each is named as it was there, in a line
     // that does not begin as the lines about the layers shown do, which are numbered as they are now.
@@ -532,14 +502,16 @@ Outcome apply(Structure &fresh, const Structure *previous, const MaterialDB *db,
                     : NoticeWords(nullptr, "%1 (%2)").arg(QString::number(i + 1)).arg(HandOverLine::layerWords(*l)));
         }
         Note line;
-        line.said = (gone == 1 ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
-                                                         "Structure précédente : sa couche %1 n'est pas reprise, la "
-                                                         "structure reprise n'en ayant que %2"))
-                               : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
-                                                         "Structure précédente : ses couches %1 ne sont pas reprises, "
-                                                         "la structure reprise n'en ayant que %2")))
-                        .arg(NoticeWords::joined(names, NoticeWords::plain(QStringLiteral(", "))))
-                        .arg(QString::number(n));
+        // Said as what the hand-over did, which stays true through the edits that follow it.
+        line.said =
+            (gone == 1 ? words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                                 "Structure précédente : sa couche %1 n'a pas été reprise, la "
+                                                 "structure reçue n'en ayant que %2"))
+                       : words(QT_TRANSLATE_NOOP("FrostRoadHandOver",
+                                                 "Structure précédente : ses couches %1 n'ont pas été reprises, "
+                                                 "la structure reçue n'en ayant que %2")))
+                .arg(NoticeWords::joined(names, NoticeWords::plain(QStringLiteral(", "))))
+                .arg(QString::number(n));
         out.notes.append(line);
     }
     return out;

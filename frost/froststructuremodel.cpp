@@ -4,6 +4,7 @@
 #include "frostproject.h"
 #include "frostresult.h"
 #include "frostroadhandover.h"
+#include "handoverline.h"
 #include "layer.h"
 #include "layerlimits.h"
 #include "libraryvalues.h"
@@ -101,6 +102,9 @@ QVariant FrostStructureModel::data(const QModelIndex &index, int role) const
         const FrostMat *f = m_materialDB && bib > 0 && l->getBibNumMatType() >= 0
                                 ? m_materialDB->getFrostMat(bib - 1, l->getBibNumMatType())
                                 : nullptr;
+        // A free layer is called by its name, as on the road page and in the notices; one without a name "autre".
+        if (!f && bib == 0 && !l->getMateriau().isEmpty())
+            return HandOverLine::layerName(*l);
         return f ? f->getName() : tr("autre");
     }
     case EditableRole:
@@ -359,15 +363,17 @@ void FrostStructureModel::setValue(int row, const QString &field, double value)
         const char *field;
         LayerLimits::Quantity quantity;
         void (Layer::*set)(double);
-    } fields[] = {{"ro", LayerLimits::Density, &Layer::setRo},
-                  {"w", LayerLimits::WaterContent, &Layer::setW},
-                  {"ldang", LayerLimits::UnfrozenConductivity, &Layer::setLdang},
-                  {"ldag", LayerLimits::FrozenConductivity, &Layer::setLdag}};
+        double (Layer::*get)() const;
+    } fields[] = {{"ro", LayerLimits::Density, &Layer::setRo, &Layer::getRo},
+                  {"w", LayerLimits::WaterContent, &Layer::setW, &Layer::getW},
+                  {"ldang", LayerLimits::UnfrozenConductivity, &Layer::setLdang, &Layer::getLdang},
+                  {"ldag", LayerLimits::FrozenConductivity, &Layer::setLdag, &Layer::getLdag}};
     Layer *l = layer(row);
     for (const auto &f : fields) {
         if (!l || field != QLatin1String(f.field))
             continue;
-        if (!LayerLimits::pageRule(f.quantity).takes(value))
+        // A value the page does not take, or the one the layer holds, changes nothing.
+        if (!LayerLimits::pageRule(f.quantity).takes(value) || value == (l->*f.get)())
             return;
         (l->*f.set)(value);
         rowsChanged(row, row);
@@ -437,11 +443,7 @@ int FrostStructureModel::completeThermalData()
             continue;
         // The hand-over found no frost material for it, so its category says nothing either: the layer gets the
         // values of a layer without frost material, which the user can then replace by choosing a category.
-        l->setBibNumMatType(-1);
-        l->setRo(2000.0);
-        l->setW(1.0);
-        l->setLdang(2.0);
-        l->setLdag(2.0);
+        LibraryValues::takeSoilThermalValues(*l);
         ++completed;
     }
     if (completed > 0)

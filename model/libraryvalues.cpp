@@ -112,4 +112,38 @@ bool shFromBaseCourse(const Layer &layer, int criterion, bool automatic)
     return automatic || (layer.getBibNum() > 0 && layer.getMatType() == QLatin1String("bitum"));
 }
 
+void takeSoilThermalValues(Layer &layer)
+{
+    layer.setRo(2000.0);
+    layer.setW(1.0);
+    layer.setLdang(2.0);
+    layer.setLdag(2.0);
+    layer.setBibNumMatType(-1);
+}
+
+bool hasSoilThermalValues(const Layer &layer)
+{
+    return layer.getBibNumMatType() < 0 && layer.getRo() == 2000.0 && layer.getW() == 1.0 && layer.getLdang() == 2.0 &&
+           layer.getLdag() == 2.0;
+}
+
+TrafficSettings trafficSettingsOf(const AVStdRoad &from)
+{
+    return {from.getBoxChecked(), from.getDblCAM(), from.getDblR(), from.getDblNE(),
+            from.getDblKs(),      from.getHs(),     from.getRF(),   from.getDblSh()};
+}
+
+void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from)
+{
+    to.setBoxChecked(from.checked);
+    to.setDblCAM(from.cam);
+    to.setDblR(from.risk);
+    to.setDblNE(from.ne);
+    to.setDblKs(from.ks);
+    to.setHs(from.hs);
+    to.setRF(from.rf);
+    // S_h of a bituminous or concrete layer comes from the base course, not from its library.
+    to.setDblSh(from.sh);
+}
+
 } // namespace LibraryValues

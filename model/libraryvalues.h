@@ -41,4 +41,27 @@ bool hasThermalValues(const Layer *layer);
 // automatic, and always for a library bituminous material, whose library gives no S_h.
 bool shFromBaseCourse(const Layer &layer, int criterion, bool automatic);
 
+// A layer without frost material is still a layer the frost calculation conducts heat through, and it refuses a zero
+// density or conductivity: such a layer has the values of an ordinary soil and no frost category, until the user
+// chooses one or types others.
+void takeSoilThermalValues(Layer &layer);
+bool hasSoilThermalValues(const Layer &layer);
+
+// The settings of an admissible value that belong to the layer's place in the pavement and its traffic, not to its
+// material: a layer that takes the place of another, or takes another material on either page, keeps them, so that
+// its value is calculated again as it was before.
+struct TrafficSettings
+{
+    bool checked = false;
+    double cam = 0.0;
+    double risk = 0.0;
+    double ne = 0.0;
+    double ks = 0.0;
+    double hs = 0.0; // m
+    int rf = 0;
+    double sh = 0.0; // m
+};
+TrafficSettings trafficSettingsOf(const AVStdRoad &from);
+void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from);
+
 } // namespace LibraryValues

@@ -175,9 +175,11 @@ void Structure::settleMarks()
             flag = top == bottom ? BASE_SINGLE : (i == top ? BASE_TOP : (i == bottom ? BASE_BOTTOM : BASE_MIDDLE));
         m_layers.at(i)->setAssise(flag);
     }
-    // A structure whose top of the platform was never set has it under its surface layer, as a new structure reads;
-    // from then on the mark goes with that layer.
-    setIndexLayerZpf(getIndexLayerZpf());
+    // The top of the platform stays on a layer above the platform once a layer holds it. A structure never given one
+    // (made on the road side, read from a road structure file) holds none until the frost side places it, where it
+    // places it on a new project's.
+    if (std::any_of(m_layers.cbegin(), m_layers.cend(), [](const Layer *l) { return l->getZpf(); }))
+        setIndexLayerZpf(getIndexLayerZpf());
 }
 
 void Structure::markBaseCourse(int top, int bottom)
@@ -450,15 +452,13 @@ void Structure::copyMStructBP1(Structure *source)
         return;
     }
     const QList<LayerValues> values = snapshot(source);
-    // Every layer is replaced: the new ones have no base course, and the top of the platform stays at its depth in
-    // layers.
-    const int zpf = getIndexLayerZpf();
+    // Every layer is replaced: the new ones have no base course, and no top of the platform, which a catalogue
+    // structure does not carry (the frost side places it as on a new project).
     clearLayers();
     for (const LayerValues &v : values) {
         addLayer(v.epaisseur > 1.0 ? 0.1 : v.epaisseur, v.module, v.nu, v.bibNum + 1, v.bibName, v.matNum, v.materiau,
                  v.matType, v.temperature, v.frequence, v.interface, v.critere);
     }
-    setIndexLayerZpf(zpf);
 }
 
 // The static-check copy of an airfield structure: the top three layers, unless unbound, become a free 800 MPa

@@ -36,8 +36,6 @@ void RoadStructureModel::setProject(StdRoadProject *project)
     if (m_project)
         disconnect(m_project->admissibleLedger(), nullptr, this, nullptr);
     m_project = project;
-    // Another project's structure is shown as it was read or made.
-    setEdited(false);
     // Values dropped by a change made elsewhere (the traffic, the admissible-values form) leave the rows.
     if (m_project)
         connect(m_project->admissibleLedger(), &AdmissibleLedger::dropped, this, [this] {
@@ -243,7 +241,7 @@ void RoadStructureModel::setTitle(const QString &title)
     if (!s || s->getTitleText() == title)
         return;
     s->setTitleText(title);
-    setEdited(true);
+    emit structureEdited();
     emit structureChanged();
 }
 
@@ -298,14 +296,6 @@ QStringList RoadStructureModel::notes() const
     return out;
 }
 
-void RoadStructureModel::setEdited(bool edited)
-{
-    if (m_edited == edited)
-        return;
-    m_edited = edited;
-    emit editedChanged();
-}
-
 void RoadStructureModel::reload()
 {
     beginResetModel();
@@ -336,7 +326,7 @@ void RoadStructureModel::afterEdit()
 void RoadStructureModel::afterUserEdit()
 {
     afterEdit();
-    setEdited(true);
+    emit structureEdited();
 }
 
 // The base-course height is read from the layers each time: only what follows from it is recomputed.
@@ -367,6 +357,9 @@ QString RoadStructureModel::setThickness(int row, const QString &metres)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Thickness, metres, value);
     if (!refusal.isEmpty())
         return refusal;
+    // The same value typed again changes nothing.
+    if (value == l->getEpaisseur())
+        return QString();
     l->setEpaisseur(value);
     updateHAssise();
     afterUserEdit();
@@ -382,6 +375,8 @@ QString RoadStructureModel::setModulus(int row, const QString &mpa)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Modulus, mpa, value);
     if (!refusal.isEmpty())
         return refusal;
+    if (value == l->getModule())
+        return QString();
     l->setModule(value);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(value);
@@ -398,6 +393,8 @@ QString RoadStructureModel::setNu(int row, const QString &nu)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Nu, nu, value);
     if (!refusal.isEmpty())
         return refusal;
+    if (value == l->getNu())
+        return QString();
     l->setNu(value);
     afterUserEdit();
     return QString();
@@ -413,6 +410,8 @@ QString RoadStructureModel::setTemperature(int row, const QString &celsius)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Temperature, celsius, t);
     if (!refusal.isEmpty())
         return refusal;
+    if (t == l->getTemperature())
+        return QString();
     const int modulus = m->getE(int(t), int(l->getFrequence()));
     if (modulus <= 0 || modulus >= UndefinedValue)
         return tr("Température refusée : hors de la table des modules du matériau.");
@@ -434,6 +433,8 @@ QString RoadStructureModel::setFrequency(int row, const QString &hertz)
     const QString refusal = LayerLimits::typedRefusal(LayerLimits::Frequency, hertz, f);
     if (!refusal.isEmpty())
         return refusal;
+    if (f == l->getFrequence())
+        return QString();
     const int modulus = m->getE(int(l->getTemperature()), int(f));
     if (modulus <= 0 || modulus >= UndefinedValue)
         return tr("Fréquence refusée : hors de la table des modules du matériau.");
@@ -451,6 +452,8 @@ void RoadStructureModel::setLibrary(int row, int bibIndex)
     if (!l || bibIndex == l->getBibNum() || bibIndex < 0 || bibIndex >= m_matBibs.size())
         return;
     if (bibIndex == 0) {
+        // The layer keeps its values and its admissible-value record whole (criterion, inputs, traffic settings), as
+        // the frost page's "autre" leaves it: checked, its value is calculated again at once.
         const int crit = critOf(l);
         l->setMateriau(l->getMateriau() + tr(" mod"));
         l->setMatType(QString());
@@ -458,12 +461,11 @@ void RoadStructureModel::setLibrary(int row, int bibIndex)
         l->setBibName(m_matBibs.at(0).toMap().value("name").toString());
         l->setMatNum(0);
         l->initBibMat();
-        if (l->getAVStdRoad()) {
-            l->getAVStdRoad()->setBoxChecked(false);
+        if (l->getAVStdRoad())
             l->getAVStdRoad()->setCritere(crit);
-        }
         updateHAssise();
         fromLibToCppVaI(row);
+        recalculateChecked(row);
         afterUserEdit();
         return;
     }
@@ -507,8 +509,12 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
         f = STANDARD_FREQUENCY;
         modulus = m->getE(int(t), int(f));
     }
+    // The layer stays where it is in the pavement, under the same traffic: it keeps the settings of its admissible
+    // value, as a category chosen on the frost page leaves them, and takes the rest from its new material.
     if (AVStdRoad *av = l->getAVStdRoad()) {
+        const LibraryValues::TrafficSettings traffic = LibraryValues::trafficSettingsOf(*av);
         av->setToDefaultValues();
+        LibraryValues::keepTrafficSettings(*av, traffic);
         av->setCritere(LibraryValues::criterionOfType(type));
     }
     l->setBibMat(i, j, k, n);
@@ -525,7 +531,16 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
     StdRoadProject::takeFrostCategory(l, m, m_db);
     updateHAssise();
     fromLibToCppVaI(row);
+    recalculateChecked(row);
     afterUserEdit();
+}
+
+// A checked layer given another material has the admissible value of what it now holds, calculated at once.
+void RoadStructureModel::recalculateChecked(int row)
+{
+    const Layer *l = layer(row);
+    if (l && l->getAVStdRoad() && l->getAVStdRoad()->getBoxChecked())
+        calculateAdmissible(row);
 }
 
 void RoadStructureModel::setMaterialText(int row, const QString &text)
@@ -570,6 +585,8 @@ bool RoadStructureModel::insertLayer(int index)
     beginInsertRows(QModelIndex(), at, at);
     s->insertLayer(at, NEW_THICKNESS, NEW_MODULUS, NEW_NU, 0, m_matBibs.value(0).toMap().value("name").toString(), 0,
                    tr("autre"), QString(), STANDARD_TEMPERATURE, STANDARD_FREQUENCY, LIST_BONDED - 1, 0);
+    // The frost side shares the layer: it has at once the thermal values a layer added there has.
+    LibraryValues::takeSoilThermalValues(*s->getLayer(at));
     endInsertRows();
     fromLibToCppVaI(at);
     afterBaseCourseChange();
@@ -598,8 +615,9 @@ void RoadStructureModel::newStructure()
     m_project->getStruct(0)->initMStruct();
     endResetModel();
     fromLibToCppVaAll();
+    // S_h follows the new base course at once, as on a new project.
+    calculateAutoSh();
     reload();
-    setEdited(false);
 }
 
 void RoadStructureModel::setShAutomatic(bool automatic)
@@ -718,7 +736,7 @@ void RoadStructureModel::takeHandOver()
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1));
     emit admissibleChanged();
-    setEdited(true);
+    emit structureEdited();
 }
 
 void RoadStructureModel::followSharedLayers()
@@ -738,6 +756,14 @@ void RoadStructureModel::takeFrostEdit(int row)
         calculateAdmissible(row);
     afterUserEdit();
     emit admissibleChanged();
+}
+
+void RoadStructureModel::takeOutsideEdit()
+{
+    // An automatic S_h follows the base course, and the admissible values with it, before the rows are read again.
+    calculateAutoSh();
+    reload();
+    emit structureEdited();
 }
 
 bool RoadStructureModel::dropStaleAdmissible()
@@ -824,7 +850,7 @@ void RoadStructureModel::userLayersToOther()
         // The files' name of a free layer, whatever the language shown.
         l->setBibName(QStringLiteral("autre"));
         l->setMatNum(0);
-        l->setMateriau(QString());
+        // It keeps its values and its name, the one the notice gives it: every page calls it that.
         l->setMatType(QString());
         l->initBibMat();
         if (l->getAVStdRoad())
@@ -848,5 +874,5 @@ void RoadStructureModel::userLayersToOther()
     // The kept layers may stand at other places of the lists: every row is read again.
     afterEdit();
     if (detached || !changedRows.isEmpty())
-        setEdited(true);
+        emit structureEdited();
 }

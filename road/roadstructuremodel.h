@@ -32,9 +32,6 @@ class RoadStructureModel : public QAbstractListModel
     Q_PROPERTY(QStringList notes READ notes NOTIFY structureChanged)
     // What the frost side gave the structure that nobody chose here (StdRoadProject::getHandOverNotes).
     Q_PROPERTY(QStringList handOverNotes READ handOverNotes NOTIFY structureChanged)
-    // The structure has edits that no structure file holds: set by the user's edits and a hand-over from the frost
-    // side, cleared by another project, a new structure, a structure read and a save; a reload leaves it as it is.
-    Q_PROPERTY(bool edited READ edited WRITE setEdited NOTIFY editedChanged)
     Q_PROPERTY(QVariantList matBibs READ matBibs NOTIFY librariesChanged)
     Q_PROPERTY(QVariantList mMatByType READ mMatByType NOTIFY librariesChanged)
     // Why checked layers lost their admissible value (the inputs that changed since it was calculated), one line per
@@ -87,8 +84,6 @@ public:
     bool canRemove() const { return rowCount() > 2; }
     QStringList notes() const;
     QStringList handOverNotes() const { return m_project ? m_project->getHandOverNotes() : QStringList(); }
-    bool edited() const { return m_edited; }
-    void setEdited(bool edited);
     QVariantList matBibs() const { return m_matBibs; }
     QVariantList mMatByType() const { return m_mMatByType; }
 
@@ -103,8 +98,11 @@ public:
     Q_INVOKABLE QString setNu(int row, const QString &nu);
     Q_INVOKABLE QString setTemperature(int row, const QString &celsius);
     Q_INVOKABLE QString setFrequency(int row, const QString &hertz);
+    // Another library (its first material), or none ("autre": the layer keeps its values and record).
     Q_INVOKABLE void setLibrary(int row, int bibIndex);
-    // The material at position matIndex of the library's flat material list.
+    // The material at position matIndex of the library's flat material list, with its values. Either way the layer
+    // keeps the traffic settings of its admissible value (LibraryValues::TrafficSettings) and, checked, has at once the
+    // value of what it now holds.
     Q_INVOKABLE void setMaterial(int row, int matIndex);
     Q_INVOKABLE void setMaterialText(int row, const QString &text);
     Q_INVOKABLE void cycleInterface(int row);
@@ -136,6 +134,9 @@ public:
     // follows from the layers is derived again, and the layer's admissible value, when ticked, is calculated again
     // at once from what the layer now holds, as after a hand-over.
     Q_INVOKABLE void takeFrostEdit(int row);
+    // Another page of the road side changed the layers (the results page's thickness): what follows from them is
+    // derived again, and the change is the structure's edit as one made here.
+    Q_INVOKABLE void takeOutsideEdit();
     // Drops the admissible values whose inputs changed since they were calculated (a change made outside this model,
     // the traffic's); true when one went.
     Q_INVOKABLE bool dropStaleAdmissible();
@@ -147,8 +148,8 @@ public:
     // After a user library file replaced the loaded one: every layer of a user library whose material the libraries
     // now hold (same library and material name, same type) stays bound to it where it now stands and takes the values
     // it now gives, but for those typed on the layer (LibraryRebinding::rebind); a checked one has the admissible
-    // value of what it then holds. Any other becomes a layer without library, keeping its values. Each layer changed
-    // is named in userLayersNotice with what changed.
+    // value of what it then holds. Any other becomes a layer without library, keeping its values and its material's
+    // name. Each layer changed is named in userLayersNotice with what changed.
     Q_INVOKABLE void userLayersToOther();
     // What the last userLayersToOther changed of the layers or could not keep, one line per layer; empty when it
     // changed nothing.
@@ -163,7 +164,10 @@ signals:
     void projectChanged();
     void materialDBChanged();
     void structureChanged();
-    void editedChanged();
+    // The structure changed by a user's action that went through these rows: an edit here, a hand-over from the frost
+    // side, a change made on the frost page or by a library loaded again. A reload or a structure made new or read
+    // says nothing.
+    void structureEdited();
     void librariesChanged();
     // The admissible values of the rows, or why some went, may differ.
     void admissibleChanged();
@@ -182,6 +186,7 @@ private:
     void afterEdit();
     void afterUserEdit();
     void afterBaseCourseChange();
+    void recalculateChecked(int row);
     void updateHAssise();
 
     QPointer<StdRoadProject> m_project;
@@ -189,5 +194,4 @@ private:
     QVariantList m_matBibs;
     QVariantList m_mMatByType;
     QString m_userLayersNotice;
-    bool m_edited = false;
 };

@@ -130,7 +130,6 @@ void StdRoadProject::clearStructureList()
     m_variantNb = 0;
     m_variantCode = 0;
     m_handOverNotes.clear();
-    m_handOverLayers.clear();
 }
 
 void StdRoadProject::copyLayer(int noStructOrigin, int noCoucheOrigin, int noStructDest)
@@ -656,13 +655,12 @@ bool StdRoadProject::takeFrostCategory(Layer *layer, const Material *m, const Ma
 
 QString StdRoadProject::handOverState(const Layer *l)
 {
-    return QStringList{QString::number(l->getBibNum()),
-                       QString::number(l->getMatNum()),
-                       l->getMateriau(),
-                       QString::number(l->getModule(), 'g', 17),
-                       QString::number(l->getNu(), 'g', 17),
-                       QString::number(l->getInterface()),
-                       QString::number(l->getAssise() != 0)}
+    // A layer is its library and its material's name, which repeats in no list of a library: a library loaded again
+    // may number both otherwise, and a free layer's number says nothing. The base-course mark is held apart: a line
+    // says of it only a part of its own.
+    return QStringList{l->getBibNum() == 0 ? QString() : l->getBibName(), l->getMateriau(),
+                       QString::number(l->getModule(), 'g', 17), QString::number(l->getNu(), 'g', 17),
+                       QString::number(l->getInterface())}
         .join(QLatin1Char('\t'));
 }
 
@@ -676,11 +674,14 @@ QStringList StdRoadProject::getHandOverNotes() const
     for (int i = 0; i < n; ++i) {
         const Layer *l = s->getLayer(i);
         for (const HandOverNote &note : m_handOverNotes) {
-            if (note.layer != l || note.state != handOverState(l))
+            if (note.holds != Holds::Layer || note.layer != l || note.state != handOverState(l))
                 continue;
-            // What holds of the layer where it is now: a layer that became the platform has no bond to speak of.
-            QStringList parts{note.line.said.text(),
-                              (i == n - 1 ? note.line.platformOnly : note.line.aboveOnly).text()};
+            // What holds of the layer where it is now: a layer that became the platform has no bond to speak of, and
+            // a base-course mark given again answers what was said of it.
+            const bool platform = i == n - 1;
+            QStringList parts{note.line.said.text(), (platform ? note.line.platformOnly : note.line.aboveOnly).text()};
+            if (!platform && (l->getAssise() != 0) == note.marked)
+                parts << note.line.baseCourse.text();
             parts.removeAll(QString());
             if (parts.isEmpty())
                 continue;
@@ -689,31 +690,51 @@ QStringList StdRoadProject::getHandOverNotes() const
             lines << tr("Couche %1%2 : %3").arg(i + 1).arg(name, parts.join(tr(" ; ")));
         }
     }
-    // The structure replaced is named by its numbers and by the count of the one that replaced it: true only while
-    // that one has the same layers.
-    bool sameLayers = m_handOverLayers.size() == n;
-    for (int i = 0; sameLayers && i < n; ++i)
-        sameLayers = m_handOverLayers.at(i) == s->getLayer(i);
     for (const HandOverNote &note : m_handOverNotes) {
-        if (note.state.isNull() && sameLayers)
+        bool holds = false;
+        switch (note.holds) {
+        case Holds::Layer:
+            break;
+        case Holds::Replaced:
+            holds = true;
+            break;
+        case Holds::PlatformTop:
+            holds = note.layer && note.layer->getZpf() && s->getIndexLayerZpf() == note.row &&
+                    std::abs(s->getDepthZpf() - note.depth) <= 1e-9;
+            break;
+        case Holds::NoLayerOfE:
+            holds = s->getIndexLayerE() < 0;
+            break;
+        }
+        if (holds)
             lines << note.line.said.text();
     }
     return lines;
 }
 
-void StdRoadProject::setHandOverNotes(const QVector<HandOverLine> &notes)
+void StdRoadProject::restartNotes()
 {
     m_handOverNotes.clear();
     m_handOverStructure = getStruct(0);
-    m_handOverLayers.clear();
-    for (int i = 0; m_handOverStructure && i < m_handOverStructure->getLayerNb(); ++i)
-        m_handOverLayers << m_handOverStructure->getLayer(i);
+}
+
+void StdRoadProject::setHandOverNotes(const QVector<HandOverLine> &notes)
+{
+    restartNotes();
     for (const HandOverLine &note : notes) {
         Layer *l = m_handOverStructure && note.row >= 0 ? m_handOverStructure->getLayer(note.row) : nullptr;
-        if (note.row < 0)
-            m_handOverNotes.append({nullptr, QString(), note});
-        else if (l)
-            m_handOverNotes.append({l, handOverState(l), note});
+        HandOverNote held;
+        held.line = note;
+        if (note.row < 0) {
+            held.holds = Holds::Replaced;
+        } else if (l) {
+            held.layer = l;
+            held.state = handOverState(l);
+            held.marked = l->getAssise() != 0;
+        } else {
+            continue;
+        }
+        m_handOverNotes.append(held);
     }
 }
 
@@ -724,24 +745,55 @@ void StdRoadProject::noteHandOver(int row, const NoticeWords &said)
     if (!l)
         return;
     // A notice about another structure says nothing of this one.
-    if (m_handOverStructure != s) {
-        m_handOverNotes.clear();
-        m_handOverLayers.clear();
-        m_handOverStructure = s;
+    if (m_handOverStructure != s)
+        restartNotes();
+    m_handOverNotes.erase(
+        std::remove_if(m_handOverNotes.begin(), m_handOverNotes.end(),
+                       [l](const HandOverNote &n) { return n.holds == Holds::Layer && n.layer == l; }),
+        m_handOverNotes.end());
+    HandOverNote held;
+    held.layer = l;
+    held.state = handOverState(l);
+    held.marked = l->getAssise() != 0;
+    held.line.row = row;
+    held.line.said = said;
+    m_handOverNotes.append(held);
+}
+
+void StdRoadProject::setReplacementNotes(const NoticeWords &platformTop, const NoticeWords &noLayerOfE,
+                                         const NoticeWords &dropped)
+{
+    restartNotes();
+    const Structure *s = m_handOverStructure;
+    if (!s)
+        return;
+    const int zpf = s->getIndexLayerZpf();
+    if (!platformTop.isEmpty() && s->getLayer(zpf)) {
+        HandOverNote held;
+        held.holds = Holds::PlatformTop;
+        held.layer = s->getLayer(zpf);
+        held.row = zpf;
+        held.depth = s->getDepthZpf();
+        held.line.said = platformTop;
+        m_handOverNotes.append(held);
     }
-    m_handOverNotes.erase(std::remove_if(m_handOverNotes.begin(), m_handOverNotes.end(),
-                                         [l](const HandOverNote &n) { return n.layer == l; }),
-                          m_handOverNotes.end());
-    HandOverLine line;
-    line.row = row;
-    line.said = said;
-    m_handOverNotes.append({l, handOverState(l), line});
+    if (!noLayerOfE.isEmpty()) {
+        HandOverNote held;
+        held.holds = Holds::NoLayerOfE;
+        held.line.said = noLayerOfE;
+        m_handOverNotes.append(held);
+    }
+    if (!dropped.isEmpty()) {
+        HandOverNote held;
+        held.holds = Holds::Replaced;
+        held.line.said = dropped;
+        m_handOverNotes.append(held);
+    }
 }
 
 void StdRoadProject::clearHandOverNotes()
 {
     m_handOverNotes.clear();
-    m_handOverLayers.clear();
     m_handOverStructure = nullptr;
 }
 
@@ -781,16 +833,7 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
     Structure *s = getStruct(0);
     if (!s)
         return;
-    // A layer without frost material is still a layer the frost calculation must conduct heat through, and it
-    // refuses a zero density or conductivity: such a layer gets the values of an ordinary soil, which the user can
-    // replace by choosing a frost category.
-    const auto noFrostMaterial = [](Layer *layer) {
-        layer->setLdag(2.0);
-        layer->setLdang(2.0);
-        layer->setRo(2000.0);
-        layer->setW(1.0);
-        layer->setBibNumMatType(-1);
-    };
+    const auto noFrostMaterial = [](Layer *layer) { LibraryValues::takeSoilThermalValues(*layer); };
     const int n = s->getLayerNb();
     for (int i = 0; i < n; ++i) {
         Layer *layer = s->getLayer(i);
@@ -809,8 +852,8 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
                     noFrostMaterial(layer);
             }
         } else if (bib == 0) {
-            layer->setMatNum(-1);
-            // What the user typed for a free layer on the frost side is its only source: it stays.
+            // What the user typed for a free layer on the frost side is its only source: it stays. Its material number
+            // means nothing and stays too, so that showing the frost side changes nothing of the project.
             if (!hasThermalData(layer))
                 noFrostMaterial(layer);
         }
@@ -819,9 +862,11 @@ void StdRoadProject::updateToFrost(int keepPlatformIndex)
             layer->setEpaisseur(40.0);
         }
     }
-    // The platform top is the last layer above the platform; an index outside the structure is never kept.
-    const int platformTop = std::max(0, n - 2);
-    const int current = s->getIndexLayerZpf();
-    if (keepPlatformIndex == 0 || current < 0 || current >= n)
-        s->setIndexLayerZpf(platformTop);
+    // The platform top lies under the last layer above the platform, as on a new project, unless a layer holds it
+    // already (and it is to be kept): a structure made new or read from a road structure file holds none.
+    bool marked = false;
+    for (int i = 0; i < n; ++i)
+        marked = marked || s->getLayer(i)->getZpf();
+    if (keepPlatformIndex == 0 || !marked)
+        s->setIndexLayerZpf(std::max(0, n - 2));
 }

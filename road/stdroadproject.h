@@ -200,21 +200,27 @@ public:
     // frost material (its road material type is kept, so that the structure still calculates and can be handed over
     // again) but a user-library layer that holds complete thermal data, which keeps them as a free layer does; a free
     // layer keeps thermal data it has and gets those of an ordinary soil otherwise, the platform
-    // becomes 40 m thick and the platform-top index is placed on the last layer above it (keepPlatformIndex 1 keeps
-    // an index that is still inside the structure).
+    // becomes 40 m thick and the platform top is placed under the last layer above it (keepPlatformIndex 1 keeps it
+    // where a layer holds it already).
     Q_INVOKABLE void updateToFrost(int keepPlatformIndex);
     // What the frost side gave the layers of structure 0 that nobody chose on this side (a library value, a bond, a
     // material to choose), one line each, for the structure page. A line is held by the layer it is about and numbered
     // where that layer is when shown: it goes with the layer, and once the layer no longer holds what the line says it
-    // got (the user changed its material, modulus, ν, interface or base-course mark since); what it says of a layer
-    // above the platform, or of the platform, shows only while the layer is one. A line about layers of the structure
-    // replaced names them as they were there, and stays while structure 0 holds the layers it had when the line was
-    // said, in their order: once a layer is added or removed, its numbers and count no longer hold.
+    // got (the user changed its material, modulus, ν or interface since); what it says of a layer above the platform,
+    // or of the platform, shows only while the layer is one, and what it says of its base-course mark only while the
+    // mark is as it was. A line about layers of the structure replaced names them as they were there and stays while
+    // structure 0 is the one that replaced it.
     Q_INVOKABLE QStringList getHandOverNotes() const;
     // The notice of a hand-over, in place of any before; a line of row -1 is about the structure replaced.
     void setHandOverNotes(const QVector<HandOverLine> &notes);
     // What an edit on the frost page gave the layer of a row, in place of what was said of it before.
     void noteHandOver(int row, const NoticeWords &said);
+    // What a structure made new, read from a structure file or taken from the catalogue did to the frost side of a
+    // coupled project, said in place of any notice before: where the platform top was put (said while it stays there:
+    // the same layer above it, at the same row and depth), that no layer is the one e is computed at (said while none
+    // is), and what the frost side held of the structure replaced that was not taken (said while structure 0 is the
+    // one that replaced it). Empty words are not said.
+    void setReplacementNotes(const NoticeWords &platformTop, const NoticeWords &noLayerOfE, const NoticeWords &dropped);
     Q_INVOKABLE void clearHandOverNotes();
     // Before the frost project works on structure 0, the structure it had until then (its default one, or the one
     // its part of the project file held) gives what the road file does not carry: when it has the same layers, their
@@ -287,17 +293,34 @@ private:
     QString m_projectVersion;
     bool m_isShAutomatic = true;
 
+    // What keeps a line of the notice true.
+    enum class Holds {
+        // A line about a layer: while the layer holds what it held (handOverState), its parts as the layer now lies.
+        Layer,
+        // About the structure replaced: while structure 0 is the one that replaced it.
+        Replaced,
+        // Where the platform top was put: while the same layer holds it, at the same row and depth.
+        PlatformTop,
+        // That no layer is the one e is computed at: while none is.
+        NoLayerOfE,
+    };
     struct HandOverNote
     {
-        // Null for a line about the structure replaced.
+        Holds holds = Holds::Layer;
+        // The layer it is about; for PlatformTop, the layer the platform top lies under.
         QPointer<Layer> layer;
-        // What the layer held when the line was said (handOverState).
+        // What the layer held when the line was said (handOverState), and its base-course mark.
         QString state;
+        bool marked = false;
+        // PlatformTop's row and depth (m).
+        int row = -1;
+        double depth = 0.0;
         HandOverLine line;
     };
     static QString handOverState(const Layer *layer);
+    // The notes said in place of any before, about structure 0.
+    void restartNotes();
     QVector<HandOverNote> m_handOverNotes;
-    // The structure the notice is about, and its layers in order when the hand-over was made.
+    // The structure the notice is about.
     QPointer<Structure> m_handOverStructure;
-    QVector<QPointer<Layer>> m_handOverLayers;
 };

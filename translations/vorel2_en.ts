@@ -1132,8 +1132,8 @@ the history</translation>
     <context>
         <name>MM_struct</name>
         <message>
-            <source>Reprise de la structure du module gel :</source>
-            <translation>Structure taken from the frost module:</translation>
+            <source>Structure partagée avec le module gel :</source>
+            <translation>Structure shared with the frost module:</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/mech/structure/MM_struct.qml" line="43" />
@@ -1796,6 +1796,45 @@ library</translation>
             <location filename="../app/session.cpp" />
             <source>Le fichier « %1 » n&apos;a pas pu être lu (code %2).</source>
             <translation>The file “%1” could not be read (code %2).</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureCoupling</name>
+        <message>
+            <source>Zpf sous sa couche %1 (Z = %2 m)</source>
+            <translation>Zpf under its layer %1 (Z = %2 m)</translation>
+        </message>
+        <message>
+            <source>e calculée à la base de sa couche %1</source>
+            <translation>e computed at the bottom of its layer %1</translation>
+        </message>
+        <message>
+            <source>ρ %1, W %2, λng %3, λg %4</source>
+            <translation>ρ %1, W %2, λng %3, λg %4</translation>
+        </message>
+        <message>
+            <source>sa couche %1 : %2</source>
+            <translation>its layer %1: %2</translation>
+        </message>
+        <message>
+            <source>sa couche %1 (%2) : %3</source>
+            <translation>its layer %1 (%2): %3</translation>
+        </message>
+        <message>
+            <source>Zpf placé sous la couche %1, au sommet de la plate-forme : Z = %2 m</source>
+            <translation>Zpf put under layer %1, on the top of the platform: Z = %2 m</translation>
+        </message>
+        <message>
+            <source>e calculée : aucune couche n&apos;est choisie pour son calcul, la page Qpf en propose une</source>
+            <translation>e computed: no layer is chosen for its calculation, the Qpf page proposes one</translation>
+        </message>
+        <message>
+            <source>Structure précédente, valeurs de gel non reprises (une structure routière n&apos;en porte pas) : %1</source>
+            <translation>Previous structure, frost values not taken (a road structure carries none): %1</translation>
+        </message>
+        <message>
+            <source> ; </source>
+            <translation>; </translation>
         </message>
     </context>
     <context>
@@ -9132,12 +9171,12 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>; </translation>
         </message>
         <message>
-            <source>Structure précédente : sa couche %1 n&apos;est pas reprise, la structure reprise n&apos;en ayant que %2</source>
-            <translation>Previous structure: its layer %1 is not taken, the structure taken having only %2 layers</translation>
+            <source>Structure précédente : sa couche %1 n&apos;a pas été reprise, la structure reçue n&apos;en ayant que %2</source>
+            <translation>Previous structure: its layer %1 was not taken, the structure received having only %2 layers</translation>
         </message>
         <message>
-            <source>Structure précédente : ses couches %1 ne sont pas reprises, la structure reprise n&apos;en ayant que %2</source>
-            <translation>Previous structure: its layers %1 are not taken, the structure taken having only %2 layers</translation>
+            <source>Structure précédente : ses couches %1 n&apos;ont pas été reprises, la structure reçue n&apos;en ayant que %2</source>
+            <translation>Previous structure: its layers %1 were not taken, the structure received having only %2 layers</translation>
         </message>
     </context>
     <context>
@@ -9424,14 +9463,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>La copie au format Vorel 1.5 est enregistrée, mais ce format ne garde pas tout :</source>
             <translation>The copy in the Vorel 1.5 format is saved, but that format does not keep everything:</translation>
-        </message>
-        <message>
-            <source>Nouvelle structure</source>
-            <translation>New structure</translation>
-        </message>
-        <message>
-            <source>La structure du module mécanique sera remplacée par la nouvelle : ses matériaux, modules, interfaces et assise seront perdus. Continuer ?</source>
-            <translation>The structure of the mechanical module will be replaced by the new one: its materials, moduli, interfaces and base course will be lost. Continue?</translation>
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/structure/MG_struct.qml" line="16" />

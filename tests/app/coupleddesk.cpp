@@ -19,7 +19,20 @@ CoupledDesk::CoupledDesk(const QString &folder) : m_folder(folder)
     road()->getJumelage(0)->initCharge();
     road()->getTraficRoutier()->initTrafic();
     frostProject()->initDefaultStruct();
-    // The road design window, its mechanical window, and what it does with the structure both sides share.
+    showWindow();
+}
+
+CoupledDesk::CoupledDesk(const QString &folder, const QUrl &file) : m_folder(folder)
+{
+    m_session.createStdRoadProject();
+    m_session.createFrostProject();
+    m_opened = m_session.openSTDRFF(file, 1);
+    showWindow();
+}
+
+// The road design window, its mechanical window, and what it does with the structure both sides share.
+void CoupledDesk::showWindow()
+{
     m_roadModel.setMaterialDB(db());
     m_roadModel.setProject(road());
     m_frostModel.setMaterialDB(db());
@@ -29,7 +42,6 @@ CoupledDesk::CoupledDesk(const QString &folder) : m_folder(folder)
     m_coupling.setFrostModel(&m_frostModel);
     m_browser.setMaterialDB(db());
     m_coupling.windowOpened();
-    m_session.keepStdRoadState();
 }
 
 Structure *CoupledDesk::structure() const
@@ -52,19 +64,22 @@ QStringList CoupledDesk::loadUserLibrary(const QUrl &file)
     return m_roadModel.userLayersNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QString CoupledDesk::save()
+{
+    if (m_coupling.saveProject(projectUrl()) != 0)
+        return QStringLiteral("project save failed: ") + m_session.lastWriteFailure();
+    return QString();
+}
+
 QString CoupledDesk::saveAndReopen()
 {
-    const QUrl url = projectUrl();
-    m_session.setMdrProjectUrl(url);
-    if (m_session.saveSTDRIF() != 0)
-        return QStringLiteral("project save failed: ") + m_session.lastWriteFailure();
-    const int read = m_session.openSTDRFF(url, 1);
+    const QString failed = save();
+    if (!failed.isEmpty())
+        return failed;
+    const int read = m_coupling.openProject(projectUrl(), 1);
     if (read != 0)
         return QStringLiteral("the project reported saved does not open again (code %1): %2")
             .arg(read)
             .arg(m_session.lastReadRefusal());
-    // The window after an opening.
-    m_coupling.projectOpened();
-    m_session.keepStdRoadState();
     return QString();
 }

@@ -1,6 +1,7 @@
 // The road design window of a road project with its frost side, without its screens: the session, the road and frost
-// structure rows, the materials library window and what the window does with the structure its two sides share
-// (StructureCoupling, which the window itself calls). The suites drive it as the pages do.
+// structure rows, the materials library window and what the window does with the structure its two sides share, the
+// project's save and opening included (StructureCoupling, which the window itself calls). The suites drive it as the
+// pages do.
 #pragma once
 
 #include "froststructuremodel.h"
@@ -24,6 +25,9 @@ public:
     // A new road project with its frost side in folder, as the start screen and the new-project form make it, the
     // mechanical side shown.
     explicit CoupledDesk(const QString &folder);
+    // The project file opened from the start screen (its open's code: opened()), then the window shown over it.
+    CoupledDesk(const QString &folder, const QUrl &file);
+    int opened() const { return m_opened; }
 
     Session &session() { return m_session; }
     StdRoadProject *road() const { return m_session.getStdRoadProject(); }
@@ -41,6 +45,8 @@ public:
     // The materials library window's "Charger", then the window's handler of a loaded library; what the handler said
     // of the layers, or why the file was refused.
     QStringList loadUserLibrary(const QUrl &file);
+    // The window's "Enregistrer" of the project at its address: empty when it went well, else what failed.
+    QString save();
     // The project saved at its address, then opened as the window opens a project; empty when both went well, else
     // what failed.
     QString saveAndReopen();
@@ -48,10 +54,14 @@ public:
     QUrl projectUrl() const;
 
 private:
+    // The road design window made over the session's projects.
+    void showWindow();
+
     Session m_session;
     RoadStructureModel m_roadModel;
     FrostStructureModel m_frostModel;
     StructureCoupling m_coupling;
     MaterialLibraryBrowser m_browser;
     QString m_folder;
+    int m_opened = 0;
 };

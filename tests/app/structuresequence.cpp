@@ -91,8 +91,8 @@ bool previousStructureLine(const QString &line, QList<QPair<int, QString>> &name
 {
     static const QRegularExpression whole(
         QStringLiteral("^(?:Structure précédente : (?:sa couche|ses couches)|Previous structure: its layers?) (.+) "
-                       "(?:n'est pas reprise|ne sont pas reprises|is not taken|are not taken), (?:la structure reprise "
-                       "n'en ayant que|the structure taken having only) (\\d+)"));
+                       "(?:n'a pas été reprise|n'ont pas été reprises|was not taken|were not taken), (?:la structure "
+                       "reçue n'en ayant que|the structure received having only) (\\d+)"));
     static const QRegularExpression item(QStringLiteral("(\\d+)(?: \\(([^)]*)\\))?(?:, |$)"));
     const QRegularExpressionMatch m = whole.match(line);
     if (!m.hasMatch())
@@ -104,6 +104,45 @@ bool previousStructureLine(const QString &line, QList<QPair<int, QString>> &name
     }
     count = m.captured(2).toInt();
     return true;
+}
+
+// The notice lines a road structure made new or read leaves about the frost side: where the platform top was put, that
+// no layer is chosen for e, and what the frost side held of the structure replaced.
+const QRegularExpression
+    PLATFORM_TOP_PUT(QStringLiteral("^(?:Zpf placé sous la couche|Zpf put under layer) (\\d+), .*: Z = ([0-9.]+) m$"));
+const QRegularExpression NO_LAYER_OF_E(QStringLiteral("^(?:e calculée :|e computed:)"));
+const QRegularExpression
+    FROST_VALUES_DROPPED(QStringLiteral("^(?:Structure précédente, valeurs de gel|Previous structure, frost values)"));
+
+// Whether the frost category and thermal values a layer held are those its road material gives it (the values of a
+// layer without frost material for a free layer): a road structure of the same material gives them again.
+bool fromItsMaterial(const StructureSnapshot::Layer &l, const MaterialDB *db)
+{
+    const QString library = l.fields.value(QStringLiteral("library"));
+    const QString ro = l.fields.value(QStringLiteral("ro"));
+    const QString w = l.fields.value(QStringLiteral("W"));
+    const QString ldang = l.fields.value(QStringLiteral("ldang"));
+    const QString ldag = l.fields.value(QStringLiteral("ldag"));
+    if (library == QLatin1String("(none)"))
+        return l.category < 0 && ro == StructureSnapshot::number(2000) && w == StructureSnapshot::number(1) &&
+               ldang == StructureSnapshot::number(2) && ldag == StructureSnapshot::number(2);
+    const QString material = l.fields.value(QStringLiteral("bound material"));
+    for (int bib = 0; bib < db->get_nbBib(); ++bib) {
+        if (db->get_bibName(bib) != library)
+            continue;
+        for (int type = 0; type < db->get_nbTypes(); ++type) {
+            for (int i = 0; i < db->get_nbMat(type, bib, 1); ++i) {
+                const Material *m = db->getMat(type, bib, 1, i);
+                if (!m || m->getNom() != material)
+                    continue;
+                const FrostMat *f = m->getIndCatMxGel() >= 0 ? db->getFrostMat(bib, m->getIndCatMxGel()) : nullptr;
+                return f && l.category == m->getIndCatMxGel() && ro == StructureSnapshot::number(f->getRo()) &&
+                       w == StructureSnapshot::number(f->getW()) && ldang == StructureSnapshot::number(f->getLdang()) &&
+                       ldag == StructureSnapshot::number(f->getLdag());
+            }
+        }
+    }
+    return false;
 }
 
 QList<int> markedRows(const StructureSnapshot &s)
@@ -192,6 +231,7 @@ struct StructureSequence::Outcome
     bool eNamed = false;        // the step chooses the layer of e
     int eExpected = -1;         // the layer of e after the step, -1 for none
     QStringList told;           // what the step said besides the road page's notice
+    bool cleared = false;       // the step saved or read the structure, or made a new one
     QStringList notice;         // what the step said of the layers
     bool excusable = false;     // a change the notice says is allowed
     QStringList problems;
@@ -219,24 +259,34 @@ bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
         step.action = A::PageSwitch;
         return true;
     }
-    if (pick < 14) {
+    if (pick < 13) {
         step.action = A::ProjectReopen;
         return true;
     }
-    if (pick < 19) {
+    if (pick < 16) {
+        step.action = A::ProjectSave;
+        return true;
+    }
+    if (pick < 21) {
         step.action = A::UserLibrary;
         const int which = int(random.bounded(5));
         step.value = which < 2 ? 0 : which < 4 ? 1 : 2;
         return true;
     }
-    // Never the platform's row: its "+" would put a layer under it, its "−" take it away.
-    step.row = int(random.bounded(n - 1));
+    // Never the platform's row for a "+" or a "−" (which would put a layer under it or take it away), its thickness,
+    // bond, base-course mark or the platform top under it; the platform's material and values, on either page, as
+    // another row's.
+    const int aboveRow = int(random.bounded(n - 1));
+    const int anyRow = int(random.bounded(n));
+    step.row = aboveRow;
     const QString thickness = QString::number(0.02 + 0.001 * random.bounded(200), 'f', 3);
     if (!desk.frostShown()) {
         const A road[] = {A::RoadInsert,     A::RoadRemove,     A::RoadLibrary,  A::RoadMaterial,  A::RoadMaterial,
                           A::RoadThickness,  A::RoadModulus,    A::RoadNu,       A::RoadInterface, A::RoadBaseCourse,
                           A::RoadAdmissible, A::RoadAdmissible, A::RoadSaveLoad, A::RoadNew};
         step.action = road[random.bounded(int(std::size(road)))];
+        if (QList<A>{A::RoadLibrary, A::RoadMaterial, A::RoadModulus, A::RoadNu}.contains(step.action))
+            step.row = anyRow;
         RoadStructureModel &model = desk.roadModel();
         const QVariantList mats = model.matBibs()
                                       .value(desk.structure()->getLayer(step.row)->getBibNum())
@@ -283,6 +333,8 @@ bool StructureSequence::draw(QRandomGenerator &random, StructureStep &step)
                        A::FrostCategory, A::FrostThickness, A::FrostValue,   A::FrostZpf,
                        A::FrostSaveLoad, A::FrostSaveLoad,  A::FrostNew,     A::QpfELayer};
     step.action = frost[random.bounded(int(std::size(frost)))];
+    if (QList<A>{A::FrostLibrary, A::FrostCategory, A::FrostValue}.contains(step.action))
+        step.row = anyRow;
     const Layer *l = desk.structure()->getLayer(step.row);
     switch (step.action) {
     case A::FrostLibrary:
@@ -395,6 +447,7 @@ void StructureSequence::apply(Outcome &o, int index)
     case A::RoadNew:
         desk.coupling().newRoadStructure();
         renewAll(o);
+        o.cleared = true;
         break;
     case A::RoadSaveLoad:
         loadRoadStructureFile(o, index);
@@ -463,6 +516,7 @@ void StructureSequence::apply(Outcome &o, int index)
     case A::FrostNew:
         desk.coupling().newFrostStructure();
         renewAll(o);
+        o.cleared = true;
         // The new structure takes the place of the old one row by row, as its notice says: the new layer of the row
         // of e is the layer of e.
         o.eExpected = o.before.eRow >= 0 ? o.after.value(o.before.eRow, -1) : -1;
@@ -470,8 +524,10 @@ void StructureSequence::apply(Outcome &o, int index)
     case A::PageSwitch:
         desk.showFrost(!desk.frostShown());
         break;
-    case A::ProjectReopen: {
-        const QString failure = desk.saveAndReopen();
+    case A::ProjectReopen:
+    case A::ProjectSave: {
+        const QString failure = step.action == A::ProjectSave ? desk.save() : desk.saveAndReopen();
+        o.cleared = failure.isEmpty();
         if (!failure.isEmpty())
             o.problems << failure;
         else
@@ -488,11 +544,12 @@ void StructureSequence::saveStructureFiles(Outcome &o, int index)
     const QString title = frost->getFrostStructureTitle();
     for (int form : {2, 1}) {
         m_savedForms[form] = QUrl::fromLocalFile(m_folder + QStringLiteral("/gel-%1-%2.dag").arg(index).arg(form));
-        if (!frost->saveStructureInFile(0, title, m_savedForms[form], 0, 0, form)) {
+        if (!m_desk->coupling().saveFrostStructureFile(m_savedForms[form], title, form)) {
             // Refused with its reason: nothing reported saved, nothing to read back.
             m_savedForms[form] = QUrl();
             continue;
         }
+        o.cleared = true;
         const QStringList read = m_reader->loadStructureFromFile(m_savedForms[form]);
         if (!read.contains(LOADED) || !read.filter(QRegularExpression(QStringLiteral("^Erreur"))).isEmpty())
             o.problems << QStringLiteral("the structure file of form %1 reported saved does not read back: %2")
@@ -517,6 +574,7 @@ void StructureSequence::loadStructureFile(Outcome &o)
                           .arg(read.join(QStringLiteral(" | ")));
         return;
     }
+    o.cleared = true;
     // The file's structure takes the place of the one shown row by row, as its notice tells: the layer of a row is
     // still that layer, kept or changed, and rows past the previous last are layers the file brings.
     const int n = m_desk->frostProject()->getStructure()->getLayerNb();
@@ -556,12 +614,12 @@ void StructureSequence::renewAll(Outcome &o)
 // the file read is the structure shown, on both sides.
 void StructureSequence::loadRoadStructureFile(Outcome &o, int index)
 {
-    StdRoadProject *road = m_desk->road();
     const QUrl file = QUrl::fromLocalFile(m_folder + QStringLiteral("/route-%1.sru").arg(index));
-    if (!road->saveStructureInFile(0, m_desk->roadModel().title(), file, 0, 0, o.step.value)) {
+    if (!m_desk->coupling().saveRoadStructureFile(file, o.step.value)) {
         o.told << QStringLiteral("refused: ") + m_desk->session().lastWriteFailure();
         return;
     }
+    o.cleared = true;
     const QVariantMap report = m_desk->coupling().loadRoadStructureFile(file);
     if (!report.value(QStringLiteral("loaded")).toBool()) {
         o.problems << QStringLiteral("the road structure file of form %1 reported saved does not load: %2")
@@ -634,15 +692,14 @@ void StructureSequence::checkFrostSection(Outcome &o)
     }
 }
 
-// After a change made on the frost page the road structure counts as modified, so that the road page asks before
-// replacing it; the layer the change reached has, when ticked, the admissible value of what it now holds, and keeps
-// the traffic settings of its value through a change of material. Every ticked layer's value that the structure holds
-// as current is the one a fresh calculation gives; a library layer of a road material of a frost category is of
-// that category.
-void StructureSequence::checkAdmissible(Outcome &o)
+// Road and frost "Nouvelle" and "Charger" ask exactly when the structure changed since it was last saved or read (or
+// made new): a step that saved or read it leaves nothing to ask about; an action of either structure page, or a user
+// library loaded, that changed it leaves the question to ask until then. A material chosen on the road page is a
+// change even when it is the one the layer had: the layer takes again the values of its library. Nothing else (a
+// page switch, the admissible values, the Qpf page) is a change of the structure.
+void StructureSequence::checkEditedState(Outcome &o)
 {
-    const StructureStep &step = o.step;
-    RoadStructureModel &model = m_desk->roadModel();
+    const A a = o.step.action;
     const bool changed = o.before.layers.size() != o.now.layers.size() || o.before.zpfRow != o.now.zpfRow || [&] {
         for (int r = 0; r < o.now.layers.size(); ++r) {
             if (o.now.layers.at(r).fields != o.before.layers.value(r).fields ||
@@ -651,14 +708,40 @@ void StructureSequence::checkAdmissible(Outcome &o)
         }
         return false;
     }();
-    if (step.onFrostPage() && step.action != A::FrostSaveOnly && changed && !model.edited())
-        o.problems << QStringLiteral("the frost page changed the structure, yet the road structure is not modified: "
-                                     "its page would replace it without asking");
+    const bool edit = (o.step.onRoadPage() || o.step.onFrostPage() || a == A::UserLibrary) &&
+                      !QList<A>{A::RoadNew,        A::RoadSaveLoad,  A::RoadAdmissible, A::FrostSaveLoad,
+                                A::FrostLoadSaved, A::FrostSaveOnly, A::FrostNew}
+                           .contains(a);
+    if (o.cleared)
+        m_expectEdited = false;
+    else if (edit && (changed || a == A::RoadMaterial))
+        m_expectEdited = true;
+    const StructureCoupling &c = m_desk->coupling();
+    if (c.roadEdited() == m_expectEdited && c.frostEdited() == m_expectEdited)
+        return;
+    o.problems << QStringLiteral(
+                      "road \"Nouvelle\" and \"Charger\" %1 ask, frost ones %2, where the structure %3 since "
+                      "it was last saved or read")
+                      .arg(c.roadEdited() ? QStringLiteral("would") : QStringLiteral("would not"),
+                           c.frostEdited() ? QStringLiteral("would") : QStringLiteral("would not"),
+                           m_expectEdited ? QStringLiteral("changed") : QStringLiteral("did not change"));
+}
+
+// The layer a change made on the frost page reached has, when ticked, the admissible value of what it now holds, and
+// keeps the traffic settings of its value through a change of material, as a layer given another material on the road
+// page does. Every ticked layer's value that the structure holds as current is the one a fresh calculation gives; a
+// library layer of a road material of a frost category is of that category.
+void StructureSequence::checkAdmissible(Outcome &o)
+{
+    const StructureStep &step = o.step;
+    RoadStructureModel &model = m_desk->roadModel();
     const Structure *st = m_desk->structure();
     const bool automaticSh = m_desk->road()->getIsShAutomatic();
     const AdmissibleLedger *ledger = m_desk->road()->admissibleLedger();
-    const QList<A> frostValueSteps{A::FrostLibrary, A::FrostCategory, A::FrostThickness, A::FrostValue};
-    const int reached = frostValueSteps.contains(step.action) ? step.row : -1;
+    // The steps whose layer is calculated again at once: every change of the frost page, a material chosen on either.
+    const QList<A> recalculating{A::FrostLibrary, A::FrostCategory, A::FrostThickness,
+                                 A::FrostValue,   A::RoadMaterial,  A::RoadLibrary};
+    const int reached = recalculating.contains(step.action) ? step.row : -1;
     for (int r = 0; r < o.now.layers.size(); ++r) {
         const Layer *l = st->getLayer(r);
         const AVStdRoad *av = l->getAVStdRoad();
@@ -667,8 +750,8 @@ void StructureSequence::checkAdmissible(Outcome &o)
             continue;
         const bool current = ledger->isCurrent(l);
         if (r == reached && !current)
-            o.problems << QStringLiteral("row %1 (%2), changed on the frost page, has its admissible value dropped "
-                                         "(%3) where it is calculated again at once")
+            o.problems << QStringLiteral("row %1 (%2), reached by the step, has its admissible value dropped (%3) "
+                                         "where it is calculated again at once")
                               .arg(r + 1)
                               .arg(l->getMateriau(), ledger->droppedFor(l).join(QStringLiteral(", ")));
         if (!current)
@@ -683,17 +766,20 @@ void StructureSequence::checkAdmissible(Outcome &o)
                                    .arg(criterion)
                                    .arg(StructureSnapshot::number(fresh));
     }
-    // A change of material on the frost page leaves the layer where it is, under the same traffic.
-    if ((step.action == A::FrostCategory || step.action == A::FrostLibrary) && reached < o.now.layers.size() &&
-        reached < o.before.layers.size()) {
+    // A change of material on either page leaves the layer where it is, under the same traffic.
+    const int materialRow =
+        QList<A>{A::FrostCategory, A::FrostLibrary, A::RoadMaterial, A::RoadLibrary}.contains(step.action) ? step.row
+                                                                                                           : -1;
+    if (materialRow >= 0 && materialRow < o.now.layers.size() && materialRow < o.before.layers.size()) {
         QStringList lost;
         for (const QString &key : TRAFFIC_FIELDS) {
-            if (o.now.field(reached, key) != o.before.field(reached, key))
-                lost << QStringLiteral("%1 %2 → %3").arg(key, o.before.field(reached, key), o.now.field(reached, key));
+            if (o.now.field(materialRow, key) != o.before.field(materialRow, key))
+                lost << QStringLiteral("%1 %2 → %3")
+                            .arg(key, o.before.field(materialRow, key), o.now.field(materialRow, key));
         }
         if (!lost.isEmpty())
             o.problems << QStringLiteral("row %1 lost the traffic settings of its admissible value: %2")
-                              .arg(reached + 1)
+                              .arg(materialRow + 1)
                               .arg(lost.join(QStringLiteral("; ")));
     }
     for (int r = 0; r < o.now.layers.size(); ++r) {
@@ -831,6 +917,13 @@ void StructureSequence::checkPlatformTop(Outcome &o)
     const StructureSnapshot &now = o.now;
     if (!now.zpfKnown)
         return;
+    // A road structure carries no platform top: the frost side puts it on the top of the platform, as on a new
+    // project.
+    if ((o.step.action == A::RoadNew || (o.step.action == A::RoadSaveLoad && o.cleared)) &&
+        now.zpfRow != now.layers.size() - 2)
+        o.problems << QStringLiteral("the road structure made or read has the platform top under row %1 of %2")
+                          .arg(now.zpfRow + 1)
+                          .arg(now.layers.size());
     if (!now.zpfOnLayerAbovePlatform()) {
         o.stateProblems << QStringLiteral("the platform top is under row %1 of %2 layers")
                                .arg(now.zpfRow + 1)
@@ -923,9 +1016,6 @@ void StructureSequence::checkMaterials(Outcome &o)
 // of each layer as it is now, and says a thing once.
 void StructureSequence::checkNotice(Outcome &o)
 {
-    if (o.step.handsOver() && o.now.notes != o.before.notes && !o.now.notes.isEmpty() && !m_desk->roadModel().edited())
-        o.problems << QStringLiteral(
-            "the hand-over changed the structure (its notice says so) yet leaves it unmodified");
     const QRegularExpression about(QStringLiteral("^(?:Couche|Layer) (\\d+) \\(([^)]*)\\)"));
     const bool freshNotice = o.step.handsOver() && o.now.notes != o.before.notes;
     for (const QString &line : qAsConst(o.now.notes)) {
@@ -963,9 +1053,9 @@ void StructureSequence::checkNotice(Outcome &o)
 }
 
 // Every notice line holds for the structure shown, after any step: one line a layer; what it says of a bond or a
-// base-course mark only of a layer above the platform, that it is the platform only of the platform; a line about the
-// structure a hand-over replaced only while the structure has the count of layers the line gives it; nothing of the
-// airfield calibration, which a road user cannot act on.
+// base-course mark only of a layer above the platform, that it is the platform only of the platform; where the
+// platform top was put only while it lies there, on the top of the platform, and that no layer is chosen for e only
+// while none is; nothing of the airfield calibration, which a road user cannot act on.
 void StructureSequence::checkNoticeHolds(Outcome &o)
 {
     const int n = o.now.layers.size();
@@ -981,10 +1071,27 @@ void StructureSequence::checkNoticeHolds(Outcome &o)
         int count = 0;
         if (line.contains(QStringLiteral("famille Kc")) || line.contains(QStringLiteral("Kc family")))
             o.stateProblems << QStringLiteral("the notice speaks of the airfield calibration: \"%1\"").arg(line);
-        if (previousStructureLine(line, previous, count)) {
-            if (count != n)
-                o.stateProblems
-                    << QStringLiteral("the notice says \"%1\" of a structure of %2 layers").arg(line).arg(n);
+        // What a hand-over did, and what the frost side held of the structure it replaced, stay true.
+        if (previousStructureLine(line, previous, count) || FROST_VALUES_DROPPED.match(line).hasMatch())
+            continue;
+        const QRegularExpressionMatch put = PLATFORM_TOP_PUT.match(line);
+        if (put.hasMatch()) {
+            const int r = put.captured(1).toInt() - 1;
+            const double depth = m_desk->structure()->getDepthZpf();
+            if (!o.now.zpfKnown || r != o.now.zpfRow || r != n - 2 || put.captured(2) != QString::number(depth, 'f', 3))
+                o.stateProblems << QStringLiteral("the notice says \"%1\" where the platform top lies under row %2 "
+                                                  "of %3 at %4 m")
+                                       .arg(line)
+                                       .arg(o.now.zpfRow + 1)
+                                       .arg(n)
+                                       .arg(StructureSnapshot::number(depth));
+            continue;
+        }
+        if (NO_LAYER_OF_E.match(line).hasMatch()) {
+            if (o.now.eKnown && o.now.eRow >= 0)
+                o.stateProblems << QStringLiteral("the notice says \"%1\" where e is computed at row %2")
+                                       .arg(line)
+                                       .arg(o.now.eRow + 1);
             continue;
         }
         const QRegularExpressionMatch m = head.match(line);
@@ -1001,6 +1108,108 @@ void StructureSequence::checkNoticeHolds(Outcome &o)
                 o.stateProblems << QStringLiteral("the notice says \"%1\" of row %2 of %3").arg(line).arg(r + 1).arg(n);
         }
     }
+}
+
+// A road structure made new or read carries no frost data: the road page says where the platform top now stands,
+// that no layer is chosen for an automatic e, and names every frost value of the structure replaced that it does not
+// give again: the platform top off the top of the platform, the layer of e, and each layer's category and thermal
+// values that its road material does not give it (typed, or of a category chosen on the frost page).
+void StructureSequence::checkReplacementNotice(Outcome &o)
+{
+    if (o.step.action != A::RoadNew && !(o.step.action == A::RoadSaveLoad && o.cleared))
+        return;
+    const QStringList &notes = o.now.notes;
+    if (notes.filter(PLATFORM_TOP_PUT).size() != 1)
+        o.problems << QStringLiteral("the road page does not say where the platform top now stands");
+    const bool automaticE = m_desk->frostProject()->getQpf()->getECalculAuto();
+    if (notes.filter(NO_LAYER_OF_E).size() != (automaticE ? 1 : 0))
+        o.problems << QStringLiteral("the road page says %1 of the layer of the automatic e")
+                          .arg(automaticE ? QStringLiteral("nothing") : QStringLiteral("something"));
+    const QString dropped = notes.filter(FROST_VALUES_DROPPED).value(0);
+    QStringList unsaid;
+    const StructureSnapshot &b = o.before;
+    if (b.zpfKnown && b.zpfRow != b.layers.size() - 2 &&
+        !dropped.contains(
+            QRegularExpression(QStringLiteral("(?:Zpf sous sa couche|Zpf under its layer) %1 ").arg(b.zpfRow + 1))))
+        unsaid << QStringLiteral("the platform top under row %1").arg(b.zpfRow + 1);
+    if (b.eKnown && b.eRow >= 0 &&
+        !dropped.contains(
+            QRegularExpression(QStringLiteral("(?:de sa couche|of its layer) %1(?:$| ;|;)").arg(b.eRow + 1))))
+        unsaid << QStringLiteral("e at row %1").arg(b.eRow + 1);
+    const QStringList frostFields{QStringLiteral("frost category"), QStringLiteral("ro"), QStringLiteral("W"),
+                                  QStringLiteral("ldang"), QStringLiteral("ldag")};
+    for (int r = 0; r < b.layers.size(); ++r) {
+        const StructureSnapshot::Layer &l = b.layers.at(r);
+        if (!l.fields.contains(QStringLiteral("ro")) || !l.usableThermal || fromItsMaterial(l, m_desk->db()))
+            continue;
+        bool kept = r < o.now.layers.size();
+        for (const QString &key : frostFields)
+            kept = kept && o.now.field(r, key) == l.fields.value(key);
+        if (!kept && !dropped.contains(QRegularExpression(QStringLiteral("(?:sa couche|its layer) %1[ :]").arg(r + 1))))
+            unsaid << QStringLiteral("row %1's ρ %2, W %3, λng %4, λg %5 (category %6)")
+                          .arg(r + 1)
+                          .arg(l.fields.value(QStringLiteral("ro")), l.fields.value(QStringLiteral("W")),
+                               l.fields.value(QStringLiteral("ldang")), l.fields.value(QStringLiteral("ldag")),
+                               l.fields.value(QStringLiteral("frost category")));
+    }
+    if (!unsaid.isEmpty())
+        o.problems << QStringLiteral("the road page does not say that the frost side lost %1 (it says: %2)")
+                          .arg(unsaid.join(QStringLiteral(", ")), notes.join(QStringLiteral(" / ")));
+}
+
+// A notice line is held by what it is about: a step that replaces no structure leaves every line about the structure
+// replaced, and every line about a layer it does not name whose values and place above or as the platform it leaves
+// as they were, numbered where that layer now is; a base-course mark given again takes only what the line said of
+// the mark.
+void StructureSequence::checkNoticeKept(Outcome &o)
+{
+    const auto withoutMark = [](QString rest) {
+        rest.remove(QRegularExpression(QStringLiteral("(?: ; |; )?(?:hors de l'assise|out of the base course)[^;]*")));
+        return rest;
+    };
+    const A a = o.step.action;
+    if (o.step.handsOver() || a == A::RoadNew || a == A::RoadSaveLoad || a == A::ProjectReopen)
+        return;
+    const QRegularExpression about(QStringLiteral("^(Couche|Layer) (\\d+)( .*)$"));
+    QStringList lost;
+    for (const QString &line : qAsConst(o.before.notes)) {
+        QList<QPair<int, QString>> previous;
+        int count = 0;
+        if (previousStructureLine(line, previous, count) || FROST_VALUES_DROPPED.match(line).hasMatch()) {
+            if (!o.now.notes.contains(line))
+                lost << line;
+            continue;
+        }
+        const QRegularExpressionMatch m = about.match(line);
+        if (!m.hasMatch())
+            continue;
+        const int was = m.captured(2).toInt() - 1;
+        const StructureSnapshot::Layer &b = o.before.layers.value(was);
+        const int r = o.now.rowOf(b.id);
+        if (r < 0 || o.named.contains(b.id))
+            continue;
+        const StructureSnapshot::Layer &l = o.now.layers.at(r);
+        const bool platformBefore = was == o.before.layers.size() - 1;
+        const bool platformNow = r == o.now.layers.size() - 1;
+        if (l.fields != b.fields || platformBefore != platformNow)
+            continue;
+        const QString head = m.captured(1) + QStringLiteral(" %1").arg(r + 1);
+        if (l.mark == b.mark) {
+            if (!o.now.notes.contains(head + m.captured(3)))
+                lost << line;
+            continue;
+        }
+        const QString rest = withoutMark(m.captured(3));
+        if (rest.endsWith(QLatin1String(": ")) || rest.endsWith(QLatin1Char(':')))
+            continue;
+        bool kept = false;
+        for (const QString &now : qAsConst(o.now.notes))
+            kept = kept || (now.startsWith(head + QLatin1Char(' ')) && withoutMark(now.mid(head.size())) == rest);
+        if (!kept)
+            lost << line;
+    }
+    for (const QString &line : qAsConst(lost))
+        o.problems << QStringLiteral("the notice no longer says \"%1\"").arg(line);
 }
 
 void StructureSequence::remember(const Outcome &o)
@@ -1058,6 +1267,7 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
         played << step;
 
         o.before = StructureSnapshot::capture(desk, m_ids);
+        const bool changedBefore = desk.session().isStdRoadChanged();
         // Thermal data the project does not hold at the moment are those it last held.
         for (StructureSnapshot::Layer &l : o.before.layers) {
             if (l.fields.contains(QStringLiteral("ro")) || !m_knownThermal.contains(l.id))
@@ -1093,7 +1303,16 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkMaterials(o);
             checkNotice(o);
             checkNoticeHolds(o);
+            checkReplacementNotice(o);
+            checkNoticeKept(o);
             checkAdmissible(o);
+            checkEditedState(o);
+            // Showing the other side of the project changes nothing of it: leaving asks as it did.
+            if (step.action == A::PageSwitch && desk.session().isStdRoadChanged() != changedBefore)
+                o.problems << QStringLiteral("leaving the window asks %1 where it asked %2 before the page switch")
+                                  .arg(desk.session().isStdRoadChanged() ? QStringLiteral("about changes")
+                                                                         : QStringLiteral("nothing"),
+                                       changedBefore ? QStringLiteral("about changes") : QStringLiteral("nothing"));
             // A project opened again is the one saved, the platform's road thickness with it.
             if (step.action == A::ProjectReopen && !closeenough::within(o.now.roadLast, o.before.roadLast, 1e-9))
                 o.problems << QStringLiteral("the platform's road thickness %1 m saved, %2 m opened")

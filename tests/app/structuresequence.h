@@ -49,7 +49,10 @@ private:
     void checkMaterials(Outcome &o);
     void checkNotice(Outcome &o);
     void checkNoticeHolds(Outcome &o);
+    void checkReplacementNotice(Outcome &o);
+    void checkNoticeKept(Outcome &o);
     void checkAdmissible(Outcome &o);
+    void checkEditedState(Outcome &o);
     void checkFrostSection(Outcome &o);
     void renewAll(Outcome &o);
     void loadRoadStructureFile(Outcome &o, int index);
@@ -70,4 +73,6 @@ private:
     QStringList m_lastStateProblems;
     QHash<int, QMap<QString, QString>> m_knownThermal;
     int m_knownZpf = -1;
+    // Whether the structure changed since it was last saved or read, as the steps played say.
+    bool m_expectEdited = false;
 };

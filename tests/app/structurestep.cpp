@@ -55,11 +55,13 @@ QString actionName(StructureStep::Action a)
     case A::FrostSaveOnly:
         return QStringLiteral("frost Sauvegarder (both forms)");
     case A::FrostNew:
-        return QStringLiteral("frost Nouvelle → Oui");
+        return QStringLiteral("frost Nouvelle");
     case A::PageSwitch:
         return QStringLiteral("page switch");
     case A::ProjectReopen:
         return QStringLiteral("project save and re-open");
+    case A::ProjectSave:
+        return QStringLiteral("project save");
     }
     return QString();
 }

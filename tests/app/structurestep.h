@@ -16,9 +16,9 @@ struct StructureStep
         RoadModulus,    // text typed as row's modulus
         RoadNu,         // text typed as row's Poisson ratio
         RoadInterface,  // the interface button of row
-        RoadNew,        // "Nouvelle" of the road structure page, the structure shown given up
+        RoadNew,        // "Nouvelle" of the road structure page ("Non" to saving first when asked)
         RoadSaveLoad,   // "Sauvegarder" of the road structure page in form value (1 the older, 2 the current), then
-                        // "Charger" of that file
+                        // "Charger" of that file ("Non" to saving first when asked)
         RoadAdmissible, // the admissible-values page: row's box ticked, text typed as its NE, value as its risk in
                         // tenths of a percent, then "Calcul des valeurs admissibles"
         RoadBaseCourse, // the base-course cell of row
@@ -34,9 +34,10 @@ struct StructureStep
         FrostSaveLoad,  // "Sauvegarder" in both forms, then "Charger" of form value (1 the older, 2 the current)
         FrostLoadSaved, // "Charger" of the file of form value that the last FrostSaveOnly wrote
         FrostSaveOnly,  // "Sauvegarder" in both forms
-        FrostNew,       // "Nouvelle" then "Oui"
+        FrostNew,       // "Nouvelle" ("Non" to saving first when asked)
         PageSwitch,     // the mechanics / frost switch
         ProjectReopen,  // the project saved, then opened again
+        ProjectSave,    // the window's "Enregistrer" of the project
     };
 
     StructureStep() = default;

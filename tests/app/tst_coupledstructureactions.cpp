@@ -77,8 +77,16 @@ QStringList tst_CoupledStructureActions::play(quint32 seed, const QList<Structur
     QTemporaryDir folder(m_work.filePath(QStringLiteral("seq-XXXXXX")));
     if (!folder.isValid())
         return {QStringLiteral("no folder for the project: ") + folder.errorString()};
-    StructureSequence sequence(folder.path(), m_libraries);
-    return sequence.play(seed, fixed, randomSteps);
+    // A configuration of its own: no user library another sequence loaded, so that a seed plays the same alone.
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+    QStringList problems;
+    {
+        StructureSequence sequence(folder.path(), m_libraries);
+        problems = sequence.play(seed, fixed, randomSteps);
+    }
+    qputenv("XDG_DATA_HOME", data);
+    return problems;
 }
 
 void tst_CoupledStructureActions::walks_data()
@@ -183,6 +191,46 @@ void tst_CoupledStructureActions::walks_data()
         << QList<StructureStep>{{A::FrostLibrary, 0, 0}, reopen, {A::FrostValue, 0, 0, "2100"}};
     QTest::newRow("frost library of another year on a ticked layer")
         << QList<StructureStep>{reopen, {A::FrostLibrary, 1, 1}};
+    // What a road structure made new or read does to the frost side: the platform top on the top of the platform, no
+    // layer of e, and what of the frost side's own values it did not take said.
+    const QList<StructureStep> frostValuesTyped{{A::FrostLibrary, 2, 0},  {A::FrostValue, 2, 0, "2100"},
+                                                {A::QpfELayer, 0},        {A::FrostZpf, 0},
+                                                {A::FrostCategory, 1, 3}, toRoad};
+    QTest::newRow("road Nouvelle after frost values typed") << frostValuesTyped + QList<StructureStep>{{A::RoadNew}};
+    // A layer of a category without road material is refused by the road structure file: not in this one.
+    QTest::newRow("road Charger after frost values typed")
+        << frostValuesTyped.mid(0, 4) +
+               QList<StructureStep>{toRoad, {A::RoadSaveLoad, -1, 2}, toRoad, {A::FrostZpf, 0}};
+    QTest::newRow("road Charger of the older form after a road +")
+        << QList<StructureStep>{toRoad, {A::RoadInsert, 3}, {A::RoadSaveLoad, -1, 1}, {A::RoadInsert, 1}};
+    // A notice line is held by its layer.
+    QTest::newRow("frost − above a free layer")
+        << QList<StructureStep>{{A::FrostLibrary, 2, 0}, {A::FrostInsert, 2}, {A::FrostRemove, 1}, {A::FrostRemove, 0}};
+    QTest::newRow("base course marked again after a hand-over")
+        << QList<StructureStep>{{A::FrostSaveOnly, -1, 2},
+                                toRoad,
+                                {A::RoadMaterial, 2, -1, "eb-eme2"},
+                                {A::RoadBaseCourse, 0},
+                                toRoad,
+                                {A::FrostLoadSaved, -1, 2},
+                                toRoad,
+                                {A::RoadBaseCourse, 2},
+                                {A::RoadBaseCourse, 2}};
+    QTest::newRow("project re-opened, then the frost side shown")
+        << QList<StructureStep>{toRoad, reopen, toRoad, toRoad, reopen, toRoad};
+    // Nothing to save before the frost side is shown, nothing after: what it shows is what the road side made.
+    const StructureStep save{A::ProjectSave};
+    QTest::newRow("road Nouvelle saved, then the frost side shown")
+        << QList<StructureStep>{toRoad, {A::RoadNew}, save, toRoad};
+    QTest::newRow("road + saved, then the frost side shown")
+        << QList<StructureStep>{toRoad, {A::RoadInsert, 2}, save, toRoad};
+    QTest::newRow("road Charger saved, then the frost side shown") << QList<StructureStep>{
+        toRoad, {A::RoadMaterial, 0, -1, "gnt cg3"}, {A::RoadRemove, 1}, {A::RoadSaveLoad, -1, 2}, save, toRoad};
+    QTest::newRow("user library loaded again in another order keeps the notice") << QList<StructureStep>{
+        toRoad, {A::UserLibrary, -1, 0}, toRoad, {A::FrostLibrary, 2, 4}, toRoad, {A::UserLibrary, -1, 1}};
+    QTest::newRow("road material of a ticked layer")
+        << QList<StructureStep>{toRoad, {A::RoadMaterial, 1, -1, "eb-eme2"}, {A::RoadMaterial, 3, -1, "pf3"}};
+    QTest::newRow("road library autre of a ticked layer") << QList<StructureStep>{toRoad, {A::RoadLibrary, 0, 0}};
     QTest::newRow("frost + after a save") << QList<StructureStep>{reopen, {A::FrostInsert, 1}};
     QTest::newRow("frost − after a save") << QList<StructureStep>{reopen, {A::FrostRemove, 1}};
     QTest::newRow("frost Zpf after a save") << QList<StructureStep>{reopen, {A::FrostZpf, 1}};

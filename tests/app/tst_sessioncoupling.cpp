@@ -3,8 +3,10 @@
 #include "admissibleledger.h"
 #include "avstdroad.h"
 #include "closeenough.h"
+#include "coupleddesk.h"
 #include "frostmat.h"
 #include "frostproject.h"
+#include "frostsection.h"
 #include "froststructuremodel.h"
 #include "layer.h"
 #include "material.h"
@@ -16,6 +18,7 @@
 #include "specialmodel.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "structuredb.h"
 #include "translator.h"
 
 #include <QFile>
@@ -34,6 +37,8 @@ private slots:
     void initTestCase();
     void roadFileKeepsTheFrostPart();
     void damagedFrostPartChangesNothing();
+    void coupledSaveWritesTheRoadStructure();
+    void catalogueStructurePlatformTop();
     void updateToFrost_data();
     void updateToFrost();
     void layerWithoutFrostMaterial();
@@ -80,6 +85,9 @@ private:
 
     // Structure 0 of four layers: 0 and 1 from the built-in library, 2 and 3 typed freely.
     static void fourLayers(StdRoadProject *p);
+    // The same, made on the road structure page of the default structure: layers 3 and 4 given the library "autre"
+    // and a name typed.
+    static void freeLowerLayers(RoadStructureModel &model);
     // The frost calculation refuses zero densities and conductivities: a layer without frost material is handed over
     // with those of an ordinary soil.
     static void checkSoilValues(const Layer *l);
@@ -106,6 +114,14 @@ void tst_SessionCoupling::fourLayers(StdRoadProject *p)
         l->setBibNum(0);
         l->setBibName(QString());
         l->setMateriau(QStringLiteral("grave locale"));
+    }
+}
+
+void tst_SessionCoupling::freeLowerLayers(RoadStructureModel &model)
+{
+    for (int row : {2, 3}) {
+        model.setLibrary(row, 0);
+        model.setMaterialText(row, QStringLiteral("grave locale"));
     }
 }
 
@@ -190,6 +206,52 @@ void tst_SessionCoupling::damagedFrostPartChangesNothing()
     QCOMPARE(frost->getKi(), 2.0);
 }
 
+// A coupled project saved while its frost side still holds a structure of its own (before any window shared them):
+// the project file's frost part is the road structure, handed to the frost side first, not the other one.
+void tst_SessionCoupling::coupledSaveWritesTheRoadStructure()
+{
+    const QString path = m_work.filePath(QStringLiteral("partage.zmsp"));
+    Session session;
+    session.createStdRoadProject();
+    session.createFrostProject();
+    StdRoadProject *road = session.getStdRoadProject();
+    fourLayers(road);
+    session.getFrostProject()->initDefaultStruct();
+    QVERIFY(session.getFrostProject()->getStructure() != road->getStruct(0));
+    session.setMdrProjectUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(session.saveSTDRIF(), 0);
+    FrostSectionData data;
+    QString refusal;
+    QCOMPARE(FrostSection::parseFile(path, data, &refusal), int(FrostSection::Read));
+    const Structure *s = road->getStruct(0);
+    QCOMPARE(data.layers.size(), s->getLayerNb());
+    for (int i = 0; i < s->getLayerNb(); ++i)
+        QCOMPARE(data.layers.at(i).materiau, s->getLayer(i)->getMateriau());
+}
+
+// A structure of the catalogue taken on a coupled project carries no platform top: the frost side puts it under the
+// last layer above the platform, as on a new project, not where it was on the structure replaced, and the road page
+// says where.
+void tst_SessionCoupling::catalogueStructurePlatformTop()
+{
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    desk.showFrost(true);
+    desk.frostModel().setZpf(0);
+    desk.showFrost(false);
+    Structure *chosen = desk.session().getStructureDB()->getStruct(1, 27, 7, 2);
+    QVERIFY(chosen && chosen->getLayerNb() == 4);
+    // What the catalogue window does with the structure chosen, then what the road window does.
+    desk.structure()->copyMStructBP1(chosen);
+    desk.coupling().catalogueStructureTaken();
+    const Structure *s = desk.structure();
+    QVERIFY(desk.frostProject()->getStructure() == s);
+    QCOMPARE(s->getIndexLayerZpf(), 2);
+    QCOMPARE(desk.road()->getHandOverNotes().value(0),
+             QStringLiteral("Zpf placé sous la couche 3, au sommet de la plate-forme : Z = %1 m")
+                 .arg(QString::number(s->getDepthZpf(), 'f', 3)));
+}
+
 void tst_SessionCoupling::updateToFrost_data()
 {
     QTest::addColumn<int>("keep");
@@ -214,8 +276,11 @@ void tst_SessionCoupling::updateToFrost()
     Structure *s = p->getStruct(0);
     s->setIndexLayerZpf(indexBefore);
     QStringList types;
-    for (int i = 0; i < 4; ++i)
+    QList<int> numbers;
+    for (int i = 0; i < 4; ++i) {
         types << s->getLayer(i)->getMatType();
+        numbers << s->getLayer(i)->getMatNum();
+    }
 
     // Twice: a second hand-over must find the same materials as the first.
     for (int round = 0; round < 2; ++round) {
@@ -240,7 +305,9 @@ void tst_SessionCoupling::updateToFrost()
         for (int i = 2; i < 4; ++i) {
             const Layer *l = s->getLayer(i);
             QCOMPARE(l->getMatType(), types.at(i));
-            QCOMPARE(l->getMatNum(), -1);
+            // A free layer's material number means nothing: the frost form leaves it, so that showing the frost side
+            // changes nothing of the project.
+            QCOMPARE(l->getMatNum(), numbers.at(i));
             QCOMPARE(l->getBibNumMatType(), -1);
             checkSoilValues(l);
         }
@@ -363,57 +430,51 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart_data()
 void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
 {
     QFETCH(int, platformTop);
-    const QString path = m_work.filePath(QStringLiteral("reouvert.zmsp"));
+    QTemporaryDir dir;
+    QUrl file;
     double depth = 0.0;
     {
-        Session session;
-        session.createStdRoadProject();
-        session.createFrostProject();
-        StdRoadProject *road = session.getStdRoadProject();
-        fourLayers(road);
-        const double roadLast = road->getStruct(0)->getLayer(3)->getEpaisseur();
-        session.getFrostProject()->initDefaultStruct();
-        session.stdRoadToFrost();
-        Structure *s = session.getFrostProject()->getStructure();
-        s->setIndexLayerZpf(platformTop);
-        s->setLastLayerThickness();
+        CoupledDesk desk(dir.path());
+        freeLowerLayers(desk.roadModel());
+        Structure *s = desk.structure();
+        const double roadLast = s->getLayer(3)->getEpaisseur();
+        // On the frost page: the platform top, and the thermal values of the free layer 3.
+        desk.showFrost(true);
+        FrostStructureModel &frostModel = desk.frostModel();
+        frostModel.setZpf(platformTop);
+        const QList<QPair<QString, double>> typed{{QStringLiteral("ro"), 2150.0},
+                                                  {QStringLiteral("w"), 6.0},
+                                                  {QStringLiteral("ldang"), 1.6},
+                                                  {QStringLiteral("ldag"), 2.2}};
+        for (const auto &t : typed)
+            frostModel.setValue(2, t.first, t.second);
         Layer *free = s->getLayer(2);
-        free->setRo(2150.0);
-        free->setW(6.0);
-        free->setLdang(1.6);
-        free->setLdag(2.2);
+        QCOMPARE(free->getRo(), 2150.0);
         depth = s->getDepthZpf();
         // Back and forth between the sides keeps what was typed.
-        road->endFrostForm();
+        desk.showFrost(false);
         QCOMPARE(s->getLayer(3)->getEpaisseur(), roadLast);
-        session.stdRoadToFrost();
+        desk.showFrost(true);
         QCOMPARE(free->getRo(), 2150.0);
         QCOMPARE(s->getIndexLayerZpf(), platformTop);
-        s->setLastLayerThickness();
         const double frostLast = s->getLayer(3)->getEpaisseur();
         QVERIFY(frostLast > 39.0);
-        session.setMdrProjectUrl(QUrl::fromLocalFile(path));
-        QCOMPARE(session.saveSTDRIF(), 0);
+        QCOMPARE(desk.save(), QString());
         QCOMPARE(s->getLayer(3)->getEpaisseur(), frostLast);
+        file = desk.projectUrl();
     }
-    // Opened from the start screen: a frost project without a default structure, then the file.
-    Session session;
-    session.createStdRoadProject();
-    session.createFrostProject();
-    StdRoadProject *road = session.getStdRoadProject();
-    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
+    // Opened from the start screen.
+    CoupledDesk desk(dir.path(), file);
+    QCOMPARE(desk.opened(), 0);
+    StdRoadProject *road = desk.road();
     // The road side draws the platform with the road's thickness, not 40 m down.
     QCOMPARE_NEAR(road->getStruct(0)->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness");
-    // A road edit before the frost side is shown again: the layers are no longer those of the file's frost part, yet
-    // they hold what it gave them.
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
+    // A road edit before the frost side is shown again: the layers hold what the file's frost part gave them.
     const double added = 0.09 - road->getStruct(0)->getLayer(0)->getEpaisseur();
-    QCOMPARE(model.setThickness(0, QStringLiteral("0.090")), QString());
+    QCOMPARE(desk.roadModel().setThickness(0, QStringLiteral("0.090")), QString());
     depth += added;
-    session.stdRoadToFrost();
-    const Structure *s = session.getFrostProject()->getStructure();
+    desk.showFrost(true);
+    const Structure *s = desk.frostProject()->getStructure();
     QVERIFY(s == road->getStruct(0));
     QCOMPARE(s->getIndexLayerZpf(), platformTop);
     QCOMPARE_NEAR(s->getDepthZpf(), depth, 1e-12, "the platform top saved, under the layer thickened");
@@ -422,7 +483,7 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
     QCOMPARE(free->getW(), 6.0);
     QCOMPARE(free->getLdang(), 1.6);
     QCOMPARE(free->getLdag(), 2.2);
-    road->endFrostForm();
+    desk.showFrost(false);
     QCOMPARE_NEAR(s->getLayer(3)->getEpaisseur(), 0.1, 1e-12, "the road's platform thickness given back");
 }
 
@@ -431,37 +492,30 @@ void tst_SessionCoupling::reopenedProjectKeepsItsFrostPart()
 // without a road material.
 void tst_SessionCoupling::roadRemovalKeepsTheFrostPart()
 {
-    const QString path = m_work.filePath(QStringLiteral("moins.zmsp"));
+    QTemporaryDir dir;
+    QUrl file;
     {
-        Session session;
-        session.createStdRoadProject();
-        session.createFrostProject();
-        StdRoadProject *road = session.getStdRoadProject();
-        fourLayers(road);
-        session.getFrostProject()->initDefaultStruct();
-        session.stdRoadToFrost();
-        Structure *s = session.getFrostProject()->getStructure();
+        CoupledDesk desk(dir.path());
+        freeLowerLayers(desk.roadModel());
+        desk.showFrost(true);
+        Structure *s = desk.structure();
         QCOMPARE(s->getIndexLayerZpf(), 2);
+        FrostStructureModel &frostModel = desk.frostModel();
+        frostModel.setValue(2, QStringLiteral("ro"), 2150.0);
+        frostModel.setValue(2, QStringLiteral("w"), 6.0);
+        frostModel.setValue(2, QStringLiteral("ldang"), 1.6);
+        frostModel.setValue(2, QStringLiteral("ldag"), 2.2);
         Layer *free = s->getLayer(2);
-        free->setRo(2150.0);
-        free->setW(6.0);
-        free->setLdang(1.6);
-        free->setLdag(2.2);
-        road->endFrostForm();
-        RoadStructureModel model;
-        model.setMaterialDB(session.getMaterialDB());
-        model.setProject(road);
-        QVERIFY(model.removeLayer(0));
+        desk.showFrost(false);
+        QVERIFY(desk.roadModel().removeLayer(0));
         QVERIFY(s->getLayer(s->getIndexLayerZpf()) == free);
-        session.setMdrProjectUrl(QUrl::fromLocalFile(path));
-        QCOMPARE(session.saveSTDRIF(), 0);
+        QCOMPARE(desk.save(), QString());
+        file = desk.projectUrl();
     }
-    Session session;
-    session.createStdRoadProject();
-    session.createFrostProject();
-    QCOMPARE(session.openSTDRFF(QUrl::fromLocalFile(path), 0), 0);
-    session.stdRoadToFrost();
-    const Structure *s = session.getFrostProject()->getStructure();
+    CoupledDesk desk(dir.path(), file);
+    QCOMPARE(desk.opened(), 0);
+    desk.showFrost(true);
+    const Structure *s = desk.frostProject()->getStructure();
     QCOMPARE(s->getLayerNb(), 3);
     QCOMPARE(s->getIndexLayerZpf(), 1);
     QCOMPARE_NEAR(s->getDepthZpf(), 0.26, 1e-12, "the two layers left above the platform");
@@ -860,20 +914,19 @@ void tst_SessionCoupling::frostPageEditChangesWhatItNames()
 // eme), and no other layer changes.
 void tst_SessionCoupling::roadPageEditKeepsTheFrostValues()
 {
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
-    Structure *s = road->getStruct(0);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    RoadStructureModel &model = desk.roadModel();
+    Structure *s = desk.structure();
+    // The frost side shown once, as the window shows it.
+    desk.showFrost(true);
+    desk.showFrost(false);
     const QList<QStringList> before = snapshots(s);
     QCOMPARE(model.setTemperature(0, QStringLiteral("20")), QString());
     model.cycleInterface(0);
     QVERIFY(s->getLayer(0)->getInterface() != 1);
-    session.stdRoadToFrost();
-    road->endFrostForm();
+    desk.showFrost(true);
+    desk.showFrost(false);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(snapshots(s).at(i).mid(15), before.at(i).mid(15));
 
@@ -889,8 +942,8 @@ void tst_SessionCoupling::roadPageEditKeepsTheFrostValues()
     // At once, before the frost side is shown again: the layer the frost side shares is of the new category.
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), 2);
     QCOMPARE(s->getLayer(1)->getRo(), 2390.0);
-    session.stdRoadToFrost();
-    road->endFrostForm();
+    desk.showFrost(true);
+    desk.showFrost(false);
     const Layer *l = s->getLayer(1);
     QCOMPARE(l->getBibNumMatType(), 2);
     QCOMPARE(l->getRo(), 2390.0);
@@ -1104,19 +1157,15 @@ void tst_SessionCoupling::structureFileKeepsALayerWithoutRoadMaterial()
 // and the next showing of the frost side (the hand-over from the road side) keeps that category.
 void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
 {
-    Session session;
-    MaterialDB *db = session.getMaterialDB();
-    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(QFINDTESTDATA("data/userlib.csv")), false) > 0);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    MaterialDB *db = desk.db();
+    QVERIFY(desk.loadUserLibrary(QUrl::fromLocalFile(QFINDTESTDATA("data/userlib.csv"))).filter("refused").isEmpty());
     const int user = db->indexOfBib(QStringLiteral("Labo A"));
     QVERIFY(user >= 3);
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel roadModel;
-    roadModel.setMaterialDB(db);
-    roadModel.setProject(road);
+    RoadStructureModel &roadModel = desk.roadModel();
     roadModel.setLibrary(1, user + 1);
-    Structure *s = road->getStruct(0);
+    Structure *s = desk.structure();
     int bitumen = -1;
     const QVariantList mats = roadModel.matBibs().at(user + 1).toMap().value(QStringLiteral("mat")).toList();
     for (int k = 0; k < mats.size(); ++k) {
@@ -1127,18 +1176,15 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ub-labo"));
     const int ownCategory = s->getLayer(1)->getBibNumMatType();
     QVERIFY(ownCategory >= 0);
-    session.stdRoadToFrost();
+    desk.showFrost(true);
 
-    FrostStructureModel frostModel;
-    frostModel.setMaterialDB(db);
-    frostModel.setProject(session.getFrostProject());
-    frostModel.setCoupled(true);
+    FrostStructureModel &frostModel = desk.frostModel();
     const int other = 1 - ownCategory;
     frostModel.setCategory(1, other);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
     // Road side shown, then the frost side again.
-    road->endFrostForm();
-    session.stdRoadToFrost();
+    desk.showFrost(false);
+    desk.showFrost(true);
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
     QCOMPARE(s->getLayer(1)->getMateriau(), QStringLiteral("ug-labo"));
     QCOMPARE(frostModel.data(frostModel.index(1), FrostStructureModel::MatCatIndexRole).toInt(), other);
@@ -1146,8 +1192,8 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
     const double ro = s->getLayer(1)->getRo();
     QVERIFY(s->getLayer(1)->getW() != 2.4);
     frostModel.setValue(1, QStringLiteral("w"), 2.4);
-    road->endFrostForm();
-    session.stdRoadToFrost();
+    desk.showFrost(false);
+    desk.showFrost(true);
     QCOMPARE(s->getLayer(1)->getW(), 2.4);
     QCOMPARE(s->getLayer(1)->getRo(), ro);
     QCOMPARE(s->getLayer(1)->getBibNumMatType(), other);
@@ -1157,36 +1203,29 @@ void tst_SessionCoupling::frostCategoryOfAUserMaterialStays()
 // its material and keeps its frost category and thermal values, though the library numbers that category otherwise.
 void tst_SessionCoupling::reorderedUserLibraryKeepsTheCategory()
 {
-    Session session;
-    MaterialDB *db = session.getMaterialDB();
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    MaterialDB *db = desk.db();
     QFile original(QFINDTESTDATA("data/userlib.csv"));
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = original.readAll().split('\n');
     QVERIFY(lines.size() >= 4);
-    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(original.fileName()), false) > 0);
+    QVERIFY(desk.loadUserLibrary(QUrl::fromLocalFile(original.fileName())).filter("refused").isEmpty());
     const int user = db->indexOfBib(QStringLiteral("Labo A"));
     QVERIFY(user >= 3);
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel roadModel;
-    roadModel.setMaterialDB(db);
-    roadModel.setProject(road);
+    RoadStructureModel &roadModel = desk.roadModel();
     roadModel.setLibrary(1, user + 1);
     roadModel.setMaterial(1, materialRow(roadModel, user + 1, QStringLiteral("ub-labo")));
-    const Layer *l = road->getStruct(0)->getLayer(1);
+    const Layer *l = desk.structure()->getLayer(1);
     QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
     const int before = l->getBibNumMatType();
     const QList<double> thermal{l->getRo(), l->getW(), l->getLdang(), l->getLdag()};
 
-    QTemporaryDir dir;
     QFile reordered(dir.filePath(QStringLiteral("labo-inverse.csv")));
     QVERIFY(reordered.open(QIODevice::WriteOnly));
     reordered.write(lines.at(0) + '\n' + lines.at(1) + '\n' + lines.at(3) + '\n' + lines.at(2) + '\n');
     reordered.close();
-    QVERIFY(db->loadMatFile2(QUrl::fromLocalFile(reordered.fileName()), false) > 0);
-    roadModel.reloadLibraries();
-    roadModel.userLayersToOther();
+    QVERIFY(desk.loadUserLibrary(QUrl::fromLocalFile(reordered.fileName())).filter("refused").isEmpty());
 
     QCOMPARE(l->getMateriau(), QStringLiteral("ub-labo"));
     const Material *bound = roadModel.materialOfRow(1);
@@ -1217,29 +1256,24 @@ void tst_SessionCoupling::handOverNotice_data()
 
 // A structure file of the frost side read in a coupled project, after the road side changed: the road page's notice
 // says every layer the file changed or left out, once, numbered where each layer is when shown; the base course stays
-// on the layers that are still the road side's; the road structure counts as edited and every checked layer has its
-// admissible value again.
+// on the layers that are still the road side's; every checked layer has its admissible value again; a read leaves
+// nothing to save.
 void tst_SessionCoupling::handOverNotice()
 {
     QFETCH(QString, walk);
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    FrostProject *frost = session.getFrostProject();
-    road->endFrostForm();
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
+    RoadStructureModel &model = desk.roadModel();
+    StructureCoupling &coupling = desk.coupling();
     if (walk == "changed")
         model.toggleAssise(0);
-    QTemporaryDir dir;
     const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gel.dag")));
-    QVERIFY(frost->saveStructureInFile(0, QStringLiteral("gel"), file, 0, 0, 2));
+    QVERIFY(coupling.saveFrostStructureFile(file, QStringLiteral("gel"), 2));
+    // The frost page's "Charger" of that file.
     const auto load = [&] {
-        const QStringList read = frost->loadStructureFromFile(file);
+        const QStringList read = coupling.loadFrostStructureFile(file);
         QVERIFY2(read.contains(QStringLiteral("Lecture Structure de base OK")), qPrintable(read.join('\n')));
-        session.frostTostdRoad();
-        model.takeHandOver();
     };
     if (walk == "fewer") {
         // A free layer above the platform: the file has the 4 layers of before.
@@ -1250,11 +1284,11 @@ void tst_SessionCoupling::handOverNotice()
         QCOMPARE(notes.size(), 2);
         QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 4 (pf2) : à la place de autre ; module 50 MPa")),
                  qPrintable(notes.at(0)));
-        QCOMPARE(notes.at(1), QStringLiteral("Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure "
-                                             "reprise n'en ayant que 4"));
+        QCOMPARE(notes.at(1), QStringLiteral("Structure précédente : sa couche 5 (pf2) n'a pas été reprise, la "
+                                             "structure reçue n'en ayant que 4"));
         QCOMPARE(road->getStruct(0)->getTopAssise(), 1);
         QCOMPARE(road->getStruct(0)->getBottomAssise(), 2);
-        QVERIFY(model.edited());
+        QVERIFY(!coupling.roadEdited() && !coupling.frostEdited());
         return;
     }
     if (walk == "platform") {
@@ -1286,7 +1320,6 @@ void tst_SessionCoupling::handOverNotice()
     av->setDblR(0.05);
     av->setDblNE(1.0e6);
     av->setDblKs(1.0);
-    model.setEdited(false);
     const double h = road->getStruct(0)->getHAssise();
 
     load();
@@ -1298,8 +1331,7 @@ void tst_SessionCoupling::handOverNotice()
     QCOMPARE_NEAR(s->getHAssise(), s->getLayer(0)->getEpaisseur() + s->getLayer(1)->getEpaisseur(), 1e-12,
                   "the thicknesses of the layers left in the base course");
     QVERIFY(s->getHAssise() < h);
-    // Marked edited, and the layer that changed has the admissible value of its new material.
-    QVERIFY(model.edited());
+    // The layer that changed has the admissible value of its new material.
     const AVStdRoad *now = s->getLayer(2)->getAVStdRoad();
     QVERIFY(now->getBoxChecked());
     QCOMPARE_NEAR(now->getDblNE(), 1.0e6, 1e-6, "the traffic of the layer it took the place of");
@@ -1363,24 +1395,17 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown_data()
 
 // Frost "Nouvelle" on the road structure of a coupled project, then an edit of the road page: every line of the
 // notice holds for the structure shown. The line about the layer the new structure left out is not numbered as the
-// layers shown are, and goes once a layer is added (its count no longer holds); the line of a layer that became the
-// platform says nothing of a bond; a free layer is named in the language shown; nothing is said of the airfield
-// calibration (eb-gb3 and eb-gb2 are of two families of it).
+// layers shown are, and says what the hand-over did, which holds once a layer is added; the line of a layer that
+// became the platform says nothing of a bond; a free layer is named in the language shown; nothing is said of the
+// airfield calibration (eb-gb3 and eb-gb2 are of two families of it).
 void tst_SessionCoupling::noticeHoldsForTheStructureShown()
 {
     QFETCH(QString, walk);
     QFETCH(QString, language);
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
-    FrostStructureModel frostModel;
-    frostModel.setMaterialDB(session.getMaterialDB());
-    frostModel.setProject(session.getFrostProject());
-    frostModel.setCoupled(true);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
+    RoadStructureModel &model = desk.roadModel();
     // Five layers: a free layer under the surface, added in French, which names it "autre".
     if (walk.endsWith(QLatin1String("road +"))) {
         QVERIFY(model.insertLayer(1));
@@ -1390,9 +1415,7 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown()
     translator.selectLanguage(language);
     const bool english = language == QLatin1String("en");
     const QString previous = english ? QStringLiteral("Previous structure") : QStringLiteral("Structure précédente");
-    frostModel.newStructure();
-    session.frostTostdRoad();
-    model.takeHandOver();
+    desk.coupling().newFrostStructure();
     QStringList notes = road->getHandOverNotes();
     const QString all = notes.join(QLatin1Char('\n'));
     QVERIFY2(!all.contains(QStringLiteral("famille Kc")) && !all.contains(QStringLiteral("Kc family")),
@@ -1407,17 +1430,17 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown()
                      .size(),
                  1);
         QCOMPARE(notes.last(), english
-                                   ? QStringLiteral("Previous structure: its layer 5 (pf2) is not taken, the "
-                                                    "structure taken having only 4 layers")
-                                   : QStringLiteral("Structure précédente : sa couche 5 (pf2) n'est pas reprise, la "
-                                                    "structure reprise n'en ayant que 4"));
-        // A road "+": five layers again, the lines of those handed over numbered where they are now.
+                                   ? QStringLiteral("Previous structure: its layer 5 (pf2) was not taken, the "
+                                                    "structure received having only 4 layers")
+                                   : QStringLiteral("Structure précédente : sa couche 5 (pf2) n'a pas été reprise, la "
+                                                    "structure reçue n'en ayant que 4"));
+        // A road "+": five layers again, the lines of those handed over numbered where they are now; the line about
+        // the structure replaced says what the hand-over did, which stays true.
         QVERIFY(model.insertLayer(0));
         notes = road->getHandOverNotes();
-        QVERIFY2(notes.filter(previous).isEmpty(), qPrintable(notes.join('\n')));
+        QCOMPARE(notes.filter(previous).size(), 1);
         QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 5\\b"))).size(), 1);
         QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^(Couche|Layer) 3 \\(eb-gb2\\)"))).size(), 1);
-        // Removed again: the structure is the one handed over, of which the line holds again.
         QVERIFY(model.removeLayer(0));
         QCOMPARE(road->getHandOverNotes().filter(previous).size(), 1);
         return;
@@ -1450,15 +1473,11 @@ void tst_SessionCoupling::noticeHoldsForTheStructureShown()
 // page is told what the road side got.
 void tst_SessionCoupling::frostAddedLayerIsNamed()
 {
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    FrostStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(session.getFrostProject());
-    model.setCoupled(true);
-    connect(&model, &FrostStructureModel::carriedToRoad, road, &StdRoadProject::noteHandOver);
-    model.addLayer(1);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
+    desk.showFrost(true);
+    desk.coupling().addFrostLayer(1);
     const Layer *l = road->getStruct(0)->getLayer(1);
     QCOMPARE(l->getMateriau(), QStringLiteral("autre"));
     QCOMPARE(l->getModule(), 500.0);
@@ -1472,37 +1491,26 @@ QStringList tst_SessionCoupling::noticeOf(const QString &walk, const QString &ma
     // The structure made in French: a free layer added is named "autre", as the files keep it.
     Translator translator;
     translator.selectLanguage(QStringLiteral("fr"));
-    Session session;
-    coupledDefaultProject(session);
-    StdRoadProject *road = session.getStdRoadProject();
-    road->endFrostForm();
-    RoadStructureModel model;
-    model.setMaterialDB(session.getMaterialDB());
-    model.setProject(road);
-    FrostStructureModel frostModel;
-    frostModel.setMaterialDB(session.getMaterialDB());
-    frostModel.setProject(session.getFrostProject());
-    frostModel.setCoupled(true);
-    // What the window does with what a frost-page edit gave the road side.
-    QObject::connect(&frostModel, &FrostStructureModel::carriedToRoad, road, &StdRoadProject::noteHandOver);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
     if (walk == QLatin1String("Nouvelle, five layers"))
-        model.insertLayer(1);
+        desk.roadModel().insertLayer(1);
     translator.selectLanguage(made);
+    desk.showFrost(true);
     if (walk == QLatin1String("a category chosen")) {
-        const MaterialDB *db = session.getMaterialDB();
+        const MaterialDB *db = desk.db();
         const int bib = road->getStruct(0)->getLayer(1)->getBibNum() - 1;
         for (int i = 0; i < db->getNbFrostMat(bib); ++i) {
             if (db->getFrostMat(bib, i)->getName() == QLatin1String("eme"))
-                frostModel.setCategory(1, i);
+                desk.frostModel().setCategory(1, i);
         }
     } else if (walk == QLatin1String("a layer added")) {
-        frostModel.addLayer(1);
+        desk.coupling().addFrostLayer(1);
     }
-    if (walk.startsWith(QLatin1String("Nouvelle"))) {
-        frostModel.newStructure();
-        session.frostTostdRoad();
-        model.takeHandOver();
-    }
+    if (walk.startsWith(QLatin1String("Nouvelle")))
+        desk.coupling().newFrostStructure();
+    desk.showFrost(false);
     translator.selectLanguage(shown);
     QStringList notes = road->getHandOverNotes();
     translator.selectLanguage(QStringLiteral("fr"));
@@ -1521,7 +1529,7 @@ void tst_SessionCoupling::noticeReadInTheLanguageShown_data()
     QTest::newRow("frost Nouvelle") << "Nouvelle"
                                     << "the first material of category gb";
     QTest::newRow("frost Nouvelle on five layers") << "Nouvelle, five layers"
-                                                   << "Previous structure: its layer 5 (pf2) is not taken";
+                                                   << "Previous structure: its layer 5 (pf2) was not taken";
     QTest::newRow("a category chosen on the frost page") << "a category chosen"
                                                          << "the first material of category eme";
     QTest::newRow("a layer added on the frost page") << "a layer added"

@@ -316,7 +316,7 @@ void TestRoadStructureModel::userLibraryLoadKeepsTheLayersItHolds()
     for (int row = 0; row < model.rowCount(); ++row)
         before << heldBy(model.layerAt(row));
     const QVariantList platform = heldBy(model.layerAt(3));
-    model.setEdited(false);
+    const QSignalSpy edited(&model, &RoadStructureModel::structureEdited);
 
     // What the library window does on "Charger": the file read, the lists rebuilt, then the layers looked at.
     QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(next)) > 0);
@@ -324,14 +324,16 @@ void TestRoadStructureModel::userLibraryLoadKeepsTheLayersItHolds()
     model.userLayersToOther();
 
     QCOMPARE(model.userLayersNotice(), said.join(QLatin1Char('\n')));
-    QCOMPARE(model.edited(), !detached.isEmpty());
+    QCOMPARE(!edited.isEmpty(), !detached.isEmpty());
     QCOMPARE(heldBy(model.layerAt(3)), platform);
     for (int row = 0; row < 3; ++row) {
         const Layer *l = model.layerAt(row);
         const QString what = QStringLiteral("row %1").arg(row + 1);
         if (detached.contains(row)) {
             QCOMPARE(l->getBibNum(), 0);
-            QVERIFY2(l->getMateriau().isEmpty() && l->getMatType().isEmpty(), qPrintable(what));
+            // Its material's name stays its name, as the notice says it keeps its values.
+            QCOMPARE(l->getMateriau(), before.at(row).at(1).toString());
+            QVERIFY2(l->getMatType().isEmpty(), qPrintable(what));
             QCOMPARE(model.materialOfRow(row), nullptr);
             // The values stay as they were.
             QVariantList kept = heldBy(l);
@@ -474,6 +476,7 @@ void TestRoadStructureModel::reloadedLibraryGivesOneSetOfValues()
     QCOMPARE_NEAR_REL(calculateOnPage(form), kept, QUANTILE_SPREAD, QUANTILE_WHY);
 
     // The library window's "Charger", then its handler.
+    const QSignalSpy edited(&model, &RoadStructureModel::structureEdited);
     QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(after)) > 0);
     model.reloadLibraries();
     model.userLayersToOther();
@@ -481,7 +484,7 @@ void TestRoadStructureModel::reloadedLibraryGivesOneSetOfValues()
     QCOMPARE(model.userLayersNotice(),
              QStringLiteral("Couche 1 (BBW) : valeurs de la bibliothèque rechargée : module 7000 → 8000 MPa, ε6 105 → "
                             "110, E(10°C, 10Hz) 8500 → 9500, E(θeq, f) 7000 → 8000."));
-    QVERIFY(model.edited());
+    QVERIFY(!edited.isEmpty());
     const AVStdRoad *av = model.layerAt(0)->getAVStdRoad();
     // Calculated again at once, from what the layer now holds.
     QCOMPARE_NEAR_REL(av->getEpsiT(), library, QUANTILE_SPREAD, QUANTILE_WHY);

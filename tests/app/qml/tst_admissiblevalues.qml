@@ -44,7 +44,11 @@ TestCase {
         input.pick(h.findInPage("library" + row), 0);
         input.click(h.findInPage("stepButton3"));
         var form = h.findInPage("avForm");
-        tick(row);
+        // A layer keeps its box through a change of library: one already ticked is chosen by its label.
+        if (h.findInPage("avCheck" + row).checked)
+            input.click(h.findInPage("avLabel" + row));
+        else
+            tick(row);
         compare(form.selectedRow, row);
         verify(form.criterionEditable(row));
         input.pick(h.findInPage("avCrit" + row), criterion);
@@ -877,31 +881,25 @@ TestCase {
         compare(h.findInPage("avValue1").text, after.toFixed(3));
         input.click(h.findInPage("avLabel1"));
         compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3));
-        // Another material of the library: the layer's admissible data start anew, no value of the former one; checked
-        // again, the page names the material as what changed. So it does for a material of another kind, whose
-        // criterion came with it (no criterion was chosen), in either language.
+        // Another material of the library: the layer stays where it is, under the same traffic: it keeps its box, CAM,
+        // NE, risk and Ks, and shows at once the value of its new material, the one "Calcul" then gives. So it does for
+        // a material of another kind, whose criterion came with it.
         page(0);
         input.pickText(h.findInPage("material1"), "eb-gb4");
         page(3);
-        compare(h.findInPage("avValue1").text, "");
-        compare(record(1).getEpsiT(), 0);
-        tick(1);
-        verify(lineOf(1).indexOf("(matériau)") > 0, lineOf(1));
-        input.typeInto(fieldOf("cam"), "0.8");
-        input.typeInto(fieldOf("ne"), "1500000");
-        input.typeInto(h.findInPage("avSpin_risk"), "5");
-        input.pick(h.findInPage("avKs"), 3);
-        calculated(1, "eb-gb4");
+        var gb4 = record(1).getEpsiT();
+        verify(gb4 > 0 && Math.abs(gb4 - after) > 0.001, "eb-gb4: " + after + " then " + gb4);
+        compare(h.findInPage("avValue1").text, gb4.toFixed(3));
+        compare(record(1).getDblNE(), 1.5e+06);
+        fuzzyCompare(record(1).getDblR(), 0.05, 1e-12);
+        fuzzyCompare(calculated(1, "eb-gb4"), gb4, 1e-09);
         page(0);
         input.pickText(h.findInPage("material1"), "gc-t3");
         page(3);
-        compare(h.findInPage("avValue1").text, "");
-        tick(1);
-        verify(/\(matériau\)/.test(lineOf(1)) && lineOf(1).indexOf("critère") < 0, lineOf(1));
-        traducteur.selectLanguage("en");
-        var english = h.findInPage("avAdvice").text;
-        traducteur.selectLanguage("fr");
-        verify(english.indexOf("(material)") > 0 && english.indexOf("criterion") < 0, english);
+        var gc = record(1).getSigmaT();
+        verify(gc > 0, "gc-t3: " + gc);
+        compare(h.findInPage("avValue1").text, gc.toFixed(3));
+        fuzzyCompare(calculated(1, "gc-t3"), gc, 1e-09);
         // Free layers of each criterion, every input typed, S_h typed too.
         h.findInPage("structModelM").setShAutomatic(false);
         freeLayer(1, 1);

@@ -217,7 +217,7 @@ TestCase {
         compare(model.count, 4);
         compare(h.findInPage("thickness0").text, "0.025");
         compare(h.findInPage("material2").displayText, "gb3");
-        verify(!model.edited);
+        verify(!h.findInPage("structureCoupling").roadEdited);
         // The catalogue's own entry is untouched: its platform is still 10 m.
         var entry = catalogueEntry(1, 27, 7, 2);
         compare(entry.getLayerNb(), 4);
@@ -246,13 +246,14 @@ TestCase {
         compare(part(win, "lstvStructure").currentIndex, 0);
     }
 
-    // An edited structure is not replaced unasked: "Yes" saves it to a file first, "No" drops the edits.
+    // An edited structure is not replaced unasked: "Yes" saves it to a file first, "No" goes on without: the edits
+    // stay to save until a catalogue structure replaces them.
     function test_asksBeforeReplacingAnEditedStructure() {
         h.openRoadWindow();
         var page = h.findInPage("structurePageRoot");
         var model = h.findInPage("structModelM");
         input.typeInto(h.findInPage("thickness1"), "0.15");
-        verify(model.edited);
+        verify(h.findInPage("structureCoupling").roadEdited);
         input.click(h.findInPage("btnCatalogue"));
         var question = findChild(page, "saveBeforeReplacing");
         verify(question !== null);
@@ -273,7 +274,7 @@ TestCase {
         h.answerFileDialog(chooser, "file://" + path);
         compare(testHelper.readText(path).indexOf("Vorel 2"), 0);
         verify(testHelper.readText(path).indexOf("0.150") > 0);
-        verify(!model.edited);
+        verify(!h.findInPage("structureCoupling").roadEdited);
         // Saved: the catalogue notice follows at once.
         verify(h.page().isMessageBox);
         compare(h.findInPage("messageText").text.indexOf("Les paramètres mécaniques"), 0);
@@ -284,12 +285,12 @@ TestCase {
         tryCompare(h.findInPage("bibStruct"), "active", false);
         // "No" drops the edits and goes on to the notice without a file.
         input.typeInto(h.findInPage("thickness1"), "0.16");
-        verify(model.edited);
+        verify(h.findInPage("structureCoupling").roadEdited);
         input.click(h.findInPage("btnCatalogue"));
         question = findChild(page, "saveBeforeReplacing");
         verify(question !== null);
         input.answer(question, Dialog.No);
-        verify(!model.edited);
+        verify(h.findInPage("structureCoupling").roadEdited, "nothing replaced yet");
         verify(h.page().isMessageBox);
         verify(findChild(page, "structureFileChooser") === null);
     }

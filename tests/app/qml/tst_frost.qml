@@ -1806,12 +1806,31 @@ TestCase {
         verify(!session().isStdRoadChanged(), "nothing to save after a look at the frost side");
     }
 
+    // A project opened again, then its frost side shown ("Gel"): nothing changed, so "Accueil" leaves at once, asking
+    // nothing.
+    function test_reopenedProjectLooksAtFrostAndLeavesUnasked() {
+        openFrostSide();
+        showRoadSide();
+        verify(testHelper.removeFile(testHelper.workDir() + "/regarde.zmsp"));
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("regarde.zmsp"));
+        verify(!h.page().isMessageBox, "message " + h.page().messageCase);
+        // The file dialog's answer, as the drawer's "Charger" gets it.
+        h.page().openChosenProject(testHelper.workFile("regarde.zmsp"));
+        tryVerify(function() {
+            return !field("busy").running;
+        });
+        showFrostSide();
+        input.click(field("homeButton"));
+        verify(!h.page().isMessageBox, "asked before leaving: message " + h.page().messageCase);
+        h.waitForPage("homePage");
+    }
+
     // The hand-over notice made in French reads whole in English once the language is switched, and in French again
     // after: each line's words, not only its "Couche N (…)" opening.
     function test_handOverNoticeFollowsTheLanguage() {
         openFrostSide();
-        input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        frostNew(false);
         input.pickText(field("categoryG1"), "eme");
         showRoadSide();
         var notice = field("handOverNotice");
@@ -1896,8 +1915,7 @@ TestCase {
     // it without scrolling sideways.
     function test_roadPageAtTheSmallestWindow() {
         openFrostSide();
-        input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        frostNew(false);
         showRoadSide();
         h.resize(905, 560);
         traducteur.selectLanguage("en");
@@ -2013,9 +2031,10 @@ TestCase {
     }
 
     // The hand-overs of a coupled project, driven from the pages: a structure file of the frost side read back gives
-    // the road side the layers it had, with their values; frost "Nouvelle" asks before replacing the road structure,
-    // then gives each layer its material's values and says on the road page what nobody chose; an edit of one value
-    // on the frost page changes only that value, on both sides and across the next hand-overs.
+    // the road side the layers it had, with their values; frost "Nouvelle" over a change asks before replacing the
+    // road structure ("Annuler" keeps it), then gives each layer its material's values and says on the road page what
+    // nobody chose; an edit of one value on the frost page changes only that value, on both sides and across the next
+    // hand-overs.
     function test_handOversKeepTheLayers() {
         openFrostSide();
         var frostShown = frostRows();
@@ -2040,15 +2059,21 @@ TestCase {
         showRoadSide();
         compare(roadRows(), roadShown);
         compare(field("handOverNotice").text, "");
-        // "Nouvelle": answered "Non", nothing changes.
+        // A thickness typed, then "Nouvelle": asked first; "Annuler" changes nothing.
         showFrostSide();
+        input.typeInto(field("thicknessG0"), "0.09");
         input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.No);
+        var question = findChild(field("frostStructurePageRoot"), "saveBeforeNew");
+        verify(question !== null, "frost \"Nouvelle\" over a change asks first");
+        input.answer(question, Dialog.Cancel);
+        tryVerify(function() {
+            return findChild(field("frostStructurePageRoot"), "saveBeforeNew") === null;
+        });
         compare(frostRows(), frostShown);
         compare(session().getStdRoadProject().getStruct(0).getLayer(0).getMateriau(), "eb-bbsg3");
-        // "Oui": every layer named and valued by its own category.
-        input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        fuzzyCompare(frost().getStructure().getLayer(0).getEpaisseur(), 0.09, 1e-12);
+        // "Non" to saving it: every layer named and valued by its own category.
+        frostNew(true);
         var fresh = ["NFP98-086 2019 | bb | 2350 | 1.0 | 2.00 | 2.10", "NFP98-086 2019 | gb | 2350 | 1.0 | 1.90 | 1.90", "NFP98-086 2019 | gnt | 2200 | 4.0 | 1.80 | 2.00", "NFP98-086 2019 | solA | 1300 | 32.0 | 1.10 | 1.80"];
         compare(frostRows(), fresh);
         // A thickness typed changes that thickness only.
@@ -2190,6 +2215,17 @@ TestCase {
         compare(frostRows()[1].split(" | ").slice(0, 2), ["Labo A", "ug-labo"]);
     }
 
+    // Frost "Nouvelle" as a user clicks it: it asks whether to save the structure shown first exactly when `asked` (the
+    // structure changed since it was saved or read), answered "Non".
+    function frostNew(asked) {
+        input.click(field("btnNewG"));
+        var question = findChild(field("frostStructurePageRoot"), "saveBeforeNew");
+        compare(question !== null, asked, "frost \"Nouvelle\" asks");
+        if (question)
+            input.answer(question, Dialog.No);
+
+    }
+
     // Saves the frost structure shown to a structure file of the work folder, from the frost structure page.
     function saveFrostStructure(name) {
         verify(testHelper.removeFile(testHelper.workDir() + "/" + name));
@@ -2212,7 +2248,8 @@ TestCase {
 
     // A structure file read back after the road side changed layer 3 says, on the road page, that one layer and all it
     // got, once, numbered where the layer is; the base course stays on the layers that did not change; the structure
-    // counts as edited. The Qpf page keeps layer 3 for the automatic e and says when e changes with the structure.
+    // read has nothing to save. The Qpf page keeps layer 3 for the automatic e and says when e changes with the
+    // structure.
     function test_handOverSaysWhatItChanged() {
         openFrostSide();
         var q = frost().getQpf();
@@ -2254,7 +2291,7 @@ TestCase {
             return s.getLayer(i).getAssise() !== 0;
         }), [true, true, false]);
         fuzzyCompare(field("structModelM").hs, s.getLayer(0).getEpaisseur() + s.getLayer(1).getEpaisseur(), 1e-12);
-        verify(field("structModelM").edited);
+        verify(!field("structureCoupling").roadEdited, "read: nothing to save");
         // A layer added above: the line follows its layer; removed again, back where it was.
         input.click(field("addTop"));
         tryVerify(function() {
@@ -2276,8 +2313,8 @@ TestCase {
 
     // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
     // file that took the free layer's place and the road layer left out, in a line that does not read as one about a
-    // layer shown and holds while the structure has 4 layers; the road structure counts as edited, so a new one asks
-    // first, and the notice goes with the structure it was about.
+    // layer shown and says what the hand-over did, which the road page's "+" and "−" leave true; the notice goes with
+    // the structure it was about.
     function test_shorterStructureFileNamesWhatItLeavesOut() {
         openFrostSide();
         saveFrostStructure("four.dag");
@@ -2291,22 +2328,25 @@ TestCase {
         var lines = field("handOverNotice").text.split("\n");
         compare(lines.length, 3, lines.join("\n"));
         verify(lines[1].indexOf("Couche 4 (pf2) : à la place de autre ; module 50 MPa") === 0, lines[1]);
-        compare(lines[2], "Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure reprise n'en ayant que 4");
-        // A road "+": five layers, which the line no longer holds for; a "−" of that layer, and it holds again.
+        compare(lines[2], "Structure précédente : sa couche 5 (pf2) n'a pas été reprise, la structure reçue n'en ayant que 4");
+        // A road "+": five layers, the layer's line numbered where it is, the line about the previous structure kept;
+        // a "−" of that layer, and the notice is as it was.
         input.click(field("addTop"));
         tryCompare(field("structModelM"), "count", 5);
-        compare(field("handOverNotice").text.split("\n").slice(1), ["Couche 5 (pf2) : " + lines[1].split(" : ").slice(1).join(" : ")]);
+        compare(field("handOverNotice").text.split("\n").slice(1), ["Couche 5 (pf2) : " + lines[1].split(" : ").slice(1).join(" : "), lines[2]]);
         input.click(field("remove0"));
         tryCompare(field("handOverNotice"), "text", lines.join("\n"));
+        // The "+" and "−" are changes to save: a new structure asks first. The notice is then the new structure's:
+        // where the frost side put its platform top.
         input.click(field("btnNew"));
         input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
-        tryCompare(field("handOverNotice"), "text", "");
-        verify(!field("structModelM").edited);
+        tryCompare(field("handOverNotice"), "text", "Structure partagée avec le module gel :\nZpf placé sous la couche 3, au sommet de la plate-forme : Z = 0.340 m");
+        verify(!field("structureCoupling").roadEdited);
     }
 
     // Frost "Nouvelle" on a road structure of five layers, then the road page's "+" and "−", in French and in English:
-    // every line of the notice holds for the structure shown. The layer left out is named apart from the layers shown
-    // and only while the structure has the four layers it came with; the layer that becomes the platform has no bond
+    // every line of the notice holds for the structure shown. The layer left out is named apart from the layers shown,
+    // in a line that says what the hand-over did and stays through a "+"; the layer that becomes the platform has no bond
     // said; the free layer added in French is named in the language shown; nothing is said of the airfield
     // calibration (eb-gb3 and eb-gb2 are of two of its families).
     function test_noticeHoldsForTheStructureShown_data() {
@@ -2314,7 +2354,7 @@ TestCase {
             "tag": "French",
             "language": "fr",
             "layer": "Couche",
-            "previous": "Structure précédente : sa couche 5 (pf2) n'est pas reprise, la structure reprise n'en ayant que 4",
+            "previous": "Structure précédente : sa couche 5 (pf2) n'a pas été reprise, la structure reçue n'en ayant que 4",
             "inPlaceOfFree": "Couche 2 (eb-gb2) : à la place de autre ;",
             "inPlaceOfGb3": "Couche 3 (gnt cg1) : à la place de eb-gb3 ;",
             "bonded": "collée à la couche suivante",
@@ -2323,7 +2363,7 @@ TestCase {
             "tag": "English",
             "language": "en",
             "layer": "Layer",
-            "previous": "Previous structure: its layer 5 (pf2) is not taken, the structure taken having only 4 layers",
+            "previous": "Previous structure: its layer 5 (pf2) was not taken, the structure received having only 4 layers",
             "inPlaceOfFree": "Layer 2 (eb-gb2): in place of other;",
             "inPlaceOfGb3": "Layer 3 (gnt cg1): in place of eb-gb3;",
             "bonded": "bonded to the layer below",
@@ -2339,8 +2379,7 @@ TestCase {
         compare(field("material1").displayText, "autre");
         traducteur.selectLanguage(data.language);
         showFrostSide();
-        input.click(field("btnNewG"));
-        input.answer(findChild(field("frostStructurePageRoot"), "replaceRoadQuestion"), Dialog.Yes);
+        frostNew(true);
         showRoadSide();
         compare(field("structModelM").count, 4);
         var lines = field("handOverNotice").text.split("\n").slice(1);
@@ -2354,13 +2393,13 @@ TestCase {
         });
         compare(aboveThePlatform.length, 1, notice);
         verify(aboveThePlatform[0].indexOf(data.bonded) > 0, aboveThePlatform[0]);
-        // "+" above the table: five layers, one line a layer, none about the structure replaced.
+        // "+" above the table: five layers, one line a layer, and the line about the structure replaced still there.
         input.click(field("addTop"));
         tryCompare(field("structModelM"), "count", 5);
         lines = field("handOverNotice").text.split("\n").slice(1);
         compare(lines.filter(function(line) {
             return line === data.previous;
-        }).length, 0, lines.join("\n"));
+        }).length, 1, lines.join("\n"));
         compare(lines.filter(function(line) {
             return line.indexOf(data.layer + " 5 ") === 0;
         }).length, 1, lines.join("\n"));
@@ -2476,6 +2515,27 @@ TestCase {
         compare(findChild(schema, "bandLabel3").text, "autre : 10.0cm");
     }
 
+    // A free layer's line ("à vérifier") is held by the layer: the frost page's "−" of a layer above it, or of one of
+    // the base course, leaves it, numbered where the layer now is.
+    function test_freeLayerLineStaysThroughAMinusAbove() {
+        openFrostSide();
+        input.click(field("structBtn"));
+        input.click(field("addBelowG2"));
+        input.pick(field("libraryG1"), 0);
+        input.click(field("removeG0"));
+        compare(field("structModelG").count, 4);
+        showRoadSide();
+        var notice = field("handOverNotice").text;
+        verify(notice.indexOf("Couche 3 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
+        verify(notice.indexOf("Couche 1 (eb-gb3) : couche sans bibliothèque, module 9000 MPa et ν 0.35 à vérifier") >= 0, notice);
+        showFrostSide();
+        input.click(field("removeG1"));
+        showRoadSide();
+        notice = field("handOverNotice").text;
+        verify(notice.indexOf("Couche 2 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
+        verify(notice.indexOf("Couche 1 (eb-gb3) : couche sans bibliothèque") >= 0, notice);
+    }
+
     // A coupled project just saved: the road structure holds no edit. Each change made on the frost structure page is
     // the road structure's change too: the road page's "Nouvelle" then asks whether to save it first, and "Annuler"
     // keeps the structure as changed.
@@ -2531,7 +2591,7 @@ TestCase {
             var what = changes[i].what;
             h.drawerEntry("save");
             verify(!h.page().isMessageBox, what + ": " + field("messageText").text);
-            verify(!field("structModelM").edited, what + ": the structure saved with the project");
+            verify(!field("structureCoupling").roadEdited, what + ": the structure saved with the project");
             input.click(field("structBtn"));
             changes[i].make();
             var shown = frostRows();
@@ -2602,10 +2662,57 @@ TestCase {
         compare(session().getStdRoadProject().getStruct(0).getLayer(1).getMateriau(), "eb-eme1");
     }
 
+    // The platform's admissible value ticked and calculated on the road side, then its frost library and category
+    // changed on the frost page: as a layer above it, the platform keeps its box and traffic settings and the road page
+    // shows at once the value "Calcul" gives for what it now holds.
+    function test_frostChangeOnThePlatformKeepsItsValue() {
+        openFrostSide();
+        showRoadSide();
+        input.click(field("stepButton3"));
+        tryVerify(function() {
+            return field("valAdmPage").visible;
+        });
+        var record = function record() {
+            return session().getStdRoadProject().getStruct(0).getLayer(3).getAVStdRoad();
+        };
+        input.click(field("avCheck3"));
+        input.typeInto(field("av_cam"), "0,8");
+        input.typeInto(field("av_ne"), "1500000");
+        input.click(field("avCalculate"));
+        var before = record().getEpsiZ();
+        verify(before > 0, "εz " + before);
+        var steps = [["category gnt", function() {
+            input.pickText(field("categoryG3"), "gnt");
+        }], ["category solA", function() {
+            input.pickText(field("categoryG3"), "solA");
+        }], ["another library", function() {
+            input.pick(field("libraryG3"), 1);
+        }]];
+        for (var i = 0; i < steps.length; ++i) {
+            showFrostSide();
+            input.click(field("structBtn"));
+            steps[i][1]();
+            showRoadSide();
+            tryVerify(function() {
+                return field("valAdmPage").visible;
+            });
+            verify(record().getBoxChecked(), steps[i][0] + ": the box stays ticked");
+            var shown = field("avValue3").text;
+            input.click(field("avLabel3"));
+            input.click(field("avCalculate"));
+            compare(shown, field("avValue3").text, steps[i][0] + ": the value shown is the one \"Calcul\" gives");
+            verify(i === 2 || shown !== "", steps[i][0] + ": a value");
+        }
+    }
+
     // Road "Nouvelle" on a coupled project: the frost side takes the new structure at once, each layer of its
-    // material's frost category; the project saved then holds it as its frost part, and the frost page shows it.
+    // material's frost category, the platform top on the top of the platform, as on a new project (not under layer 1,
+    // where it was put before); the road page says where it stands and what of the frost side's values went; the
+    // project saved then holds it as its frost part, and the frost page shows it.
     function test_roadNewStructureIsTheFrostSidesAtOnce() {
         openFrostSide();
+        input.click(field("zpfButton0"));
+        compare(field("zpfDepth").text, "Zpf : Z = 0.080 m");
         showRoadSide();
         input.click(field("stepButton0"));
         input.typeInto(field("thickness0"), "0.09");
@@ -2617,6 +2724,8 @@ TestCase {
         compare([0, 1, 2, 3].map(function(i) {
             return road.getLayer(i).getBibNumMatType();
         }), [0, 1, 1, 13]);
+        compare(road.getIndexLayerZpf(), 2);
+        compare(field("handOverNotice").text.split("\n").slice(1), ["Zpf placé sous la couche 3, au sommet de la plate-forme : Z = 0.340 m", "Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = 0.090 m)"]);
         var path = testHelper.workDir() + "/gel-nouvelle.zmsp";
         verify(testHelper.removeFile(path));
         h.drawerEntry("saveAs");
@@ -2632,10 +2741,12 @@ TestCase {
         compare(frostRows().map(function(r) {
             return r.split(" | ").slice(0, 2).join(" | ");
         }), ["NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]);
+        compare(field("zpfDepth").text, "Zpf : Z = 0.340 m");
     }
 
     // Road "Charger" of a structure file on a coupled project: the structure read is the frost side's at once, each
-    // library layer of its material's frost category, and the project saved holds it as its frost part.
+    // library layer of its material's frost category, the platform top on the top of the platform (the file carries
+    // none), which the road page says; the project saved holds it as its frost part.
     function test_roadStructureFileIsTheFrostSidesAtOnce() {
         openFrostSide();
         showRoadSide();
@@ -2660,6 +2771,9 @@ TestCase {
         compare([1, 2, 3, 4].map(function(i) {
             return road.getLayer(i).getBibNumMatType();
         }), [0, 1, 1, 13]);
+        compare(road.getIndexLayerZpf(), 3);
+        var said = field("handOverNotice").text.split("\n")[1];
+        compare(said, "Zpf placé sous la couche 4, au sommet de la plate-forme : Z = " + road.getDepthZpf().toFixed(3) + " m");
         var path = testHelper.workDir() + "/gel-charger.zmsp";
         verify(testHelper.removeFile(path));
         h.drawerEntry("saveAs");

@@ -150,7 +150,7 @@ TestCase {
             verify(project.getStruct(0) !== before);
             compare(model.count, 2);
             compare(field("thickness0").text, "0.100");
-            verify(!model.edited);
+            verify(!h.findInPage("structureCoupling").roadEdited);
         } else {
             compare(project.getStruct(0), before);
             compare(model.count, 4);
@@ -552,7 +552,7 @@ TestCase {
             return h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1);
         };
         input.typeInto(h.findInPage("thickness1"), "0.19");
-        verify(model.edited);
+        verify(h.findInPage("structureCoupling").roadEdited);
         var question = askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing");
         verify(findChild(question, "questionCancel") !== null, "the question offers \"Annuler\"");
         keyClick(Qt.Key_Escape);
@@ -561,10 +561,10 @@ TestCase {
         questionGone(page, "saveBeforeReplacing", "\"Annuler\"");
         fuzzyCompare(layer().getEpaisseur(), 0.19, 1e-09);
         fuzzyCompare(Number(h.findInPage("thickness1").text), 0.19, 1e-09);
-        verify(model.edited, "the edits still to save");
+        verify(h.findInPage("structureCoupling").roadEdited, "the edits still to save");
         input.answer(askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing"), Dialog.No);
         questionGone(page, "saveBeforeReplacing", "\"Non\"");
-        verify(!model.edited, "a new structure");
+        verify(!h.findInPage("structureCoupling").roadEdited, "a new structure");
         verify(Math.abs(layer().getEpaisseur() - 0.19) > 1e-06, "the new structure's own thickness");
     }
 
@@ -808,7 +808,7 @@ TestCase {
             return editor.activeFocus;
         });
         keyClick(Qt.Key_Tab);
-        verify(!model.edited);
+        verify(!h.findInPage("structureCoupling").roadEdited);
         compare(project.getStruct(0).getLayer(0).getEpaisseur(), 0.2525);
         compare(field("thickness0").text, "0.2525");
         compare(h.findInPage("structureMessage").text, "");
@@ -861,7 +861,7 @@ TestCase {
         compare(field("thickness0").text, "0.080");
         // Passing through a cell without changing it is not an edit.
         input.typeInto(field("thickness0"), "0.080");
-        verify(!model.edited);
+        verify(!h.findInPage("structureCoupling").roadEdited);
         if (data.add) {
             input.click(field(data.add));
             layer = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(data.layer);
@@ -887,7 +887,7 @@ TestCase {
         showResults();
         input.click(h.findInPage("stepButton0"));
         compare(field(data.cell).text, shown);
-        verify(model.edited);
+        verify(h.findInPage("structureCoupling").roadEdited);
     }
 
     // A modulus being typed when the layer takes a material that sets its own (the material chosen in a list opened
@@ -1518,12 +1518,10 @@ TestCase {
         // Every value that does not come back, by writer and layer, so that one run shows the whole table.
         var faults = [];
         for (var w = 0; w < writers.length; ++w) {
-            // Another structure shown first, so that nothing is kept from the one saved.
+            // Another structure shown first, so that nothing is kept from the one saved: right after a save or a
+            // read, with nothing to lose, "Nouvelle" asks nothing.
             input.click(field("btnNew"));
-            var asked = findChild(page, "saveBeforeReplacing");
-            if (asked)
-                input.answer(asked, Dialog.No);
-
+            compare(findChild(page, "saveBeforeReplacing"), null, writers[w].tag + ": asked after a save or a read");
             compare(project.getStruct(0).getLayerNb(), 4);
             if (writers[w].file === "couches.zmsp") {
                 win.openChosenProject(h.fileUrl(writers[w].file));
@@ -1695,21 +1693,26 @@ TestCase {
         tryCompare(notice, "opened", true);
         compare(h.findInPage("userLayersNoticeText").text, data.said);
         input.answer(notice, Dialog.Ok);
+        // It keeps its material's name too, the one the notice gives it: one name on every page.
         var after = rows();
-        compare(after[1], [data.other, "", "21000", "0.250", shown[1].split(" | ")[4]].join(" | "));
+        compare(after[1], [data.other, "ut-w", "21000", "0.250", shown[1].split(" | ")[4]].join(" | "));
         compare([after[0], after[2], after[3]], [shown[0], shown[2], shown[3]]);
         var freed = project.getStruct(0).getLayer(1);
-        compare([freed.getBibNum(), freed.getMateriau(), freed.getModule(), freed.getEpaisseur()], [0, "", 21000, held[1].epaisseur]);
+        compare([freed.getBibNum(), freed.getMateriau(), freed.getModule(), freed.getEpaisseur()], [0, "ut-w", 21000, held[1].epaisseur]);
+        compare(findChild(h.findInPage("schema"), "bandLabel1").text.indexOf("ut-w : "), 0);
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "visible", true);
+        compare(h.findInPage("frostBandLabel1").text.indexOf("ut-w : "), 0);
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("mechLoader"), "visible", true);
         // Saved and opened again, with the library the project names.
         var kept = layersOf(project.getStruct(0));
         verify(testHelper.removeFile(testHelper.workDir() + "/labo-w.zmsp"));
         win.saveAsChosen(h.fileUrl("labo-w.zmsp"));
         verify(testHelper.readText(testHelper.workDir() + "/labo-w.zmsp").length > 0);
+        // Just saved: "Nouvelle" asks nothing.
         input.click(field("btnNew"));
-        var asked = findChild(h.findInPage("structurePageRoot"), "saveBeforeReplacing");
-        if (asked)
-            input.answer(asked, Dialog.No);
-
+        compare(findChild(h.findInPage("structurePageRoot"), "saveBeforeReplacing"), null, "asked right after a save");
         win.openChosenProject(h.fileUrl("labo-w.zmsp"));
         tryVerify(function() {
             return !h.findInPage("busy").running && model.count === kept.length;
@@ -1840,7 +1843,7 @@ TestCase {
         fuzzyCompare(project.getStruct(0).getLayer(1).getEpaisseur(), 0.2, 1e-09);
         verify(Math.abs(results.uResults[1].epsiT_v - before) > 1e-06);
         // An edit made here is an unsaved edit of the structure.
-        verify(h.findInPage("structModelM").edited);
+        verify(h.findInPage("structureCoupling").roadEdited);
     }
 
     // The traffic page as a new user meets it and types it: no message before anything is typed, the growth rate

@@ -45,11 +45,10 @@ Item {
     // Work waiting for the busy indicator to be on screen.
     property var busyQueue: []
     property int drawerState: 0
-    // The frost side: shown by the mechanics/frost switch, with its structure's title, whether that structure has
-    // edits that no structure file holds, and the labels of the frost note's graph sections.
+    // The frost side: shown by the mechanics/frost switch, with its structure's title and the labels of the frost
+    // note's graph sections.
     property bool frostShown: false
     property bool frostNoteShown: false
-    property bool frostStructureEdited: false
     property string titreStructureG: ""
     property string libcb5gel: qsTr("Ia et Is = f(Qpf)") + traducteur.emptyString
     property string libcb6gel: qsTr("Quantité de gel = f(t)") + traducteur.emptyString
@@ -148,11 +147,10 @@ Item {
             afterUnsaved();
     }
 
-    // The project file just written or read holds the load and the two structures shown: a load or a structure read
-    // over them loses nothing, and their pages ask nothing first.
+    // The project file just written or read holds the load shown: a load read over it loses nothing, and its page asks
+    // nothing first (the structures' state is the structure coupling's).
     function filed() {
         loadForm.keepAsFiled();
-        frostStructureEdited = false;
     }
 
     // What quitting would lose: the changes to the project file since it was opened or saved.
@@ -187,11 +185,6 @@ Item {
         showMessage(map[code] !== undefined ? map[code] : 14);
     }
 
-    function updateMStruct() {
-        structureCoupling.updateMStruct();
-        titreStructure = structModelM.title;
-    }
-
     // Frost rows rebuilt from the frost structure.
     function updateGStruct() {
         structureCoupling.updateGStruct();
@@ -206,21 +199,12 @@ Item {
         })
     }
 
-    // Direction 1: the frost structure becomes the road structure; 0: the road structure is handed to the frost side.
-    function coupling(direction) {
-        structureCoupling.coupling(direction);
-        titreStructure = structModelM.title;
-        titreStructureG = mySession.getFrostProject().getFrostStructureTitle();
-    }
-
     function addLayer(position) {
         structureCoupling.addFrostLayer(position);
-        frostStructureEdited = true;
     }
 
     function eraseLayer(position) {
         structureCoupling.removeFrostLayer(position);
-        frostStructureEdited = true;
     }
 
     function showFrost(on) {
@@ -258,10 +242,6 @@ Item {
 
         userLayersNotice.text = said;
         userLayersNotice.open();
-    }
-
-    function updateHAssise() {
-        structModelM.calculateAutoSh();
     }
 
     // Long work runs once the busy indicator is on screen: the indicator starts now, the work on a later turn of the
@@ -304,9 +284,8 @@ Item {
     }
 
     function saveTo(address) {
-        mySession.setMdrProjectUrl(address);
         // A failed save says why; the project stays unsaved, so leaving still asks.
-        if (mySession.saveSTDRIF() !== 0)
+        if (structureCoupling.saveProject(address) !== 0)
             showMessage(20, mySession.lastWriteFailure());
 
     }
@@ -361,11 +340,6 @@ Item {
         isShAutomatic = project.getIsShAutomatic();
         initDrawerList(0);
         couplingMG = mySession.getCouplingMG();
-        // The frost window read the project it was made with: it is made again from the project read, and the frost
-        // side, when shown, works on the structure read.
-        frostLoader.active = false;
-        inGVerif = false;
-        structureCoupling.projectOpened();
         titreStructure = structModelM.title;
         filed();
         if (frostShown)
@@ -389,7 +363,7 @@ Item {
     function openChosenProject(address) {
         userProjectURL = address;
         runBusy(function() {
-            var result = mySession.openSTDRFF(address, 1);
+            var result = structureCoupling.openProject(address, 1);
             if (result === 0) {
                 afterOpen();
                 // The project's own library loaded with some lines left out: the project opened with the others,
@@ -420,7 +394,7 @@ Item {
 
     // Opens the project whose user library was not found again: 0 without a user library, 2 with the one loaded now.
     function reopenWith(option) {
-        mySession.openSTDRFF(userProjectURL, option);
+        structureCoupling.openProject(userProjectURL, option);
         afterOpen();
         nouveauProjetCharge();
         mySession.keepStdRoadState();
@@ -484,6 +458,12 @@ Item {
         roadModel: structModelM
         frostModel: structModelG
         onSideShown: root.showFrostWindow(on)
+        // The frost window read the project it was made with: it is made again from the project read, and the frost
+        // side, when shown, works on the structure read.
+        onProjectRead: {
+            frostLoader.active = false;
+            root.inGVerif = false;
+        }
     }
 
     ListModel {

@@ -46,33 +46,18 @@ Item {
     readonly property real rowH: styleGraphique.intTableCelHtr * 0.8
     readonly property var fileFilters: [qsTr("Fichiers Structure (*.dag)") + traducteur.emptyString, qsTr("Fichiers data (*.dat)") + traducteur.emptyString, qsTr("Fichiers Texte (*.txt)") + traducteur.emptyString, qsTr("Tous les fichiers (*)") + traducteur.emptyString]
 
-    // Coupled, the new structure is the road side's too: the one the user built there would be lost, so the user is
-    // asked first.
-    function askNewStructure() {
-        if (couplingMG !== 1) {
-            newStructure();
-            return ;
-        }
-        var q = questionTemplate.createObject(root, {
-            "objectName": "replaceRoadQuestion",
-            "title": qsTr("Nouvelle structure") + traducteur.emptyString,
-            "message": qsTr("La structure du module mécanique sera remplacée par la nouvelle : ses matériaux, modules, interfaces et assise seront perdus. Continuer ?") + traducteur.emptyString
-        });
-        q.yes.connect(function() {
-            q.destroy();
-            root.newStructure();
-        });
-        q.no.connect(function() {
-            q.destroy();
-        });
-        q.open();
-    }
-
     function newStructure() {
         structureCoupling.newFrostStructure();
         titreStructureG = frostProject.getFrostStructureTitle();
         titreStructure = structModelM.title;
-        frostStructureEdited = false;
+    }
+
+    // What "Nouvelle" ("new") or "Charger" ("load") goes on to once the structure shown may be replaced.
+    function replaceBy(then) {
+        if (then === "new")
+            newStructure();
+        else if (then === "load")
+            openLoadDialog();
     }
 
     // The frost structure reader takes only the names of the dialog's own filters: a file saved is given one of their
@@ -91,51 +76,51 @@ Item {
         return d;
     }
 
-    // Save in the current form, and a copy in the older one when asked; then go on with a load that asked for it.
-    function saveProcedure(thenLoad) {
+    // Save in the current form, and a copy in the older one when asked; then go on with the replacement ("new",
+    // "load") that asked for it.
+    function saveProcedure(then) {
         var q = questionTemplate.createObject(root, {
             "objectName": "saveCopyQuestion",
             "title": qsTr("Enregistrement d'une copie ?") + traducteur.emptyString,
             "message": qsTr("Voulez-vous sauvegarder une copie de la structure au format Vorel 1.5") + traducteur.emptyString
         });
         q.yes.connect(function() {
-            saveInForm(true, thenLoad);
+            saveInForm(true, then);
         });
         q.no.connect(function() {
-            saveInForm(false, thenLoad);
+            saveInForm(false, then);
         });
         q.open();
     }
 
-    // A save that failed says why, and a load that asked for it does not go on: the structure shown stays.
-    function saveInForm(withCopy, thenLoad) {
+    // A save that failed says why, and a replacement that asked for it does not go on: the structure shown stays.
+    function saveInForm(withCopy, then) {
         chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel2)") + traducteur.emptyString, false, function(address) {
-            // Saved only when the file was written whole: a failure leaves the edits to save.
-            if (!frostProject.saveStructureInFile(0, titreStructureG, address, 0, 0, 2)) {
+            // Saved only when the file was written whole: a failure leaves the changes to save.
+            if (!structureCoupling.saveFrostStructureFile(address, titreStructureG, 2)) {
                 reportSaveFailure(qsTr("La structure n'a pas pu être enregistrée dans ce fichier."));
                 return ;
             }
-            frostStructureEdited = false;
             if (withCopy)
                 chooseFile(qsTr("Sélection du répertoire et du nom du fichier structure à sauvegarder (format Vorel1.5)") + traducteur.emptyString, false, function(copy) {
-                if (!frostProject.saveStructureInFile(0, titreStructureG, copy, 0, 0, 1))
+                if (!structureCoupling.saveFrostStructureFile(copy, titreStructureG, 1))
                     reportSaveFailure(qsTr("La copie de la structure n'a pas pu être enregistrée dans ce fichier."));
                 else if (frostProject.olderFormChanges().length > 0)
-                    reportOlderForm(thenLoad);
-                else if (thenLoad)
-                    openLoadDialog();
+                    reportOlderForm(then);
+                else
+                    replaceBy(then);
             });
-            else if (thenLoad)
-                openLoadDialog();
+            else
+                replaceBy(then);
         });
     }
 
     // The older form has no free layer and no layer without a frost category: what the copy says of them instead is
-    // said once it is written, and a load that asked for the save goes on once that is read.
-    function reportOlderForm(thenLoad) {
+    // said once it is written, and a replacement that asked for the save goes on once that is read.
+    function reportOlderForm(then) {
         loadReport.title = qsTr("Avertissement") + traducteur.emptyString;
         loadReport.text = qsTr("La copie au format Vorel 1.5 est enregistrée, mais ce format ne garde pas tout :") + "\n" + frostProject.olderFormChanges().join("\n") + traducteur.emptyString;
-        loadReport.thenLoad = thenLoad;
+        loadReport.then = then;
         loadReport.open();
     }
 
@@ -145,25 +130,25 @@ Item {
         loadReport.open();
     }
 
-    // Another structure replaces the one shown: the user is asked first whether to save it only while it has edits
-    // that no file holds (none right after it or the project was saved, loaded or made new), or to keep it as it is
-    // ("Annuler", Escape).
-    function askLoad() {
-        if (!frostStructureEdited) {
-            openLoadDialog();
+    // Another structure replaces the one shown ("new", "load"): the user is asked first whether to save it only while
+    // it has changes that no file holds, made on this page or, coupled, on the road page (none right after it or the
+    // project was saved, read or made new), or to keep it as it is ("Annuler", Escape).
+    function askBeforeReplacing(then) {
+        if (!structureCoupling.frostEdited) {
+            replaceBy(then);
             return ;
         }
         var q = questionTemplate.createObject(root, {
-            "objectName": "saveBeforeLoading",
+            "objectName": then === "new" ? "saveBeforeNew" : "saveBeforeLoading",
             "title": qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString,
             "message": qsTr("Avant de générer une nouvelle structure, voulez-vous sauvegarder celle actuellement affichée ?") + traducteur.emptyString,
             "cancellable": true
         });
         q.yes.connect(function() {
-            saveProcedure(true);
+            saveProcedure(then);
         });
         q.no.connect(function() {
-            openLoadDialog();
+            replaceBy(then);
         });
         q.cancelled.connect(function() {
             q.destroy();
@@ -206,7 +191,6 @@ Item {
         if (loaded) {
             titreStructureG = frostProject.getFrostStructureTitle();
             titreStructure = structModelM.title;
-            frostStructureEdited = false;
         }
         if (problems.length > 0) {
             var head = qsTr("Des problèmes ont été rencontrés lors de la lecture du fichier \n") + address.toString() + "\n";
@@ -314,8 +298,8 @@ Item {
         id: loadReport
 
         property alias text: reportText.text
-        // A load waits for this report of the save it asked for.
-        property bool thenLoad: false
+        // A replacement ("new", "load") waits for this report of the save it asked for.
+        property string then: ""
 
         objectName: "loadReport"
         modal: true
@@ -323,10 +307,9 @@ Item {
         anchors.centerIn: Overlay.overlay
         width: Math.min(root.width, 160 * styleGraphique.k)
         onClosed: {
-            if (thenLoad) {
-                thenLoad = false;
-                root.openLoadDialog();
-            }
+            var after = then;
+            then = "";
+            root.replaceBy(after);
         }
 
         Label {
@@ -385,13 +368,13 @@ Item {
                     onClicked: {
                         switch (modelData.name) {
                         case "btnNewG":
-                            root.askNewStructure();
+                            root.askBeforeReplacing("new");
                             break;
                         case "btnLoadG":
-                            root.askLoad();
+                            root.askBeforeReplacing("load");
                             break;
                         case "btnSaveG":
-                            root.saveProcedure(false);
+                            root.saveProcedure("");
                             break;
                         case "btnHistoryG":
                             if (!root.frostProject.saveStructureInHistoricalFile(0, titreStructureG, "", 2) || !mySession.separateurDansLHistorique())
@@ -454,7 +437,6 @@ Item {
                         titreStructureG = text;
                         structureCoupling.setFrostTitle(text);
                         titreStructure = structModelM.title;
-                        frostStructureEdited = true;
                     }
                 }
 
@@ -539,7 +521,6 @@ Item {
                                 root.structGInChange = true;
                                 structModelG.setLibrary(layerRow.row, index);
                                 root.structGInChange = false;
-                                frostStructureEdited = true;
                             }
                         }
 
@@ -557,10 +538,9 @@ Item {
                                 return matCatIndex + 1;
                             })
                             onActivated: {
-                                if (!root.structGInChange && index > 0) {
+                                if (!root.structGInChange && index > 0)
                                     structModelG.setCategory(layerRow.row, index - 1);
-                                    frostStructureEdited = true;
-                                }
+
                             }
                         }
 
@@ -577,10 +557,7 @@ Item {
                             check: function(typed) {
                                 return limits.typedRefusal(LayerLimits.Thickness, typed);
                             }
-                            onEntered: {
-                                structModelG.setThickness(layerRow.row, value);
-                                frostStructureEdited = true;
-                            }
+                            onEntered: structModelG.setThickness(layerRow.row, value)
                         }
 
                         // Density (kg/m3), water content (%) and the two conductivities (W/m.°C), each taken at the
@@ -614,10 +591,7 @@ Item {
                                 check: function(typed) {
                                     return limits.typedRefusal(modelData.quantity, typed);
                                 }
-                                onEntered: {
-                                    structModelG.setValue(layerRow.row, modelData.field, value);
-                                    frostStructureEdited = true;
-                                }
+                                onEntered: structModelG.setValue(layerRow.row, modelData.field, value)
                             }
 
                         }
@@ -646,10 +620,9 @@ Item {
                             text: (zpf ? qsTr("Sommet de la plateforme Zpf") : "") + traducteur.emptyString
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
                             onClicked: {
-                                if (!zpf) {
+                                if (!zpf)
                                     structModelG.setZpf(layerRow.row);
-                                    frostStructureEdited = true;
-                                }
+
                             }
                         }
 

@@ -97,12 +97,9 @@ Item {
 
         runBusy(function() {
             if (resultsModels.changeThickness(layer, value)) {
-                // An automatic S_h follows the base course, and the admissible values shown beside the results with
-                // it: the rows are read again once they have.
-                structModelM.calculateAutoSh();
-                structModelM.reload();
-                // The structure changed here, not through the structure page: it has unsaved edits.
-                structModelM.edited = true;
+                // The structure changed here, not through the structure page: what follows from its layers (S_h, the
+                // admissible values shown beside the results) is derived again, and it has changes to save.
+                structModelM.takeOutsideEdit();
                 resultsModels.rebuild();
             }
         });

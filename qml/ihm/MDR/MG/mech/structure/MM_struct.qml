@@ -145,14 +145,15 @@ Item {
         return limits.pageText(quantity, v);
     }
 
-    // Actions 0 (new), 1 (load) and 3 (catalogue) replace the shown structure: while it has unsaved edits, the user
-    // is asked first whether to save it, or to keep it as it is ("Annuler", Escape). Action 2 saves.
+    // Actions 0 (new), 1 (load) and 3 (catalogue) replace the shown structure: while it has changes that no file holds
+    // (made on this page or, coupled, on the frost page), the user is asked first whether to save it, or to keep it as
+    // it is ("Annuler", Escape). Action 2 saves.
     function chargementEtSauvegardeStructure(action) {
         if (action === 2) {
             procedureSauvegarde(2);
             return ;
         }
-        if (structModelM.edited) {
+        if (structureCoupling.roadEdited) {
             var q = questionTemplate.createObject(root, {
                 "objectName": "saveBeforeReplacing",
                 "title": qsTr("Affichage d'une nouvelle structure") + traducteur.emptyString,
@@ -165,7 +166,6 @@ Item {
             });
             q.no.connect(function() {
                 q.destroy();
-                structModelM.edited = false;
                 root.runAction(action);
             });
             q.cancelled.connect(function() {
@@ -255,15 +255,14 @@ Item {
     }
 
     function writeStructureFile(address, format) {
-        var ok = project.saveStructureInFile(0, structModelM.title, address, 0, 0, format);
+        var ok = structureCoupling.saveRoadStructureFile(address, format);
         report(-1, "", ok ? "" : qsTr("La structure n'a pas pu être enregistrée dans ce fichier.") + "\n" + mySession.lastWriteFailure() + traducteur.emptyString);
         saveFailed = !ok;
         return ok;
     }
 
-    // The saved structure has no unsaved edit left.
+    // The structure saved (which leaves it with nothing to save), a replacing action goes on.
     function afterStructureSaved(action) {
-        structModelM.edited = false;
         if (action !== 2)
             runAction(action);
 
@@ -813,7 +812,7 @@ Item {
     ScrollView {
         id: handOverLabel
 
-        readonly property string text: structModelM.handOverNotes.length === 0 ? "" : [qsTr("Reprise de la structure du module gel :")].concat(structModelM.handOverNotes).join("\n") + traducteur.emptyString
+        readonly property string text: structModelM.handOverNotes.length === 0 ? "" : [qsTr("Structure partagée avec le module gel :")].concat(structModelM.handOverNotes).join("\n") + traducteur.emptyString
         readonly property real lineHeight: handOverText.lineCount > 0 ? handOverText.implicitHeight / handOverText.lineCount : 0
         readonly property bool scrolls: handOverText.implicitHeight > height + 0.5
 
