@@ -1149,6 +1149,60 @@ TestCase {
         compare(p.getBalayageMethod(), 1);
     }
 
+    function test_settingsWithinReach_data() {
+        return [{
+            "tag": "a wheel's reach of 351909 m",
+            "field": "settingDistance",
+            "typed": "351909",
+            "taken": false
+        }, {
+            "tag": "a wheel's reach of 100,5 m",
+            "field": "settingDistance",
+            "typed": "100,5",
+            "taken": false
+        }, {
+            "tag": "a wheel's reach of 100 m",
+            "field": "settingDistance",
+            "typed": "100",
+            "taken": true
+        }, {
+            "tag": "an x step of 1e-4 m",
+            "field": "settingMeshX",
+            "typed": "1e-4",
+            "taken": false
+        }, {
+            "tag": "a y step of 0,009 m",
+            "field": "settingMeshY",
+            "typed": "0,009",
+            "taken": false
+        }, {
+            "tag": "a y step of 0,01 m",
+            "field": "settingMeshY",
+            "typed": "0,01",
+            "taken": true
+        }];
+    }
+
+    // A grid setting typed beyond what a calculation can hold in memory leaves the setting as it was, as a value that
+    // is not a number does, and the damage calculation then runs to its end.
+    function test_settingsWithinReach(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var p = project();
+        var read = {
+            "settingDistance": p.getUsedWheelMaxDistance,
+            "settingMeshX": p.getXMeshSize,
+            "settingMeshY": p.getYMeshSize
+        }[data.field];
+        var before = read();
+        h.drawerEntry("settings");
+        input.typeInto(h.findInPage(data.field), data.typed);
+        input.click(h.findInPage("settingsOk"));
+        verify(!h.findInPage("settingsPage").visible);
+        fuzzyCompare(read(), data.taken ? Number(data.typed.replace(",", ".")) : before, 1e-12);
+        runDamage();
+        compare(calcWin().currentPage, 3);
+    }
+
     // Whether the whole item is drawn: inside the window and inside every clipping item above it.
     function wholeInSight(item) {
         var at = item.mapToItem(null, 0, 0);
