@@ -7,7 +7,7 @@ import QtTest 1.15
 // damage chain for one and three aircraft, the empty traffic, an optimisation, the detailed results and the results
 // plane's three drawings; and the ACR/PCR window to its PCR code and the admissibility run. Both windows' notes from
 // their report pages and their way back home. The grid is kept coarse so that every calculation stays short.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -9,7 +9,7 @@ import QtTest 1.15
 // played, so that a run ended from outside (a hang) still says where it was, and a failure says how to play its row
 // again: VOREL_RANDOM_SEED, VOREL_RANDOM_MODULE and VOREL_RANDOM_SIZE (e.g. 905x560) choose the rows, and
 // VOREL_RANDOM_STEPS their length.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h
