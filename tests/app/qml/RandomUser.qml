@@ -364,6 +364,7 @@ QtObject {
     // A list opened with the mouse, then an entry of it clicked; or keys pressed on it, open or closed again with
     // Escape, as a user of the keyboard does (the only ways a list with no entries is used).
     function useList(d, item, where, name) {
+        note(where, name, "list clicked");
         click(item, item.width / 2, item.height / 2);
         rest(0);
         var popup = item.popup;
@@ -376,7 +377,7 @@ QtObject {
             rest(0);
             var entry = popup.opened ? view.itemAtIndex(index) : null;
             if (entry && entry.visible && entry.width > 0 && entry.height > 0 && inSight(entry, entry.width / 2, entry.height / 2, entry.Window.window)) {
-                note(where, name, "list, entry " + index + " of " + count, describe(entry));
+                note(where, name, "entry " + index + " of " + count + " clicked", describe(entry));
                 click(entry, entry.width / 2, entry.height / 2);
                 return ;
             }
@@ -384,11 +385,11 @@ QtObject {
         var key = listKeys[below(d.listKey, listKeys.length)];
         var opened = popup && popup.opened;
         if (opened && d.keyWay < 0.6) {
-            note(where, name, "list of " + count + ", Escape, then key", keyName(key));
+            note(where, name, "list of " + count + " closed with Escape, then key", keyName(key));
             press(Qt.Key_Escape);
             rest(0);
         } else {
-            note(where, name, "list of " + count + (opened ? " opened" : " not opened") + ", key", keyName(key));
+            note(where, name, "list of " + count + (opened ? " open" : " not opened") + ", key", keyName(key));
         }
         press(key);
     }
@@ -396,12 +397,13 @@ QtObject {
     function typeInto(d, item, where, name) {
         var text = d.empty < 0.1 ? "" : typedText(d);
         var leave = leaveKeys[below(d.leave, leaveKeys.length)];
+        note(where, name, "field clicked");
         click(item, item.width / 2, item.height / 2);
         if (!item.activeFocus) {
-            note(where, name, "field clicked, no keyboard");
+            note(where, name, "field without the keyboard");
             return ;
         }
-        note(where, name, "field typed, then " + keyName(leave), text);
+        note(where, name, "typed, then " + keyName(leave), text);
         test.keySequence(StandardKey.SelectAll);
         press(Qt.Key_Delete);
         for (var t = 0; t < text.length; ++t) press(text.charAt(t))
