@@ -132,7 +132,8 @@ QtObject {
 
     function describe(item) {
         var name = item.objectName || "";
-        var text = item.text !== undefined && typeof item.text === "string" ? item.text.replace(/\s+/g, " ").substring(0, 30) : "";
+        // A date and time the page took from the clock on the wall (a note's name, say) reads the same in every run.
+        var text = item.text !== undefined && typeof item.text === "string" ? item.text.replace(/\s+/g, " ").replace(/\d{1,2}([-\/.])\d{1,2}\1\d{4}([_ T]\d{1,2}([-:h]\d{2}){0,2})?/g, "<date>").substring(0, 30) : "";
         // A type's name without its address and without the number the engine gave it, which depends on the order the
         // documents were loaded in.
         var type = String(item).replace(/\(0x[0-9a-f]+\)/, "").replace(/_QML(TYPE)?_[0-9]+/, "").substring(0, 40);
