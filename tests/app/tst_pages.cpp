@@ -3,6 +3,7 @@
 #include "../support/notepdf.h"
 #include "filedialoguser.h"
 #include "filesizelimit.h"
+#include "pageclock.h"
 #include "qmlwarninggate.h"
 #include "startup.h"
 #include "stringitems.h"
@@ -37,6 +38,7 @@
 #include <QWindow>
 #include <QtQuickTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -64,6 +66,14 @@ public:
         QFile f(path);
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
     }
+    // Adds text at the end of a file, which is made when missing.
+    Q_INVOKABLE bool appendText(const QString &path, const QString &text) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(text.toUtf8()) == text.toUtf8().size();
+    }
+    // The value of a variable of the suite's environment; empty when it is not set.
+    Q_INVOKABLE QString environment(const QString &name) const { return qEnvironmentVariable(name.toLocal8Bit()); }
     Q_INVOKABLE QString readText(const QString &path) const
     {
         QFile f(path);
@@ -167,6 +177,46 @@ public:
     {
         if (window)
             window->resize(width, height);
+    }
+
+    // Whether the window has the keyboard. A window that merely stands in the chain of the one that has it (the
+    // main window under a library window) says it is active, yet keys go to the other.
+    Q_INVOKABLE bool hasKeyboard(QWindow *window) const { return window && QGuiApplication::focusWindow() == window; }
+
+    // Whether a modal window shown keeps the window from the user: an application-modal window blocks every other
+    // window, a window-modal one the windows it stands over; neither blocks the windows opened over it.
+    Q_INVOKABLE bool blockedByModal(QWindow *window) const
+    {
+        const auto over = [](const QWindow *upper, const QWindow *lower) {
+            for (const QWindow *w = upper->transientParent(); w; w = w->transientParent()) {
+                if (w == lower)
+                    return true;
+            }
+            return false;
+        };
+        for (QWindow *modal : QGuiApplication::topLevelWindows()) {
+            if (!window || modal == window || !modal->isVisible() || modal->modality() == Qt::NonModal ||
+                over(window, modal))
+                continue;
+            if (modal->modality() == Qt::ApplicationModal || over(modal, window))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether a press at the point (x, y) of the item would reach the item or something it holds, as the window
+    // delivers a press: to the topmost item there that takes the mouse, in the order the items are drawn. A control
+    // under a message, a blocking area or another control is drawn but cannot be used.
+    Q_INVOKABLE bool reachable(QQuickItem *item, qreal x, qreal y) const
+    {
+        if (!item || !item->window())
+            return false;
+        const QQuickItem *top = receiverAt(item->window()->contentItem(), item->mapToScene(QPointF(x, y)));
+        for (const QQuickItem *i = top; i; i = i->parentItem()) {
+            if (i == item)
+                return true;
+        }
+        return false;
     }
 
     // Asks the window of an item for a frame: a window with nothing changed draws none, and a test that waits for
@@ -469,6 +519,29 @@ private:
             QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // The item a press at a point of the scene goes to: children before their parent, the last drawn first, nothing
+    // outside an item that clips, nothing hidden or disabled.
+    static QQuickItem *receiverAt(QQuickItem *item, const QPointF &scene)
+    {
+        if (!item->isVisible() || !item->isEnabled())
+            return nullptr;
+        const QPointF at = item->mapFromScene(scene);
+        if (item->clip() && !item->contains(at))
+            return nullptr;
+        QList<QQuickItem *> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        for (auto c = children.crbegin(); c != children.crend(); ++c) {
+            if (QQuickItem *hit = receiverAt(*c, scene))
+                return hit;
+        }
+        // The layer of the popups passes a press on unless a modal popup is shown, which the test sees for itself. A
+        // mouse area has an "enabled" of its own, which only stops its own clicks.
+        if (item->inherits("QQuickOverlay") || !item->property("enabled").toBool())
+            return nullptr;
+        return (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(at) ? item : nullptr;
+    }
+
     static QMessageBox *visibleMessageBox()
     {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -524,12 +597,16 @@ public slots:
     {
         Startup::publishTranslator(*engine, m_translator);
         engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), &m_helper);
+        m_clock.setEngine(engine);
+        m_clock.setDialogCloser([this] { return m_helper.dismissDialogs(); });
+        engine->rootContext()->setContextProperty(QStringLiteral("pageClock"), &m_clock);
         QObject::connect(engine, &QQmlEngine::warnings, &m_helper, &TestHelper::noteQmlWarnings);
     }
 
 private:
     Translator m_translator;
     TestHelper m_helper;
+    PageClock m_clock;
 };
 
 int main(int argc, char **argv)

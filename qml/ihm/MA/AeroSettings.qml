@@ -30,18 +30,23 @@ Rectangle {
         exportFile.text = project.getExportFile();
     }
 
-    function number(field, fallback) {
+    // The positive number typed, within [least, most] when given; else the fallback, the setting as it was.
+    function number(field, fallback, least, most) {
         var v = Number(field.text.replace(",", "."));
-        return field.text.length > 0 && isFinite(v) && v > 0 ? v : fallback;
+        return field.text.length > 0 && isFinite(v) && v > 0 && !(v < least) && !(v > most) ? v : fallback;
     }
 
     function write() {
         project.setBalayageMethod(methode.currentIndex);
         project.setOptiGrille(methode.currentIndex === 0 ? 0 : grille.currentIndex);
-        project.setXMeshSize(number(meshX, project.getXMeshSize()));
-        project.setYMeshSize(number(meshY, project.getYMeshSize()));
+        // The grid's points grow as the inverse square of its steps: a step below a centimetre is finer than any tyre
+        // print needs, and a tenth of a millimetre ran the calculation out of memory.
+        project.setXMeshSize(number(meshX, project.getXMeshSize(), 0.01));
+        project.setYMeshSize(number(meshY, project.getYMeshSize(), 0.01));
         project.setPicThreshold(aeroScreens.seuilValue(seuil.currentIndex));
-        project.setUsedWheelMaxDistance(number(distance, project.getUsedWheelMaxDistance()));
+        // An aircraft's response has died out 100 m from its wheels; the tables of a wheel's reach grow with it, and
+        // a reach of hundreds of kilometres ran the calculation out of memory.
+        project.setUsedWheelMaxDistance(number(distance, project.getUsedWheelMaxDistance(), undefined, 100));
         project.setIsNoseCalculated(nez.currentIndex === 1);
         project.setIsRserCalculated(rserCalc.currentIndex === 1);
         project.setAlgoRser(rserAlgo.currentIndex);

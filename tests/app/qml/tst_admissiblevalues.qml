@@ -6,7 +6,7 @@ import "TypedTexts.js" as TypedTexts
 // The admissible-values page and its windows as a user drives them with the mouse and the keyboard: checking layers,
 // typing the form, the guides and helps, the lock rules, and the calculation read back from the page and from the
 // layers' records.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

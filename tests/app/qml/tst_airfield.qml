@@ -7,7 +7,7 @@ import QtTest 1.15
 // damage chain for one and three aircraft, the empty traffic, an optimisation, the detailed results and the results
 // plane's three drawings; and the ACR/PCR window to its PCR code and the admissibility run. Both windows' notes from
 // their report pages and their way back home. The grid is kept coarse so that every calculation stays short.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h
@@ -1160,6 +1160,60 @@ TestCase {
         input.pick(h.findInPage("settingMethode"), 0);
         input.click(h.findInPage("settingsCancel"));
         compare(p.getBalayageMethod(), 1);
+    }
+
+    function test_settingsWithinReach_data() {
+        return [{
+            "tag": "a wheel's reach of 351909 m",
+            "field": "settingDistance",
+            "typed": "351909",
+            "taken": false
+        }, {
+            "tag": "a wheel's reach of 100,5 m",
+            "field": "settingDistance",
+            "typed": "100,5",
+            "taken": false
+        }, {
+            "tag": "a wheel's reach of 100 m",
+            "field": "settingDistance",
+            "typed": "100",
+            "taken": true
+        }, {
+            "tag": "an x step of 1e-4 m",
+            "field": "settingMeshX",
+            "typed": "1e-4",
+            "taken": false
+        }, {
+            "tag": "a y step of 0,009 m",
+            "field": "settingMeshY",
+            "typed": "0,009",
+            "taken": false
+        }, {
+            "tag": "a y step of 0,01 m",
+            "field": "settingMeshY",
+            "typed": "0,01",
+            "taken": true
+        }];
+    }
+
+    // A grid setting typed beyond what a calculation can hold in memory leaves the setting as it was, as a value that
+    // is not a number does, and the damage calculation then runs to its end.
+    function test_settingsWithinReach(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var p = project();
+        var read = {
+            "settingDistance": p.getUsedWheelMaxDistance,
+            "settingMeshX": p.getXMeshSize,
+            "settingMeshY": p.getYMeshSize
+        }[data.field];
+        var before = read();
+        h.drawerEntry("settings");
+        input.typeInto(h.findInPage(data.field), data.typed);
+        input.click(h.findInPage("settingsOk"));
+        verify(!h.findInPage("settingsPage").visible);
+        fuzzyCompare(read(), data.taken ? Number(data.typed.replace(",", ".")) : before, 1e-12);
+        runDamage();
+        compare(calcWin().currentPage, 3);
     }
 
     // Whether the whole item is drawn: inside the window and inside every clipping item above it.

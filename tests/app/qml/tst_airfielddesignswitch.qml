@@ -6,7 +6,7 @@ import QtTest 1.15
 // of the other mode at once where nothing of the user's would be lost, and asks first, with "Annuler", where something
 // would; the replacement waits for the answer. The page's switches and buttons stand where they stand in French and in
 // English, whatever the window's size.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -6,7 +6,7 @@ import QtTest 1.15
 // optimised is the one aimed at, in design mode and outside it, and the damage page at the thickness found shows the
 // damage the optimisation reported; the page's lists follow the structure; a result goes once an input of its
 // calculation changes. The grid is kept coarse so that the calculations stay short.
-TestCase {
+PageCase {
     id: tc
 
     function project() {

@@ -4,7 +4,7 @@ import QtTest 1.15
 // The airfield windows' side panes and notes as a user meets them in a new project: the gear's pane beside the traffic
 // table in the smallest window, the damage page's buttons and export line there, the PCR page opened and calculated,
 // and a traffic without movement said where the damage and the PCR are shown.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -5,7 +5,7 @@ import QtTest 1.15
 
 // The structure catalogue window opened from the road structure page: its selectors, the schema and phase display,
 // the copy into the road project and the refresh of the road window, and the equivalent-temperature variant.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

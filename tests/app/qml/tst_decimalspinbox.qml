@@ -4,7 +4,7 @@ import QtTest 1.15
 
 // The decimal spin box as a user types into it: what is typed is what is held, in either decimal mark, and what
 // cannot be used is refused in the open with the value in use shown again and kept.
-TestCase {
+PageCase {
     id: tc
 
     property var win: null

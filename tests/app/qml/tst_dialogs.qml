@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The dialog templates that pages create at run time, with the texts given as properties.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

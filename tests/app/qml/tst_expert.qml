@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 
 // The road expertise window reached from the road start page: the step bar, the variants page and the way home.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -4,7 +4,7 @@ import QtTest 1.15
 
 // The expertise vehicle page: vehicles with search and rename, symmetry, the load table and its input filter, the
 // row buttons, the repetition and twin-wheel panels, and the drawing.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -7,7 +7,7 @@ import QtTest 1.15
 // without extension is given one when saving (the filter's, or the dialog's first under "Tous les fichiers (*)") and is
 // looked for with the dialog's extensions when opening, under any filter; an extension typed is the user's; replacing
 // a file is asked once, in the program's words.
-TestCase {
+PageCase {
     id: tc
 
     readonly property url sampleWeek: Qt.resolvedUrl("../../teq/data/sample-week.txt")

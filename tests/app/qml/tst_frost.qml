@@ -6,7 +6,7 @@ import "TypedTexts.js" as TypedTexts
 // The frost side of the road design window, driven as a user drives it (clicks, keys, lists opened with the mouse):
 // the switch, the structure page and its coupling with the road structure, the weather page, the Qpf page, the
 // verification page with its verdicts, probes and graphs, the side panels, saving and re-opening, and the frost note.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -3,7 +3,7 @@ import QtTest 1.15
 
 // The frost materials window: libraries, the four family pages and the folding lists of materials, driven with the
 // mouse.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

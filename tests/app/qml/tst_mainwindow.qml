@@ -5,7 +5,7 @@ import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -5,7 +5,7 @@ import QtTest 1.15
 // The materials library window opened from the structure page, and the design guides opened from the drawer and the
 // structure page, as a user drives them with the mouse and the keyboard: what is checked is what the window shows
 // and what the library and the layers hold afterwards.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

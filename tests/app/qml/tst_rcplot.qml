@@ -4,7 +4,7 @@ import QtTest 1.15
 // The back-calculation graphs as they are drawn: their tick labels and titles in the configured family at the page's
 // text size. A canvas refuses a family that the font database does not list by that name and then draws in its own
 // default font, smaller, whatever the page's size.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -7,7 +7,7 @@ import QtTest 1.15
 // The back-calculation window as a user drives it with the mouse and the keyboard: the structure, the load, a
 // deflectometer file with a force level left out, the grid, the optimisers and the results, through the real pages
 // and project. Every numeric cell takes a table of typed inputs; every list is opened with the mouse.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -9,7 +9,7 @@ import QtTest 1.15
 // drawn through an effect, a mark shrunk to nothing or a press feedback that fades out can be left undrawn or drawn
 // for ever. Texts on buttons read on their fill by the contrast of the pixels shown. And the open list of a combo
 // box, as wide as its longest entry and inside the window.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

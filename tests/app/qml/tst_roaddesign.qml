@@ -8,7 +8,7 @@ import "TypedTexts.js" as TypedTexts
 // mechanical design window, checking what the pages show against what the project holds. The file dialogs are the
 // platform's, which cannot be driven offscreen: they are answered as they answer, through the dialog's `chosen` or
 // the page's own function that takes their answer (saveAsChosen, loadStructureFile).
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -9,7 +9,7 @@ import QtTest 1.15
 // "Charger" over changes not saved asks first. The file dialogs themselves are driven in the file dialogs' suite:
 // where a project must already have its file, it is saved through the window's own function that takes the dialog's
 // answer (saveAsChosen), or at the address the dialog would give.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

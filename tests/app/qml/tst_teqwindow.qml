@@ -6,7 +6,7 @@ import "TypedTexts.js" as TypedTexts
 // The equivalent-temperature window as a new user meets it: the road start page's tile, then every step page, down
 // to the calculation and its results, and the structure catalogue that stays open after a copy. What is tested is
 // done through the real input path: clicks, keys, lists picked with the mouse.
-TestCase {
+PageCase {
     id: tc
 
     // The profiles a user would have: a week of summer profiles, and a file that is not one.

@@ -4,7 +4,7 @@ import QtTest 1.15
 
 // The user library loading page as the airfield screens show it: the message by load error code, another library
 // file, the project without user library, and the way back to the page recorded in previousSource.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

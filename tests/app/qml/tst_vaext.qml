@@ -5,7 +5,7 @@ import "TypedTexts.js" as TypedTexts
 
 // The stand-alone admissible-values calculator as a user reaches it from the road start page: the three-of-five
 // traffic rule, the material sections, and the inverse windows.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

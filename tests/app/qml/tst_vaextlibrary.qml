@@ -4,7 +4,7 @@ import QtTest 1.15
 
 // The library material of the stand-alone calculator: choosing a library lists its materials of the type, fills the
 // fields the material gives and locks them; "autre" gives every field back to the user.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -4,7 +4,7 @@ import QtTest 1.15
 // Where the windows a page opens appear on a desktop: framed and placed by a window manager, each opens whole within
 // the screen's available area, title bar and foot included. Runs on a virtual X display with a window manager, at the
 // screen sizes its suite is given.
-TestCase {
+PageCase {
     id: tc
 
     property MainWindowHarness h

@@ -1,0 +1,339 @@
+#include "pageclock.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSemaphore>
+#include <QSet>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A tick of the held clock: a frame of an animation at twenty frames a second. Its length changes nothing of what a
+// step plays, only how finely the animations between two steps are cut.
+constexpr int TICK_MS = 50;
+// Rounds of delivery within one tick before the windows are taken to never come to rest.
+constexpr int MOST_ROUNDS = 1000;
+// How long a settle may wait for a worker thread or a frame before it reports a hang rather than let CTest end it.
+constexpr int MOST_WAIT_MS = 5 * 60 * 1000;
+// The value of an animation's loops that never ends.
+constexpr int INFINITE_LOOPS = -2;
+
+QString nameOf(const QObject *object)
+{
+    const QString name = object->objectName();
+    return name.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : name;
+}
+
+} // namespace
+
+PageClock::PageClock(QObject *parent) : QAnimationDriver(parent)
+{
+    m_keeper.setStartValue(0.0);
+    m_keeper.setEndValue(1.0);
+    m_keeper.setDuration(1000);
+    m_keeper.setLoopCount(-1);
+    m_freeRun.setInterval(16);
+    connect(&m_freeRun, &QTimer::timeout, this, [this] {
+        m_now += m_freeRun.interval();
+        advance();
+    });
+}
+
+PageClock::~PageClock()
+{
+    giveBack();
+}
+
+void PageClock::start()
+{
+    // The system counts the driver's time from its start.
+    m_now = 0;
+    QAnimationDriver::start();
+}
+
+bool PageClock::hold()
+{
+    if (!m_installed) {
+        install();
+        m_keeper.start();
+        QCoreApplication::instance()->installEventFilter(this);
+        m_installed = true;
+    }
+    m_freeRun.stop();
+    m_held = true;
+    // The system starts the driver on its next turn.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return isRunning();
+}
+
+void PageClock::release()
+{
+    if (!m_installed)
+        return;
+    m_held = false;
+    m_freeRun.start();
+}
+
+void PageClock::giveBack()
+{
+    if (!m_installed)
+        return;
+    m_freeRun.stop();
+    m_keeper.stop();
+    QCoreApplication::instance()->removeEventFilter(this);
+    uninstall();
+    m_installed = false;
+    m_held = false;
+}
+
+bool PageClock::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    // Timers of the system's clock (a cursor blinking, a frame asked for) and the frames themselves move nothing a
+    // step reads.
+    case QEvent::Timer:
+    case QEvent::UpdateRequest:
+    case QEvent::Paint:
+        break;
+    default:
+        ++m_events;
+    }
+    return QAnimationDriver::eventFilter(watched, event);
+}
+
+QVariantMap PageClock::settle(int leastMs, int mostMs, const QJSValue &workers)
+{
+    m_dialogs.clear();
+    m_stuck.clear();
+    m_deadline = QDeadlineTimer(MOST_WAIT_MS);
+    qint64 elapsed = 0;
+    QString why;
+    bool rested = m_held && drain(workers);
+    while (rested) {
+        if (elapsed >= leastMs) {
+            why = moving();
+            if (why.isEmpty()) {
+                // The frames asked for are drawn and what they set off delivered; at rest if nothing moved meanwhile.
+                m_events = 0;
+                rested = drawFrames() && drain(workers);
+                why = moving();
+                if (rested && why.isEmpty())
+                    break;
+            }
+        }
+        if (elapsed >= mostMs) {
+            rested = false;
+            break;
+        }
+        rested = tick(workers);
+        elapsed += TICK_MS;
+    }
+    if (!m_held)
+        why = QStringLiteral("the clock is not held");
+    else if (!m_stuck.isEmpty())
+        why = m_stuck;
+    return QVariantMap{{QStringLiteral("rested"), rested},
+                       {QStringLiteral("elapsed"), elapsed},
+                       {QStringLiteral("dialogs"), m_dialogs},
+                       {QStringLiteral("why"), why}};
+}
+
+bool PageClock::deliver(const QJSValue &workers)
+{
+    m_deadline = QDeadlineTimer(MOST_WAIT_MS);
+    return m_held && drain(workers);
+}
+
+bool PageClock::tick(const QJSValue &workers)
+{
+    m_now += TICK_MS;
+    advance();
+    return drain(workers);
+}
+
+bool PageClock::drain(const QJSValue &workers)
+{
+    for (int round = 0; round < MOST_ROUNDS; ++round) {
+        m_events = 0;
+        QCoreApplication::sendPostedEvents();
+        // Objects deleted later go now, as they would when the test's own loop turns.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (m_closeDialogs)
+            m_dialogs << m_closeDialogs();
+        timeToolTips();
+        // What the workers send back arrives as events of the next round.
+        if (!drainThreads(workers))
+            return false;
+        if (m_events == 0)
+            return true;
+    }
+    m_stuck = QStringLiteral("events still delivered after %1 rounds").arg(MOST_ROUNDS);
+    return false;
+}
+
+bool PageClock::drainThreads(const QJSValue &workers)
+{
+    QVector<QThread *> threads;
+    if (m_engine) {
+        // The engine's worker scripts run in a thread of its own.
+        for (QThread *thread : m_engine->findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly))
+            threads << thread;
+    }
+    if (workers.isCallable()) {
+        const QJSValue list = QJSValue(workers).call();
+        const int n = list.property(QStringLiteral("length")).toInt();
+        for (int i = 0; i < n; ++i) {
+            if (const QObject *object = list.property(quint32(i)).toQObject())
+                threads << object->thread();
+        }
+    }
+    QSet<QThread *> seen;
+    for (QThread *thread : threads) {
+        if (!thread || thread == QThread::currentThread() || !thread->isRunning() || seen.contains(thread))
+            continue;
+        seen.insert(thread);
+        // An event posted after everything the thread was handed: once it is delivered there, all before it has been,
+        // and what the thread sent back is waiting here.
+        auto delivered = std::make_shared<QSemaphore>();
+        auto *probe = new QObject;
+        // The probe's own move is no event of the pages.
+        const int events = m_events;
+        probe->moveToThread(thread);
+        m_events = events;
+        QMetaObject::invokeMethod(
+            probe,
+            [probe, delivered] {
+                delivered->release();
+                probe->deleteLater();
+            },
+            Qt::QueuedConnection);
+        while (!delivered->tryAcquire(1, 10)) {
+            if (thread->isFinished())
+                break;
+            if (m_deadline.hasExpired()) {
+                m_stuck = QStringLiteral("a worker thread still busy after %1 s").arg(MOST_WAIT_MS / 1000);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QVector<QQuickWindow *> PageClock::shownWindows() const
+{
+    QVector<QQuickWindow *> windows;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window); quick && quick->isVisible() && quick->isExposed())
+            windows << quick;
+    }
+    return windows;
+}
+
+bool PageClock::drawFrames()
+{
+    const QVector<QQuickWindow *> windows = shownWindows();
+    auto drawn = std::make_shared<QSet<QQuickWindow *>>();
+    QVector<QMetaObject::Connection> connections;
+    for (QQuickWindow *window : windows) {
+        connections << connect(window, &QQuickWindow::frameSwapped, this, [drawn, window] { drawn->insert(window); });
+        window->update();
+    }
+    // Waited for however busy the machine: a frame shows no time. A window closed meanwhile draws nothing more.
+    const auto waiting = [&] {
+        for (QQuickWindow *window : shownWindows()) {
+            if (windows.contains(window) && !drawn->contains(window))
+                return true;
+        }
+        return false;
+    };
+    while (waiting() && !m_deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (const QMetaObject::Connection &c : connections)
+        disconnect(c);
+    if (waiting()) {
+        m_stuck = QStringLiteral("a window drew no frame in %1 s").arg(MOST_WAIT_MS / 1000);
+        return false;
+    }
+    return true;
+}
+
+QString PageClock::moving() const
+{
+    QList<QObject *> objects;
+    QSet<QObject *> popups;
+    // A popup shown lays its item over the window while it belongs to no object of the window (a list's popup is
+    // the list's own): found through the items drawn.
+    const std::function<void(QQuickItem *)> drawn = [&](QQuickItem *item) {
+        QObject *owner = item->parent();
+        if (owner && owner->inherits("QQuickPopup") && !popups.contains(owner)) {
+            popups.insert(owner);
+            objects << owner << owner->findChildren<QObject *>();
+        }
+        for (QQuickItem *child : item->childItems())
+            drawn(child);
+    };
+    for (QQuickWindow *window : shownWindows()) {
+        objects << window->findChildren<QObject *>();
+        drawn(window->contentItem());
+    }
+    if (m_engine)
+        objects << m_engine->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QObject *o : objects) {
+        if (o->inherits("QQuickPopup")) {
+            if (o->property("visible").toBool() != o->property("opened").toBool())
+                return nameOf(o) + QStringLiteral(" opening or closing");
+        } else if (o->inherits("QQuickTransition")) {
+            if (o->property("running").toBool())
+                return nameOf(o) + QStringLiteral(" running");
+        } else if (o->inherits("QQuickAbstractAnimation")) {
+            if (o->property("running").toBool() && o->property("loops").toInt() != INFINITE_LOOPS)
+                return nameOf(o) + QStringLiteral(" running");
+        } else if (o->inherits("QQuickFlickable")) {
+            // Flicked or dragged. A view can be left "moving" with nothing moving any more (a flick stopped by a change
+            // of its content's size), until the next wheel or drag: that is no motion to wait for.
+            if (o->property("flicking").toBool() || o->property("dragging").toBool())
+                return nameOf(o) + QStringLiteral(" moving");
+        } else if (o->inherits("QQuickBusyIndicator")) {
+            if (o->property("running").toBool() && o->property("visible").toBool())
+                return nameOf(o) + QStringLiteral(" busy");
+        } else if (o->inherits("QQuickStackView")) {
+            if (o->property("busy").toBool())
+                return nameOf(o) + QStringLiteral(" busy");
+        }
+    }
+    return QString();
+}
+
+void PageClock::timeToolTips()
+{
+    if (!m_engine)
+        return;
+    // The tip the pages' attached tool tips share belongs to the engine.
+    for (QObject *tip : m_engine->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!tip->inherits("QQuickToolTip") || !tip->property("visible").toBool())
+            continue;
+        const int timeout = tip->property("timeout").toInt();
+        QObject *over = tip->property("parent").value<QObject *>();
+        if (timeout > 0) {
+            // Shown for that long on this clock: the system's timer is stopped.
+            m_timedTip = tip;
+            m_tipOver = over;
+            m_tipDeadline = m_now + timeout;
+            tip->setProperty("timeout", -1);
+        } else if (tip == m_timedTip && m_now >= m_tipDeadline) {
+            m_timedTip = nullptr;
+            // Unless it has been shown since for another control, for as long as that one keeps it.
+            if (over == m_tipOver)
+                QMetaObject::invokeMethod(tip, "close");
+        }
+    }
+}
