@@ -2330,9 +2330,9 @@ PageCase {
             if (!taken) {
                 var reason = c[2].replace("la valeur " + data.before + " ", "la valeur " + shown(data.before) + " ");
                 compare(field.refusal, reason);
-                verify(field.ToolTip.visible && field.ToolTip.text === reason, "the reason is shown beside the field");
+                verify(reasonShown(field), "the reason is shown beside the field");
             } else {
-                verify(!field.ToolTip.visible, "nothing is said of a value taken");
+                verify(!field.refusalNote.visible, "nothing is said of a value taken");
             }
         }
     }
@@ -3527,29 +3527,22 @@ PageCase {
         var page = h.showAirfieldStep(0, "maStruct");
         input.click(findChild(page, "switchDetails"));
         var field = findChild(page, data.field);
-        // A number cell says why in a note of its own, a field of the details in its tip.
         var note = field.refusalNote;
-        var tip = field.ToolTip.toolTip;
         var said = function said() {
-            return note ? reasonShown(field) : tip.opened && tip.text === field.refusal;
+            return reasonShown(field);
         };
         input.typeInto(field, data.typed);
         verify(field.refused);
         tryVerify(said, 5000, "the first reason said");
         // Its time over, the pointer elsewhere.
         mouseMove(page, 1, 1);
-        if (!note)
-            tip.close();
-
         tryVerify(function() {
-            return !(note || tip).visible;
+            return !note.visible;
         }, 20000, "the first reason's time over");
         input.typeInto(field, data.typed);
         verify(field.refused);
         // Said again, and for a while, though the focus and the pointer went elsewhere.
-        if (note)
-            mouseMove(page, 1, 1);
-
+        mouseMove(page, 1, 1);
         tryVerify(said, 5000, "the second reason said");
     }
 
@@ -3588,6 +3581,17 @@ PageCase {
             "above": "nbMvtU0",
             "typed": "-5",
             "then": "777"
+        }, {
+            "tag": "admissible risk of the details under the layer's row",
+            "tile": "btnStandard",
+            "win": "daWin",
+            "step": 0,
+            "page": "maStruct",
+            "details": true,
+            "cell": "admissibleR1",
+            "above": "thickness1",
+            "typed": "0,5",
+            "then": "123"
         }];
     }
 
@@ -3596,6 +3600,9 @@ PageCase {
         var page = h.showAirfieldStep(data.step, data.page);
         if (data.step === 1)
             addAircraft(1);
+
+        if (data.details)
+            input.click(findChild(page, "switchDetails"));
 
         var held = function held() {
             if (data.above === "module0")
@@ -3619,6 +3626,9 @@ PageCase {
             var n = note.mapToItem(null, 0, 0, note.width, note.height);
             return note.visible && note.opacity > 0 && point.x >= n.x && point.x <= n.x + n.width && point.y >= n.y && point.y <= n.y + n.height;
         };
+        if (data.details)
+            verify(onNote(), "the reason lies over the row above");
+
         mouseMove(editor, editor.width / 2, editor.height / 2);
         tryVerify(function() {
             return !onNote();

@@ -576,6 +576,8 @@ Item {
                                                 readonly property bool refused: refusal !== ""
                                                 // The value in use as the field shows it.
                                                 readonly property string held: root.admissibleText(row, modelData)
+                                                // The note that says why the text typed last was refused.
+                                                property alias refusalNote: note
 
                                                 objectName: "admissible" + modelData + row.index
                                                 width: root.colW
@@ -605,15 +607,21 @@ Item {
                                                         return admField.held;
                                                     });
                                                 }
-                                                // Every refusal is said, for a while and again while the field has the
-                                                // focus or the pointer.
-                                                ToolTip.visible: refused && (reasonShown.running || activeFocus || hovered)
-                                                ToolTip.text: refusal
 
                                                 Timer {
                                                     id: reasonShown
 
                                                     interval: 6000
+                                                }
+
+                                                // Every refusal is said, for a while and again while the field has the
+                                                // focus or the pointer, in a note that leaves the row above clickable.
+                                                RefusalNote {
+                                                    id: note
+
+                                                    field: admField
+                                                    wanted: admField.refused && admField.visible && (reasonShown.running || admField.activeFocus || admField.hovered)
+                                                    text: admField.refusal
                                                 }
 
                                                 // Framed in red as every refused number cell is.
