@@ -2,6 +2,7 @@ import "../common"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "mech"
 
 // The settings page of the airfield modules: the grid calculation, the reference wheel and the exports, read from
 // the project when opened and written back on "Valider".
@@ -15,42 +16,49 @@ Rectangle {
     function read() {
         methode.currentIndex = project.getBalayageMethod();
         grille.currentIndex = project.getBalayageMethod() === 0 ? 0 : project.getOptiGrille();
-        meshX.text = project.getXMeshSize();
-        meshY.text = project.getYMeshSize();
+        meshX.shownValue = project.getXMeshSize();
+        meshY.shownValue = project.getYMeshSize();
         seuil.currentIndex = aeroScreens.seuilIndex(project.getPicThreshold());
-        distance.text = project.getUsedWheelMaxDistance();
+        distance.shownValue = project.getUsedWheelMaxDistance();
         nez.currentIndex = project.getIsNoseCalculated() ? 1 : 0;
         rserCalc.currentIndex = project.getIsRserCalculated() ? 1 : 0;
         rserAlgo.currentIndex = project.getAlgoRser();
-        rser.text = project.getUserRser();
+        rser.shownValue = project.getUserRser();
         sepCol.text = project.getSepColonnes();
         sepDec.text = project.getSepDecimals();
         sepMil.text = project.getSepMilliers();
-        decimals.text = project.getNbDecimals();
+        decimalsCount.shownValue = project.getNbDecimals();
         exportFile.text = project.getExportFile();
+        // A refusal of an earlier visit is over: the cells show the project's values again.
+        for (var cell of numberCells()) cell.refused = false
     }
 
-    // The positive number typed, within [least, most] when given; else the fallback, the setting as it was.
-    function number(field, fallback, least, most) {
-        var v = Number(field.text.replace(",", "."));
-        return field.text.length > 0 && isFinite(v) && v > 0 && !(v < least) && !(v > most) ? v : fallback;
+    function numberCells() {
+        return [meshX, meshY, distance, rser, decimalsCount];
+    }
+
+    // The first number cell that refused the text typed last, or null.
+    function refusedCell() {
+        for (var cell of numberCells()) {
+            if (cell.refused)
+                return cell;
+
+        }
+        return null;
     }
 
     function write() {
         project.setBalayageMethod(methode.currentIndex);
         project.setOptiGrille(methode.currentIndex === 0 ? 0 : grille.currentIndex);
-        // The grid's points grow as the inverse square of its steps: a step below a centimetre is finer than any tyre
-        // print needs, and a tenth of a millimetre ran the calculation out of memory.
-        project.setXMeshSize(number(meshX, project.getXMeshSize(), 0.01));
-        project.setYMeshSize(number(meshY, project.getYMeshSize(), 0.01));
+        // The cells hold values their ranges took: a text refused never reaches them.
+        project.setXMeshSize(meshX.shownValue);
+        project.setYMeshSize(meshY.shownValue);
         project.setPicThreshold(aeroScreens.seuilValue(seuil.currentIndex));
-        // An aircraft's response has died out 100 m from its wheels; the tables of a wheel's reach grow with it, and
-        // a reach of hundreds of kilometres ran the calculation out of memory.
-        project.setUsedWheelMaxDistance(number(distance, project.getUsedWheelMaxDistance(), undefined, 100));
+        project.setUsedWheelMaxDistance(distance.shownValue);
         project.setIsNoseCalculated(nez.currentIndex === 1);
         project.setIsRserCalculated(rserCalc.currentIndex === 1);
         project.setAlgoRser(rserAlgo.currentIndex);
-        project.setUserRser(number(rser, project.getUserRser()));
+        project.setUserRser(rser.shownValue);
         if (sepCol.text.length === 1)
             project.setSepColonnes(sepCol.text);
 
@@ -60,10 +68,7 @@ Rectangle {
         if (sepMil.text.length <= 1)
             project.setSepMilliers(sepMil.text.length === 1 ? sepMil.text : "\u0000");
 
-        var d = parseInt(decimals.text);
-        if (isFinite(d) && d >= 0 && d <= 12)
-            project.setNbDecimals(d);
-
+        project.setNbDecimals(Math.round(decimalsCount.shownValue));
         project.setExportFile(exportFile.text);
         // A rating computed with the former settings is no longer the project's.
         if (mdr_win.calcWin && mdr_win.calcWin.inputsEdited)
@@ -150,12 +155,20 @@ Rectangle {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            TextField {
+            // The grid's points grow as the inverse square of its steps: a step below a centimetre is finer than any
+            // tyre print needs, and a tenth of a millimetre ran the calculation out of memory. A step beyond the
+            // farthest reach of a wheel lays no point between a wheel and where its response has died out.
+            AeroNumberCell {
                 id: meshX
 
                 objectName: "settingMeshX"
                 Layout.preferredWidth: 30 * styleGraphique.k
                 font.pixelSize: styleGraphique.textSize
+                decimals: 3
+                leastDecimals: 0
+                from: 10
+                to: 100000
+                onCommitted: shownValue = shown
             }
 
             Label {
@@ -163,12 +176,17 @@ Rectangle {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            TextField {
+            AeroNumberCell {
                 id: meshY
 
                 objectName: "settingMeshY"
                 Layout.preferredWidth: 30 * styleGraphique.k
                 font.pixelSize: styleGraphique.textSize
+                decimals: 3
+                leastDecimals: 0
+                from: 10
+                to: 100000
+                onCommitted: shownValue = shown
             }
 
             Label {
@@ -190,12 +208,20 @@ Rectangle {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            TextField {
+            // An aircraft's response has died out 100 m from its wheels; the tables of a wheel's reach grow with it, and
+            // a reach of hundreds of kilometres ran the calculation out of memory. Below a centimetre, the reach would
+            // not take in the tyre print around the wheel's centre.
+            AeroNumberCell {
                 id: distance
 
                 objectName: "settingDistance"
                 Layout.preferredWidth: 30 * styleGraphique.k
                 font.pixelSize: styleGraphique.textSize
+                decimals: 3
+                leastDecimals: 0
+                from: 10
+                to: 100000
+                onCommitted: shownValue = shown
             }
 
             Label {
@@ -257,12 +283,19 @@ Rectangle {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            TextField {
+            // A mass in tonnes, to the ten kilograms; the laws that take it are flat from 25 t on, and no aircraft
+            // weighs 1000 t.
+            AeroNumberCell {
                 id: rser
 
                 objectName: "settingRser"
                 Layout.preferredWidth: 30 * styleGraphique.k
                 font.pixelSize: styleGraphique.textSize
+                decimals: 2
+                leastDecimals: 0
+                from: 1
+                to: 100000
+                onCommitted: shownValue = shown
             }
 
             Label {
@@ -309,17 +342,17 @@ Rectangle {
                 font.pixelSize: styleGraphique.textSize
             }
 
-            TextField {
-                id: decimals
+            // The decimals of the exported numbers: twelve already go beyond the digits a result holds.
+            AeroNumberCell {
+                id: decimalsCount
 
+                objectName: "settingDecimals"
                 Layout.preferredWidth: 12 * styleGraphique.k
                 font.pixelSize: styleGraphique.textSize
-
-                validator: IntValidator {
-                    bottom: 0
-                    top: 12
-                }
-
+                decimals: 0
+                from: 0
+                to: 12
+                onCommitted: shownValue = shown
             }
 
             Button {
@@ -368,6 +401,13 @@ Rectangle {
             text: qsTr("Valider") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
             onClicked: {
+                // A text refused stays in sight with its reason, rather than leave with the page unsaid: the cell
+                // takes the focus, which shows the reason again.
+                var refused = root.refusedCell();
+                if (refused) {
+                    refused.forceActiveFocus();
+                    return ;
+                }
                 root.write();
                 root.closed();
             }

@@ -1146,15 +1146,19 @@ PageCase {
         input.pick(h.findInPage("settingGrille"), 1);
         input.pick(h.findInPage("settingSeuil"), 2);
         input.typeInto(h.findInPage("settingMeshX"), "0,25");
+        // A value that is not a number is refused where it is typed: the page stays until a value is typed.
         input.typeInto(h.findInPage("settingRser"), "abc");
+        input.click(h.findInPage("settingsOk"));
+        verify(h.findInPage("settingsPage").visible);
+        fuzzyCompare(p.getXMeshSize(), 0.5, 1e-12);
+        input.typeInto(h.findInPage("settingRser"), "16,5");
         input.click(h.findInPage("settingsOk"));
         verify(!h.findInPage("settingsPage").visible);
         compare(p.getBalayageMethod(), 1);
         compare(p.getOptiGrille(), 1);
         fuzzyCompare(p.getPicThreshold(), 0.03, 1e-12);
         fuzzyCompare(p.getXMeshSize(), 0.25, 1e-12);
-        // A value that is not a number leaves the setting as it was.
-        fuzzyCompare(p.getUserRser(), 15.86, 1e-12);
+        fuzzyCompare(p.getUserRser(), 16.5, 1e-12);
         // "Annuler" writes nothing.
         h.drawerEntry("settings");
         input.pick(h.findInPage("settingMethode"), 0);
@@ -1196,8 +1200,8 @@ PageCase {
         }];
     }
 
-    // A grid setting typed beyond what a calculation can hold in memory leaves the setting as it was, as a value that
-    // is not a number does, and the damage calculation then runs to its end.
+    // A grid setting typed beyond what a calculation can hold in memory is refused and leaves the setting as it was,
+    // and the damage calculation then runs to its end.
     function test_settingsWithinReach(data) {
         h.openAirfieldWindow("btnStandard", "daWin");
         var p = project();
@@ -1208,12 +1212,123 @@ PageCase {
         }[data.field];
         var before = read();
         h.drawerEntry("settings");
-        input.typeInto(h.findInPage(data.field), data.typed);
-        input.click(h.findInPage("settingsOk"));
+        var cell = h.findInPage(data.field);
+        input.typeInto(cell, data.typed);
+        compare(cell.refused, !data.taken, cell.refusal);
+        input.click(h.findInPage(data.taken ? "settingsOk" : "settingsCancel"));
         verify(!h.findInPage("settingsPage").visible);
         fuzzyCompare(read(), data.taken ? Number(data.typed.replace(",", ".")) : before, 1e-12);
         runDamage();
         compare(calcWin().currentPage, 3);
+    }
+
+    // Every number cell of the settings page as a user types into it: a value the setting takes is the project's on
+    // "Valider"; anything else is refused where it is typed, with the reason in sight in the interface's language and
+    // its decimal mark, and "Valider" then keeps the page open on that cell, its reason in sight, until the user types
+    // a value or leaves with "Annuler", which writes nothing. Each case is [typed, value taken (undefined: refused),
+    // reason], "%k" standing for the value kept as the messages write it.
+    function test_settingsRefuseWhereTyped_data() {
+        var nb = "\u00a0";
+        var fr = {
+            "range": function range(typed, low, high) {
+                return typed + " est hors de l'intervalle [" + low + " ; " + high + "] : la valeur %k est conservée.";
+            },
+            "decimals": function decimals(typed, count) {
+                return typed + " : " + count + " décimale(s) au plus ; la valeur %k est conservée.";
+            },
+            "letter": function letter(typed) {
+                return "« " + typed + " » n'est pas un nombre : la valeur %k est conservée.";
+            },
+            "empty": "Un nombre est attendu : la valeur %k est conservée."
+        };
+        var en = {
+            "range": function range(typed, low, high) {
+                return typed + " is outside the range [" + low + "; " + high + "]: the value %k is kept.";
+            },
+            "decimals": function decimals(typed, count) {
+                return typed + ": " + count + " decimal(s) at most; the value %k is kept.";
+            },
+            "letter": function letter(typed) {
+                return "“" + typed + "” is not a number: the value %k is kept.";
+            },
+            "empty": "A number is expected: the value %k is kept."
+        };
+        // A grid step and a wheel's reach: from a centimetre to 100 m, to the millimetre.
+        var metres = function metres(w, mark) {
+            var m = function m(text) {
+                return text.replace(".", mark);
+            };
+            return [[m("0.25"), 0.25], ["2", 2], [m("0.01"), 0.01], ["100", 100], [m("0.009"), undefined, w.range(m("0.009"), m("0.01"), "100")], [m("100.001"), undefined, w.range(m("100.001"), m("0.01"), "100")], ["-3", undefined, w.range("-3", m("0.01"), "100")], ["0", undefined, w.range("0", m("0.01"), "100")], ["1e9", undefined, w.range("1" + nb + "000" + nb + "000" + nb + "000", m("0.01"), "100")], [m("0.0125"), undefined, w.decimals(m("0.0125"), 3)], ["a", undefined, w.letter("a")], ["", undefined, w.empty]];
+        };
+        var rows = [];
+        for (var language of ["fr", "en"]) {
+            var w = language === "fr" ? fr : en;
+            var mark = language === "fr" ? "," : ".";
+            var m = function m(text) {
+                return text.replace(".", mark);
+            };
+            for (var field of ["settingMeshX", "settingMeshY", "settingDistance"]) rows.push({
+                "tag": language + ", " + field,
+                "language": language,
+                "field": field,
+                "cases": metres(w, mark)
+            })
+            rows.push({
+                "tag": language + ", RseR",
+                "language": language,
+                "field": "settingRser",
+                "cases": [[m("12.5"), 12.5], ["20", 20], [m("0.01"), 0.01], [m("0.001"), undefined, w.decimals(m("0.001"), 2)], ["0", undefined, w.range("0", m("0.01"), "1" + nb + "000")], ["-5", undefined, w.range("-5", m("0.01"), "1" + nb + "000")], [m("1000.01"), undefined, w.range("1" + nb + "000" + m(".01"), m("0.01"), "1" + nb + "000")], ["t", undefined, w.letter("t")], ["", undefined, w.empty], ["1000", 1000]]
+            });
+            rows.push({
+                "tag": language + ", decimals of the exports",
+                "language": language,
+                "field": "settingDecimals",
+                "cases": [["5", 5], ["0", 0], ["12", 12], ["13", undefined, w.range("13", "0", "12")], ["-1", undefined, w.range("-1", "0", "12")], [m("2.5"), undefined, w.decimals(m("2.5"), 0)], ["x", undefined, w.letter("x")], ["", undefined, w.empty]]
+            });
+        }
+        return rows;
+    }
+
+    function test_settingsRefuseWhereTyped(data) {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        traducteur.selectLanguage(data.language);
+        var p = project();
+        var read = {
+            "settingMeshX": p.getXMeshSize,
+            "settingMeshY": p.getYMeshSize,
+            "settingDistance": p.getUsedWheelMaxDistance,
+            "settingRser": p.getUserRser,
+            "settingDecimals": p.getNbDecimals
+        }[data.field];
+        for (var c of data.cases) {
+            var held = read();
+            var kept = String(held).replace(".", data.language === "fr" ? "," : ".");
+            h.drawerEntry("settings");
+            var page = h.findInPage("settingsPage");
+            verify(page.visible);
+            var cell = h.findInPage(data.field);
+            input.typeInto(cell, c[0]);
+            if (c[1] !== undefined) {
+                verify(!cell.refused, c[0] + " taken: " + cell.refusal);
+                input.click(h.findInPage("settingsOk"));
+                verify(!page.visible, "Valider leaves the page");
+                fuzzyCompare(read(), c[1], 1e-12, "the project holds " + c[0]);
+                continue;
+            }
+            var reason = c[2].replace("%k", kept);
+            verify(cell.refused, c[0] + " refused");
+            compare(cell.refusal, reason);
+            verify(reasonShown(cell), "the reason in sight after " + c[0]);
+            compare(cell.displayText, String(held), "the cell shows the value kept");
+            input.click(h.findInPage("settingsOk"));
+            verify(page.visible, "Valider keeps the page open on the text refused");
+            verify(cell.activeFocus, "the cell refused takes the focus");
+            verify(reasonShown(cell), "the reason in sight after Valider");
+            compare(read(), held, "the project keeps its value");
+            input.click(h.findInPage("settingsCancel"));
+            verify(!page.visible, "Annuler leaves the page");
+            compare(read(), held, "Annuler writes nothing");
+        }
     }
 
     // Whether the whole item is drawn: inside the window and inside every clipping item above it.
