@@ -13534,6 +13534,10 @@ Traffic: </translation>
             <source>la couche %1 a %2 de %3 : le fichier l&apos;écrit %4, et le relirait %5</source>
             <translation>layer %1 has %2 of %3: the file writes it %4, and would read it back as %5</translation>
         </message>
+        <message>
+            <source>à saisir</source>
+            <translation>to enter</translation>
+        </message>
     </context>
     <context>
         <name>StructureTextFile</name>
