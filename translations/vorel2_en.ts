@@ -9010,10 +9010,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>a value the kernel cannot calculate with</translation>
         </message>
         <message>
-            <source>Couche %1%2 : module %3 MPa, ν %4%5 : le calcul élastique ne la prend pas, e n&apos;est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.</source>
-            <translation>Layer %1%2: modulus %3 MPa, ν %4%5: the elastic calculation does not take it, e is not computed. Give it a road material, or a modulus and a ν, on the Structure page of the mechanical design.</translation>
-        </message>
-        <message>
             <source>, épaisseur %1 m</source>
             <translation>, thickness %1 m</translation>
         </message>
@@ -9024,6 +9020,18 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>e = %1 mm, moins d&apos;un demi-millimètre, compte pour %4 m : à la base de la couche %2, %3, une couche ajoutée de %1 mm l&apos;augmente déjà de 5 %.</source>
             <translation>e = %1 mm, less than half a millimetre, counts as %4 m: at the bottom of layer %2, %3, an added layer of %1 mm already raises it by 5 %.</translation>
+        </message>
+        <message>
+            <source>Couche %1%2 : %3, ν %4%5 : le calcul élastique ne la prend pas, e n&apos;est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.</source>
+            <translation>Layer %1%2: %3, ν %4%5: the elastic calculation does not take it, e is not computed. Give it a road material, or a modulus and a ν, on the Structure page of the mechanical design.</translation>
+        </message>
+        <message>
+            <source>module %1 MPa</source>
+            <translation>modulus %1 MPa</translation>
+        </message>
+        <message>
+            <source>module %1</source>
+            <translation>modulus %1</translation>
         </message>
     </context>
     <context>
@@ -9178,6 +9186,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>Structure précédente : ses couches %1 n&apos;ont pas été reprises, la structure reçue n&apos;en ayant que %2</source>
             <translation>Previous structure: its layers %1 were not taken, the structure received having only %2 layers</translation>
         </message>
+        <message>
+            <source>ν %1 de la bibliothèque, qui ne donne pas de module : module à saisir sur la page Structure</source>
+            <translation>ν %1 from the library, which gives no modulus: enter the modulus on the Structure page</translation>
+        </message>
     </context>
     <context>
         <name>FrostStructureModel</name>
@@ -9211,6 +9223,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source> ; </source>
             <translation>; </translation>
+        </message>
+        <message>
+            <source>couche sans bibliothèque, module à saisir et ν %1 à vérifier</source>
+            <translation>layer without a library, modulus to enter, check its ν %1</translation>
         </message>
     </context>
     <context>
