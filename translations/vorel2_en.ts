@@ -1301,6 +1301,10 @@ library</translation>
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
+        <message>
+            <source>à saisir</source>
+            <translation>to enter</translation>
+        </message>
     </context>
     <context>
         <name>MM_trafic</name>
@@ -13875,12 +13879,20 @@ Traffic: </translation>
             <translation>layer %1 has no modulus: give it one on the Structure page</translation>
         </message>
         <message>
-            <source>la couche %1 a un module invalide (%2 MPa)</source>
-            <translation>layer %1 has an invalid modulus (%2 MPa)</translation>
-        </message>
-        <message>
             <source>la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)</source>
             <translation>layer %1 has a Poisson&apos;s ratio outside [0; 0.5] (%2)</translation>
+        </message>
+        <message>
+            <source>la couche %1 n&apos;a pas d&apos;épaisseur valide : donnez-lui une épaisseur sur la page Structure</source>
+            <translation>layer %1 has no valid thickness: give it one on the Structure page</translation>
+        </message>
+        <message>
+            <source>la couche %1 n&apos;a pas de module valide : donnez-lui un module sur la page Structure</source>
+            <translation>layer %1 has no valid modulus: give it one on the Structure page</translation>
+        </message>
+        <message>
+            <source>la couche %1 n&apos;a pas de coefficient de Poisson valide : donnez-lui-en un sur la page Structure</source>
+            <translation>layer %1 has no valid Poisson&apos;s ratio: give it one on the Structure page</translation>
         </message>
     </context>
     <context>
