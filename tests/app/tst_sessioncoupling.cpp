@@ -1322,9 +1322,19 @@ void tst_SessionCoupling::materialWithoutModulus()
     desk.showFrost(true);
     FrostProject *frost = desk.frostProject();
     frost->calculateE(desk.structure(), 0, 1);
-    QVERIFY2(frost->getEMessage().startsWith(QStringLiteral("Couche 2 (%1) : module à saisir, ν 0,250")
-                                                 .arg(second->getMateriau())),
+    QVERIFY2(frost->getEMessage().startsWith(
+                 QStringLiteral("Couche 2 (%1) : module à saisir, ν 0,250").arg(second->getMateriau())),
              qPrintable(frost->getEMessage()));
+
+    // The same layer made free on the frost page keeps its values: its modulus is still to be typed.
+    desk.frostModel().setLibrary(1, 0);
+    desk.showFrost(false);
+    QCOMPARE(second->getModule(), 0.0);
+    const QStringList free = road->getHandOverNotes().filter(QStringLiteral("Couche 2 "));
+    QCOMPARE(free.size(), 1);
+    QVERIFY2(free.at(0).contains(QStringLiteral("couche sans bibliothèque, module à saisir et ν 0.25 à vérifier")),
+             qPrintable(free.at(0)));
+    QVERIFY2(sentinelShown(free.at(0)).isEmpty(), qPrintable(free.at(0)));
 }
 
 int tst_SessionCoupling::materialRow(const RoadStructureModel &model, int library, const QString &name)
