@@ -5,6 +5,7 @@
 #include "froststructuremodel.h"
 #include "handoverline.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
@@ -26,6 +27,12 @@ NoticeWords words(const char *source)
 QString number(double v)
 {
     return QString::number(v, 'g', 6);
+}
+
+// A density or conductivity as a notice names it: 0 marks one not given.
+NoticeWords thermalWords(double v)
+{
+    return v == 0.0 ? LayerLimits::notGivenWords() : NoticeWords::plain(number(v));
 }
 
 // Whether the layer's frost category and thermal values are those its road material gives it: a road structure,
@@ -68,8 +75,8 @@ std::vector<NoticeWords> frostValuesOf(const Structure &s, const MaterialDB *db)
         NoticeWords values = words(QT_TRANSLATE_NOOP("StructureCoupling", "ρ %1, W %2, λng %3, λg %4"))
                                  .arg(number(l.getRo()))
                                  .arg(number(l.getW()))
-                                 .arg(number(l.getLdang()))
-                                 .arg(number(l.getLdag()));
+                                 .arg(thermalWords(l.getLdang()))
+                                 .arg(thermalWords(l.getLdag()));
         if (f)
             values = NoticeWords(nullptr, "%1, %2").arg(f->getName()).arg(values);
         held.push_back(l.getMateriau().isEmpty()

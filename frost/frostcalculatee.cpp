@@ -4,6 +4,7 @@
 
 #include "consoletrace.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "mechkernellibrary.h"
 #include "messagenumber.h"
 #include "noyau5layertable.h"
@@ -152,13 +153,17 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
         if (!(l->getModule() > 0.0) || !(l->getNu() > -1.0 && l->getNu() <= 0.5) ||
             (!last && !(l->getEpaisseur() > 0.0))) {
             const QString name = l->getMateriau().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->getMateriau());
+            // A modulus to be typed is named so, not by the 0 that marks it.
+            const QString modulus = LayerLimits::modulusGiven(l->getModule())
+                                        ? tr("module %1 MPa").arg(MessageNumber::significant(l->getModule(), 6))
+                                        : tr("module %1").arg(LayerLimits::notGiven());
             m_eMessage =
-                tr("Couche %1%2 : module %3 MPa, ν %4%5 : le calcul élastique ne la prend pas, e n'est pas "
+                tr("Couche %1%2 : %3, ν %4%5 : le calcul élastique ne la prend pas, e n'est pas "
                    "calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du "
                    "calcul mécanique.")
                     .arg(i + 1)
                     .arg(name)
-                    .arg(MessageNumber::significant(l->getModule(), 6))
+                    .arg(modulus)
                     .arg(MessageNumber::fixed(l->getNu(), 3))
                     .arg(last ? QString() : tr(", épaisseur %1 m").arg(MessageNumber::fixed(l->getEpaisseur(), 3)));
             ConsoleTrace::line(QStringLiteral("calculateE : ") + m_eMessage);

@@ -3,6 +3,7 @@
 #include "avstdroad.h"
 #include "frostmat.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
@@ -99,29 +100,37 @@ const Material *findRoadMaterial(const Layer &l, const MaterialDB &db, int &type
 }
 
 // What an admissible value is calculated from that the layer's material gives, named as the admissible-value page
-// names them.
+// names them. A record holds 0 for an input not given (a material that gives none, the treated soils' σ6 and modulus),
+// but for the spreads, where 0 is no spread.
 struct MaterialInput
 {
     const char *name;
     double (AVStdRoad::*get)() const;
+    bool zeroIsValue;
 };
 const MaterialInput MATERIAL_INPUTS[] = {
-    {"ε6", &AVStdRoad::getDblEpsi6},
-    {"σ6", &AVStdRoad::getDblSigma6},
-    {"-1/b", &AVStdRoad::getDblMUnB},
-    {"E(10°C, 10Hz)", &AVStdRoad::getDblEDD},
-    {"E(θeq, f)", &AVStdRoad::getDblETF},
-    {"S_h", &AVStdRoad::getDblSh},
-    {"S_n", &AVStdRoad::getDblSn},
-    {"Kc", &AVStdRoad::getDblKc},
-    {"1/Kd", &AVStdRoad::getDblKd},
-    {"A", &AVStdRoad::getDblA},
-    {QT_TRANSLATE_NOOP("FrostRoadHandOver", "pente b"), &AVStdRoad::getDblb},
+    {"ε6", &AVStdRoad::getDblEpsi6, false},
+    {"σ6", &AVStdRoad::getDblSigma6, false},
+    {"-1/b", &AVStdRoad::getDblMUnB, false},
+    {"E(10°C, 10Hz)", &AVStdRoad::getDblEDD, false},
+    {"E(θeq, f)", &AVStdRoad::getDblETF, false},
+    {"S_h", &AVStdRoad::getDblSh, true},
+    {"S_n", &AVStdRoad::getDblSn, true},
+    {"Kc", &AVStdRoad::getDblKc, false},
+    {"1/Kd", &AVStdRoad::getDblKd, false},
+    {"A", &AVStdRoad::getDblA, false},
+    {QT_TRANSLATE_NOOP("FrostRoadHandOver", "pente b"), &AVStdRoad::getDblb, false},
 };
 
 QString number(double v)
 {
     return QString::number(v, 'g', 6);
+}
+
+// An input as a notice line names it: its number, or the words of a value not given.
+NoticeWords inputWords(const MaterialInput &input, double v)
+{
+    return v == 0.0 && !input.zeroIsValue ? LayerLimits::notGivenWords() : NoticeWords::plain(number(v));
 }
 
 // A layer that is not the road side's takes its road material and that material's values; returns what it got.
@@ -200,7 +209,7 @@ std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const Mat
         l.setFrequence(FrostRoadHandOver::REFERENCE_FREQUENCY);
         modulus = m->getE(l.getTemperature(), l.getFrequence());
     }
-    l.setModule(modulus);
+    l.setModule(LayerLimits::modulusGiven(modulus) ? modulus : 0);
     l.setNu(m->getNu());
     if (AVStdRoad *av = l.getAVStdRoad()) {
         av->setToDefaultValues();
@@ -214,12 +223,19 @@ std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const Mat
     if (byCategory)
         said.push_back(
             words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "le premier matériau de la catégorie %1")).arg(category));
-    said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "module %1 MPa et ν %2 de la bibliothèque à %3 °C et "
-                                                                "%4 Hz"))
-                       .arg(QString::number(modulus))
-                       .arg(QString::number(m->getNu(), 'g', 4))
-                       .arg(QString::number(l.getTemperature()))
-                       .arg(QString::number(l.getFrequence())));
+    // A material whose library leaves its modulus to the user (the treated soils) gives the layer the 0 that marks
+    // it: the line says it is to be typed, and the road calculation refuses the layer until it is.
+    if (LayerLimits::modulusGiven(modulus))
+        said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "module %1 MPa et ν %2 de la bibliothèque à %3 °C "
+                                                                    "et %4 Hz"))
+                           .arg(QString::number(modulus))
+                           .arg(QString::number(m->getNu(), 'g', 4))
+                           .arg(QString::number(l.getTemperature()))
+                           .arg(QString::number(l.getFrequence())));
+    else
+        said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "ν %1 de la bibliothèque, qui ne donne pas de "
+                                                                    "module : module à saisir sur la page Structure"))
+                           .arg(QString::number(m->getNu(), 'g', 4)));
     said.push_back(FrostRoadHandOver::admissibleInputsSaid(was      ? *was
                                                            : before ? FrostRoadHandOver::materialInputsOf(*before)
                                                                     : FrostRoadHandOver::MaterialInputs(),
@@ -322,8 +338,10 @@ NoticeWords admissibleInputsSaid(const MaterialInputs &was, const Layer &now)
             if (v != 0.0)
                 changed.push_back(NoticeWords(nullptr, "%1 %2").arg(name).arg(number(v)));
         } else if (was.values.at(i) != v) {
-            changed.push_back(
-                NoticeWords(nullptr, "%1 %2 → %3").arg(name).arg(number(was.values.at(i))).arg(number(v)));
+            changed.push_back(NoticeWords(nullptr, "%1 %2 → %3")
+                                  .arg(name)
+                                  .arg(inputWords(MATERIAL_INPUTS[i], was.values.at(i)))
+                                  .arg(inputWords(MATERIAL_INPUTS[i], v)));
         }
     }
     if (changed.empty())

@@ -25,6 +25,12 @@ constexpr int LAST_FIXED_LIBRARY = 3;
 // What the road side is told of a free layer, whose modulus and ratio nobody chose.
 NoticeWords freeLayerSaid(const Layer &l)
 {
+    // A layer that held a material whose modulus is to be typed keeps the 0 that marks it.
+    if (!LayerLimits::modulusGiven(l.getModule()))
+        return NoticeWords("FrostStructureModel",
+                           QT_TRANSLATE_NOOP("FrostStructureModel", "couche sans bibliothèque, module à saisir et ν "
+                                                                    "%1 à vérifier"))
+            .arg(QString::number(l.getNu()));
     return NoticeWords("FrostStructureModel",
                        QT_TRANSLATE_NOOP("FrostStructureModel", "couche sans bibliothèque, module %1 MPa et ν %2 à "
                                                                 "vérifier"))

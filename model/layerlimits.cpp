@@ -3,6 +3,7 @@
 #include "layer.h"
 #include "layerrecord.h"
 #include "messagenumber.h"
+#include "modelcodes.h"
 #include "structure.h"
 
 #include <QCoreApplication>
@@ -334,4 +335,19 @@ QString LayerLimits::pageText(const QuantityRule &rule, double value)
 {
     // A cell shows its value in the C conventions, as it is typed back: all its digits, with a decimal point.
     return rule.takes(value) ? rule.write(value) : QString::number(value, 'g', 12);
+}
+
+bool LayerLimits::modulusGiven(double mpa)
+{
+    return std::isfinite(mpa) && mpa > 0.0 && mpa < UndefinedValue;
+}
+
+NoticeWords LayerLimits::notGivenWords()
+{
+    return NoticeWords("LayerLimits", QT_TRANSLATE_NOOP("LayerLimits", "à saisir"));
+}
+
+QString LayerLimits::notGiven()
+{
+    return notGivenWords().text();
 }

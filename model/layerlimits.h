@@ -8,6 +8,7 @@
 // another module), naming it. A value with more digits than a page types is shown with its digits and used as held.
 #pragma once
 
+#include "noticewords.h"
 #include "quantityrule.h"
 
 #include <QObject>
@@ -138,4 +139,14 @@ public:
     // not.
     Q_INVOKABLE static QString pageText(LayerLimits::Quantity q, double value);
     static QString pageText(const QuantityRule &rule, double value);
+
+    // Whether a layer holds a modulus (MPa) it can be computed with. 0 is the mark of one still to be typed (a
+    // material whose modulus its library leaves to the user, a cell left blank); the libraries' mark of a value not
+    // given, a negative or a non-finite number are none either. A message names such a modulus with notGiven(),
+    // never with the number that marks it.
+    static bool modulusGiven(double mpa);
+    // The words a message puts in place of a value not given ("à saisir"), to be put in the language shown when
+    // shown; and the same at once, in the language in force.
+    static NoticeWords notGivenWords();
+    static QString notGiven();
 };

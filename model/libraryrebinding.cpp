@@ -3,6 +3,7 @@
 #include "avstdroad.h"
 #include "frostmat.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
@@ -116,40 +117,44 @@ double libraryModulus(const Material &m, const Layer &l, LibraryRebinding::Modul
 // One value of the layer: the library gave `before` and now gives `now`; the layer holds `held`. Where it holds what
 // the library gave, it takes what the library gives; a value of its own stays, and is said when the library's moved.
 // `before` not a number: the library gave none, and a value the layer holds was typed on it.
-double follow(const QString &name, const QString &unit, double held, double before, double now, Outcome &o)
+// zeroIsValue: 0 is a value of it, not the mark of one not given.
+double follow(const QString &name, const QString &unit, double held, double before, double now, Outcome &o,
+              bool zeroIsValue = false)
 {
     if (std::isnan(now))
         return held;
     const bool typed = std::isnan(before) ? (std::isfinite(held) && held != 0.0) : !fromLibrary(held, before);
     if (!typed) {
         if (!fromLibrary(held, now))
-            o.taken << Change{name, held, now, unit};
+            o.taken << Change{name, held, now, unit, zeroIsValue};
         return now;
     }
     if (!fromLibrary(held, now) && (std::isnan(before) || !fromLibrary(before, now)))
-        o.kept << Kept{name, held, before, now, unit};
+        o.kept << Kept{name, held, before, now, unit, zeroIsValue};
     return held;
 }
 
 // The admissible-value inputs a record takes from a material, named as the admissible-value page names them.
+// A record holds 0 for an input not given, but for the spreads, where 0 is no spread.
 struct Input
 {
     const char *name;
     double (AVStdRoad::*get)() const;
     void (AVStdRoad::*set)(double);
+    bool zeroIsValue;
 };
 const Input INPUTS[] = {
-    {"ε6", &AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6},
-    {"σ6", &AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6},
-    {"-1/b", &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB},
-    {"E(10°C, 10Hz)", &AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD},
-    {"E(θeq, f)", &AVStdRoad::getDblETF, &AVStdRoad::setDblETF},
-    {"S_h", &AVStdRoad::getDblSh, &AVStdRoad::setDblSh},
-    {"S_n", &AVStdRoad::getDblSn, &AVStdRoad::setDblSn},
-    {"Kc", &AVStdRoad::getDblKc, &AVStdRoad::setDblKc},
-    {"Kd", &AVStdRoad::getDblKd, &AVStdRoad::setDblKd},
-    {"A", &AVStdRoad::getDblA, &AVStdRoad::setDblA},
-    {QT_TRANSLATE_NOOP("LibraryRebinding", "pente b"), &AVStdRoad::getDblb, &AVStdRoad::setDblb},
+    {"ε6", &AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6, false},
+    {"σ6", &AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6, false},
+    {"-1/b", &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB, false},
+    {"E(10°C, 10Hz)", &AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD, false},
+    {"E(θeq, f)", &AVStdRoad::getDblETF, &AVStdRoad::setDblETF, false},
+    {"S_h", &AVStdRoad::getDblSh, &AVStdRoad::setDblSh, true},
+    {"S_n", &AVStdRoad::getDblSn, &AVStdRoad::setDblSn, true},
+    {"Kc", &AVStdRoad::getDblKc, &AVStdRoad::setDblKc, false},
+    {"Kd", &AVStdRoad::getDblKd, &AVStdRoad::setDblKd, false},
+    {"A", &AVStdRoad::getDblA, &AVStdRoad::setDblA, false},
+    {QT_TRANSLATE_NOOP("LibraryRebinding", "pente b"), &AVStdRoad::getDblb, &AVStdRoad::setDblb, false},
 };
 
 // What the material gives a record of that traffic (NE chooses the unbound law's constant), on a layer of that
@@ -167,9 +172,17 @@ QString number(double v)
     return QString::number(v, 'g', 6);
 }
 
-QString withUnit(double v, const QString &unit)
+// A value as the notice names it: 0 of a value that 0 marks as not given is said so, without its unit.
+QString shown(double v, bool zeroIsValue)
 {
-    return unit.isEmpty() ? number(v) : QStringLiteral("%1 %2").arg(number(v), unit);
+    return v == 0.0 && !zeroIsValue ? LayerLimits::notGiven() : number(v);
+}
+
+QString withUnit(double v, const QString &unit, bool zeroIsValue)
+{
+    if (unit.isEmpty() || (v == 0.0 && !zeroIsValue))
+        return shown(v, zeroIsValue);
+    return QStringLiteral("%1 %2").arg(number(v), unit);
 }
 
 // The frost category of the layer in the library as it now stands. One chosen on the layer is known by its name, as
@@ -193,7 +206,7 @@ int categoryNow(const MaterialDB &db, int bib, const Layer &layer, const Materia
 
 // The layer's modulus (MPa) once bound to `now`, from the one it held: a bituminous layer's is its material's law at
 // its temperature and frequency, never typed, whatever a file said; any other follows its library where it held the
-// library's.
+// library's, or the 0 of a modulus the library left to be typed.
 double modulusNow(const Layer &layer, double held, double before, const Material &now,
                   const LibraryRebinding::Rules &rules, Outcome &o)
 {
@@ -206,7 +219,12 @@ double modulusNow(const Layer &layer, double held, double before, const Material
             o.taken << Change{Texts::tr(MODULUS), held, library, mpa};
         return library;
     }
-    return usableModulus(before) ? follow(Texts::tr(MODULUS), mpa, held, before, library, o) : held;
+    // Without the library it was bound to, nothing tells whether the modulus was typed: it stays.
+    if (std::isnan(before))
+        return held;
+    // A library that left the modulus to be typed gave none: a layer that still holds the 0 marking it takes the
+    // library's now, one typed keeps its own.
+    return follow(Texts::tr(MODULUS), mpa, held, usableModulus(before) ? before : qQNaN(), library, o);
 }
 
 // The record's admissible-value inputs follow the library, from `before` (the layer's modulus `held` then, its
@@ -234,7 +252,7 @@ void followInputs(AVStdRoad &av, const Material &before, const Material &now, do
                     o.taken << Change{name, value, next, QString()};
             }
         } else {
-            next = follow(name, QString(), value, (was.*input.get)(), (is.*input.get)(), o);
+            next = follow(name, QString(), value, (was.*input.get)(), (is.*input.get)(), o, input.zeroIsValue);
         }
         if (next != value)
             (av.*input.set)(next);
@@ -247,7 +265,7 @@ void followThermal(Layer &layer, const FrostMat &was, const FrostMat &is, Outcom
     const QString density = QStringLiteral("kg/m3");
     const QString conductivity = QStringLiteral("W/m.°C");
     layer.setRo(follow(QStringLiteral("ρ"), density, layer.getRo(), was.getRo(), is.getRo(), o));
-    layer.setW(follow(QStringLiteral("W"), QStringLiteral("%"), layer.getW(), was.getW(), is.getW(), o));
+    layer.setW(follow(QStringLiteral("W"), QStringLiteral("%"), layer.getW(), was.getW(), is.getW(), o, true));
     layer.setLdang(
         follow(Texts::tr(UNFROZEN_CONDUCTIVITY), conductivity, layer.getLdang(), was.getLdang(), is.getLdang(), o));
     layer.setLdag(
@@ -282,7 +300,7 @@ void bindAgain(Layer &layer, MaterialDB &db, int type, int bib, int voie, int i,
     // Without the library it was bound to, nothing tells what the layer took from it: it keeps the rest.
     if (!before)
         return;
-    layer.setNu(follow(QStringLiteral("ν"), QString(), nu, before->getNu(), now->getNu(), o));
+    layer.setNu(follow(QStringLiteral("ν"), QString(), nu, before->getNu(), now->getNu(), o, true));
     if (AVStdRoad *av = layer.getAVStdRoad())
         followInputs(*av, *before, *now, modulus, heldLibrary, layer.getModule(),
                      rules.shFromBaseCourse && matType == QLatin1String("bitum"), o);
@@ -357,15 +375,17 @@ QString changesSaid(const Outcome &o)
                      .arg(o.categoryGone, o.categoryNow);
     QStringList taken;
     for (const Change &c : o.taken)
-        taken << QStringLiteral("%1 %2 → %3").arg(c.name, number(c.was), withUnit(c.is, c.unit));
+        taken << QStringLiteral("%1 %2 → %3")
+                     .arg(c.name, shown(c.was, c.zeroIsValue), withUnit(c.is, c.unit, c.zeroIsValue));
     if (!taken.isEmpty())
         parts << Texts::tr("valeurs de la bibliothèque rechargée : %1").arg(taken.join(QStringLiteral(", ")));
     QStringList kept;
     for (const Kept &k : o.kept) {
-        const QString library = std::isnan(k.before)
-                                    ? withUnit(k.now, k.unit)
-                                    : QStringLiteral("%1 → %2").arg(number(k.before), withUnit(k.now, k.unit));
-        kept << Texts::tr("%1 %2 (bibliothèque %3)").arg(k.name, number(k.held), library);
+        const QString library =
+            std::isnan(k.before)
+                ? withUnit(k.now, k.unit, k.zeroIsValue)
+                : QStringLiteral("%1 → %2").arg(shown(k.before, k.zeroIsValue), withUnit(k.now, k.unit, k.zeroIsValue));
+        kept << Texts::tr("%1 %2 (bibliothèque %3)").arg(k.name, shown(k.held, k.zeroIsValue), library);
     }
     if (!kept.isEmpty())
         parts << Texts::tr("valeurs saisies gardées : %1").arg(kept.join(QStringLiteral(", ")));

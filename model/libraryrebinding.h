@@ -42,6 +42,8 @@ struct Change
     double was = 0.0;
     double is = 0.0;
     QString unit;
+    // 0 is a value of it (ν, W, the spreads) rather than the mark of one not given, which the notice names so.
+    bool zeroIsValue = false;
 };
 
 // A value typed on the layer, which it keeps where its library's changed: the library's before (not a number when it
@@ -53,6 +55,7 @@ struct Kept
     double before = 0.0;
     double now = 0.0;
     QString unit;
+    bool zeroIsValue = false;
 };
 
 struct Outcome

@@ -1,5 +1,6 @@
 #include "roadlayertable.h"
 
+#include "layerlimits.h"
 #include "noyau5interfacecode.h"
 #include "noyau5layertable.h"
 
@@ -33,18 +34,29 @@ QString RoadLayerTable::refusal(const QList<RoadLayerInput> &layers)
         if (i < layers.size() - 1 && l.thickness == 0.0)
             return Texts::tr("la couche %1 a une épaisseur nulle : donnez-lui une épaisseur sur la page Structure")
                 .arg(number);
+        // A number that is not one (infinite, not a number) or the libraries' mark of a value not given is no value
+        // to name: the refusal says what the layer lacks without it.
         if (i < layers.size() - 1 && !(std::isfinite(l.thickness) && l.thickness > 0.0))
-            return Texts::tr("la couche %1 a une épaisseur invalide (%2 m)").arg(number).arg(l.thickness);
+            return std::isfinite(l.thickness)
+                       ? Texts::tr("la couche %1 a une épaisseur invalide (%2 m)").arg(number).arg(l.thickness)
+                       : Texts::tr("la couche %1 n'a pas d'épaisseur valide : donnez-lui une épaisseur sur la page "
+                                   "Structure")
+                             .arg(number);
         if (l.modulus == 0.0)
             return Texts::tr("la couche %1 a un module nul : donnez-lui un module sur la page Structure").arg(number);
-        if (!(std::isfinite(l.modulus) && l.modulus > 0.0))
-            return Texts::tr("la couche %1 a un module invalide (%2 MPa)").arg(number).arg(l.modulus);
+        if (!LayerLimits::modulusGiven(l.modulus))
+            return Texts::tr("la couche %1 n'a pas de module valide : donnez-lui un module sur la page Structure")
+                .arg(number);
         // Above 0.5 an elastic layer has no physical meaning, and no pavement material has a negative ratio: such a
         // value is a typing error.
         if (!(std::isfinite(l.poisson) && l.poisson >= 0.0 && l.poisson <= 0.5))
-            return Texts::tr("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)")
-                .arg(number)
-                .arg(l.poisson);
+            return std::isfinite(l.poisson)
+                       ? Texts::tr("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)")
+                             .arg(number)
+                             .arg(l.poisson)
+                       : Texts::tr("la couche %1 n'a pas de coefficient de Poisson valide : "
+                                   "donnez-lui-en un sur la page Structure")
+                             .arg(number);
     }
     return QString();
 }

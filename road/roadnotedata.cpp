@@ -5,6 +5,7 @@
 #include "consoletrace.h"
 #include "jumelage.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "libraryvalues.h"
 #include "roadnumbers.h"
 #include "structure.h"
@@ -98,7 +99,8 @@ void RoadNoteData::writeStructure(const Structure *structure)
             QString text;
         } cells[] = {
             {0, 1, last ? CalculationNoteHandler::tr("Inf.") : g6(layer->getEpaisseur())},
-            {1, 1, g6(layer->getModule())},
+            // A modulus still to be typed is said so, not by the 0 that marks it.
+            {1, 1, LayerLimits::modulusGiven(layer->getModule()) ? g6(layer->getModule()) : LayerLimits::notGiven()},
             {2, 1, g6(layer->getNu())},
             {3, 2, library},
             {5, 1, layer->getMateriau()},

@@ -1301,6 +1301,10 @@ library</translation>
             <source>Tous les fichiers (*)</source>
             <translation>All files (*)</translation>
         </message>
+        <message>
+            <source>à saisir</source>
+            <translation>to enter</translation>
+        </message>
     </context>
     <context>
         <name>MM_trafic</name>
@@ -9010,10 +9014,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <translation>a value the kernel cannot calculate with</translation>
         </message>
         <message>
-            <source>Couche %1%2 : module %3 MPa, ν %4%5 : le calcul élastique ne la prend pas, e n&apos;est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.</source>
-            <translation>Layer %1%2: modulus %3 MPa, ν %4%5: the elastic calculation does not take it, e is not computed. Give it a road material, or a modulus and a ν, on the Structure page of the mechanical design.</translation>
-        </message>
-        <message>
             <source>, épaisseur %1 m</source>
             <translation>, thickness %1 m</translation>
         </message>
@@ -9024,6 +9024,18 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>e = %1 mm, moins d&apos;un demi-millimètre, compte pour %4 m : à la base de la couche %2, %3, une couche ajoutée de %1 mm l&apos;augmente déjà de 5 %.</source>
             <translation>e = %1 mm, less than half a millimetre, counts as %4 m: at the bottom of layer %2, %3, an added layer of %1 mm already raises it by 5 %.</translation>
+        </message>
+        <message>
+            <source>Couche %1%2 : %3, ν %4%5 : le calcul élastique ne la prend pas, e n&apos;est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.</source>
+            <translation>Layer %1%2: %3, ν %4%5: the elastic calculation does not take it, e is not computed. Give it a road material, or a modulus and a ν, on the Structure page of the mechanical design.</translation>
+        </message>
+        <message>
+            <source>module %1 MPa</source>
+            <translation>modulus %1 MPa</translation>
+        </message>
+        <message>
+            <source>module %1</source>
+            <translation>modulus %1</translation>
         </message>
     </context>
     <context>
@@ -9178,6 +9190,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>Structure précédente : ses couches %1 n&apos;ont pas été reprises, la structure reçue n&apos;en ayant que %2</source>
             <translation>Previous structure: its layers %1 were not taken, the structure received having only %2 layers</translation>
         </message>
+        <message>
+            <source>ν %1 de la bibliothèque, qui ne donne pas de module : module à saisir sur la page Structure</source>
+            <translation>ν %1 from the library, which gives no modulus: enter the modulus on the Structure page</translation>
+        </message>
     </context>
     <context>
         <name>FrostStructureModel</name>
@@ -9211,6 +9227,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source> ; </source>
             <translation>; </translation>
+        </message>
+        <message>
+            <source>couche sans bibliothèque, module à saisir et ν %1 à vérifier</source>
+            <translation>layer without a library, modulus to enter, check its ν %1</translation>
         </message>
     </context>
     <context>
@@ -13534,6 +13554,10 @@ Traffic: </translation>
             <source>la couche %1 a %2 de %3 : le fichier l&apos;écrit %4, et le relirait %5</source>
             <translation>layer %1 has %2 of %3: the file writes it %4, and would read it back as %5</translation>
         </message>
+        <message>
+            <source>à saisir</source>
+            <translation>to enter</translation>
+        </message>
     </context>
     <context>
         <name>StructureTextFile</name>
@@ -13855,12 +13879,20 @@ Traffic: </translation>
             <translation>layer %1 has no modulus: give it one on the Structure page</translation>
         </message>
         <message>
-            <source>la couche %1 a un module invalide (%2 MPa)</source>
-            <translation>layer %1 has an invalid modulus (%2 MPa)</translation>
-        </message>
-        <message>
             <source>la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)</source>
             <translation>layer %1 has a Poisson&apos;s ratio outside [0; 0.5] (%2)</translation>
+        </message>
+        <message>
+            <source>la couche %1 n&apos;a pas d&apos;épaisseur valide : donnez-lui une épaisseur sur la page Structure</source>
+            <translation>layer %1 has no valid thickness: give it one on the Structure page</translation>
+        </message>
+        <message>
+            <source>la couche %1 n&apos;a pas de module valide : donnez-lui un module sur la page Structure</source>
+            <translation>layer %1 has no valid modulus: give it one on the Structure page</translation>
+        </message>
+        <message>
+            <source>la couche %1 n&apos;a pas de coefficient de Poisson valide : donnez-lui-en un sur la page Structure</source>
+            <translation>layer %1 has no valid Poisson&apos;s ratio: give it one on the Structure page</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 // structure to the frost module and back, and who owns the one structure both then work on.
 #include "admissibleledger.h"
 #include "avstdroad.h"
+#include "builtinmaterialtable.h"
 #include "closeenough.h"
 #include "coupleddesk.h"
 #include "frostmat.h"
@@ -11,6 +12,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "platform.h"
 #include "qpf.h"
 #include "roadstructuremodel.h"
@@ -68,6 +70,8 @@ private slots:
     void frostAddedLayerIsNamed();
     void noticeReadInTheLanguageShown_data();
     void noticeReadInTheLanguageShown();
+    void materialWithoutModulus_data();
+    void materialWithoutModulus();
 
 private:
     // The row of a material in a library's list of the road structure page.
@@ -1234,6 +1238,103 @@ void tst_SessionCoupling::reorderedUserLibraryKeepsTheCategory()
     QCOMPARE(l->getBibNumMatType(), bound->getIndCatMxGel());
     QCOMPARE((QList<double>{l->getRo(), l->getW(), l->getLdang(), l->getLdag()}), thermal);
     QVERIFY(roadModel.userLayersNotice().isEmpty());
+}
+
+namespace {
+
+// The first value that a text names by the 0 marking a value not given, with its name; empty when none. A modulus,
+// σ6, ε6, E, Kc, Kd, -1/b or A of 0 is one not given (0 is a value of ν, W and the spreads only).
+QString sentinelShown(const QString &text)
+{
+    static const QRegularExpression zero(
+        QStringLiteral("(module|σ6|ε6|E\\([^)]*\\)|Kc|1/Kd|Kd|-1/b|\\bA) (?:[^,;]*→ )?(?<![\\d.,])0(?![\\d.,])|"
+                       "(?<![\\d.,])0 MPa"));
+    const QRegularExpressionMatch m = zero.match(text);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+} // namespace
+
+void tst_SessionCoupling::materialWithoutModulus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<int>("category");
+    for (std::size_t i = 0; i < BuiltInMaterialTable::count(); ++i) {
+        const BuiltInMaterialTable::Row &r = BuiltInMaterialTable::rows()[i];
+        if (r.E == 0)
+            QTest::newRow(r.nom) << QString::fromUtf8(r.nom) << QString::fromUtf8(r.bib) << r.indCatMxGel;
+    }
+}
+
+// Every built-in material whose library leaves its modulus to be typed (0), as a user meets it on a coupled project:
+// chosen in the road page's material cell, the layer holds the 0 as the library gives it and the calculation refuses
+// it, naming the layer; its frost category chosen on the frost page for another layer, the road page's notice says
+// that layer's modulus is to be typed, as the frost side's e does. No text shows the 0 as a modulus or an input.
+void tst_SessionCoupling::materialWithoutModulus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, library);
+    QFETCH(int, category);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    StdRoadProject *road = desk.road();
+    RoadStructureModel &model = desk.roadModel();
+    const int bib = desk.db()->indexOfBib(library);
+    QVERIFY(bib >= 0);
+    model.setLibrary(2, bib + 1);
+    model.setMaterial(2, materialRow(model, bib + 1, name));
+    const Layer *third = desk.structure()->getLayer(2);
+    QCOMPARE(third->getMateriau(), name);
+    QCOMPARE(third->getModule(), 0.0);
+
+    QVERIFY(!road->calculateFast(0, 0));
+    QVERIFY2(road->lastCalculationRefusal().contains(QStringLiteral("la couche 3 a un module nul")),
+             qPrintable(road->lastCalculationRefusal()));
+
+    // Layer 2 taken into that library with a material of its own modulus, then given the soil's frost category on the
+    // frost page: it takes the first road material of the category, a treated soil too.
+    const BuiltInMaterialTable::Row *given = nullptr;
+    for (std::size_t i = 0; i < BuiltInMaterialTable::count() && !given; ++i) {
+        const BuiltInMaterialTable::Row &r = BuiltInMaterialTable::rows()[i];
+        if (library == QLatin1String(r.bib) && QLatin1String(r.voie) == QLatin1String("route") && r.E > 0 &&
+            r.E < UndefinedValue)
+            given = &r;
+    }
+    QVERIFY(given);
+    desk.showFrost(false);
+    model.setLibrary(1, bib + 1);
+    model.setMaterial(1, materialRow(model, bib + 1, QString::fromUtf8(given->nom)));
+    QVERIFY(desk.structure()->getLayer(1)->getModule() > 0.0);
+    desk.showFrost(true);
+    desk.frostModel().setCategory(1, category);
+    desk.showFrost(false);
+    const Layer *second = desk.structure()->getLayer(1);
+    QCOMPARE(second->getModule(), 0.0);
+    const QStringList notes = road->getHandOverNotes();
+    const QStringList line = notes.filter(QStringLiteral("Couche 2 (%1) : ").arg(second->getMateriau()));
+    QCOMPARE(line.size(), 1);
+    QVERIFY2(line.at(0).contains(QStringLiteral("qui ne donne pas de module : module à saisir sur la page Structure")),
+             qPrintable(line.at(0)));
+    for (const QString &note : notes)
+        QVERIFY2(sentinelShown(note).isEmpty(), qPrintable(sentinelShown(note) + QStringLiteral(" in ") + note));
+
+    desk.showFrost(true);
+    FrostProject *frost = desk.frostProject();
+    frost->calculateE(desk.structure(), 0, 1);
+    QVERIFY2(frost->getEMessage().startsWith(
+                 QStringLiteral("Couche 2 (%1) : module à saisir, ν 0,250").arg(second->getMateriau())),
+             qPrintable(frost->getEMessage()));
+
+    // The same layer made free on the frost page keeps its values: its modulus is still to be typed.
+    desk.frostModel().setLibrary(1, 0);
+    desk.showFrost(false);
+    QCOMPARE(second->getModule(), 0.0);
+    const QStringList free = road->getHandOverNotes().filter(QStringLiteral("Couche 2 "));
+    QCOMPARE(free.size(), 1);
+    QVERIFY2(free.at(0).contains(QStringLiteral("couche sans bibliothèque, module à saisir et ν 0.25 à vérifier")),
+             qPrintable(free.at(0)));
+    QVERIFY2(sentinelShown(free.at(0)).isEmpty(), qPrintable(free.at(0)));
 }
 
 int tst_SessionCoupling::materialRow(const RoadStructureModel &model, int library, const QString &name)

@@ -310,11 +310,13 @@ void TestFrostCalculateE::refused()
     QCOMPARE(p.getEn(), 0);
     QCOMPARE(p.getEl(0), -1.0);
     QVERIFY(!p.getECurrent(s, what == "layer" ? 3 : 1, what == "criterion" ? 2 : 0));
-    // What a user can come to (a platform without a material, a kernel missing) is said on the page.
+    // What a user can come to (a platform without a material, a kernel missing) is said on the page; a modulus not
+    // given is named so, not by the 0 that marks it.
     if (what == "modulus")
-        QCOMPARE(p.getEMessage(), QStringLiteral("Couche 4 : module 0 MPa, ν 0,350 : le calcul élastique ne la prend "
-                                                 "pas, e n'est pas calculée. Donnez-lui un matériau routier ou un "
-                                                 "module et un ν sur la page Structure du calcul mécanique."));
+        QCOMPARE(p.getEMessage(),
+                 QStringLiteral("Couche 4 : module à saisir, ν 0,350 : le calcul élastique ne la prend "
+                                "pas, e n'est pas calculée. Donnez-lui un matériau routier ou un "
+                                "module et un ν sur la page Structure du calcul mécanique."));
     if (what == "kernel")
         QCOMPARE(p.getEMessage(), QStringLiteral("Le calcul élastique n'a pas abouti : e n'est pas calculée."));
 }

@@ -30,6 +30,11 @@ const char *const RB_2 =
     "!;rb;bitum;Labo R;;0.33;;110;6;;;;0.3;0.02;1.2;;15500;13000;9500;6500;3000;1500;Enrobé;2400;2;2.2;2.3";
 const char *const RC_2 = "!;rc;trait;Labo R;25000;0.28;0.80;;14;;;;1.1;0.04;1.5;0.9;;;;;;;Grave ciment;2260;4;1.7;1.8";
 const char *const RN_2 = "!;rn;gntSo;Labo R;450;0.30;;;;-0.25;17000;13000;;;;;;;;;;;Gnt;2210;5;1.6;1.9";
+// A treated soil as the built-in libraries give one: its modulus and σ6 left to be typed (0), as a blank cell gives
+// them; then a file that gives both, and one that gives only σ6.
+const char *const RS_0 = "!;rs;soTrait;Labo R;0;0.25;0;;11;;;;0.8;0.04;1.4;1;;;;;;;Sol traité;1900;7;1.6;1.8";
+const char *const RS_GIVEN = "!;rs;soTrait;Labo R;11000;0.25;0.6;;11;;;;0.8;0.04;1.4;1;;;;;;;Sol traité;1900;7;1.6;1.8";
+const char *const RS_SIGMA6 = "!;rs;soTrait;Labo R;0;0.25;0.6;;11;;;;0.8;0.04;1.4;1;;;;;;;Sol traité;1900;7;1.6;1.8";
 
 bool writeLibrary(const QString &path, const QList<const char *> &lines)
 {
@@ -130,6 +135,8 @@ private slots:
     void valuesFollowTheFile_data();
     void valuesFollowTheFile();
     void notice();
+    void valuesNotGivenNamed_data();
+    void valuesNotGivenNamed();
 
 private:
     QTemporaryDir m_dir;
@@ -142,6 +149,9 @@ void TestLibraryRebinding::initTestCase()
     // The second file lists the materials in another order, so that every frost category has another number.
     QVERIFY(writeLibrary(m_dir.filePath("r2.csv"), {RN_2, RC_2, RB_2}));
     QVERIFY(writeLibrary(m_dir.filePath("r2-sans-rn.csv"), {RC_2, RB_2}));
+    QVERIFY(writeLibrary(m_dir.filePath("s0.csv"), {RS_0}));
+    QVERIFY(writeLibrary(m_dir.filePath("s-given.csv"), {RS_GIVEN}));
+    QVERIFY(writeLibrary(m_dir.filePath("s-sigma6.csv"), {RS_SIGMA6}));
 }
 
 void TestLibraryRebinding::valuesFollowTheFile_data()
@@ -321,6 +331,69 @@ void TestLibraryRebinding::notice()
                             "σ6 0.75 → 0.8, -1/b 15 → 14, S_h 0.03 → 0.04, S_n 1 → 1.1, Kc 1.4 → 1.5, Kd 1 → 0.9, "
                             "ρ 2200 → 2260 kg/m3, λng 1.8 → 1.7 W/m.°C, λg 2 → 1.8 W/m.°C ; valeurs saisies "
                             "gardées : ν 0.2 (bibliothèque 0.25 → 0.28)"));
+}
+
+void TestLibraryRebinding::valuesNotGivenNamed_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<double>("typedModulus"); // 0: none typed
+    QTest::addColumn<double>("modulus");      // the layer's after the re-load
+    QTest::addColumn<QString>("said");
+
+    // A modulus left to be typed that nobody typed is the library's once it gives one; 0, the mark of a value not
+    // given, is named so in the notice, never shown as a number.
+    QTest::newRow("modulus and σ6 given by the file now")
+        << "s0.csv"
+        << "s-given.csv" << 0.0 << 11000.0
+        << "valeurs de la bibliothèque rechargée : module à saisir → 11000 MPa, σ6 à saisir → 0.6";
+    QTest::newRow("σ6 given, the modulus still to be typed")
+        << "s0.csv"
+        << "s-sigma6.csv" << 0.0 << 0.0 << "valeurs de la bibliothèque rechargée : σ6 à saisir → 0.6";
+    // A modulus the library no longer gives: the layer keeps the one it held, and σ6 is to be typed again.
+    QTest::newRow("the file now leaves both to be typed")
+        << "s-given.csv"
+        << "s0.csv" << 0.0 << 11000.0 << "valeurs de la bibliothèque rechargée : σ6 0.6 → à saisir";
+    // A modulus typed where the library gave none stays the layer's.
+    QTest::newRow("modulus typed, then given by the file")
+        << "s0.csv"
+        << "s-given.csv" << 9000.0 << 9000.0
+        << "valeurs de la bibliothèque rechargée : σ6 à saisir → 0.6 ; valeurs saisies gardées : module 9000 "
+           "(bibliothèque 11000 MPa)";
+}
+
+// A treated soil whose library leaves its modulus and σ6 to be typed, on a road layer, when another file of its
+// library is loaded: what the notice says of those values, in words.
+void TestLibraryRebinding::valuesNotGivenNamed()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, typedModulus);
+    QFETCH(double, modulus);
+    QFETCH(QString, said);
+
+    MaterialDB db;
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(m_dir.filePath(first))) == 1);
+    int t = -1;
+    int i = -1;
+    const Material *m = find(db, QStringLiteral("rs"), &t, &i);
+    QVERIFY(m);
+    Layer l(0.2, 0, 0, 0, QString(), 0, QString(), QString(), 15, 10, 1, 0, &db, nullptr);
+    l.setBibMat(t, db.indexOfBib(QStringLiteral("Labo R")), 1, i);
+    l.setModule(m->getE(15.0));
+    l.getAVStdRoad()->setCritere(2);
+    LibraryValues::takeOnLayer(&l, m);
+    takeCategory(l, db, QStringLiteral("rs"));
+    if (typedModulus > 0.0)
+        type(l, QStringLiteral("module"), typedModulus);
+
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(m_dir.filePath(second))) == 1);
+    Rules rules;
+    rules.shFromBaseCourse = true;
+    const LibraryRebinding::Outcome o = LibraryRebinding::rebind(l, db, rules);
+    QCOMPARE(o.found, LibraryRebinding::Found::Kept);
+    QCOMPARE(l.getModule(), modulus);
+    QCOMPARE(LibraryRebinding::changesSaid(o), said);
 }
 
 QTEST_GUILESS_MAIN(TestLibraryRebinding)

@@ -1,8 +1,10 @@
 // The kernel's layer table of a road structure: which structures are refused, and the rows, codes and depths of the
 // quick (two points per layer) and detailed (fifteen points per layer) calculations.
 #include "closeenough.h"
+#include "modelcodes.h"
 #include "roadlayertable.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -68,6 +70,13 @@ void TestRoadLayerTable::refusal_data()
     QTest::newRow("zero modulus") << with(3, 1, 0.1, 0.0, 0.35) << QStringLiteral("couche 2 a un module");
     QTest::newRow("zero platform modulus") << with(3, 2, 0.0, 0.0, 0.35) << QStringLiteral("couche 3 a un module");
     QTest::newRow("NaN modulus") << with(2, 0, 0.1, nan, 0.35) << QStringLiteral("module");
+    // The libraries' mark of a value not given, and a negative or infinite one, are no modulus to compute with nor a
+    // number to show.
+    QTest::newRow("modulus at the mark of a value not given")
+        << with(3, 1, 0.1, UndefinedValue, 0.35) << QStringLiteral("couche 2 n'a pas de module valide");
+    QTest::newRow("modulus -1") << with(3, 2, 0.0, -1.0, 0.35) << QStringLiteral("couche 3 n'a pas de module valide");
+    QTest::newRow("infinite modulus") << with(2, 0, 0.1, inf, 0.35) << QStringLiteral("couche 1 n'a pas de module");
+    QTest::newRow("NaN Poisson") << with(2, 1, 0.1, 1000, nan) << QStringLiteral("couche 2 n'a pas de coefficient");
     QTest::newRow("Poisson above 0.5") << with(2, 0, 0.1, 1000, 0.51) << QStringLiteral("Poisson");
     QTest::newRow("Poisson 0.5, incompressible") << with(2, 0, 0.1, 1000, 0.5) << QString();
     QTest::newRow("negative Poisson") << with(2, 1, 0.1, 1000, -0.1) << QStringLiteral("Poisson");
@@ -83,6 +92,10 @@ void TestRoadLayerTable::refusal()
         QVERIFY2(why.isEmpty(), qPrintable(why));
     else
         QVERIFY2(why.contains(contains), qPrintable(why));
+    // A refusal names the layer and what it lacks, never a number that is none or a mark of one not given.
+    static const QRegularExpression noNumber(QStringLiteral("nan|inf|999999999|1e\\+09|(?<![\\d.])-1(?![\\d.])"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!why.contains(noNumber), qPrintable(why));
 }
 
 void TestRoadLayerTable::oneLayer_data()

@@ -2785,7 +2785,8 @@ PageCase {
         compare(items[count + 1], "5");
     }
 
-    // An automatic e on a structure whose platform has no modulus: the page says which layer and what to do.
+    // An automatic e on a structure whose platform has no modulus: the page says which layer and what to do, and names
+    // the modulus to be typed rather than show the 0 that marks it.
     function test_automaticEWithoutAModulus() {
         openFrostSide();
         input.click(field("qpfBtn"));
@@ -2801,7 +2802,7 @@ PageCase {
         input.click(field("qpfBtn"));
         var message = field("eMessage");
         verify(message.visible);
-        compare(message.text.split("\n").slice(-1)[0], "Couche 4 (pf2) : module 0 MPa, ν 0,350 : le calcul élastique ne la prend pas, e n'est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.");
+        compare(message.text.split("\n").slice(-1)[0], "Couche 4 (pf2) : module à saisir, ν 0,350 : le calcul élastique ne la prend pas, e n'est pas calculée. Donnez-lui un matériau routier ou un module et un ν sur la page Structure du calcul mécanique.");
         compare(frost().getQpf().getE(), -1);
         compare(field("resultQm").text.indexOf("Qm =   ["), 0);
     }

@@ -818,7 +818,8 @@ PageCase {
     // in the open while the cell shows the value in use again, also after a visit to the results. The modulus and the
     // ratio are typed into a free layer added on top. The files write the thickness to the millimetre (below 1 000 m),
     // the modulus in whole MPa (up to 999 999) and the ratio to the thousandth; 0 is a thickness or a modulus not
-    // given. The temperature is read from the material's table at whole degrees.
+    // given, and a modulus cell shows no number for it but the words saying it is to be typed. The temperature is read
+    // from the material's table at whole degrees.
     function test_structureCellsTyped_data() {
         return [{
             "tag": "thickness",
@@ -841,7 +842,7 @@ PageCase {
             "layer": 0,
             "getter": "getModule",
             "before": "500",
-            "cases": [["0.23", -1], ["0,5", -1], ["0", 0, "0"], ["-3", -1], ["1", 1, "1"], ["1,5", -1], ["5400.4", -1], ["2500", 2500, "2500"], ["999999", 999999, "999999"], ["1000000", -1], ["999998.6", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
+            "cases": [["0.23", -1], ["0,5", -1], ["0", 0, ""], ["-3", -1], ["1", 1, "1"], ["1,5", -1], ["5400.4", -1], ["2500", 2500, "2500"], ["999999", 999999, "999999"], ["1000000", -1], ["999998.6", -1], ["999998", 999998, "999998"], ["abc", -1], ["", -1]]
         }, {
             "tag": "ratio",
             "add": "addTop",
@@ -1347,6 +1348,35 @@ PageCase {
             verify(h.findInPage("resultsModels").uResults.length > 0);
             input.click(h.findInPage("stepButton0"));
         }
+    }
+
+    // A treated soil, whose library leaves its modulus to be typed, chosen in the material cell: the modulus cell says
+    // it is to be typed rather than show the 0 that marks it, the results page names the layer and what to give it,
+    // and the modulus typed gives the results.
+    function test_materialWithoutModulus() {
+        h.openRoadWindow();
+        var project = h.find("mySession").getStdRoadProject();
+        input.pick(field("library1"), 3);
+        input.pickText(field("material1"), "ssp-t1");
+        compare(project.getStruct(0).getLayer(1).getMateriau(), "ssp-t1");
+        compare(project.getStruct(0).getLayer(1).getModule(), 0);
+        var cell = field("modulus1");
+        compare(cell.text, "");
+        compare(cell.placeholderText, "à saisir");
+        verify(cell.enabled);
+        showResults();
+        var said = h.findInPage("calculationRefusal");
+        verify(said.visible);
+        verify(said.text.indexOf("la couche 2 a un module nul : donnez-lui un module") > 0, said.text);
+        verify(said.text.indexOf(" 0 MPa") < 0, said.text);
+        compare(h.findInPage("resultsModels").uResults.length, 0);
+        input.click(h.findInPage("stepButton0"));
+        input.typeInto(field("modulus1"), "1500");
+        compare(field("modulus1").text, "1500");
+        compare(project.getStruct(0).getLayer(1).getModule(), 1500);
+        showResults();
+        verify(!h.findInPage("calculationRefusal").visible);
+        verify(h.findInPage("resultsModels").uResults.length > 0);
     }
 
     // A cell that cannot be edited still shows a value to be read: the platform's "infini" on the structure page and

@@ -657,7 +657,10 @@ Item {
                             height: root.rowH
                             enabled: model.moduleEditable
                             refused: root.errorRow === row && root.errorField === "modulus"
-                            text: root.shown(LayerLimits.Modulus, model.module)
+                            // 0 marks a modulus still to be typed (a material whose library gives none): the cell
+                            // says so rather than show the mark as a value.
+                            text: model.module === 0 ? "" : root.shown(LayerLimits.Modulus, model.module)
+                            placeholderText: qsTr("à saisir") + traducteur.emptyString
                             onCommitted: root.report(row, "modulus", structModelM.setModulus(row, value))
                         }
 
