@@ -95,7 +95,7 @@ DecimalSpinBox {
     // Set again at every refusal, one in a row included: each is said anew.
     onRefusedChanged: {
         if (refused)
-            noteTimer.restart();
+            note.restart();
 
     }
     ToolTip.visible: false
@@ -125,95 +125,15 @@ DecimalSpinBox {
         follow();
     }
 
-    Timer {
-        id: noteTimer
-
-        interval: 6000
-    }
-
-    // Why the text typed last was refused, above the cell (below it where the window has no room above), in the
-    // window's own layer so that no table clips it. It takes no press, click or wheel: they reach the control under
-    // it. It shows for a few seconds, and again while the cell has the focus or the pointer; it clears while the
-    // pointer lies on it, and gives way to a control it covers once that control has the focus, so that it never
-    // hides what the user points at or types into.
-    Rectangle {
+    RefusalNote {
         id: note
 
-        readonly property Item content: root.Window.window ? root.Window.window.contentItem : null
-        readonly property bool wanted: root.refused && root.refusal !== "" && root.visible && (noteTimer.running || root.activeFocus || root.hovered)
-        readonly property Item focused: root.Window.activeFocusItem
-        readonly property bool coversFocus: {
-            if (!focused || !content || root.activeFocus)
-                return false;
-
-            var r = focused.mapToItem(content, 0, 0, focused.width, focused.height);
-            return r.x < x + width && x < r.x + r.width && r.y < y + height && y < r.y + r.height;
-        }
-        // The items the cell lies in, whose moves (a table scrolled, a page laid out) move the note with the cell.
-        property var followed: []
-
-        function place() {
-            if (!content)
-                return ;
-
-            var at = root.mapToItem(content, 0, 0);
-            x = Math.max(0, Math.min(at.x, content.width - width));
-            y = at.y - height - 2 >= 0 ? at.y - height - 2 : at.y + root.height + 2;
-        }
-
-        function follow(on) {
-            for (var i = 0; i < followed.length; ++i) {
-                if (followed[i]) {
-                    followed[i].xChanged.disconnect(place);
-                    followed[i].yChanged.disconnect(place);
-                }
-            }
-            var items = [];
-            for (var p = root; on && p && p !== content; p = p.parent) {
-                p.xChanged.connect(place);
-                p.yChanged.connect(place);
-                items.push(p);
-            }
-            followed = items;
-            if (on)
-                place();
-
-        }
-
         objectName: root.objectName + "Refusal"
-        parent: content ? content : root
-        z: 1000
-        visible: wanted && !coversFocus
-        opacity: pointer.containsMouse ? 0 : 1
-        width: Math.min(noteText.implicitWidth, 70 * styleGraphique.k) + 12
-        height: noteText.implicitHeight + 8
-        radius: 2
-        color: "#616161"
-        onWantedChanged: follow(wanted)
-        onWidthChanged: place()
-        onHeightChanged: place()
-        Component.onDestruction: follow(false)
-
-        Label {
-            id: noteText
-
-            anchors.centerIn: parent
-            width: parent.width - 12
-            wrapMode: Text.WordWrap
-            text: root.refusal
-            color: "white"
-            font.pixelSize: styleGraphique.intBodyTxtSize
-        }
-
-        // Hover only: a press, a click or the wheel goes through to the control under the note.
-        MouseArea {
-            id: pointer
-
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
-        }
-
+        cell: root
+        content: root.Window.window ? root.Window.window.contentItem : null
+        focused: root.Window.activeFocusItem
+        refused: root.refused
+        text: root.refusal
     }
 
     up.indicator: Item {

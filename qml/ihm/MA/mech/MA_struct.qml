@@ -1,7 +1,9 @@
+import MessageNumber 1.0
 import "ModelSync.js" as ModelSync
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import TypedNumber 1.0
 
 // The airfield structure page: the layers of structure 0 with their admissible-value parameters, the structure
@@ -89,7 +91,7 @@ Item {
         var read = typedReader.judge(String(text));
         var kept = admissibleText(row, key);
         if (!read.ok)
-            return qsTr("%1 : la valeur %2 est conservée.").arg(read.reason).arg(kept === "" ? qsTr("non renseignée") : kept) + traducteur.emptyString;
+            return qsTr("%1 : la valeur %2 est conservée.").arg(read.reason).arg(kept === "" ? qsTr("non renseignée") : said.typed(kept)) + traducteur.emptyString;
 
         return sm.admissibleRefusal(key, read.value, text, kept);
     }
@@ -170,6 +172,11 @@ Item {
     // Reads a typed admissible value as every number cell reads one.
     TypedNumber {
         id: typedReader
+    }
+
+    // Writes the numbers of a refusal as the messages of the language shown do.
+    MessageNumber {
+        id: said
     }
 
     Button {
@@ -576,6 +583,8 @@ Item {
                                                 readonly property bool refused: refusal !== ""
                                                 // The value in use as the field shows it.
                                                 readonly property string held: root.admissibleText(row, modelData)
+                                                // The note that says why the text typed last was refused.
+                                                property alias refusalNote: note
 
                                                 objectName: "admissible" + modelData + row.index
                                                 width: root.colW
@@ -595,7 +604,7 @@ Item {
                                                         refusal = "";
                                                         refusal = said;
                                                         if (refused)
-                                                            reasonShown.restart();
+                                                            note.restart();
                                                         else
                                                             root.sm.setAdmissible(row.index, modelData, typedReader.judge(text).value);
                                                     }
@@ -605,15 +614,19 @@ Item {
                                                         return admField.held;
                                                     });
                                                 }
+
                                                 // Every refusal is said, for a while and again while the field has the
-                                                // focus or the pointer.
-                                                ToolTip.visible: refused && (reasonShown.running || activeFocus || hovered)
-                                                ToolTip.text: refusal
+                                                // focus or the pointer, in a note that takes no click, as in every
+                                                // number cell of the airfield tables.
+                                                RefusalNote {
+                                                    id: note
 
-                                                Timer {
-                                                    id: reasonShown
-
-                                                    interval: 6000
+                                                    objectName: admField.objectName + "Refusal"
+                                                    cell: admField
+                                                    content: admField.Window.window ? admField.Window.window.contentItem : null
+                                                    focused: admField.Window.activeFocusItem
+                                                    refused: admField.refused
+                                                    text: admField.refusal
                                                 }
 
                                                 // Framed in red as every refused number cell is.
