@@ -430,6 +430,15 @@ const QStringList &AeroMechSection::admissibleKeys()
     return keys;
 }
 
+int AeroMechSection::admissibleIndexOf(const QString &ownKey)
+{
+    if (!AeroOwnValues::keys().contains(ownKey))
+        return -1;
+    // The base-course height is the one key the block writes in capitals.
+    const QString key = ownKey == QLatin1String("Hs") ? QStringLiteral("HS") : ownKey;
+    return admissibleKeys().indexOf(QStringLiteral("VA") + key + QLatin1Char('\n'));
+}
+
 const QStringList &AeroMechSection::aircraftKeys()
 {
     static const QStringList keys = [] {

@@ -84,6 +84,9 @@ public:
 
     // Admissible-value keys, in the order of a block; the index is the one kept in AeroKeyValues.
     static const QStringList &admissibleKeys();
+    // The index in admissibleKeys of the key a value a layer may hold of its own (AeroOwnValues::keys) is written
+    // under; -1 for no such value.
+    static int admissibleIndexOf(const QString &ownKey);
     // Aircraft keys after the three catalogue indices.
     static const QStringList &aircraftKeys();
 

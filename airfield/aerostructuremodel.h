@@ -149,7 +149,9 @@ public:
     // Why a parameter does not take a number read from `typed`, as a sentence ending with `kept`, the value it keeps
     // as its field shows it; empty when it takes it. The risk is one the method evaluates (its quantile is its own,
     // from 0.82 to 99.18 %); the laws' constants, Kr and Hs are positive; Sn and A (0: the method's own constant) not
-    // negative; Sh from 0 to 1 m. None reaches the figure that marks a value not given.
+    // negative; Sh from 0 to 1 m. None reaches the figure that marks a value not given. A value the project file would
+    // read back as another (more significant digits than it keeps) is refused too, unless it is the text the field
+    // shows, typed again. The numbers are written as the messages of the language shown write them.
     Q_INVOKABLE QString admissibleRefusal(const QString &key, double value, const QString &typed,
                                           const QString &kept) const;
     // The keys of the admissible values a row shows, by its criterion: the risk and Hs in rating; else the risk, the

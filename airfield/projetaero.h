@@ -353,8 +353,9 @@ public:
     // could not be written).
     QString sectionRefusal(QByteArray *section = nullptr) const;
     // Why a layer of the design structure would not come back from a section read into data as it is held: a value
-    // beyond what the reader takes or read back as another, or a reference-wheel class the file would not give back;
-    // empty when every layer comes back.
+    // beyond what the reader takes or read back as another, a reference-wheel class the file would not give back, or
+    // an admissible value the layer holds of its own that the file would give back as another; empty when every layer
+    // comes back.
     static QString layersReadBack(const Structure *design, const AeroSectionData &data);
     int openMechFF(const QUrl &url, int replaceUserMat);
     // The layers given the default material by the last openMechFF, as "n - material (library)".

@@ -1,5 +1,7 @@
 // The airfield project's file section and its text records of the traffic and structures.
 #include "aeromechsection.h"
+#include "aeroownvalues.h"
+#include "aerostructuremodel.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avstdroad.h"
@@ -104,6 +106,36 @@ QString aircraftChanged(const QList<Avion2 *> &held, const QList<AeroAircraftRec
                 .arg(aircraft.arg(i + 1).arg(a->getName()), QCoreApplication::translate("ProjetAero", what),
                      QuantityRule::held(value) + QString::fromUtf8(unit),
                      QuantityRule::held(read) + QString::fromUtf8(unit));
+        }
+    }
+    return QString();
+}
+
+// The first value that the layer at number (from 1) holds of its own and its admissible-value block gives back as
+// another, named with what it would be read back as (the risk in per cent, as it is typed); empty when every one comes
+// back. A value typed is the one the layer is calculated with: a file that changes it has not saved the project shown.
+QString ownValueChanged(int number, const Layer *layer, const AeroKeyValues &back)
+{
+    const AVStdRoad *av = layer->getAVStdRoad();
+    if (!av)
+        return QString();
+    for (const QString &key : layer->getOwnAdmissible()) {
+        const int index = AeroMechSection::admissibleIndexOf(key);
+        const double held = AeroOwnValues::valueOf(*av, key);
+        for (const auto &kv : back) {
+            if (kv.first != index)
+                continue;
+            const double read = kv.second.toDouble();
+            if (QuantityRule::sameValue(held, read))
+                break;
+            const double scale = key == QLatin1String("R") ? 100.0 : 1.0;
+            const QString unit = key == QLatin1String("R") ? QStringLiteral(" %") : QString();
+            return QCoreApplication::translate("ProjetAero",
+                                               "la couche %1 a la valeur saisie %2 = %3 : le fichier ne garde pas "
+                                               "cette valeur, qui serait relue %4")
+                .arg(number)
+                .arg(AeroStructureModel::fieldName(key), QuantityRule::held(held * scale) + unit,
+                     QuantityRule::held(read * scale) + unit);
         }
     }
     return QString();
@@ -362,6 +394,9 @@ QString ProjetAero::layersReadBack(const Structure *design, const AeroSectionDat
             return tr("la couche %1 a les valeurs saisies « %2 » : le fichier la relirait avec « %3 »")
                 .arg(i + 1)
                 .arg(layer->getOwnAdmissible().join(QLatin1Char(' ')), own ? own->join(QLatin1Char(' ')) : QString());
+        const QString lost = ownValueChanged(i + 1, layer, data.admissible.value(i));
+        if (!lost.isEmpty())
+            return lost;
     }
     return QString();
 }

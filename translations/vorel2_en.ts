@@ -11115,6 +11115,10 @@ library</translation>
     <context>
         <name>ProjetAero</name>
         <message>
+            <source>la couche %1 a la valeur saisie %2 = %3 : le fichier ne garde pas cette valeur, qui serait relue %4</source>
+            <translation>layer %1 has the typed value %2 = %3: the file does not keep this value, which would be read back as %4</translation>
+        </message>
+        <message>
             <location filename="../airfield/projetaeroexports.cpp" line="1" />
             <source> couche </source>
             <translation> layer </translation>
@@ -11683,16 +11687,20 @@ library</translation>
             <translation>Layer %1 (%2): %3 mm raised to %4 mm, the least thickness of the only layer between the bituminous layers and the platform.</translation>
         </message>
         <message>
-            <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
-            <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>
+            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; la valeur %4 est conservée.</source>
+            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates; the value %4 is kept.</translation>
         </message>
         <message>
-            <source>%1 est hors de l&apos;intervalle [0 ; 999999] : la valeur %2 est conservée.</source>
-            <translation>%1 is outside the range [0; 999999]: the value %2 is kept.</translation>
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
         </message>
         <message>
-            <source>%1 est hors de l&apos;intervalle ]0 ; 999999] : la valeur %2 est conservée.</source>
-            <translation>%1 is outside the range ]0; 999999]: the value %2 is kept.</translation>
+            <source>%1 est hors de l&apos;intervalle ]%2 ; %3] : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range ]%2; %3]: the value %4 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 : le fichier du projet garde %2 chiffres significatifs et relirait %3 ; la valeur %4 est conservée.</source>
+            <translation>%1: the project file keeps %2 significant digits and would read back %3; the value %4 is kept.</translation>
         </message>
         <message>
             <source>Couche %1 : %2 ; elle prend le matériau %3 de %4 et ses valeurs.</source>
@@ -11756,8 +11764,8 @@ library</translation>
             <translation>%1: Kc from 1.3 to 2</translation>
         </message>
         <message>
-            <source>%1 est hors de l&apos;intervalle [0 ; 1] (m) : la valeur %2 est conservée.</source>
-            <translation>%1 is outside the range [0; 1] (m): the value %2 is kept.</translation>
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] (m) : la valeur %4 est conservée.</source>
+            <translation>%1 is outside the range [%2; %3] (m): the value %4 is kept.</translation>
         </message>
         <message>
             <source>%1 %2 (bibliothèque %3)</source>

@@ -325,7 +325,11 @@ void TestAeroMechSection::ownValues()
     Structure *s = p->getStructure(0);
     s->addRigidBedrock();
     s->setIsRigidBedrock(true);
+    // Values as a user types them, which the file keeps.
+    s->getLayer(1)->getAVStdRoad()->setDblSh(0.03);
+    s->getLayer(1)->getAVStdRoad()->setDblKr(0.75);
     s->getLayer(1)->setOwnAdmissible({"Sh", "Kr"});
+    s->getLayer(4)->getAVStdRoad()->setDblA(12000.0);
     s->getLayer(4)->setOwnAdmissible({"A"});
     const QString path = save(*p, "own.zasp");
     QVERIFY(!path.isEmpty());

@@ -16,11 +16,13 @@
 #include "closeenough.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "projetaero.h"
 #include "stringitems.h"
 #include "stringitemwriter.h"
 #include "structure.h"
 #include "trafic.h"
+#include "typednumber.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -682,6 +684,169 @@ private slots:
         QCOMPARE(AeroMechSection::parse(lost, data), int(AeroMechSection::Read));
         QCOMPARE(ProjetAero::layersReadBack(d.design(), data),
                  QStringLiteral("la couche 2 a la classe Kc(RseR) 0 : le fichier la relirait 4"));
+    }
+
+    // The project file keeps six significant digits of every admissible value. A value typed with up to six is the
+    // one held, saved and read back, the very number; with one more the field refuses it, saying what the file would
+    // read back and the value kept, and the layer is left as it was. The text a field shows, typed again, changes
+    // nothing, whatever digits the value behind it holds.
+    void typedDigitsThroughTheFile_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("readBack"); // what the file would give back, as a French message writes it; empty
+                                               // when the value is taken
+        const int verification = int(Mode::Verification);
+        QTest::newRow("SH 0,0251234") << verification << 1 << "Sh"
+                                      << "0,0251234"
+                                      << "";
+        QTest::newRow("SH 0,0251234567") << verification << 1 << "Sh"
+                                         << "0,0251234567"
+                                         << "0,0251235";
+        QTest::newRow("SH 2,51234e-2") << verification << 1 << "Sh"
+                                       << "2,51234e-2"
+                                       << "";
+        QTest::newRow("risk 2,51234 %") << verification << 1 << "R"
+                                        << "2,51234"
+                                        << "";
+        QTest::newRow("risk 2,5123456 %") << verification << 1 << "R"
+                                          << "2,5123456"
+                                          << "2,51235";
+        QTest::newRow("risk 12,3456 %") << verification << 0 << "R"
+                                        << "12.3456"
+                                        << "";
+        QTest::newRow("eps6 123,456") << verification << 1 << "Epsi6"
+                                      << "123,456"
+                                      << "";
+        QTest::newRow("eps6 123,4567") << verification << 1 << "Epsi6"
+                                       << "123,4567"
+                                       << "123,457";
+        QTest::newRow("-1/b 5,12345") << verification << 1 << "MUnB"
+                                      << "5,12345"
+                                      << "";
+        QTest::newRow("-1/b 5,123456") << verification << 1 << "MUnB"
+                                       << "5,123456"
+                                       << "5,12346";
+        QTest::newRow("SN 0,312345") << verification << 1 << "Sn"
+                                     << "0,312345"
+                                     << "";
+        QTest::newRow("SN 0,3123456") << verification << 1 << "Sn"
+                                      << "0,3123456"
+                                      << "0,312346";
+        QTest::newRow("Kr 0,612345") << verification << 1 << "Kr"
+                                     << "0,612345"
+                                     << "";
+        QTest::newRow("Kr 0,6123456") << verification << 1 << "Kr"
+                                      << "0,6123456"
+                                      << "0,612346";
+        QTest::newRow("1/Ks 1,12345") << verification << 1 << "Ks"
+                                      << "1,12345"
+                                      << "";
+        QTest::newRow("1/Kd 1,234567") << verification << 1 << "Kd"
+                                       << "1,234567"
+                                       << "1,23457";
+        QTest::newRow("A 123456") << verification << 4 << "A"
+                                  << "123456"
+                                  << "";
+        QTest::newRow("A 123456,7") << verification << 4 << "A"
+                                    << "123456,7"
+                                    << "123\u00a0457";
+        QTest::newRow("A 12345,67") << verification << 4 << "A"
+                                    << "12345,67"
+                                    << "12\u00a0345,7";
+        QTest::newRow("rating: Hs 0,123456") << int(Mode::Rating) << 3 << "Hs"
+                                             << "0,123456"
+                                             << "";
+        QTest::newRow("rating: Hs 0,1234567") << int(Mode::Rating) << 3 << "Hs"
+                                              << "0,1234567"
+                                              << "0,123457";
+    }
+
+    void typedDigitsThroughTheFile()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, row);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, readBack);
+        Desk d(&m_materials, static_cast<Mode>(mode), m_library);
+        d.create();
+        QVERIFY(d.model.takesAdmissible(row, key));
+        double value = 0.0;
+        QVERIFY(TypedNumber::read(typed, value) == TypedNumber::Fault::None);
+        const auto shown = [](const Desk &desk, int r, const QString &k) {
+            return AeroStructureModel::admissibleText(
+                k, AeroStructureModel::pageValue(k, AeroOwnValues::valueOf(*desk.av(r), k)));
+        };
+        const QString kept = shown(d, row, key);
+        const double before = d.held(row, key);
+        const QString refusal = d.model.admissibleRefusal(key, value, typed, kept);
+        d.model.setAdmissible(row, key, value);
+        if (!readBack.isEmpty()) {
+            QCOMPARE(refusal, QString("%1 : le fichier du projet garde 6 chiffres significatifs et relirait %2 ; la "
+                                      "valeur %3 est conservée.")
+                                  .arg(MessageNumber::typed(typed), readBack,
+                                       kept.isEmpty() ? QString("non renseignée") : MessageNumber::typed(kept)));
+            QCOMPARE_NEAR(d.held(row, key), before, 0.0, "the value kept");
+            QCOMPARE(d.layer(row)->getOwnAdmissible(), QStringList());
+            return;
+        }
+        QCOMPARE(refusal, QString());
+        QVERIFY(d.layer(row)->getOwnAdmissible().contains(key));
+        // The risk is held as a fraction: the number typed, within the rounding of a division by 100.
+        QCOMPARE_NEAR(d.held(row, key), value, key == "R" ? 1e-14 * value : 0.0, "the value typed");
+        const double held = AeroOwnValues::valueOf(*d.av(row), key);
+        const QUrl url =
+            save(d, QString("digits-%1.zasp").arg(QString(QTest::currentDataTag()).remove(QRegularExpression("\\W"))));
+        QVERIFY2(url.isValid(), qPrintable(d.project->sectionRefusal()));
+        auto back = reopen(d, url);
+        QVERIFY(back);
+        QVERIFY(back->layer(row)->getOwnAdmissible().contains(key));
+        QCOMPARE_NEAR(AeroOwnValues::valueOf(*back->av(row), key), held, 0.0, "the value read back");
+        QCOMPARE(shown(*back, row, key), shown(d, row, key));
+        // The text shown, and the value typed, typed again.
+        const QString again = shown(*back, row, key);
+        double shownValue = 0.0;
+        QVERIFY(TypedNumber::read(again, shownValue) == TypedNumber::Fault::None);
+        for (const double retyped : {shownValue, value}) {
+            QCOMPARE(back->model.admissibleRefusal(key, retyped, again, again), QString());
+            back->model.setAdmissible(row, key, retyped);
+            QCOMPARE_NEAR(AeroOwnValues::valueOf(*back->av(row), key), held, 0.0, "typed again, unchanged");
+        }
+    }
+
+    // A value a layer holds of its own that the file would read back as another (one no field takes, given here on
+    // the layer as another way in could give it) makes the save fail, naming the layer, the value and what it would
+    // be read back as; the file is not written.
+    void saveRefusesAnOwnValueItWouldChange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("SH 0,0251234567") << "Sh" << 0.0251234567
+                                         << "la couche 2 a la valeur saisie SH = 0,0251234567 : le fichier ne garde "
+                                            "pas cette valeur, qui serait relue 0,0251235";
+        QTest::newRow("risk 2,5123456 %") << "R" << 0.025123456
+                                          << "la couche 2 a la valeur saisie Risque = 2,5123456 % : le fichier ne "
+                                             "garde pas cette valeur, qui serait relue 2,51235 %";
+        QTest::newRow("SH 0,0251234") << "Sh" << 0.0251234 << "";
+    }
+
+    void saveRefusesAnOwnValueItWouldChange()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, held);
+        QFETCH(QString, said);
+        Desk d(&m_materials, Mode::Verification, m_library);
+        d.create();
+        AeroOwnValues::setValue(*d.av(1), key, held);
+        d.layer(1)->setOwnAdmissible({key});
+        QCOMPARE(d.project->sectionRefusal(), said);
+        const QUrl url =
+            save(d, QString("lost-%1.zasp").arg(QString(QTest::currentDataTag()).remove(QRegularExpression("\\W"))));
+        QCOMPARE(url.isValid(), said.isEmpty());
     }
 
     void randomSequences_data() { modeAndSeedRows(30); }

@@ -34,6 +34,13 @@
 
 namespace {
 
+// A risk typed in per cent as the layer holds it: the decimal fraction the typed digits name, the number the project
+// file writes and reads back, not the rounding of a division by 100.
+double fraction(double percent)
+{
+    return (QString::number(percent, 'g', QLocale::FloatingPointShortest) + QStringLiteral("e-2")).toDouble();
+}
+
 const char *const LIBRARY_HEAD = "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort "
                                  "trafic;SN;Sh;kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n";
 
@@ -406,7 +413,7 @@ private slots:
                 const bool staticA = d.model.verifStatique() && key == "A" && row == platform;
                 // The value held or the text shown, typed again, changes nothing.
                 if (!bedrock && !staticA && value != held && value != shownOf(key, held))
-                    record.typed(d.layer(row), key, key == "R" ? value / 100.0 : value);
+                    record.typed(d.layer(row), key, key == "R" ? fraction(value) : value);
             } else if (kind < 11) {
                 const int mm = THICKNESSES[random.bounded(int(std::size(THICKNESSES)))];
                 log << QString("épaisseur couche %1 : %2").arg(row + 1).arg(mm);

@@ -2372,14 +2372,16 @@ PageCase {
     // The admissible-value fields of the structure details as typed into the asphalt base (layer 1): a number the
     // parameter takes is held and shown; anything else is refused beside the field with the reason, the field shows
     // the value in use again and the layer keeps it. The risk is one the method evaluates, 0.82 to 99.18 %: 0.5 % was
-    // calculated as 0.82 % without a word. Each case is [typed, held (undefined: refused), reason's start, shown].
+    // calculated as 0.82 % without a word. Each case is [typed, held (undefined: refused), reason's start, shown]. The
+    // numbers of a reason are written as the French messages write them: a comma, groups of three digits.
     function test_admissibleFieldsTyped_data() {
+        var billion = "1\u00a0000\u00a0000\u00a0000";
         var risk = " : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 5 est conservée.";
-        var riskCases = [["2,5", 2.5, "", "2.5"], ["12", 12, "", "12"], ["1e1", 10, "", "10"], ["0,82", 0.82, "", "0.82"], ["99,18", 99.18, "", "99.18"], ["0,5", undefined, "0,5" + risk], ["0,1", undefined, "0,1" + risk], ["99,5", undefined, "99,5" + risk], ["150", undefined, "150" + risk], ["-3", undefined, "-3" + risk], ["0", undefined, "0" + risk], ["1e9", undefined, "1e9" + risk], ["a", undefined, "« a » n'est pas un nombre : la valeur 5 est conservée."], ["", undefined, "Un nombre est attendu : la valeur 5 est conservée."]];
+        var riskCases = [["2,5", 2.5, "", "2.5"], ["12", 12, "", "12"], ["1e1", 10, "", "10"], ["0,82", 0.82, "", "0.82"], ["99,18", 99.18, "", "99.18"], ["0,5", undefined, "0,5" + risk], ["0,1", undefined, "0,1" + risk], ["99,5", undefined, "99,5" + risk], ["150", undefined, "150" + risk], ["-3", undefined, "-3" + risk], ["0", undefined, "0" + risk], ["1e9", undefined, billion + risk], ["a", undefined, "« a » n'est pas un nombre : la valeur 5 est conservée."], ["", undefined, "Un nombre est attendu : la valeur 5 est conservée."]];
         var positive = function positive(typed) {
-            return typed + " est hors de l'intervalle ]0 ; 999999] : la valeur 7 est conservée.";
+            return typed + " est hors de l'intervalle ]0 ; 999\u00a0999] : la valeur 7 est conservée.";
         };
-        var positiveCases = [["2,5", 2.5, "", "2.5"], ["12", 12, "", "12"], ["0", undefined, positive("0")], ["-3", undefined, positive("-3")], ["1e9", undefined, positive("1e9")], ["x", undefined, "« x » n'est pas un nombre : la valeur 7 est conservée."], ["", undefined, "Un nombre est attendu : la valeur 7 est conservée."]];
+        var positiveCases = [["2,5", 2.5, "", "2.5"], ["12", 12, "", "12"], ["0", undefined, positive("0")], ["-3", undefined, positive("-3")], ["1e9", undefined, positive(billion)], ["x", undefined, "« x » n'est pas un nombre : la valeur 7 est conservée."], ["", undefined, "Un nombre est attendu : la valeur 7 est conservée."]];
         var rows = [{
             "tag": "design, risk",
             "key": "R",
@@ -2395,13 +2397,13 @@ PageCase {
             "tag": "design, Sn, 0 no spread",
             "key": "Sn",
             "before": "7",
-            "cases": [["0", 0, "", ""], ["0,25", 0.25, "", "0.25"], ["-0,1", undefined, "-0,1 est hors de l'intervalle [0 ; 999999] : la valeur 7 est conservée."], ["1e9", undefined, "1e9 est hors de l'intervalle [0 ; 999999] : la valeur 7 est conservée."]]
+            "cases": [["0", 0, "", ""], ["0,25", 0.25, "", "0.25"], ["-0,1", undefined, "-0,1 est hors de l'intervalle [0 ; 999\u00a0999] : la valeur 7 est conservée."], ["1e9", undefined, billion + " est hors de l'intervalle [0 ; 999\u00a0999] : la valeur 7 est conservée."]]
         }, {
             "tag": "rating, Hs",
             "rating": true,
             "key": "Hs",
             "before": "7",
-            "cases": [["0,2", 0.2, "", "0.2"], ["1e9", undefined, positive("1e9")], ["0", undefined, positive("0")], ["x", undefined, "« x » n'est pas un nombre : la valeur 7 est conservée."]]
+            "cases": [["0,2", 0.2, "", "0.2"], ["1e9", undefined, positive(billion)], ["0", undefined, positive("0")], ["x", undefined, "« x » n'est pas un nombre : la valeur 7 est conservée."]]
         }];
         for (var key of ["Epsi6", "MUnB", "Kr", "Ks", "Kd"]) rows.push({
             "tag": "design, " + key,
@@ -2443,7 +2445,7 @@ PageCase {
             compare(field.refused === true, !taken, "refusal after typing " + c[0] + ": " + field.refusal);
             compare(field.text, shown(taken ? c[3] : data.before), "the field shows after typing " + c[0]);
             if (!taken) {
-                var reason = c[2].replace("la valeur " + data.before + " ", "la valeur " + shown(data.before) + " ");
+                var reason = c[2].replace("la valeur " + data.before + " ", "la valeur " + shown(data.before).replace(".", ",") + " ");
                 compare(field.refusal, reason);
                 verify(reasonShown(field), "the reason is shown beside the field");
             } else {
@@ -2459,7 +2461,7 @@ PageCase {
         var page = h.showAirfieldStep(0, "maStruct");
         traducteur.selectLanguage("en");
         input.click(findChild(page, "switchDetails"));
-        var cases = [["admissibleR1", "0,5", "0,5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 5.00 is kept."], ["admissibleEpsi61", "-3", "-3 is outside the range ]0; 999999]: the value 90.00 is kept."], ["admissibleSn1", "-3", "-3 is outside the range [0; 999999]: the value 0.30 is kept."], ["admissibleMUnB1", "x", "“x” is not a number: the value 5.00 is kept."]];
+        var cases = [["admissibleR1", "0,5", "0.5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 5.00 is kept."], ["admissibleEpsi61", "-3", "-3 is outside the range ]0; 999\u00a0999]: the value 90.00 is kept."], ["admissibleSn1", "-3", "-3 is outside the range [0; 999\u00a0999]: the value 0.30 is kept."], ["admissibleMUnB1", "x", "“x” is not a number: the value 5.00 is kept."], ["admissibleSh1", "0,0251234567", "0.0251234567: the project file keeps 6 significant digits and would read back 0.0251235; the value 0.025 is kept."]];
         for (var c of cases) {
             var field = findChild(page, c[0]);
             input.typeInto(field, c[1]);
@@ -3642,6 +3644,7 @@ PageCase {
         var page = h.showAirfieldStep(0, "maStruct");
         input.click(findChild(page, "switchDetails"));
         var field = findChild(page, data.field);
+        // Both say why in a note of their own, which takes no click.
         var note = field.refusalNote;
         var said = function said() {
             return reasonShown(field);
@@ -3772,13 +3775,37 @@ PageCase {
         var shown = field.text;
         input.typeInto(field, "1,5e3");
         verify(field.refused);
-        compare(field.refusal, "1,5e3 est hors de l'intervalle [0 ; 1] (m) : la valeur " + shown + " est conservée.");
+        compare(field.refusal, "1\u00a0500 est hors de l'intervalle [0 ; 1] (m) : la valeur " + shown.replace(".", ",") + " est conservée.");
         compare(av.getDblKr(), kr);
         compare(field.text, shown);
         // The frame goes once the field holds a value again, here one another action gives it.
         input.typeInto(findChild(page, "thickness1"), "120");
         verify(field.text !== shown);
         verify(!field.refused, "the frame goes with the value refused");
+    }
+
+    // The project file keeps six significant digits of an admissible value: SH typed with ten is refused where it is
+    // typed, the reason in sight in a note, with what the file would read back and the value kept; the layer keeps its
+    // value. SH typed with six is taken as typed, and the note goes.
+    function test_admissibleDigitsTheFileKeeps() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var page = h.showAirfieldStep(0, "maStruct");
+        input.click(findChild(page, "switchDetails"));
+        var av = project().getStructure(0).getLayer(1).getAVStdRoad();
+        var field = findChild(page, "admissibleSh1");
+        var sh = av.getDblSh();
+        var shown = field.text;
+        input.typeInto(field, "0,0251234567");
+        verify(field.refused, "ten digits refused");
+        compare(field.refusal, "0,0251234567 : le fichier du projet garde 6 chiffres significatifs et relirait 0,0251235 ; la valeur " + shown.replace(".", ",") + " est conservée.");
+        verify(reasonShown(field), "the reason in sight");
+        compare(av.getDblSh(), sh);
+        compare(field.text, shown);
+        input.typeInto(field, "0,0251234");
+        verify(!field.refused, field.refusal);
+        verify(!field.refusalNote.visible, "nothing is said of a value taken");
+        compare(av.getDblSh(), 0.0251234);
+        verify(!field.activeFocus, "Tab left the field");
     }
 
     // A refused traffic cell's frame goes when the cell holds a value again: the cumulated movements computed again

@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import "ModelSync.js" as ModelSync
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -89,7 +90,7 @@ Item {
         var read = typedReader.judge(String(text));
         var kept = admissibleText(row, key);
         if (!read.ok)
-            return qsTr("%1 : la valeur %2 est conservée.").arg(read.reason).arg(kept === "" ? qsTr("non renseignée") : kept) + traducteur.emptyString;
+            return qsTr("%1 : la valeur %2 est conservée.").arg(read.reason).arg(kept === "" ? qsTr("non renseignée") : said.typed(kept)) + traducteur.emptyString;
 
         return sm.admissibleRefusal(key, read.value, text, kept);
     }
@@ -170,6 +171,11 @@ Item {
     // Reads a typed admissible value as every number cell reads one.
     TypedNumber {
         id: typedReader
+    }
+
+    // Writes the numbers of a refusal as the messages of the language shown do.
+    MessageNumber {
+        id: said
     }
 
     Button {
