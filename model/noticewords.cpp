@@ -1,5 +1,7 @@
 #include "noticewords.h"
 
+#include "messagenumber.h"
+
 #include <QCoreApplication>
 
 NoticeWords::NoticeWords(const char *context, const char *source)
@@ -11,6 +13,24 @@ NoticeWords NoticeWords::plain(const QString &text)
     NoticeWords w;
     w.m_kind = Kind::Plain;
     w.m_plain = text;
+    return w;
+}
+
+NoticeWords NoticeWords::significant(double value, int digits)
+{
+    NoticeWords w;
+    w.m_kind = Kind::Significant;
+    w.m_value = value;
+    w.m_digits = digits;
+    return w;
+}
+
+NoticeWords NoticeWords::fixed(double value, int decimals)
+{
+    NoticeWords w;
+    w.m_kind = Kind::Fixed;
+    w.m_value = value;
+    w.m_digits = decimals;
     return w;
 }
 
@@ -44,6 +64,9 @@ bool NoticeWords::isEmpty() const
         return m_source.isEmpty();
     case Kind::Plain:
         return m_plain.isEmpty();
+    case Kind::Significant:
+    case Kind::Fixed:
+        return false;
     case Kind::Joined:
         return m_parts.empty();
     case Kind::Empty:
@@ -57,6 +80,10 @@ QString NoticeWords::text() const
     switch (m_kind) {
     case Kind::Plain:
         return m_plain;
+    case Kind::Significant:
+        return MessageNumber::significant(m_value, m_digits);
+    case Kind::Fixed:
+        return MessageNumber::fixed(m_value, m_digits);
     case Kind::Joined: {
         QStringList items;
         for (const NoticeWords &item : m_parts)
