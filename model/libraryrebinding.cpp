@@ -7,6 +7,7 @@
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 #include "structure.h"
 #include "structuretextreader.h"
@@ -134,8 +135,9 @@ double follow(const QString &name, const QString &unit, double held, double befo
     return held;
 }
 
-// The admissible-value inputs a record takes from a material, named as the admissible-value page names them.
-// A record holds 0 for an input not given, but for the spreads, where 0 is no spread.
+// The admissible-value inputs a record takes from a material, named as the pages name them (the spreads as the
+// library page heads them, SN and Sh). A record holds 0 for an input not given, but for the spreads, where 0 is no
+// spread.
 struct Input
 {
     const char *name;
@@ -149,8 +151,8 @@ const Input INPUTS[] = {
     {"-1/b", &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB, false},
     {"E(10°C, 10Hz)", &AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD, false},
     {"E(θeq, f)", &AVStdRoad::getDblETF, &AVStdRoad::setDblETF, false},
-    {"S_h", &AVStdRoad::getDblSh, &AVStdRoad::setDblSh, true},
-    {"S_n", &AVStdRoad::getDblSn, &AVStdRoad::setDblSn, true},
+    {"Sh", &AVStdRoad::getDblSh, &AVStdRoad::setDblSh, true},
+    {"SN", &AVStdRoad::getDblSn, &AVStdRoad::setDblSn, true},
     {"Kc", &AVStdRoad::getDblKc, &AVStdRoad::setDblKc, false},
     {"Kd", &AVStdRoad::getDblKd, &AVStdRoad::setDblKd, false},
     {"A", &AVStdRoad::getDblA, &AVStdRoad::setDblA, false},
@@ -167,9 +169,10 @@ void given(AVStdRoad &scratch, const Material &m, double ne, double layerModulus
     LibraryValues::take(scratch, m, layerModulus);
 }
 
+// A value with the six significant digits the files keep, in the decimal mark of the language shown.
 QString number(double v)
 {
-    return QString::number(v, 'g', 6);
+    return MessageNumber::significant(v, 6);
 }
 
 // A value as the notice names it: 0 of a value that 0 marks as not given is said so, without its unit.
