@@ -24,15 +24,16 @@ NoticeWords words(const char *source)
     return NoticeWords("StructureCoupling", source);
 }
 
-QString number(double v)
+// A value with the six significant digits the files keep, in the decimal mark of the language shown.
+NoticeWords number(double v)
 {
-    return QString::number(v, 'g', 6);
+    return NoticeWords::significant(v, 6);
 }
 
 // A density or conductivity as a notice names it: 0 marks one not given.
 NoticeWords thermalWords(double v)
 {
-    return v == 0.0 ? LayerLimits::notGivenWords() : NoticeWords::plain(number(v));
+    return v == 0.0 ? LayerLimits::notGivenWords() : number(v);
 }
 
 // Whether the layer's frost category and thermal values are those its road material gives it: a road structure,
@@ -60,7 +61,7 @@ std::vector<NoticeWords> frostValuesOf(const Structure &s, const MaterialDB *db)
     if (n >= 2 && zpf != n - 2)
         held.push_back(words(QT_TRANSLATE_NOOP("StructureCoupling", "Zpf sous sa couche %1 (Z = %2 m)"))
                            .arg(QString::number(zpf + 1))
-                           .arg(QString::number(s.getDepthZpf(), 'f', 3)));
+                           .arg(NoticeWords::fixed(s.getDepthZpf(), 3)));
     if (s.getIndexLayerE() >= 0)
         held.push_back(words(QT_TRANSLATE_NOOP("StructureCoupling", "e calculée à la base de sa couche %1"))
                            .arg(QString::number(s.getIndexLayerE() + 1)));
@@ -328,7 +329,7 @@ void StructureCoupling::sayFrostSideOfReplacement(const std::vector<NoticeWords>
         words(QT_TRANSLATE_NOOP("StructureCoupling", "Zpf placé sous la couche %1, au sommet de la plate-forme : Z = "
                                                      "%2 m"))
             .arg(QString::number(s->getIndexLayerZpf() + 1))
-            .arg(QString::number(s->getDepthZpf(), 'f', 3));
+            .arg(NoticeWords::fixed(s->getDepthZpf(), 3));
     const bool automaticE = frost && frost->getQpf() && frost->getQpf()->getECalculAuto();
     const NoticeWords noLayerOfE =
         automaticE ? words(QT_TRANSLATE_NOOP("StructureCoupling", "e calculée : aucune couche n'est choisie pour son "

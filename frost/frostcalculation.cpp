@@ -388,8 +388,8 @@ int FrostProject::calculateFrost()
     const double a = model->getA();
     const double b = model->getB();
     if (!(std::isfinite(a) && a > 0.0) || !std::isfinite(b) || !(std::isfinite(m_ki) && m_ki > 0.0))
-        return fail(InvalidCoefficients,
-                    tr("Les coefficients A (%1) et Ki (%2) doivent être des nombres positifs").arg(a).arg(m_ki));
+        return fail(InvalidCoefficients, tr("Les coefficients A (%1) et Ki (%2) doivent être des nombres positifs")
+                                             .arg(MessageNumber::held(a), MessageNumber::held(m_ki)));
 
     ConsoleTrace::line(QStringLiteral("henu"));
     const QList<QVector<double>> rows = henu();

@@ -99,9 +99,9 @@ const Material *findRoadMaterial(const Layer &l, const MaterialDB &db, int &type
     return m;
 }
 
-// What an admissible value is calculated from that the layer's material gives, named as the admissible-value page
-// names them. A record holds 0 for an input not given (a material that gives none, the treated soils' σ6 and modulus),
-// but for the spreads, where 0 is no spread.
+// What an admissible value is calculated from that the layer's material gives, named as the pages name them (the
+// spreads as the library page heads them, SN and Sh). A record holds 0 for an input not given (a material that gives
+// none, the treated soils' σ6 and modulus), but for the spreads, where 0 is no spread.
 struct MaterialInput
 {
     const char *name;
@@ -114,23 +114,24 @@ const MaterialInput MATERIAL_INPUTS[] = {
     {"-1/b", &AVStdRoad::getDblMUnB, false},
     {"E(10°C, 10Hz)", &AVStdRoad::getDblEDD, false},
     {"E(θeq, f)", &AVStdRoad::getDblETF, false},
-    {"S_h", &AVStdRoad::getDblSh, true},
-    {"S_n", &AVStdRoad::getDblSn, true},
+    {"Sh", &AVStdRoad::getDblSh, true},
+    {"SN", &AVStdRoad::getDblSn, true},
     {"Kc", &AVStdRoad::getDblKc, false},
     {"1/Kd", &AVStdRoad::getDblKd, false},
     {"A", &AVStdRoad::getDblA, false},
     {QT_TRANSLATE_NOOP("FrostRoadHandOver", "pente b"), &AVStdRoad::getDblb, false},
 };
 
-QString number(double v)
+// A value with the six significant digits the files keep, in the decimal mark of the language shown.
+NoticeWords number(double v)
 {
-    return QString::number(v, 'g', 6);
+    return NoticeWords::significant(v, 6);
 }
 
 // An input as a notice line names it: its number, or the words of a value not given.
 NoticeWords inputWords(const MaterialInput &input, double v)
 {
-    return v == 0.0 && !input.zeroIsValue ? LayerLimits::notGivenWords() : NoticeWords::plain(number(v));
+    return v == 0.0 && !input.zeroIsValue ? LayerLimits::notGivenWords() : number(v);
 }
 
 // A layer that is not the road side's takes its road material and that material's values; returns what it got.
@@ -158,8 +159,8 @@ std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const Mat
             l.setNu(FREE_NU);
             said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "couche sans bibliothèque : module %1 MPa et "
                                                                         "ν %2 d'une nouvelle couche, à vérifier"))
-                               .arg(QString::number(FREE_MODULUS))
-                               .arg(QString::number(FREE_NU)));
+                               .arg(number(FREE_MODULUS))
+                               .arg(number(FREE_NU)));
         }
         return said;
     }
@@ -228,14 +229,14 @@ std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const Mat
     if (LayerLimits::modulusGiven(modulus))
         said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "module %1 MPa et ν %2 de la bibliothèque à %3 °C "
                                                                     "et %4 Hz"))
-                           .arg(QString::number(modulus))
-                           .arg(QString::number(m->getNu(), 'g', 4))
-                           .arg(QString::number(l.getTemperature()))
-                           .arg(QString::number(l.getFrequence())));
+                           .arg(number(modulus))
+                           .arg(NoticeWords::significant(m->getNu(), 4))
+                           .arg(number(l.getTemperature()))
+                           .arg(number(l.getFrequence())));
     else
         said.push_back(words(QT_TRANSLATE_NOOP("FrostRoadHandOver", "ν %1 de la bibliothèque, qui ne donne pas de "
                                                                     "module : module à saisir sur la page Structure"))
-                           .arg(QString::number(m->getNu(), 'g', 4)));
+                           .arg(NoticeWords::significant(m->getNu(), 4)));
     said.push_back(FrostRoadHandOver::admissibleInputsSaid(was      ? *was
                                                            : before ? FrostRoadHandOver::materialInputsOf(*before)
                                                                     : FrostRoadHandOver::MaterialInputs(),

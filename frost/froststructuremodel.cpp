@@ -30,12 +30,12 @@ NoticeWords freeLayerSaid(const Layer &l)
         return NoticeWords("FrostStructureModel",
                            QT_TRANSLATE_NOOP("FrostStructureModel", "couche sans bibliothèque, module à saisir et ν "
                                                                     "%1 à vérifier"))
-            .arg(QString::number(l.getNu()));
+            .arg(NoticeWords::significant(l.getNu(), 6));
     return NoticeWords("FrostStructureModel",
                        QT_TRANSLATE_NOOP("FrostStructureModel", "couche sans bibliothèque, module %1 MPa et ν %2 à "
                                                                 "vérifier"))
-        .arg(QString::number(l.getModule()))
-        .arg(QString::number(l.getNu()));
+        .arg(NoticeWords::significant(l.getModule(), 6))
+        .arg(NoticeWords::significant(l.getNu(), 6));
 }
 } // namespace
 
