@@ -10,6 +10,7 @@
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 #include "projetaero.h"
 #include "structure.h"
@@ -138,7 +139,7 @@ QString AeroStructureModel::reloadSaid(const HeldBefore &before) const
     if (!av || !now)
         return QString();
     const auto text = [](double v, const QString &unit) {
-        return AeroScreens::fieldText(v, 0).isEmpty() ? tr("non renseignée") : QString::number(v, 'g', 6) + unit;
+        return AeroScreens::fieldText(v, 0).isEmpty() ? tr("non renseignée") : MessageNumber::significant(v, 6) + unit;
     };
     QStringList changed;
     QStringList held;

@@ -13,13 +13,13 @@
 #include "grille.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "pcrsearch.h"
 #include "structure.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
-#include <QLocale>
 #include <QQmlEngine>
 
 #include <cmath>
@@ -579,11 +579,10 @@ QString ProjetAero::pcrRatingNoteText() const
     if (c.aircraft < 0)
         return QString();
     QStringList lines;
-    const QLocale locale;
     if (c.maximumMass > 0.0 && c.allowableMass > c.maximumMass)
         lines << tr("Masse admissible de l'avion critique (%1) : %2 t, au-delà de sa masse maximale (%3 t).")
-                     .arg(libelleAvion(c.aircraft), locale.toString(c.allowableMass / 1000.0, 'f', 1),
-                          locale.toString(c.maximumMass / 1000.0, 'f', 1));
+                     .arg(libelleAvion(c.aircraft), MessageNumber::fixed(c.allowableMass / 1000.0, 1),
+                          MessageNumber::fixed(c.maximumMass / 1000.0, 1));
     if (c.acrSource == static_cast<int>(PcrSearch::AcrSource::Computed))
         lines << tr("ACR à cette masse calculé hors de la table de l'avion.");
     else if (c.acrSource == static_cast<int>(PcrSearch::AcrSource::Extrapolated))
