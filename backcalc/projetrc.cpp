@@ -4,6 +4,7 @@
 #include "fwddatarc.h"
 #include "jumelage.h"
 #include "mechkernellibrary.h"
+#include "messagenumber.h"
 #include "paralleljobs.h"
 #include "structurerc.h"
 
@@ -279,7 +280,7 @@ bool ProjetRC::makeGrid(int &size)
             size *= candidateCount(m_structureRC, k);
         m_gridMessage = tr("La grille demanderait %1 calculs ; %2 au plus sont admis. Réduisez les nombres "
                            "d'incréments.")
-                            .arg(size, 0, 'g', 6)
+                            .arg(MessageNumber::significant(size, 6))
                             .arg(MAX_GRID_CALLS);
         return false;
     }

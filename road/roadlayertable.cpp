@@ -1,6 +1,7 @@
 #include "roadlayertable.h"
 
 #include "layerlimits.h"
+#include "messagenumber.h"
 #include "noyau5interfacecode.h"
 #include "noyau5layertable.h"
 
@@ -38,7 +39,9 @@ QString RoadLayerTable::refusal(const QList<RoadLayerInput> &layers)
         // to name: the refusal says what the layer lacks without it.
         if (i < layers.size() - 1 && !(std::isfinite(l.thickness) && l.thickness > 0.0))
             return std::isfinite(l.thickness)
-                       ? Texts::tr("la couche %1 a une épaisseur invalide (%2 m)").arg(number).arg(l.thickness)
+                       ? Texts::tr("la couche %1 a une épaisseur invalide (%2 m)")
+                             .arg(number)
+                             .arg(MessageNumber::held(l.thickness))
                        : Texts::tr("la couche %1 n'a pas d'épaisseur valide : donnez-lui une épaisseur sur la page "
                                    "Structure")
                              .arg(number);
@@ -53,7 +56,7 @@ QString RoadLayerTable::refusal(const QList<RoadLayerInput> &layers)
             return std::isfinite(l.poisson)
                        ? Texts::tr("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)")
                              .arg(number)
-                             .arg(l.poisson)
+                             .arg(MessageNumber::held(l.poisson))
                        : Texts::tr("la couche %1 n'a pas de coefficient de Poisson valide : "
                                    "donnez-lui-en un sur la page Structure")
                              .arg(number);
