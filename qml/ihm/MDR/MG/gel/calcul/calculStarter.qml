@@ -1,5 +1,6 @@
 import ".."
 import "../../../../common"
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -16,8 +17,10 @@ Item {
     property real kcr: 0.7
     readonly property bool special: frostProject.getIsSpecialModel()
     readonly property bool needsValidation: special && !frostProject.getSpecialModel().getIsValide()
-    // Said when the project's Ki is none of the localisations': "Valider" takes the one chosen in its place.
-    property string kiNote: ""
+    // Said when the project's Ki is none of the localisations' (a file can hold one): "Valider" takes the one chosen
+    // in its place. Named in the language shown; NaN when there is none.
+    property real unmatchedKi: NaN
+    readonly property string kiNote: isNaN(unmatchedKi) ? "" : qsTr("Ki = %1 ne correspond à aucune localisation : « Valider » prend celle choisie ci-dessus.").arg(said.held(unmatchedKi)) + traducteur.emptyString
 
     objectName: "calculStarter"
     Component.onCompleted: {
@@ -30,9 +33,13 @@ Item {
         var k = kiValues.indexOf(ki);
         if (k < 0) {
             k = 0;
-            kiNote = qsTr("Ki = %1 ne correspond à aucune localisation : « Valider » prend celle choisie ci-dessus.").arg(ki);
+            unmatchedKi = ki;
         }
         kiCombo.currentIndex = k;
+    }
+
+    MessageNumber {
+        id: said
     }
 
     GridLayout {

@@ -1,5 +1,6 @@
 import ".."
 import "../../../../common"
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -18,8 +19,10 @@ Item {
     readonly property var frostProject: mySession.getFrostProject()
     readonly property var table: frostProject.getIrMeteo()
     readonly property var kiValues: [1, 0.9, 0.8]
-    // Why no localisation is shown: the project's Ki is none of theirs (a file can hold another).
-    property string kiNote: ""
+    // Why no localisation is shown: the project's Ki is none of theirs (a file can hold another), named in the
+    // language shown; NaN when it is one of theirs.
+    property real unmatchedKi: NaN
+    readonly property string kiNote: isNaN(unmatchedKi) ? "" : qsTr("Ki = %1 ne correspond à aucune de ces localisations : choisissez-en une.").arg(said.held(unmatchedKi)) + traducteur.emptyString
     // The freezing index shown under the list, as the page last read it; blank until then.
     property string irShown: ""
 
@@ -49,7 +52,7 @@ Item {
         var ki = frostProject.getKi();
         var k = kiValues.indexOf(ki);
         agglomeration.currentIndex = k;
-        kiNote = k < 0 ? qsTr("Ki = %1 ne correspond à aucune de ces localisations : choisissez-en une.").arg(ki) : "";
+        unmatchedKi = k < 0 ? ki : NaN;
     }
 
     function sortBy(column) {
@@ -81,6 +84,10 @@ Item {
         ir = frostProject.getMeteoIRVal();
         irShown = String(frostProject.getMeteoIRVal());
         isLoaded = true;
+    }
+
+    MessageNumber {
+        id: said
     }
 
     ColumnLayout {
@@ -136,7 +143,7 @@ Item {
 
                     kiVal = root.kiValues[currentIndex];
                     root.frostProject.setKi(kiVal);
-                    root.kiNote = "";
+                    root.unmatchedKi = NaN;
                 }
 
                 model: WordList {
