@@ -818,9 +818,9 @@ private slots:
                                          true) > 0);
         QCOMPARE(f.model.userLayersToOther(), 0);
         QCOMPARE(f.model.userLayersNotice(),
-                 QStringLiteral("Couche 1 (ub-labo) : la couche prend : Nu 0.35 → 0.33, -1/b 5 → 6, SN 0.25 → 0.3 ; "
-                                "valeurs saisies gardées : Module 6100 MPa (bibliothèque 7000 → 9500 MPa), eps6 95 "
-                                "(bibliothèque 100 → 110)."));
+                 QStringLiteral("Couche 1 (ub-labo) : la couche prend : Nu 0,35 → 0,33, -1/b 5 → 6, SN 0,25 → 0,3 ; "
+                                "valeurs saisies gardées : Module 6\u00a0100 MPa (bibliothèque 7\u00a0000 → "
+                                "9\u00a0500 MPa), eps6 95 (bibliothèque 100 → 110)."));
         const Layer *l = f.layer(0);
         const AVStdRoad *av = l->getAVStdRoad();
         QCOMPARE(l->getBibMat(), f.materials.getMat(0, f.materials.indexOfBib(QStringLiteral("Labo A")), 1, 0));

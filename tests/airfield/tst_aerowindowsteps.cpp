@@ -15,6 +15,7 @@
 #include "closeenough.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "projetaero.h"
 #include "stringitems.h"
 #include "structure.h"
@@ -558,14 +559,16 @@ private slots:
         if (treated)
             QCOMPARE(av->getDblKd(), 0.9);
         QCOMPARE(differences(*d, OwnRecord().with(d->layer(row), "Sn", sn)), QString());
-        const QString kr = QString("Kr %1 → %2").arg(krBefore, 0, 'g', 6).arg(av->getDblKr(), 0, 'g', 6);
+        const QString kr =
+            QString("Kr %1 → %2")
+                .arg(MessageNumber::significant(krBefore, 6), MessageNumber::significant(av->getDblKr(), 6));
         QCOMPARE(said, treated
-                           ? "Couche 3 (ut-r) : la couche prend : Module 20000 → 18000 MPa, sig6 1 → 1.2, -1/b 12 → "
-                             "13, " +
-                                 kr + ", 1/Kd 0.8 → 0.9."
-                           : "Couche 3 (ub-r) : la couche prend : Module 14000 → 12000 MPa, eps6 100 → 90, -1/b 5 "
-                             "→ 6, " +
-                                 kr + " ; valeurs saisies gardées : SN 0.35 (bibliothèque 0.3 → 0.4).");
+                           ? "Couche 3 (ut-r) : la couche prend : Module 20\u00a0000 → 18\u00a0000 MPa, sig6 1 → 1,2, "
+                             "-1/b 12 → 13, " +
+                                 kr + ", 1/Kd 0,8 → 0,9."
+                           : "Couche 3 (ub-r) : la couche prend : Module 14\u00a0000 → 12\u00a0000 MPa, eps6 100 → 90, "
+                             "-1/b 5 → 6, " +
+                                 kr + " ; valeurs saisies gardées : SN 0,35 (bibliothèque 0,3 → 0,4).");
         // Saved, the project holds what the row shows.
         const QStringList items = stringitems::ofFile(save(*d, name + "-after.zasp").toLocalFile());
         QCOMPARE(valueAfterNth(items, treated ? "VASigma6\n" : "VAEpsi6\n", row), treated ? "1.2" : "90");

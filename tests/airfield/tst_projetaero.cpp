@@ -8,6 +8,7 @@
 #include "cataloguefixture.h"
 #include "closeenough.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "pcrsearch.h"
 #include "postedeventqueue.h"
 #include "projetaero.h"
@@ -292,21 +293,22 @@ void TestProjetAero::ratingNote_data()
         << 120000.0 << 165000.0 << table << 0 << "C" << QStringList();
     QTest::newRow("at the maximum mass") << 165000.0 << 165000.0 << table << 0 << "C" << QStringList();
     QTest::newRow("above the maximum mass, within the table")
-        << 171240.0 << 165000.0 << table << 0 << "C" << QStringList{above.arg("%1", "171.2", "165.0")};
+        << 171240.0 << 165000.0 << table << 0 << "C" << QStringList{above.arg("%1", "171,2", "165,0")};
     QTest::newRow("beyond the table") << 330460.0 << 165000.0 << computed << 0 << "C"
-                                      << QStringList{above.arg("%1", "330.5", "165.0"), calculated};
-    QTest::newRow("beyond the table, comma decimals") << 330460.0 << 165000.0 << computed << 0 << "fr_FR"
-                                                      << QStringList{above.arg("%1", "330,5", "165,0"), calculated};
+                                      << QStringList{above.arg("%1", "330,5", "165,0"), calculated};
+    QTest::newRow("beyond the table, in a comma-decimal locale")
+        << 330460.0 << 165000.0 << computed << 0 << "fr_FR"
+        << QStringList{above.arg("%1", "330,5", "165,0"), calculated};
     QTest::newRow("extrapolated") << 330460.0 << 165000.0 << extrapolated << 0 << "C"
                                   << QStringList{
-                                         above.arg("%1", "330.5", "165.0"),
+                                         above.arg("%1", "330,5", "165,0"),
                                          QStringLiteral("ACR à cette masse extrapolé au-delà de la table de l'avion.")};
     QTest::newRow("below the table") << 40000.0 << 165000.0 << computed << 0 << "C" << QStringList{calculated};
     const QString higher =
         QStringLiteral("Dommage 1 non atteint à cette masse : la masse admissible et le PCR sont plus élevés.");
     QTest::newRow("damage 1 not reached, beyond the table")
         << 1483900.0 << 134900.0 << extrapolated << int(PcrSearch::Reach::StillBelow) << "C"
-        << QStringList{above.arg("%1", "1483.9", "134.9"),
+        << QStringList{above.arg("%1", "1\u00a0483,9", "134,9"),
                        QStringLiteral("ACR à cette masse extrapolé au-delà de la table de l'avion."), higher};
     QTest::newRow("damage 1 still exceeded, below the table")
         << 13490.0 << 134900.0 << computed << int(PcrSearch::Reach::StillAbove) << "C"
@@ -377,10 +379,9 @@ void TestProjetAero::ratingBeyondTheTableSaysSo()
     const QStringList lines = p->getPcrRatingNote().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Masse admissible de l'avion critique (0- ")), qPrintable(lines[0]));
-    QVERIFY2(
-        lines[0].endsWith(
-            QStringLiteral(" t, au-delà de sa masse maximale (%1 t).").arg(QLocale().toString(mrw / 1000.0, 'f', 1))),
-        qPrintable(lines[0]));
+    QVERIFY2(lines[0].endsWith(
+                 QStringLiteral(" t, au-delà de sa masse maximale (%1 t).").arg(MessageNumber::fixed(mrw / 1000.0, 1))),
+             qPrintable(lines[0]));
     QCOMPARE(lines[1], QStringLiteral("ACR à cette masse calculé hors de la table de l'avion."));
     // The rating is the aircraft's, computed at its allowable mass: above its table's last rating.
     const TableAcr *table = a->getTableAcr();

@@ -10,6 +10,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 #include "qpf.h"
 #include "roadadmissibleform.h"
@@ -109,7 +110,7 @@ bool previousStructureLine(const QString &line, QList<QPair<int, QString>> &name
 // The notice lines a road structure made new or read leaves about the frost side: where the platform top was put, that
 // no layer is chosen for e, and what the frost side held of the structure replaced.
 const QRegularExpression
-    PLATFORM_TOP_PUT(QStringLiteral("^(?:Zpf placé sous la couche|Zpf put under layer) (\\d+), .*: Z = ([0-9.]+) m$"));
+    PLATFORM_TOP_PUT(QStringLiteral("^(?:Zpf placé sous la couche|Zpf put under layer) (\\d+), .*: Z = ([0-9.,]+) m$"));
 const QRegularExpression NO_LAYER_OF_E(QStringLiteral("^(?:e calculée :|e computed:)"));
 const QRegularExpression
     FROST_VALUES_DROPPED(QStringLiteral("^(?:Structure précédente, valeurs de gel|Previous structure, frost values)"));
@@ -1078,7 +1079,7 @@ void StructureSequence::checkNoticeHolds(Outcome &o)
         if (put.hasMatch()) {
             const int r = put.captured(1).toInt() - 1;
             const double depth = m_desk->structure()->getDepthZpf();
-            if (!o.now.zpfKnown || r != o.now.zpfRow || r != n - 2 || put.captured(2) != QString::number(depth, 'f', 3))
+            if (!o.now.zpfKnown || r != o.now.zpfRow || r != n - 2 || put.captured(2) != MessageNumber::fixed(depth, 3))
                 o.stateProblems << QStringLiteral("the notice says \"%1\" where the platform top lies under row %2 "
                                                   "of %3 at %4 m")
                                        .arg(line)

@@ -1,18 +1,26 @@
 // One decimal mark in every message, the one of the language shown: the French texts of the catalogue write a
 // decimal comma, their English a decimal point, and a message built with numbers writes them through the one helper
 // that knows the language, so that a French refusal never says "99.1" beside "99,1" and an English one never "0,5".
+#include "avstdroad.h"
 #include "avtrafficform.h"
+#include "coupleddesk.h"
 #include "englishcatalogue.h"
+#include "frostroadhandover.h"
+#include "layer.h"
 #include "layerlimits.h"
+#include "libraryrebinding.h"
 #include "messagenumber.h"
 #include "riskrange.h"
 #include "roadadmissibleform.h"
+#include "roadlayertable.h"
 #include "roadstructuremodel.h"
 #include "roadtrafficrules.h"
+#include "stdroadproject.h"
 #include "traficroutier.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -144,6 +152,65 @@ QString calculatorRefusal(int field, const QString &text)
     return form.leaveField(field, onEntry);
 }
 
+// What the road page of a new coupled project says once `act` has played on it.
+QString roadNotice(const std::function<void(CoupledDesk &)> &act)
+{
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    act(desk);
+    return desk.road()->getHandOverNotes().join(QLatin1Char('\n'));
+}
+
+// The frost side put Zpf under the first layer and gave the second a frozen conductivity of its own; the road side then
+// made a new structure, which carries neither.
+QString roadNewOverFrostValues()
+{
+    return roadNotice([](CoupledDesk &desk) {
+        desk.showFrost(true);
+        desk.frostModel().setZpf(0);
+        desk.frostModel().setValue(1, QStringLiteral("ldag"), 1.85);
+        desk.showFrost(false);
+        desk.coupling().newRoadStructure();
+    });
+}
+
+// A layer without a library added on the frost page, which the road side is told to check.
+QString frostLayerAdded()
+{
+    return roadNotice([](CoupledDesk &desk) {
+        desk.showFrost(true);
+        desk.coupling().addFrostLayer(1);
+        desk.showFrost(false);
+    });
+}
+
+// What the hand-over says of a layer's admissible-value inputs that its material changed: the spreads.
+QString handOverInputs()
+{
+    Layer l(0.1, 5000, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 1, 1, nullptr, nullptr);
+    l.getAVStdRoad()->setDblSh(0.025);
+    l.getAVStdRoad()->setDblSn(0.35);
+    const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(l);
+    l.getAVStdRoad()->setDblSh(0.04);
+    l.getAVStdRoad()->setDblSn(0.45);
+    return FrostRoadHandOver::admissibleInputsSaid(was, l).text();
+}
+
+// The library re-load notice of a layer: a value taken from the file, a typed one kept beside the library's.
+QString reloadNotice()
+{
+    LibraryRebinding::Outcome o;
+    o.taken << LibraryRebinding::Change{QStringLiteral("σ6"), 0.75, 0.8, QString(), false};
+    o.kept << LibraryRebinding::Kept{QStringLiteral("ν"), 0.2, 0.25, 0.28, QString(), true};
+    return LibraryRebinding::changesSaid(o);
+}
+
+// The road calculation's refusal of a structure whose first layer has `thickness` and `poisson`.
+QString layerTableRefusal(double thickness, double poisson)
+{
+    return RoadLayerTable::refusal({RoadLayerInput{thickness, 5000.0, poisson, 1}, RoadLayerInput{0.0, 50.0, 0.35, 0}});
+}
+
 const Built BUILT[] = {
     {"a period of 1,5e3 years", [] { return RoadTrafficRules::refusal(RoadTrafficRules::Service, "1,5e3"); },
      "1\u00a0500 n'est pas", "1\u00a0500 is not"},
@@ -165,7 +232,79 @@ const Built BUILT[] = {
      "La valeur 2,5 est conservée", "The value 2.5 is kept"},
     {"the calculator's MJA 1e9 left", [] { return calculatorRefusal(AVTrafficForm::Mja, "1e9"); },
      "1\u00a0000\u00a0000\u00a0000 n'est pas", "1\u00a0000\u00a0000\u00a0000 is not"},
+    {"a road Nouvelle over the frost side's values", roadNewOverFrostValues, "(Z = 0,080 m)", "(Z = 0.080 m)"},
+    {"the conductivity a road Nouvelle did not take", roadNewOverFrostValues, "λg 1,85", "λg 1.85"},
+    {"a free layer added on the frost page", frostLayerAdded, "ν 0,35 à vérifier", "ν 0.35"},
+    {"the spreads a hand-over changed", handOverInputs, "Sh 0,025 → 0,04, SN 0,35 → 0,45",
+     "Sh 0.025 → 0.04, SN 0.35 → 0.45"},
+    {"a library re-loaded", reloadNotice, "ν 0,2 (bibliothèque 0,25 → 0,28)", "ν 0.2 (library 0.25 → 0.28)"},
+    {"a thickness the calculation refuses", [] { return layerTableRefusal(-0.05, 0.35); }, "(-0,05 m)", "(-0.05 m)"},
+    {"a ratio the calculation refuses", [] { return layerTableRefusal(0.1, 0.65); }, "(0,65)", "(0.65)"},
 };
+
+// Messages the pages build in QML with numbers: the document and the start of the French text. The pages write every
+// number a message names through the helper (an instance of MessageNumber, or a function of the page that calls it),
+// never a bare number, toFixed or String, which write the point in both languages.
+struct QmlMessage
+{
+    const char *document;
+    const char *source;
+};
+
+const QmlMessage QML_MESSAGES[] = {
+    {"ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml", "Ki = %1 ne correspond à aucune de ces localisations"},
+    {"ihm/MDR/MG/gel/calcul/calculStarter.qml", "Ki = %1 ne correspond à aucune localisation"},
+    {"ihm/MDR/MG/gel/qpf/MG_qpf.qml", "e calculée de nouveau, la structure ayant changé"},
+    {"ihm/MDR/MG/gel/FrostNumberField.qml", "%1 est entre %2 et %3"},
+    {"ihm/MDR/TEq/TEqNumberField.qml", "%1 est hors de l'intervalle"},
+    {"ihm/common/DecimalSpinBox.qml", "%1 est hors de l'intervalle"},
+};
+
+// The text of the parenthesised expression that starts at `open` (an opening parenthesis), string literals skipped;
+// `end` is set past its closing parenthesis, or to -1 when it does not close.
+QString parenthesised(const QString &text, int open, int &end)
+{
+    int depth = 0;
+    QChar quote;
+    for (int i = open; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') && --depth == 0) {
+            end = i + 1;
+            return text.mid(open + 1, i - open - 1);
+        }
+    }
+    end = -1;
+    return QString();
+}
+
+// The arguments chained on the text qsTr("<source>…") of a document, each as written; empty when the document does
+// not build that text.
+QStringList qmlArguments(const QString &document, const QString &source)
+{
+    const int at = document.indexOf(QStringLiteral("qsTr(\"") + source);
+    if (at < 0)
+        return {};
+    int next = -1;
+    parenthesised(document, at + 4, next);
+    QStringList arguments;
+    static const QRegularExpression arg(QStringLiteral("\\G\\s*\\.arg\\("));
+    while (next > 0) {
+        const QRegularExpressionMatch m = arg.match(document, next);
+        if (!m.hasMatch())
+            break;
+        arguments << parenthesised(document, m.capturedEnd() - 1, next);
+    }
+    return arguments;
+}
 
 } // namespace
 
@@ -183,6 +322,8 @@ private slots:
     void typedTextNamedInTheLanguage();
     void builtMessagesInBothLanguages_data();
     void builtMessagesInBothLanguages();
+    void qmlMessagesWriteNumbersThroughTheHelper_data();
+    void qmlMessagesWriteNumbersThroughTheHelper();
 };
 
 // The check itself, on texts made to fail it and texts it must pass.
@@ -361,6 +502,31 @@ void tst_DecimalMarks::builtMessagesInBothLanguages()
     QVERIFY2(foreignMarks(french, Language::French).isEmpty(), qPrintable(french));
     QVERIFY2(foreignMarks(english, Language::English).isEmpty(), qPrintable(english));
     QVERIFY2(french != english, qPrintable(english));
+}
+
+void tst_DecimalMarks::qmlMessagesWriteNumbersThroughTheHelper_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("source");
+    for (const QmlMessage &m : QML_MESSAGES)
+        QTest::newRow(m.source) << QString::fromUtf8(m.document) << QString::fromUtf8(m.source);
+}
+
+// The numbers of a message a page builds in QML are written by the helper, which reads the language shown: each
+// argument of the text calls it.
+void tst_DecimalMarks::qmlMessagesWriteNumbersThroughTheHelper()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, source);
+    QFile file(QStringLiteral(QML_SOURCE_DIR) + QLatin1Char('/') + document);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(document));
+    const QStringList arguments = qmlArguments(QString::fromUtf8(file.readAll()), source);
+    QVERIFY2(!arguments.isEmpty(),
+             qPrintable(QStringLiteral("%1 builds no « %2 » with arguments").arg(document, source)));
+    static const QRegularExpression helper(
+        QStringLiteral("\\bsaid\\.(typed|held|text|fixed|significant)\\(|\\b(spoken|typedSpoken)\\("));
+    for (const QString &a : arguments)
+        QVERIFY2(a.contains(helper), qPrintable(QStringLiteral("%1: « %2 » takes %3").arg(document, source, a)));
 }
 
 QTEST_GUILESS_MAIN(tst_DecimalMarks)

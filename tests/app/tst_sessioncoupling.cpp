@@ -12,6 +12,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 #include "platform.h"
 #include "qpf.h"
@@ -253,7 +254,7 @@ void tst_SessionCoupling::catalogueStructurePlatformTop()
     QCOMPARE(s->getIndexLayerZpf(), 2);
     QCOMPARE(desk.road()->getHandOverNotes().value(0),
              QStringLiteral("Zpf placé sous la couche 3, au sommet de la plate-forme : Z = %1 m")
-                 .arg(QString::number(s->getDepthZpf(), 'f', 3)));
+                 .arg(MessageNumber::fixed(s->getDepthZpf(), 3)));
 }
 
 void tst_SessionCoupling::updateToFrost_data()
@@ -805,12 +806,13 @@ void tst_SessionCoupling::structureFileKeepsTheRoadValues()
     QCOMPARE_NEAR(now->getHAssise(), now->getLayer(2)->getEpaisseur(), 1e-12, "the base course left: layer 3");
     // One line, about the one layer that changed, which says all it got and that it left the base course.
     QCOMPARE(notes.size(), 1);
-    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 2 (eb-gb3) : à la place de eb-eme2 ; module 9000 MPa et ν "
-                                                   "0.35")) &&
-                 notes.at(0).contains(QStringLiteral("collée")) && notes.at(0).contains(QStringLiteral("ε6 ")) &&
-                 notes.at(0).endsWith(QStringLiteral("hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
-                                                     "faut")),
-             qPrintable(notes.at(0)));
+    QVERIFY2(
+        notes.at(0).startsWith(QStringLiteral("Couche 2 (eb-gb3) : à la place de eb-eme2 ; module 9\u00a0000 MPa et ν "
+                                              "0,35")) &&
+            notes.at(0).contains(QStringLiteral("collée")) && notes.at(0).contains(QStringLiteral("ε6 ")) &&
+            notes.at(0).endsWith(QStringLiteral("hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
+                                                "faut")),
+        qPrintable(notes.at(0)));
 }
 
 // Frost "Nouvelle" in a coupled project: every layer takes the first road material of its category (bb, gb, gnt and
@@ -852,10 +854,10 @@ void tst_SessionCoupling::newFrostStructureTakesItsMaterials()
     const QStringList notes = road->getHandOverNotes();
     QCOMPARE(notes.size(), 4);
     QVERIFY2(notes.at(0).startsWith(QStringLiteral("Couche 1 (eb-bbsg1) : à la place de eb-bbsg3 ; le premier "
-                                                   "matériau de la catégorie bb ; module 5500 MPa et ν 0.35")),
+                                                   "matériau de la catégorie bb ; module 5\u00a0500 MPa et ν 0,35")),
              qPrintable(notes.at(0)));
     QVERIFY2(notes.at(3).startsWith(QStringLiteral("Couche 4 (pf1) : à la place de pf2 ; le premier matériau de la "
-                                                   "catégorie solA ; module 20 MPa et ν 0.35")),
+                                                   "catégorie solA ; module 20 MPa et ν 0,35")),
              qPrintable(notes.at(3)));
     for (int i : {1, 2})
         QVERIFY2(notes.at(i).endsWith(QStringLiteral("hors de l'assise, elle a changé : marquez-la de nouveau s'il le "
@@ -991,7 +993,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
                       "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
         << 1
         << QStringLiteral("Couche 2 (eb-eme1) : à la place de eb-gb3 ; le premier matériau de la catégorie eme ; "
-                          "module 14000 MPa")
+                          "module 14\u00a0000 MPa")
         << QStringLiteral("eb-eme1") << 14000.0 << QString();
     // The same category but another thickness is not the road layer: the category's first material, eb-gb2 (9000 MPa
     // at 15 degC and 10 Hz, from the same table as eb-gb3's).
@@ -1001,7 +1003,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
                       "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
         << 1
         << QStringLiteral("Couche 2 (eb-gb2) : à la place de eb-gb3 ; le premier matériau de la catégorie gb ; "
-                          "module 9000 MPa")
+                          "module 9\u00a0000 MPa")
         << QStringLiteral("eb-gb2") << 9000.0 << QString();
     // A free row where the road side has a library layer: a free layer with a new layer's values.
     QTest::newRow("a free row")
@@ -1009,7 +1011,7 @@ void tst_SessionCoupling::olderFormKeepsTheRoadLayers_data()
         << QByteArray("0.08\t2000\t1\t2\t2\tautre\r\n0.13\t2350\t1\t1.9\t1.9\tgb\r\n"
                       "0.13\t2350\t1\t1.9\t1.9\tgb\r\n1\t1300\t32\t1.1\t1.8\tsolA\r\n")
         << 0
-        << QStringLiteral("Couche 1 : à la place de eb-bbsg3 ; couche sans bibliothèque : module 500 MPa et ν 0.35")
+        << QStringLiteral("Couche 1 : à la place de eb-bbsg3 ; couche sans bibliothèque : module 500 MPa et ν 0,35")
         << QString() << 500.0 << QString();
 }
 
@@ -1332,7 +1334,7 @@ void tst_SessionCoupling::materialWithoutModulus()
     QCOMPARE(second->getModule(), 0.0);
     const QStringList free = road->getHandOverNotes().filter(QStringLiteral("Couche 2 "));
     QCOMPARE(free.size(), 1);
-    QVERIFY2(free.at(0).contains(QStringLiteral("couche sans bibliothèque, module à saisir et ν 0.25 à vérifier")),
+    QVERIFY2(free.at(0).contains(QStringLiteral("couche sans bibliothèque, module à saisir et ν 0,25 à vérifier")),
              qPrintable(free.at(0)));
     QVERIFY2(sentinelShown(free.at(0)).isEmpty(), qPrintable(free.at(0)));
 }
@@ -1444,11 +1446,15 @@ void tst_SessionCoupling::handOverNotice()
     QStringList notes = road->getHandOverNotes();
     QCOMPARE(notes.size(), 1);
     const QString line = notes.at(0);
-    QVERIFY2(line.startsWith(QStringLiteral("Couche 3 (eb-gb3) : à la place de eb-eme2 ; module 9000 MPa et ν 0.35 de "
-                                            "la bibliothèque à 15 °C et 10 Hz ; données des valeurs admissibles du "
-                                            "matériau : ")),
+    QVERIFY2(
+        line.startsWith(QStringLiteral("Couche 3 (eb-gb3) : à la place de eb-eme2 ; module 9\u00a0000 MPa et ν 0,35 de "
+                                       "la bibliothèque à 15 °C et 10 Hz ; données des valeurs admissibles du "
+                                       "matériau : ")),
+        qPrintable(line));
+    QVERIFY2(line.contains(
+                 QStringLiteral("ε6 %1 → %2")
+                     .arg(MessageNumber::significant(epsi6Eme2, 6), MessageNumber::significant(now->getDblEpsi6(), 6))),
              qPrintable(line));
-    QVERIFY2(line.contains(QStringLiteral("ε6 %1 → %2").arg(epsi6Eme2).arg(now->getDblEpsi6())), qPrintable(line));
     QVERIFY2(line.endsWith(QStringLiteral(" ; collée à la couche suivante ; hors de l'assise, elle a changé : "
                                           "marquez-la de nouveau s'il le faut")),
              qPrintable(line));
@@ -1477,7 +1483,7 @@ void tst_SessionCoupling::handOverNotice()
     load();
     notes = road->getHandOverNotes();
     QCOMPARE(notes.size(), 1);
-    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Layer 3 (eb-gb3): in place of eb-eme2; modulus 9000 MPa")) &&
+    QVERIFY2(notes.at(0).startsWith(QStringLiteral("Layer 3 (eb-gb3): in place of eb-eme2; modulus 9\u00a0000 MPa")) &&
                  !notes.at(0).contains(QStringLiteral(" ; ")) && !notes.at(0).contains(QStringLiteral(" : ")),
              qPrintable(notes.at(0)));
     english.selectLanguage(QStringLiteral("fr"));
@@ -1583,7 +1589,7 @@ void tst_SessionCoupling::frostAddedLayerIsNamed()
     QCOMPARE(l->getMateriau(), QStringLiteral("autre"));
     QCOMPARE(l->getModule(), 500.0);
     QCOMPARE(road->getHandOverNotes(),
-             QStringList{QStringLiteral("Couche 2 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à "
+             QStringList{QStringLiteral("Couche 2 (autre) : couche sans bibliothèque, module 500 MPa et ν 0,35 à "
                                         "vérifier")});
 }
 

@@ -174,7 +174,7 @@ void TestLibraryRebinding::valuesFollowTheFile_data()
     const Values rb2{{"module", 8000}, {"nu", 0.33}, {"epsi6", 110}, {"munb", 6}, {"edd", 9500},  {"etf", 8000},
                      {"sn", 0.3},      {"kc", 1.2},  {"ro", 2400},   {"w", 2},    {"ldang", 2.2}, {"ldag", 2.3}};
     const QStringList rb2Taken{"module", "ν",  "ε6", "-1/b", "E(10°C, 10Hz)", "E(θeq, f)",
-                               "S_n",    "Kc", "ρ",  "W",    "λng",           "λg"};
+                               "SN",     "Kc", "ρ",  "W",    "λng",           "λg"};
     QTest::newRow("asphalt, nothing typed")
         << "rb" << road << false << QString() << Values{} << "r2.csv" << rb2 << "rb" << rb2Taken << QStringList{};
     Values typedKept = rb2;
@@ -219,7 +219,7 @@ void TestLibraryRebinding::valuesFollowTheFile_data()
     // A cement-bound gravel: E, ν, σ6, -1/b, S_h, S_n, Kc, Kd.
     const Values rc2{{"module", 25000}, {"nu", 0.28}, {"sigma6", 0.80}, {"munb", 14}, {"sh", 0.04},   {"sn", 1.1},
                      {"kc", 1.5},       {"kd", 0.9},  {"ro", 2260},     {"w", 4},     {"ldang", 1.7}, {"ldag", 1.8}};
-    const QStringList rc2Taken{"module", "ν", "σ6", "-1/b", "S_h", "S_n", "Kc", "Kd", "ρ", "W", "λng", "λg"};
+    const QStringList rc2Taken{"module", "ν", "σ6", "-1/b", "Sh", "SN", "Kc", "Kd", "ρ", "W", "λng", "λg"};
     QTest::newRow("cement-bound gravel, nothing typed")
         << "rc" << road << true << QString() << Values{} << "r2.csv" << rc2 << "rc" << rc2Taken << QStringList{};
     Values rcTyped = rc2;
@@ -327,10 +327,10 @@ void TestLibraryRebinding::notice()
     const LibraryRebinding::Outcome o = LibraryRebinding::rebind(l, db, rules);
     QCOMPARE(LibraryRebinding::changesSaid(o),
              QStringLiteral("la catégorie de gel « rn » choisie n'est plus dans la bibliothèque : elle prend celle de "
-                            "son matériau, « rc » ; valeurs de la bibliothèque rechargée : module 23000 → 25000 MPa, "
-                            "σ6 0.75 → 0.8, -1/b 15 → 14, S_h 0.03 → 0.04, S_n 1 → 1.1, Kc 1.4 → 1.5, Kd 1 → 0.9, "
-                            "ρ 2200 → 2260 kg/m3, λng 1.8 → 1.7 W/m.°C, λg 2 → 1.8 W/m.°C ; valeurs saisies "
-                            "gardées : ν 0.2 (bibliothèque 0.25 → 0.28)"));
+                            "son matériau, « rc » ; valeurs de la bibliothèque rechargée : module 23\u00a0000 → "
+                            "25\u00a0000 MPa, σ6 0,75 → 0,8, -1/b 15 → 14, Sh 0,03 → 0,04, SN 1 → 1,1, Kc 1,4 → 1,5, "
+                            "Kd 1 → 0,9, ρ 2\u00a0200 → 2\u00a0260 kg/m3, λng 1,8 → 1,7 W/m.°C, λg 2 → 1,8 W/m.°C ; "
+                            "valeurs saisies gardées : ν 0,2 (bibliothèque 0,25 → 0,28)"));
 }
 
 void TestLibraryRebinding::valuesNotGivenNamed_data()
@@ -346,20 +346,20 @@ void TestLibraryRebinding::valuesNotGivenNamed_data()
     QTest::newRow("modulus and σ6 given by the file now")
         << "s0.csv"
         << "s-given.csv" << 0.0 << 11000.0
-        << "valeurs de la bibliothèque rechargée : module à saisir → 11000 MPa, σ6 à saisir → 0.6";
+        << "valeurs de la bibliothèque rechargée : module à saisir → 11\u00a0000 MPa, σ6 à saisir → 0,6";
     QTest::newRow("σ6 given, the modulus still to be typed")
         << "s0.csv"
-        << "s-sigma6.csv" << 0.0 << 0.0 << "valeurs de la bibliothèque rechargée : σ6 à saisir → 0.6";
+        << "s-sigma6.csv" << 0.0 << 0.0 << "valeurs de la bibliothèque rechargée : σ6 à saisir → 0,6";
     // A modulus the library no longer gives: the layer keeps the one it held, and σ6 is to be typed again.
     QTest::newRow("the file now leaves both to be typed")
         << "s-given.csv"
-        << "s0.csv" << 0.0 << 11000.0 << "valeurs de la bibliothèque rechargée : σ6 0.6 → à saisir";
+        << "s0.csv" << 0.0 << 11000.0 << "valeurs de la bibliothèque rechargée : σ6 0,6 → à saisir";
     // A modulus typed where the library gave none stays the layer's.
     QTest::newRow("modulus typed, then given by the file")
         << "s0.csv"
         << "s-given.csv" << 9000.0 << 9000.0
-        << "valeurs de la bibliothèque rechargée : σ6 à saisir → 0.6 ; valeurs saisies gardées : module 9000 "
-           "(bibliothèque 11000 MPa)";
+        << "valeurs de la bibliothèque rechargée : σ6 à saisir → 0,6 ; valeurs saisies gardées : module 9\u00a0000 "
+           "(bibliothèque 11\u00a0000 MPa)";
 }
 
 // A treated soil whose library leaves its modulus and σ6 to be typed, on a road layer, when another file of its

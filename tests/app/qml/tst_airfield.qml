@@ -1971,7 +1971,7 @@ PageCase {
         verify(note.visible);
         var lines = note.text.split("\n");
         compare(lines.length, 2, note.text);
-        verify(/^Masse admissible de l'avion critique \(0- .+\) : [0-9.]+ t, au-delà de sa masse maximale \([0-9.]+ t\)\.$/.test(lines[0]), lines[0]);
+        verify(/^Masse admissible de l'avion critique \(0- .+\) : [0-9\u00a0]+,[0-9] t, au-delà de sa masse maximale \([0-9\u00a0]+,[0-9] t\)\.$/.test(lines[0]), lines[0]);
         compare(lines[1], "ACR à cette masse calculé hors de la table de l'avion.");
         compare(note.text, project().pcrRatingNote);
     }

@@ -1187,7 +1187,11 @@ PageCase {
                 compare(field("agglomeration").currentIndex, -1);
                 compare(frost().getKi(), 0.95);
                 verify(field("kiNote").visible);
-                compare(field("kiNote").text, "Ki = 0.95 ne correspond à aucune de ces localisations : choisissez-en une.");
+                compare(field("kiNote").text, "Ki = 0,95 ne correspond à aucune de ces localisations : choisissez-en une.");
+                // Read again in English: the language's mark, without showing the page again.
+                traducteur.selectLanguage("en");
+                compare(field("kiNote").text, "Ki = 0.95 matches none of these locations: choose one.");
+                traducteur.selectLanguage("fr");
             }
         }, {
             "what": "a localisation chosen",
@@ -1211,7 +1215,10 @@ PageCase {
                     return field("verificationPage").item && field("verificationPage").item.objectName === "calculStarter";
                 }, 20000, "the start form");
                 compare(field("starterKi").currentIndex, 0);
-                verify(field("starterKiNote").text.indexOf("Ki = 0.95 ne correspond à aucune localisation") === 0, field("starterKiNote").text);
+                verify(field("starterKiNote").text.indexOf("Ki = 0,95 ne correspond à aucune localisation") === 0, field("starterKiNote").text);
+                traducteur.selectLanguage("en");
+                verify(field("starterKiNote").text.indexOf("Ki = 0.95 matches no location") === 0, field("starterKiNote").text);
+                traducteur.selectLanguage("fr");
                 compare(frost().getKi(), 0.95);
                 input.typeInto(field("starterKcr"), "0.8");
                 input.pick(field("starterKi"), 2);
@@ -1835,12 +1842,13 @@ PageCase {
         showRoadSide();
         var notice = field("handOverNotice");
         var french = notice.text;
-        verify(french.indexOf("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme ; module 14000 MPa") >= 0, french);
+        verify(french.indexOf("Couche 2 (eb-eme1) : le premier matériau de la catégorie eme ; module 14\u00a0000 MPa et ν 0,35") >= 0, french);
         verify(french.indexOf("Couche 4 (pf1) : à la place de pf2 ; le premier matériau de la catégorie solA") >= 0, french);
         traducteur.selectLanguage("en");
         var english = notice.text;
         traducteur.selectLanguage("fr");
-        verify(english.indexOf("Layer 2 (eb-eme1): the first material of category eme; modulus 14000 MPa") >= 0, english);
+        // The numbers too: the notice made in French reads with the point in English.
+        verify(english.indexOf("Layer 2 (eb-eme1): the first material of category eme; modulus 14\u00a0000 MPa and ν 0.35") >= 0, english);
         verify(english.indexOf("Layer 4 (pf1): in place of pf2; the first material of category solA") >= 0, english);
         ["à la place", "matériau", "bibliothèque", "collée", "assise"].forEach(function(words) {
             verify(english.indexOf(words) < 0, words + " in " + english);
@@ -2283,7 +2291,7 @@ PageCase {
         compare(field("material2").displayText, "eb-gb3");
         var lines = field("handOverNotice").text.split("\n");
         compare(lines.length, 2, lines.join("\n"));
-        verify(lines[1].indexOf("Couche 3 (eb-gb3) : à la place de eb-eme2 ; module 9000 MPa et ν 0.35 de la bibliothèque à 15 °C et 10 Hz ; données des valeurs admissibles du matériau : ε6 ") === 0, lines[1]);
+        verify(lines[1].indexOf("Couche 3 (eb-gb3) : à la place de eb-eme2 ; module 9\u00a0000 MPa et ν 0,35 de la bibliothèque à 15 °C et 10 Hz ; données des valeurs admissibles du matériau : ε6 ") === 0, lines[1]);
         verify(lines[1].indexOf(" ; hors de l'assise, elle a changé") > 0, lines[1]);
         // The base course stays on layers 1 and 2; its height is theirs.
         var s = road.getStruct(0);
@@ -2340,7 +2348,7 @@ PageCase {
         // where the frost side put its platform top.
         input.click(field("btnNew"));
         input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
-        tryCompare(field("handOverNotice"), "text", "Structure partagée avec le module gel :\nZpf placé sous la couche 3, au sommet de la plate-forme : Z = 0.340 m");
+        tryCompare(field("handOverNotice"), "text", "Structure partagée avec le module gel :\nZpf placé sous la couche 3, au sommet de la plate-forme : Z = 0,340 m");
         verify(!field("structureCoupling").roadEdited);
     }
 
@@ -2510,7 +2518,7 @@ PageCase {
         compare(field("material3").displayText, "autre");
         compare(field("modulus3").text, "500");
         var notice = field("handOverNotice").text;
-        verify(notice.indexOf("Couche 4 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
+        verify(notice.indexOf("Couche 4 (autre) : couche sans bibliothèque, module 500 MPa et ν 0,35 à vérifier") >= 0, notice);
         var schema = h.findInPage("schema");
         compare(findChild(schema, "bandLabel3").text, "autre : 10.0cm");
     }
@@ -2526,13 +2534,13 @@ PageCase {
         compare(field("structModelG").count, 4);
         showRoadSide();
         var notice = field("handOverNotice").text;
-        verify(notice.indexOf("Couche 3 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
-        verify(notice.indexOf("Couche 1 (eb-gb3) : couche sans bibliothèque, module 9000 MPa et ν 0.35 à vérifier") >= 0, notice);
+        verify(notice.indexOf("Couche 3 (autre) : couche sans bibliothèque, module 500 MPa et ν 0,35 à vérifier") >= 0, notice);
+        verify(notice.indexOf("Couche 1 (eb-gb3) : couche sans bibliothèque, module 9\u00a0000 MPa et ν 0,35 à vérifier") >= 0, notice);
         showFrostSide();
         input.click(field("removeG1"));
         showRoadSide();
         notice = field("handOverNotice").text;
-        verify(notice.indexOf("Couche 2 (autre) : couche sans bibliothèque, module 500 MPa et ν 0.35 à vérifier") >= 0, notice);
+        verify(notice.indexOf("Couche 2 (autre) : couche sans bibliothèque, module 500 MPa et ν 0,35 à vérifier") >= 0, notice);
         verify(notice.indexOf("Couche 1 (eb-gb3) : couche sans bibliothèque") >= 0, notice);
     }
 
@@ -2725,7 +2733,7 @@ PageCase {
             return road.getLayer(i).getBibNumMatType();
         }), [0, 1, 1, 13]);
         compare(road.getIndexLayerZpf(), 2);
-        compare(field("handOverNotice").text.split("\n").slice(1), ["Zpf placé sous la couche 3, au sommet de la plate-forme : Z = 0.340 m", "Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = 0.090 m)"]);
+        compare(field("handOverNotice").text.split("\n").slice(1), ["Zpf placé sous la couche 3, au sommet de la plate-forme : Z = 0,340 m", "Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = 0,090 m)"]);
         var path = testHelper.workDir() + "/gel-nouvelle.zmsp";
         verify(testHelper.removeFile(path));
         h.drawerEntry("saveAs");
@@ -2773,7 +2781,7 @@ PageCase {
         }), [0, 1, 1, 13]);
         compare(road.getIndexLayerZpf(), 3);
         var said = field("handOverNotice").text.split("\n")[1];
-        compare(said, "Zpf placé sous la couche 4, au sommet de la plate-forme : Z = " + road.getDepthZpf().toFixed(3) + " m");
+        compare(said, "Zpf placé sous la couche 4, au sommet de la plate-forme : Z = " + road.getDepthZpf().toFixed(3).replace(".", ",") + " m");
         var path = testHelper.workDir() + "/gel-charger.zmsp";
         verify(testHelper.removeFile(path));
         h.drawerEntry("saveAs");

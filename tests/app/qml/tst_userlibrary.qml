@@ -381,13 +381,13 @@ PageCase {
             "language": "fr",
             "width": 1280,
             "height": 800,
-            "said": "Couche 1 (BBW) : valeurs de la bibliothèque rechargée : module 7000 → 8000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8500 → 9500, E(θeq, f) 7000 → 8000 ; valeurs saisies gardées : ν 0.3 (bibliothèque 0.35 → 0.33)."
+            "said": "Couche 1 (BBW) : valeurs de la bibliothèque rechargée : module 7\u00a0000 → 8\u00a0000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8\u00a0500 → 9\u00a0500, E(θeq, f) 7\u00a0000 → 8\u00a0000 ; valeurs saisies gardées : ν 0,3 (bibliothèque 0,35 → 0,33)."
         }, {
             "tag": "English at 905",
             "language": "en",
             "width": 905,
             "height": 560,
-            "said": "Layer 1 (BBW): values of the library loaded again: modulus 7000 → 8000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8500 → 9500, E(θeq, f) 7000 → 8000; typed values kept: ν 0.3 (library 0.35 → 0.33)."
+            "said": "Layer 1 (BBW): values of the library loaded again: modulus 7\u00a0000 → 8\u00a0000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8\u00a0500 → 9\u00a0500, E(θeq, f) 7\u00a0000 → 8\u00a0000; typed values kept: ν 0.3 (library 0.35 → 0.33)."
         }];
     }
 
