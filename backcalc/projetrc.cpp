@@ -281,7 +281,7 @@ bool ProjetRC::makeGrid(int &size)
         m_gridMessage = tr("La grille demanderait %1 calculs ; %2 au plus sont admis. Réduisez les nombres "
                            "d'incréments.")
                             .arg(MessageNumber::significant(size, 6))
-                            .arg(MAX_GRID_CALLS);
+                            .arg(MessageNumber::text(MAX_GRID_CALLS, 0));
         return false;
     }
     for (int k = 0; k < n; ++k) {

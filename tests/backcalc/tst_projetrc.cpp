@@ -228,8 +228,10 @@ void tst_ProjetRC::gridIsBounded()
     QCOMPARE(project.countGridCombinations(), -1);
     QSignalSpy progress(&project, &ProjetRC::gridProgress);
     project.calculateGrid(false);
-    QVERIFY2(project.getGridMessage().contains(QStringLiteral("3.2e+06")), qPrintable(project.getGridMessage()));
-    QVERIFY(project.getGridMessage().contains(QStringLiteral("100000")));
+    // Written out in full, in groups of three digits, as every message writes its numbers.
+    QVERIFY2(project.getGridMessage().contains(QStringLiteral("3\u00a0200\u00a0000 calculs")),
+             qPrintable(project.getGridMessage()));
+    QVERIFY(project.getGridMessage().contains(QStringLiteral("100\u00a0000 au plus")));
     QCOMPARE(progress.count(), 0);
     // The combinations of the earlier model are not kept beside the refused one: none is left to show or optimise.
     QCOMPARE(project.getGridLength(), 0);
