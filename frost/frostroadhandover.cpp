@@ -100,8 +100,9 @@ const Material *findRoadMaterial(const Layer &l, const MaterialDB &db, int &type
 }
 
 // What an admissible value is calculated from that the layer's material gives, named as the pages name them (the
-// spreads as the library page heads them, SN and Sh). A record holds 0 for an input not given (a material that gives
-// none, the treated soils' σ6 and modulus), but for the spreads, where 0 is no spread.
+// spreads and the discontinuity's Kd, whose value the record holds, as the library page heads them). A record holds 0
+// for an input not given (a material that gives none, the treated soils' σ6 and modulus), but for the spreads, where 0
+// is no spread.
 struct MaterialInput
 {
     const char *name;
@@ -117,7 +118,7 @@ const MaterialInput MATERIAL_INPUTS[] = {
     {"Sh", &AVStdRoad::getDblSh, true},
     {"SN", &AVStdRoad::getDblSn, true},
     {"Kc", &AVStdRoad::getDblKc, false},
-    {"1/Kd", &AVStdRoad::getDblKd, false},
+    {"Kd", &AVStdRoad::getDblKd, false},
     {"A", &AVStdRoad::getDblA, false},
     {QT_TRANSLATE_NOOP("FrostRoadHandOver", "pente b"), &AVStdRoad::getDblb, false},
 };

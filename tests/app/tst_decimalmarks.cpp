@@ -184,15 +184,18 @@ QString frostLayerAdded()
     });
 }
 
-// What the hand-over says of a layer's admissible-value inputs that its material changed: the spreads.
+// What the hand-over says of a layer's admissible-value inputs that its material changed: the spreads and the
+// discontinuity's Kd.
 QString handOverInputs()
 {
     Layer l(0.1, 5000, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 1, 1, nullptr, nullptr);
     l.getAVStdRoad()->setDblSh(0.025);
     l.getAVStdRoad()->setDblSn(0.35);
+    l.getAVStdRoad()->setDblKd(1.0);
     const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(l);
     l.getAVStdRoad()->setDblSh(0.04);
     l.getAVStdRoad()->setDblSn(0.45);
+    l.getAVStdRoad()->setDblKd(0.8);
     return FrostRoadHandOver::admissibleInputsSaid(was, l).text();
 }
 
@@ -237,6 +240,7 @@ const Built BUILT[] = {
     {"a free layer added on the frost page", frostLayerAdded, "ν 0,35 à vérifier", "ν 0.35"},
     {"the spreads a hand-over changed", handOverInputs, "Sh 0,025 → 0,04, SN 0,35 → 0,45",
      "Sh 0.025 → 0.04, SN 0.35 → 0.45"},
+    {"the discontinuity a hand-over changed", handOverInputs, ", Kd 1 → 0,8", ", Kd 1 → 0.8"},
     {"a library re-loaded", reloadNotice, "ν 0,2 (bibliothèque 0,25 → 0,28)", "ν 0.2 (library 0.25 → 0.28)"},
     {"a thickness the calculation refuses", [] { return layerTableRefusal(-0.05, 0.35); }, "(-0,05 m)", "(-0.05 m)"},
     {"a ratio the calculation refuses", [] { return layerTableRefusal(0.1, 0.65); }, "(0,65)", "(0.65)"},
