@@ -4897,6 +4897,11 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Ligne %1 (en-tête) : une profondeur est vide (champs de la forme z=0.05).</source>
             <translation>Line %1 (header): a depth is empty (fields such as z=0.05).</translation>
         </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 : le profil « %2 » tombe dans la même heure que celui de la ligne %3 (« %4 »). Chaque profil compte le trafic de son heure entière : deux profils d&apos;une heure compteraient deux fois ses poids lourds. Gardez un seul profil par heure.</source>
+            <translation>Line %1: the profile &quot;%2&quot; falls in the same hour as the one of line %3 (&quot;%4&quot;). Each profile counts the traffic of its whole hour: two profiles in one hour would count its heavy vehicles twice. Keep a single profile per hour.</translation>
+        </message>
     </context>
     <context>
         <name>va_ext</name>

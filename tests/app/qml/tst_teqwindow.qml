@@ -1832,6 +1832,29 @@ PageCase {
         compare(project().getThetaData().getFileURL(), sampleWeek);
     }
 
+    // A day of profiles every 30 minutes, given to "Importer 1" once the sample week is loaded: each profile would
+    // take its whole hour's traffic, twice an hour. The file is refused, named with its first line that falls in an
+    // hour already given and that hour's first line; the week stays loaded with its 168 hours.
+    function test_twoProfilesInOneHourAreRefused() {
+        openTEqWindow();
+        step(3);
+        importProfiles("import1", sampleWeek);
+        compare(h.findInPage("thetaField2").text, "168");
+        var text = "Date\tz=0.00\tz=0.10\n";
+        for (var hour = 0; hour < 24; ++hour) text += "16/07/2003 " + hour + ":00\t20\t18\n16/07/2003 " + hour + ":30\t21\t18\n"
+        var name = "demi-heures.txt";
+        verify(testHelper.writeText(testHelper.workDir() + "/" + name, text));
+        importProfiles("import1", h.fileUrl(name));
+        var refusal = h.findInPage("refusalDialog");
+        tryCompare(refusal, "opened", true);
+        compare(h.findInPage("refusalText").text, "Fichier : " + testHelper.workDir() + "/" + name + "\nLigne 3 : le profil « 16/07/2003 0:30 » tombe dans la même heure que celui de la ligne 2 (« 16/07/2003 0:00 »). Chaque profil compte le trafic de son heure entière : deux profils d'une heure compteraient deux fois ses poids lourds. Gardez un seul profil par heure.");
+        input.click(refusal.standardButton(Dialog.Ok));
+        tryCompare(refusal, "visible", false);
+        compare(h.findInPage("thetaField0").text, String(sampleWeek));
+        compare(h.findInPage("thetaField2").text, "168");
+        compare(project().getThetaData().getNbProfiles(), 168);
+    }
+
     // A new user's first file, given to "Importer 2" though its dates are written day first: no line is taken. The
     // dialog names the file with the lines and values it refused, and the page's "Fichier" names it beside "Non
     // chargé", its other fields empty.
