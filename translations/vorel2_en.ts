@@ -10902,6 +10902,11 @@ library</translation>
             <source>Fichier de trafic refusé</source>
             <translation>Traffic file refused</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="1" />
+            <source>Fichier :</source>
+            <translation>File:</translation>
+        </message>
     </context>
     <context>
         <name>TEq_win</name>
@@ -11115,6 +11120,16 @@ library</translation>
         <message>
             <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
             <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 commence à %3 h, avant la fin de la plage %4 à %5 h ; chaque plage commence où finit la précédente, dans l&apos;ordre des heures.</source>
+            <translation>Line %1: slot %2 starts at %3 h, before slot %4 ends at %5 h; each slot starts where the one before ends, in the order of the hours.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 commence à %3 h, après la fin de la plage %4 à %5 h ; chaque plage commence où finit la précédente, dans l&apos;ordre des heures.</source>
+            <translation>Line %1: slot %2 starts at %3 h, after slot %4 ends at %5 h; each slot starts where the one before ends, in the order of the hours.</translation>
         </message>
     </context>
     <context>
