@@ -7849,6 +7849,11 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
             <source> ; on sait seulement que %1, ce qui ne suffit pas face à Ir.</source>
             <translation>; it is only known that %1, which is not enough against Ir.</translation>
         </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" line="1" />
+            <source>Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = %1 et B = %2</source>
+            <translation>Special hypotheses: Ia = (Is / A + B) / Ki with A = %1 and B = %2</translation>
+        </message>
     </context>
     <context>
         <name>StructureDB</name>
@@ -9041,6 +9046,11 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>module %1</source>
             <translation>modulus %1</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostproject.cpp" line="1" />
+            <source>Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = %1 et B = %2, et non avec Kcr.</source>
+            <translation>Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = %1 and B = %2, not with Kcr.</translation>
         </message>
     </context>
     <context>

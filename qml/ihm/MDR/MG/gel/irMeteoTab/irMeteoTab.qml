@@ -22,6 +22,8 @@ Item {
     property string kiNote: ""
     // The freezing index shown under the list, as the page last read it; blank until then.
     property string irShown: ""
+    // Bumped when the page reads the project again: the sentence on the coefficients Ia is computed with follows.
+    property int coefficientsRevision: 0
 
     function departementText(d) {
         if (d === 20)
@@ -50,6 +52,7 @@ Item {
         var k = kiValues.indexOf(ki);
         agglomeration.currentIndex = k;
         kiNote = k < 0 ? qsTr("Ki = %1 ne correspond à aucune de ces localisations : choisissez-en une.").arg(ki) : "";
+        coefficientsRevision++;
     }
 
     function sortBy(column) {
@@ -145,6 +148,17 @@ Item {
 
             }
 
+        }
+
+        // With the special hypotheses, Ia is computed with their A and B, not with the Kcr above: the page says so.
+        Label {
+            objectName: "indexCoefficientsNote"
+            visible: text !== ""
+            Layout.fillWidth: true
+            text: root.coefficientsRevision >= 0 ? root.frostProject.getIndexCoefficientsNote() + traducteur.emptyString : ""
+            color: myColor.colTabR
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
         Label {
