@@ -13,6 +13,7 @@
 #include "mirtdolvemodel.h"
 #include "noteoutputpath.h"
 #include "qpf.h"
+#include "specialmodel.h"
 #include "structure.h"
 
 #include <QDate>
@@ -125,7 +126,11 @@ QString FrostProject::generateFrostCalculationNote(const QString &conclusion, bo
             FrostNoteSections sections(h);
             sections.writeStructureFrost(structure);
             sections.writeModelTemp(m_isSpecialModel ? 1 : 0);
-            sections.writeMeteo(m_mirtDolveModel->getA(), m_ki, m_meteoStationName, m_meteoIRType, m_meteoIRVal);
+            // The index is computed with the special hypotheses' A and B when they are in use: the note says those.
+            const bool special = m_isSpecialModel && m_specialModel;
+            sections.writeMeteo(m_mirtDolveModel->getA(), m_ki, m_meteoStationName, m_meteoIRType, m_meteoIRVal,
+                                special, special ? m_specialModel->getA() : 0.0,
+                                special ? m_specialModel->getB() : 0.0);
             sections.writeQpf(qpf);
             sections.writeFrostResults(result, m_meteoStationName, m_meteoIRVal);
         }

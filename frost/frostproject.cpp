@@ -13,6 +13,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "mirtdolvemodel.h"
 #include "platform.h"
 #include "qpf.h"
@@ -268,6 +269,15 @@ void FrostProject::initSpecialModelWithStandardCil()
     model->setThetaAsymptote(-5.0);
     model->insertPointBase(0, 0.0, 14.0);
     model->insertPointBase(1, 60.0, 14.0);
+}
+
+QString FrostProject::getIndexCoefficientsNote() const
+{
+    if (!m_isSpecialModel || !m_specialModel)
+        return QString();
+    return tr("Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = %1 et B = %2, et non avec "
+              "Kcr.")
+        .arg(MessageNumber::held(m_specialModel->getA()), MessageNumber::held(m_specialModel->getB()));
 }
 
 // ---- weather

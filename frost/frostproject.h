@@ -100,6 +100,9 @@ public:
     Q_INVOKABLE bool getIsSpecialModel() const { return m_isSpecialModel; }
     Q_INVOKABLE void setIsSpecialModel(bool value);
     Q_INVOKABLE void initSpecialModelWithStandardCil();
+    // What the atmospheric freezing index is computed with when it is not the Kcr of the weather page: with the
+    // special hypotheses, their A and B, in a sentence for that page. Empty with the standard model.
+    Q_INVOKABLE QString getIndexCoefficientsNote() const;
     Q_INVOKABLE Qpf *getQpf() const { return m_qpf; }
     Q_INVOKABLE FrostResult *getFrostResult() const { return m_frostResult; }
     Q_INVOKABLE IrMeteo *getIrMeteo() const;

@@ -349,7 +349,8 @@ int FrostNoteSections::writeModelTemp(int specialModel)
     return 1;
 }
 
-int FrostNoteSections::writeMeteo(double kcr, double ki, const QString &stationName, int winterType, double ir)
+int FrostNoteSections::writeMeteo(double kcr, double ki, const QString &stationName, int winterType, double ir,
+                                  bool special, double specialA, double specialB)
 {
     if (!m_h.hasSection(1))
         return 0;
@@ -366,7 +367,12 @@ int FrostNoteSections::writeMeteo(double kcr, double ki, const QString &stationN
     };
     line(CalculationNoteHandler::tr("Paramètres de calcul de l'indice de gel admissible Ia"), true);
     m_h.setCursorY(m_h.cursorY() + h);
-    line(QStringLiteral("Kcr : ") + g6(kcr), false);
+    if (special)
+        line(CalculationNoteHandler::tr("Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = %1 et B = %2")
+                 .arg(g6(specialA), g6(specialB)),
+             false);
+    else
+        line(QStringLiteral("Kcr : ") + g6(kcr), false);
     m_h.setCursorY(m_h.cursorY() + h);
     line(urbanText(ki), false);
     m_h.setCursorY(m_h.cursorY() + h);

@@ -61,7 +61,10 @@ public:
 
     int writeStructureFrost(const Structure *structure);
     int writeModelTemp(int specialModel);
-    int writeMeteo(double kcr, double ki, const QString &stationName, int winterType, double ir);
+    // kcr is the standard model's A. With the special hypotheses (special), Ia is computed with their A and B
+    // (specialA, specialB): the line says those, not a Kcr the index does not use.
+    int writeMeteo(double kcr, double ki, const QString &stationName, int winterType, double ir, bool special = false,
+                   double specialA = 0.0, double specialB = 0.0);
     int writeQpf(const QpfData &qpf);
     int writeFrostResults(const Result &result, const QString &stationName, double ir);
 

@@ -15,6 +15,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
+#include <QPair>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -199,7 +201,9 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
         static_cast<int>(layout == Layout::YearFirst ? ThetaDateFormat::YearFirst : ThetaDateFormat::DayFirst);
     // Profiles come 24 to a day: the last date read is asked again far more often than a new one.
     QString lastDate;
-    bool lastDateValid = false;
+    QDate lastDay;
+    // The first line of each dated hour, by day and hour, with its date and time as written.
+    QHash<qint64, QPair<int, QString>> hourLines;
     while (!file.atEnd()) {
         QString line;
         nextLine(line);
@@ -242,13 +246,23 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
         // writes dates would take a weekday's traffic, an hour beyond the day none at all.
         if (date != lastDate || lastDate.isNull()) {
             lastDate = date;
-            lastDateValid = ProfileDate::day(date, dateFormat).isValid();
+            lastDay = ProfileDate::day(date, dateFormat);
         }
-        if (!lastDateValid || hour < 0 || hour > 23) {
+        if (!lastDay.isValid() || hour < 0 || hour > 23) {
             out.unplaced.append(lineNumber);
-            out.unplacedValues.append(lastDateValid ? time : date);
+            out.unplacedValues.append(lastDay.isValid() ? time : date);
             continue;
         }
+        // Each profile takes the traffic of its whole hour: a second profile in an hour (a record every 30 minutes,
+        // a day written twice) would count that hour's heavy vehicles again and the damage with them.
+        const QString written = date + QLatin1Char(' ') + time;
+        const auto earlier = hourLines.constFind(lastDay.toJulianDay() * 24 + hour);
+        if (earlier != hourLines.constEnd())
+            return tr("Ligne %1 : le profil « %2 » tombe dans la même heure que celui de la ligne %3 (« %4 »). Chaque "
+                      "profil compte le trafic de son heure entière : deux profils d'une heure compteraient deux fois "
+                      "ses poids lourds. Gardez un seul profil par heure.")
+                .arg(QString::number(lineNumber), written, QString::number(earlier->first), earlier->second);
+        hourLines.insert(lastDay.toJulianDay() * 24 + hour, qMakePair(lineNumber, written));
         out.dates.append(date);
         out.times.append(time);
         out.hours.append(hour);

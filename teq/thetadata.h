@@ -28,7 +28,7 @@ public:
     static constexpr double SUBLAYER_THICKNESS = 0.04;
     // Temperature of a sub-layer that has none (a non-bituminous one), °C.
     static constexpr double NO_TEMPERATURE = -273.15;
-    // A year of hourly profiles is at most 8784 lines; twice that leaves room for any finer record of a year.
+    // One profile a dated hour: two leap years of them, more than a record of a year or two needs.
     static constexpr int MAX_PROFILES = 2 * 366 * 24;
     // Measured profiles have a few tens of depths at most.
     static constexpr int MAX_DEPTHS = 64;

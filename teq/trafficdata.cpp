@@ -576,6 +576,22 @@ QString TrafficData::readFile(const QStringList &lines)
                 .arg(j + 1)
                 .arg(QuantityRule::held(rows[END].at(j)), QuantityRule::held(rows[START].at(j)));
     }
+    // The slots follow each other through the day, each starting where the one before ends, as the page keeps them:
+    // its start hours step between their neighbours, and moving a start moves the end before it. A slot that starts
+    // before the previous one ends, or after, would be shown with a start it does not hold, and the first click on it
+    // would move the other slot's end, with its vehicles, unsaid.
+    for (int j = 1; j < n; ++j) {
+        const double start = rows[START].at(j);
+        const double previousEnd = rows[END].at(j - 1);
+        if (start == previousEnd)
+            continue;
+        return (start < previousEnd ? tr("Ligne %1 : la plage %2 commence à %3 h, avant la fin de la plage %4 à %5 h ; "
+                                         "chaque plage commence où finit la précédente, dans l'ordre des heures.")
+                                    : tr("Ligne %1 : la plage %2 commence à %3 h, après la fin de la plage %4 à %5 h ; "
+                                         "chaque plage commence où finit la précédente, dans l'ordre des heures."))
+            .arg(QString::number(rowLines[START].at(j) + 1), QString::number(j + 1), QuantityRule::held(start),
+                 QString::number(j), QuantityRule::held(previousEnd));
+    }
     // The counts are the traffic the file was saved with. The program writes them, and the shares, as it holds them;
     // a file of whole counts and shares to a tenth of a percent has shares that only approach their counts. A share
     // that does not round to its count's (a row edited by hand) leaves the file's traffic in doubt: it is refused.

@@ -4897,6 +4897,11 @@ NF P98-086 2019, Section 2.4</translation>
             <source>Ligne %1 (en-tête) : une profondeur est vide (champs de la forme z=0.05).</source>
             <translation>Line %1 (header): a depth is empty (fields such as z=0.05).</translation>
         </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 : le profil « %2 » tombe dans la même heure que celui de la ligne %3 (« %4 »). Chaque profil compte le trafic de son heure entière : deux profils d&apos;une heure compteraient deux fois ses poids lourds. Gardez un seul profil par heure.</source>
+            <translation>Line %1: the profile &quot;%2&quot; falls in the same hour as the one of line %3 (&quot;%4&quot;). Each profile counts the traffic of its whole hour: two profiles in one hour would count its heavy vehicles twice. Keep a single profile per hour.</translation>
+        </message>
     </context>
     <context>
         <name>va_ext</name>
@@ -7844,6 +7849,11 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
             <source> ; on sait seulement que %1, ce qui ne suffit pas face à Ir.</source>
             <translation>; it is only known that %1, which is not enough against Ir.</translation>
         </message>
+        <message>
+            <location filename="../report/frostnotesections.cpp" line="1" />
+            <source>Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = %1 et B = %2</source>
+            <translation>Special hypotheses: Ia = (Is / A + B) / Ki with A = %1 and B = %2</translation>
+        </message>
     </context>
     <context>
         <name>StructureDB</name>
@@ -9036,6 +9046,11 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <source>module %1</source>
             <translation>modulus %1</translation>
+        </message>
+        <message>
+            <location filename="../frost/frostproject.cpp" line="1" />
+            <source>Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = %1 et B = %2, et non avec Kcr.</source>
+            <translation>Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = %1 and B = %2, not with Kcr.</translation>
         </message>
     </context>
     <context>
@@ -10897,6 +10912,11 @@ library</translation>
             <source>Fichier de trafic refusé</source>
             <translation>Traffic file refused</translation>
         </message>
+        <message>
+            <location filename="../qml/ihm/MDR/TEq/trafic/TEq_traficJ.qml" line="1" />
+            <source>Fichier :</source>
+            <translation>File:</translation>
+        </message>
     </context>
     <context>
         <name>TEq_win</name>
@@ -11110,6 +11130,16 @@ library</translation>
         <message>
             <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
             <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 commence à %3 h, avant la fin de la plage %4 à %5 h ; chaque plage commence où finit la précédente, dans l&apos;ordre des heures.</source>
+            <translation>Line %1: slot %2 starts at %3 h, before slot %4 ends at %5 h; each slot starts where the one before ends, in the order of the hours.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 commence à %3 h, après la fin de la plage %4 à %5 h ; chaque plage commence où finit la précédente, dans l&apos;ordre des heures.</source>
+            <translation>Line %1: slot %2 starts at %3 h, after slot %4 ends at %5 h; each slot starts where the one before ends, in the order of the hours.</translation>
         </message>
     </context>
     <context>

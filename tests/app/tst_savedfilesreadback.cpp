@@ -1177,7 +1177,9 @@ void tst_SavedFilesReadBack::editionsTheFormsAllowOpen()
             t.setTotalTraffic(1.0);
         } else if (edge == QLatin1String("tenths")) {
             t.setSatCoeff(0.125);
+            // As the page moves a start: the end of the slot before follows it.
             t.setH1I(1, 0.5);
+            t.setH2I(0, 0.5);
         }
         const QUrl url = QUrl::fromLocalFile(path("plages.trt"));
         QVERIFY2(t.saveTrafficDataInFile(url), qPrintable(SafeFileWriter::lastFailureMessage()));

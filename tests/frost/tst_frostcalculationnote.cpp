@@ -9,6 +9,7 @@
 #include "materialdb.h"
 #include "notepdf.h"
 #include "qpf.h"
+#include "specialmodel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +53,8 @@ private slots:
     void noteWithoutQpf();
     void verdictBeyondTheCurves();
     void englishNote();
+    void indexCoefficientsInUse_data();
+    void indexCoefficientsInUse();
     void sameMinuteKeepsBothNotes();
     void unwritableNoteIsReported_data();
     void unwritableNoteIsReported();
@@ -167,6 +170,72 @@ void TestFrostCalculationNote::englishNote()
     for (const char *french : {"Rapport", "Auteur :", "Indice de gel", "Quantité de gel", "°C.j", "Profondeur"})
         QVERIFY2(!all.contains(QString::fromUtf8(french)), french);
     QCOMPARE(notepdf::pageCount(pdf), 12);
+}
+
+void TestFrostCalculationNote::indexCoefficientsInUse_data()
+{
+    QTest::addColumn<bool>("special");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("ki");
+    QTest::addColumn<QString>("noteLine");   // the note's line on the coefficients
+    QTest::addColumn<QString>("pageLine");   // the weather page's sentence, in French
+    QTest::addColumn<QString>("pageLineEn"); // and in English
+    QTest::newRow("standard model") << false << 0.7 << 10.0 << 1.0 << "Kcr : 0.7" << QString() << QString();
+    QTest::newRow("special, A 0.65 and B 12, in a town of over a million")
+        << true << 0.65 << 12.0 << 0.8 << "Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 0.65 et B = 12"
+        << "Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = 0,65 et B = 12, et non avec Kcr."
+        << "Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = 0.65 and B = 12, not with Kcr.";
+    QTest::newRow("special, A 1.25 and B -3.5")
+        << true << 1.25 << -3.5 << 0.9 << "Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 1.25 et B = -3.5"
+        << "Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = 1,25 et B = -3,5, et non avec "
+           "Kcr."
+        << "Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = 1.25 and B = -3.5, not with Kcr.";
+}
+
+// The atmospheric freezing index is computed with the special hypotheses' A and B when they are in use, whatever Kcr
+// the weather page holds: the page's sentence and the note's weather section name those, and every Ia of the run is
+// (Is / A + B) / Ki with them.
+void TestFrostCalculationNote::indexCoefficientsInUse()
+{
+    SKIP_WITHOUT_KERNEL_OR_PDF_TOOLS();
+    QFETCH(bool, special);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, ki);
+    QFETCH(QString, noteLine);
+    QFETCH(QString, pageLine);
+    QFETCH(QString, pageLineEn);
+    std::unique_ptr<FrostProject> p = project(true);
+    QVERIFY(p);
+    if (special) {
+        p->setIsSpecialModel(true);
+        p->initSpecialModelWithStandardCil();
+        p->getSpecialModel()->setA(a);
+        p->getSpecialModel()->setB(b);
+    }
+    p->setKi(ki);
+    QCOMPARE(p->calculateFrost(), FrostProject::CalculationDone);
+    p->getFrostResult()->setQpfVal(5.0);
+    QCOMPARE(p->getIndexCoefficientsNote(), pageLine);
+    QCOMPARE(inEnglish([&] { return p->getIndexCoefficientsNote(); }), pageLineEn);
+    const QList<double> is = p->getFrostResult()->getIsurfTab();
+    const QList<double> ia = p->getFrostResult()->getIatmTab();
+    QVERIFY(is.size() > 10);
+    QCOMPARE(ia.size(), is.size());
+    for (int i = 0; i < is.size(); ++i) {
+        const double expected = (is.at(i) / a + b) / ki;
+        QCOMPARE_NEAR(ia.at(i), expected, 1e-9 * (1.0 + std::fabs(expected)),
+                      "the same formula in double precision, its operations in another order");
+    }
+    ViewerStub viewer;
+    const QString pdf =
+        p->generateFrostCalculationNote("", true, true, true, true, false, false, false, false, "", "", "", "");
+    QVERIFY(!pdf.isEmpty());
+    const QString all = wholeText(pdf);
+    QVERIFY2(all.contains(noteLine), qPrintable(all));
+    // The note names no Kcr beside the special hypotheses' coefficients.
+    QCOMPARE(all.contains(QStringLiteral("Kcr")), !special);
 }
 
 void TestFrostCalculationNote::noteOfARun()

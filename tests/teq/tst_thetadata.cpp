@@ -28,6 +28,8 @@ private slots:
     void skipNoteInEnglish();
     void unplacedDatesAndHoursAreSkippedAndNamed_data();
     void unplacedDatesAndHoursAreSkippedAndNamed();
+    void oneProfileAnHour_data();
+    void oneProfileAnHour();
     void aYearOfHourlyProfilesIsRead();
     void refusedFileKeepsProfiles_data();
     void refusedFileKeepsProfiles();
@@ -292,6 +294,63 @@ void TstThetaData::unplacedDatesAndHoursAreSkippedAndNamed()
     QCOMPARE(t.getNbProfiles(), 2);
 }
 
+void TstThetaData::oneProfileAnHour_data()
+{
+    QTest::addColumn<bool>("yearFirst");
+    QTest::addColumn<QByteArray>("lines"); // the data lines, from line 2 of the file under its header
+    QTest::addColumn<int>("profiles");     // the profiles taken, 0 when the file is refused
+    QTest::addColumn<QString>("refusal");  // the start of the reason, naming the line and the earlier one
+    // Each profile takes the traffic of its whole hour: a second one in that hour would count it again.
+    QTest::newRow("every 30 minutes, day first")
+        << false << QByteArray("16/07/2003 10:00\t20\t18\n16/07/2003 10:30\t21\t18\n16/07/2003 11:00\t22\t19\n") << 0
+        << "Ligne 3 : le profil « 16/07/2003 10:30 » tombe dans la même heure que celui de la ligne 2 "
+           "(« 16/07/2003 10:00 »).";
+    QTest::newRow("every 30 minutes, year first")
+        << true << QByteArray("2003/7/16 0:00 20 18\n2003/7/16 0:30 21 18\n") << 0
+        << "Ligne 3 : le profil « 2003/7/16 0:30 » tombe dans la même heure que celui de la ligne 2 "
+           "(« 2003/7/16 0:00 »).";
+    QTest::newRow("one day written twice")
+        << false << QByteArray("16/07/2003 0:00\t1\t2\n16/07/2003 1:00\t1\t2\n16/07/2003 0:00\t1\t2\n") << 0
+        << "Ligne 4 : le profil « 16/07/2003 0:00 » tombe dans la même heure que celui de la ligne 2";
+    QTest::newRow("one day written two ways, year first")
+        << true << QByteArray("2003/7/16 14:00 1 2\n2003/07/16 14:15 1 2\n") << 0
+        << "Ligne 3 : le profil « 2003/07/16 14:15 » tombe dans la même heure que celui de la ligne 2";
+    QTest::newRow("07:00 then 7:00") << false << QByteArray("16/07/2003 07:00\t1\t2\n16/07/2003 7:00\t1\t2\n") << 0
+                                     << "Ligne 3 : le profil « 16/07/2003 7:00 »";
+    QTest::newRow("the same hour of the next day")
+        << false << QByteArray("16/07/2003 10:00\t1\t2\n17/07/2003 10:00\t1\t2\n") << 2 << QString();
+    QTest::newRow("hours out of order, each once")
+        << true << QByteArray("2003/7/16 12:00 1 2\n2003/7/16 10:00 1 2\n2003/7/16 11:30 1 2\n") << 3 << QString();
+}
+
+// A profile is one dated hour: a file with two profiles in one hour is refused with both lines, and the profiles
+// loaded before stay; hours each given once are taken in any order.
+void TstThetaData::oneProfileAnHour()
+{
+    QFETCH(bool, yearFirst);
+    QFETCH(QByteArray, lines);
+    QFETCH(int, profiles);
+    QFETCH(QString, refusal);
+    ThetaData t;
+    const QUrl good = QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/summer-dayfirst.txt"));
+    QCOMPARE(t.loadThetaDataFF(good), 1);
+    const QUrl url = file(QStringLiteral("hours.txt"), "Date\tz=0\tz=0.1\n" + lines);
+    const int loaded = yearFirst ? t.loadThetaDataFSF(url) : t.loadThetaDataFF(url);
+    if (profiles == 0) {
+        QCOMPARE(loaded, 0);
+        QVERIFY2(t.getLoadError().startsWith(refusal), qPrintable(t.getLoadError()));
+        QVERIFY2(t.getLoadError().endsWith(QStringLiteral("Gardez un seul profil par heure.")),
+                 qPrintable(t.getLoadError()));
+        QCOMPARE(t.getRefusedFileURL(), url);
+        QCOMPARE(t.getFileURL(), good);
+        QCOMPARE(t.getNbProfiles(), 48);
+    } else {
+        QCOMPARE(loaded, 1);
+        QCOMPARE(t.getLoadError(), QString());
+        QCOMPARE(t.getNbProfiles(), profiles);
+    }
+}
+
 void TstThetaData::skipNoteInEnglish()
 {
     QByteArray text("Date\tz=0\n");
@@ -343,8 +402,10 @@ void TstThetaData::refusedFileKeepsProfiles_data()
         manyDepths += "\tz=" + QByteArray::number(i * 0.01);
     manyDepths += '\n';
     QByteArray year("Date\tz=0\n");
+    // Every line its own dated hour, so that only their number is at fault.
     for (int i = 0; i <= ThetaData::MAX_PROFILES; ++i)
-        year += "2003/7/15 " + QByteArray::number(i % 24) + ":00 20\n";
+        year += QDate(2003, 7, 15).addDays(i / 24).toString(QStringLiteral("yyyy/M/d")).toLatin1() + ' ' +
+                QByteArray::number(i % 24) + ":00 20\n";
     QTest::newRow("empty") << QByteArray() << qint64(0) << false << "« Date »";
     QTest::newRow("NUL bytes") << QByteArray(4, '\0') << qint64(0) << false << "« Date »";
     QTest::newRow("no header line") << QByteArray("15/07/2003 1:00\t1\n") << qint64(0) << false << "« Date »";

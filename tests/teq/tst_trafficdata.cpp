@@ -622,6 +622,19 @@ void TstTrafficData::failedImportLeavesEverything_data()
     // A slot that ends where it starts has no time to hold its vehicles; no page makes one.
     QTest::newRow("a slot without duration") << "no duration"
                                              << "Ligne 19 : la plage 2 finit à 4 h, sans durée après son début à 4 h";
+    // The slots follow each other, each starting where the one before ends (0-4, 4-7, 7-9 h ...): the page shows no
+    // other table, and a click on a start would move the end before it. Starts that go back in the day (6 h, then
+    // 5.5 h), a slot that starts before the one above ends, or after, are refused with the line of the starts.
+    QTest::newRow("a start back in the day")
+        << "start back"
+        << "Ligne 18 : la plage 3 commence à 5,5 h, avant la fin de la plage 2 à 7 h ; chaque plage commence où finit "
+           "la précédente, dans l'ordre des heures.";
+    QTest::newRow("an end past the next start")
+        << "end past"
+        << "Ligne 18 : la plage 2 commence à 4 h, avant la fin de la plage 1 à 6 h";
+    QTest::newRow("a gap between two slots")
+        << "gap"
+        << "Ligne 18 : la plage 8 commence à 21,25 h, après la fin de la plage 7 à 21 h";
     // The file's two accounts of a slot's traffic disagree: which one was meant cannot be told.
     QTest::newRow("share of 6 % beside 30 000 of 600 000 vehicles")
         << "share apart"
@@ -670,6 +683,14 @@ void TstTrafficData::failedImportLeavesEverything()
         setField(18, 2, "4.00");
     else if (edit == QLatin1String("share apart"))
         setField(19, 1, "6.0");
+    else if (edit == QLatin1String("start back")) {
+        setField(18, 1, "6.00");
+        setField(17, 2, "6.00");
+        setField(17, 3, "5.50");
+    } else if (edit == QLatin1String("end past"))
+        setField(18, 1, "6.00");
+    else if (edit == QLatin1String("gap"))
+        setField(17, 8, "21.25");
     QString target = write(dir, QStringLiteral("bad.trt"), lines.join('\n') + '\n');
     if (edit == QLatin1String("missing"))
         target = dir.filePath(QStringLiteral("none.trt"));

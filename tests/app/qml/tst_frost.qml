@@ -2873,6 +2873,85 @@ PageCase {
         compare(testHelper.openedDocuments().length, opened);
     }
 
+    // A project with the special hypotheses (A 0.65, B 12), Ki 0.8, saved and opened again from the recent list: the
+    // weather page keeps its Kcr of 0.7 and says, in both languages, that Ia is computed with A 0.65 and B 12; each Ia
+    // of the verification is (Is / 0.65 + 12) / 0.8; the note's weather section names those coefficients and no Kcr.
+    // The initial profile θo = f(z) of the side panel runs its depths down the depth axis, from the surface at the
+    // top, and its temperatures along the temperature axis.
+    function test_specialHypothesesSayTheirCoefficients() {
+        openFrostSide();
+        input.click(field("irBtn"));
+        input.pick(field("agglomeration"), 2);
+        compare(frost().getKi(), 0.8);
+        // Arranged: the special hypotheses, which only a project file brings.
+        frost().setIsSpecialModel(true);
+        frost().initSpecialModelWithStandardCil();
+        frost().getSpecialModel().setA(0.65);
+        frost().getSpecialModel().setB(12);
+        verify(testHelper.removeFile(testHelper.workDir() + "/frost-special.zmsp"));
+        session().setMdrProjectUrl(testHelper.workFile("frost-special.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        h.close();
+        h.open(false);
+        h.openStarter("tileRoad", "roadStarter");
+        input.click(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        }, 20000, "the project saved heads the recent list");
+        input.click(h.findInPage("recent0"));
+        h.waitForPage("drWin");
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        verify(frost().getIsSpecialModel());
+        input.click(field("irBtn"));
+        compare(field("kcrField").text, "0.7");
+        var note = field("indexCoefficientsNote");
+        verify(note.visible);
+        compare(note.text, "Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = 0,65 et B = 12, et non avec Kcr.");
+        traducteur.selectLanguage("en");
+        compare(note.text, "Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = 0.65 and B = 12, not with Kcr.");
+        traducteur.selectLanguage("fr");
+        // The initial profile: 1 °C at the surface, 14 °C 10 m and 40 m under the platform top (0.340 m).
+        var curve = field("initialCurve");
+        verify(curve.visible);
+        h.drawn(curve);
+        tryVerify(function() {
+            return curve.points.length === 3;
+        }, 10000, "the profile drawn");
+        compare(curve.verticalValues[0], -1);
+        compare(curve.verticalValues[curve.verticalValues.length - 1], 42);
+        compare(curve.horizontalValues[0], 0);
+        compare(curve.horizontalValues[curve.horizontalValues.length - 1], 15);
+        var p = curve.points;
+        verify(p[0].y < p[1].y && p[1].y < p[2].y, JSON.stringify(p));
+        verify(p[0].x < p[1].x, JSON.stringify(p));
+        fuzzyCompare(p[1].x, p[2].x, 1e-09);
+        runVerification();
+        var result = frost().getFrostResult();
+        var is = result.getIsurfTab();
+        var ia = result.getIatmTab();
+        verify(is.length > 10);
+        compare(ia.length, is.length);
+        for (var i = 0; i < is.length; ++i) {
+            var expected = (is[i] / 0.65 + 12) / 0.8;
+            // The same formula in double precision, its operations in another order.
+            fuzzyCompare(ia[i], expected, 1e-09 * (1 + Math.abs(expected)), "Ia at step " + i);
+        }
+        h.drawerEntry("frostReport");
+        var opened = testHelper.openedDocuments().length;
+        input.click(field("frostNoteValidate"));
+        tryVerify(function() {
+            return testHelper.openedDocuments().length > opened;
+        }, 60000, "the note is handed to the viewer");
+        var text = testHelper.pdfText(testHelper.openedDocuments()[opened]);
+        if (text === "")
+            skip("pdftotext (poppler-utils) is not installed");
+
+        var flat = text.replace(/\s+/g, " ");
+        verify(flat.indexOf("Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 0.65 et B = 12") >= 0, flat);
+        verify(flat.indexOf("Kcr") < 0, flat);
+    }
+
     name: "Frost"
     when: windowShown
 

@@ -959,7 +959,7 @@ PageCase {
             importFile("plages-bad.trt");
             var box = h.findInPage("trafficImportFailure");
             tryCompare(box, "opened", true);
-            compare(h.findInPage("trafficImportFailureText").text, "Le trafic n'a pas été importé.\n" + bad[i][1]);
+            compare(h.findInPage("trafficImportFailureText").text, "Fichier : " + testHelper.workDir() + "/plages-bad.trt\nLe trafic n'a pas été importé.\n" + bad[i][1]);
             input.answer(box, Dialog.Ok);
             tryCompare(box, "visible", false);
             compare(h.findInPage("slotRows").count, 24);
@@ -971,6 +971,52 @@ PageCase {
         compare(traffic.getZonesNb(), 8);
         fuzzyCompare(traffic.getPropTrafficI(1), 0.08, 1e-12);
         verify(!h.findInPage("trafficImportFailure").opened);
+    }
+
+    // A slot file whose starts go back in the day (slot 1 from 6 h to 12 h with 300 vehicles, slot 2 from 5.5 h):
+    // "Importer" refuses it with the file, the line of the starts and the hours, and the page keeps its three slots
+    // of 0-8, 8-16 and 16-24 h. "−" on slot 2's start then moves that start and the end of slot 1 before it by one
+    // hour, nothing else.
+    function test_trafficSlotsOutOfOrderAreRefused() {
+        openTEqWindow();
+        step(2);
+        var traffic = project().getTrafficData();
+        var page = h.findInPage("teqTrafficPage");
+        input.pickText(h.findInPage("zonesCombo"), "3");
+        input.click(h.findInPage("weSwitch"));
+        input.typeInto(h.findInPage("tjSpin"), "900");
+        compare(traffic.getHTrafficI(0), 300);
+        var path = testHelper.workDir() + "/ordre.trt";
+        verify(testHelper.removeFile(path));
+        input.click(h.findInPage("saveButton"));
+        h.answerFileDialog(findChild(page, "trafficSaveChooser"), h.fileUrl("ordre.trt"));
+        var lines = testHelper.readText(path).split("\n");
+        compare(lines[17], "H1 (h)\t0.00\t8.00\t16.00");
+        compare(lines[18], "H2 (h)\t8.00\t16.00\t24.00");
+        lines[17] = "H1 (h)\t6.00\t5.50\t12.00";
+        lines[18] = "H2 (h)\t12.00\t6.00\t24.00";
+        verify(testHelper.writeText(testHelper.workDir() + "/desordre.trt", lines.join("\n")));
+        input.click(h.findInPage("importButton"));
+        var chooser = null;
+        tryVerify(function() {
+            chooser = findChild(page, "trafficImportChooser");
+            return chooser !== null;
+        }, 20000, "the import asks for its file");
+        h.answerFileDialog(chooser, h.fileUrl("desordre.trt"));
+        var box = h.findInPage("trafficImportFailure");
+        tryCompare(box, "opened", true);
+        compare(h.findInPage("trafficImportFailureText").text, "Fichier : " + testHelper.workDir() + "/desordre.trt\nLe trafic n'a pas été importé.\nLigne 18 : la plage 2 commence à 5,5 h, avant la fin de la plage 1 à 12 h ; chaque plage commence où finit la précédente, dans l'ordre des heures.");
+        input.answer(box, Dialog.Ok);
+        tryCompare(box, "visible", false);
+        var slots = function slots() {
+            var shown = [];
+            for (var i = 0; i < 3; ++i) shown.push([traffic.getH1I(i), traffic.getH2I(i), traffic.getHTrafficI(i), h.findInPage("beginH" + i).displayText].join(" "))
+            return shown;
+        };
+        compare(h.findInPage("slotRows").count, 3);
+        compare(slots(), ["0 8 300 0", "8 16 300 8", "16 24 300 16"]);
+        input.click(h.findInPage("beginH1").down.indicator);
+        compare(slots(), ["0 7 300 0", "7 16 300 7", "16 24 300 16"]);
     }
 
     // "Exemple 3", "Enregistrer", then "Importer": the vehicles given to each slot, and those the calculation counts
@@ -1830,6 +1876,29 @@ PageCase {
         compare(h.findInPage("thetaField1").text, "Chargé");
         compare(h.findInPage("thetaField2").text, "168");
         compare(project().getThetaData().getFileURL(), sampleWeek);
+    }
+
+    // A day of profiles every 30 minutes, given to "Importer 1" once the sample week is loaded: each profile would
+    // take its whole hour's traffic, twice an hour. The file is refused, named with its first line that falls in an
+    // hour already given and that hour's first line; the week stays loaded with its 168 hours.
+    function test_twoProfilesInOneHourAreRefused() {
+        openTEqWindow();
+        step(3);
+        importProfiles("import1", sampleWeek);
+        compare(h.findInPage("thetaField2").text, "168");
+        var text = "Date\tz=0.00\tz=0.10\n";
+        for (var hour = 0; hour < 24; ++hour) text += "16/07/2003 " + hour + ":00\t20\t18\n16/07/2003 " + hour + ":30\t21\t18\n"
+        var name = "demi-heures.txt";
+        verify(testHelper.writeText(testHelper.workDir() + "/" + name, text));
+        importProfiles("import1", h.fileUrl(name));
+        var refusal = h.findInPage("refusalDialog");
+        tryCompare(refusal, "opened", true);
+        compare(h.findInPage("refusalText").text, "Fichier : " + testHelper.workDir() + "/" + name + "\nLigne 3 : le profil « 16/07/2003 0:30 » tombe dans la même heure que celui de la ligne 2 (« 16/07/2003 0:00 »). Chaque profil compte le trafic de son heure entière : deux profils d'une heure compteraient deux fois ses poids lourds. Gardez un seul profil par heure.");
+        input.click(refusal.standardButton(Dialog.Ok));
+        tryCompare(refusal, "visible", false);
+        compare(h.findInPage("thetaField0").text, String(sampleWeek));
+        compare(h.findInPage("thetaField2").text, "168");
+        compare(project().getThetaData().getNbProfiles(), 168);
     }
 
     // A new user's first file, given to "Importer 2" though its dates are written day first: no line is taken. The

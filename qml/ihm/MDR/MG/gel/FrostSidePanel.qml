@@ -178,6 +178,7 @@ Rectangle {
             height: 0.14 * root.height
             model: root.tempModel
             table: "Init"
+            depthDown: true
             xTitle: qsTr("Température Initiale (°C)") + traducteur.emptyString
             yTitle: qsTr("Profondeur (m)") + traducteur.emptyString
             revision: root.revision

@@ -9,9 +9,17 @@ Canvas {
     property var model
     // "Surface", "Base" or "Init": which table of the model.
     property string table: "Surface"
+    // A profile in depth: the table's first column (the depth) runs down the vertical axis and its second (the
+    // temperature) along the horizontal one, as a profile is read. Otherwise the first column runs along.
+    property bool depthDown: false
     property string xTitle: ""
     property string yTitle: ""
     property int revision: 0
+    // What was last drawn, for the tests: the values of the vertical axis's marks from top to bottom, those of the
+    // horizontal axis's from left to right, and the table's points as placed ({x, y} in the graph's pixels).
+    property var verticalValues: []
+    property var horizontalValues: []
+    property var points: []
     // The size of the value labels and titles: never below the panel's small text, however short the graph.
     readonly property int labelPixelSize: Math.round(Math.max(0.9 * styleGraphique.intBodyTxtSize, height / 15))
 
@@ -32,13 +40,23 @@ Canvas {
             return ;
 
         var n = model["getPoints" + table + "Nb"]();
+        verticalValues = [];
+        horizontalValues = [];
+        points = [];
         if (n < 1)
             return ;
 
-        var x0 = Math.floor(model["getXMin" + table]()) - 1;
-        var x1 = Math.ceil(model["getXMax" + table]()) + 1;
-        var y0 = Math.floor(model["getYMin" + table]()) - 1;
-        var y1 = Math.ceil(model["getYMax" + table]()) + 1;
+        // The table's column drawn along, and the one drawn up (or down, for a depth).
+        var alongColumn = depthDown ? "Y" : "X";
+        var upColumn = depthDown ? "X" : "Y";
+        var x0 = Math.floor(model["get" + alongColumn + "Min" + table]()) - 1;
+        var x1 = Math.ceil(model["get" + alongColumn + "Max" + table]()) + 1;
+        var y0 = Math.floor(model["get" + upColumn + "Min" + table]()) - 1;
+        var y1 = Math.ceil(model["get" + upColumn + "Max" + table]()) + 1;
+        // Pixels from the top of the plot of a value of the vertical axis: a depth grows downwards.
+        var fromTop = function fromTop(v, h) {
+            return depthDown ? root.along(v, y0, y1, h) : h - root.along(v, y0, y1, h);
+        };
         ctx.font = labelPixelSize + "px sans-serif";
         // The margins hold the value labels, the vertical axis's title above the graph and the horizontal axis's
         // title below its labels.
@@ -65,18 +83,24 @@ Canvas {
         // written, so that the labels never run into each other.
         var crowding = 8.8 * police / h;
         var everyY = crowding <= 1 ? 1 : (crowding <= 2 ? 2 : (crowding <= 4 ? 4 : 8));
+        var marked = [];
         for (var yi = 0; yi < 9; yi += everyY) {
             var yv = y0 + yi * (y1 - y0) / 8;
-            ctx.fillText(yLabels[yi], marginL - 0.3 * police, (marginT + h - root.along(yv, y0, y1, h)) + police * 0.35);
+            ctx.fillText(yLabels[yi], marginL - 0.3 * police, (marginT + fromTop(yv, h)) + police * 0.35);
+            marked.push(yv);
         }
+        verticalValues = depthDown ? marked : marked.reverse();
         // The first horizontal label starts at the axis and the last ends at it, clear of the vertical labels and
         // of the panel's edge; those between are centred on their marks.
         var everyX = w / 5 >= ctx.measureText(lastX).width + police ? 1 : 5;
+        var alongMarks = [];
         for (var j = 0; j < 6; j += everyX) {
             var xv = x0 + j * (x1 - x0) / 5;
             ctx.textAlign = j === 0 ? "left" : (j === 5 ? "right" : "center");
             ctx.fillText(xv.toFixed(0), (marginL + root.along(xv, x0, x1, w)), marginT + h + police);
+            alongMarks.push(xv);
         }
+        horizontalValues = alongMarks;
         ctx.textAlign = "center";
         ctx.font = "bold " + labelPixelSize + "px sans-serif";
         ctx.fillText(xTitle, marginL + w / 2, marginT + h + 2.15 * police);
@@ -86,14 +110,20 @@ Canvas {
         ctx.strokeStyle = "red";
         ctx.lineWidth = 1.5;
         ctx.beginPath();
+        var placed = [];
         for (var k = 0; k < n; ++k) {
-            var cx = marginL + root.along(model["getTabTemp" + table](k, 0), x0, x1, w);
-            var cy = marginT + h - root.along(model["getTabTemp" + table](k, 1), y0, y1, h);
+            var cx = marginL + root.along(model["getTabTemp" + table](k, depthDown ? 1 : 0), x0, x1, w);
+            var cy = marginT + fromTop(model["getTabTemp" + table](k, depthDown ? 0 : 1), h);
             if (k === 0)
                 ctx.moveTo(cx, cy);
             else
                 ctx.lineTo(cx, cy);
+            placed.push({
+                "x": cx,
+                "y": cy
+            });
         }
         ctx.stroke();
+        points = placed;
     }
 }

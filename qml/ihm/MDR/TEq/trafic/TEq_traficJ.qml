@@ -75,12 +75,13 @@ Item {
                     });
                     d.folder = d.shortcuts.home;
                     d.chosen.connect(function(address) {
-                        // A refused file leaves the slots as they were: the user is told why, with its line.
+                        // A refused file leaves the slots as they were: the user is told which file and why, with
+                        // its line.
                         if (root.traffic.importTrafficDataFromFile(address)) {
                             root.updateFromTrafficData();
                             trafficFiled();
                         } else {
-                            importFailure.text = qsTr("Le trafic n'a pas été importé.") + "\n" + root.traffic.getImportError() + traducteur.emptyString;
+                            importFailure.text = qsTr("Fichier :") + " " + decodeURIComponent(address.toString().replace(/^file:\/\//, "")) + "\n" + qsTr("Le trafic n'a pas été importé.") + "\n" + root.traffic.getImportError() + traducteur.emptyString;
                             importFailure.open();
                         }
                     });

@@ -25,6 +25,8 @@ Item {
     readonly property string kiNote: isNaN(unmatchedKi) ? "" : qsTr("Ki = %1 ne correspond à aucune de ces localisations : choisissez-en une.").arg(said.held(unmatchedKi)) + traducteur.emptyString
     // The freezing index shown under the list, as the page last read it; blank until then.
     property string irShown: ""
+    // Bumped when the page reads the project again: the sentence on the coefficients Ia is computed with follows.
+    property int coefficientsRevision: 0
 
     function departementText(d) {
         if (d === 20)
@@ -53,6 +55,7 @@ Item {
         var k = kiValues.indexOf(ki);
         agglomeration.currentIndex = k;
         unmatchedKi = k < 0 ? ki : NaN;
+        coefficientsRevision++;
     }
 
     function sortBy(column) {
@@ -152,6 +155,17 @@ Item {
 
             }
 
+        }
+
+        // With the special hypotheses, Ia is computed with their A and B, not with the Kcr above: the page says so.
+        Label {
+            objectName: "indexCoefficientsNote"
+            visible: text !== ""
+            Layout.fillWidth: true
+            text: root.coefficientsRevision >= 0 ? root.frostProject.getIndexCoefficientsNote() + traducteur.emptyString : ""
+            color: myColor.colTabR
+            wrapMode: Text.WordWrap
+            font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
         Label {
