@@ -221,8 +221,7 @@ void applyAdmissible(Layer *layer, const AeroKeyValues &values)
 QString unboundLayers(const AeroSectionData &data, const MaterialDB *db)
 {
     AeroSectionData replaced = data;
-    QStringList replacedText;
-    AeroMechSection::resolveMaterials(replaced, db, true, &replacedText);
+    AeroMechSection::resolveMaterials(replaced, db, true, nullptr);
     QStringList layers;
     for (int i = 0; i < data.layers.size() && i < replaced.layers.size(); ++i) {
         const LayerRecord &r = data.layers.at(i);
