@@ -290,11 +290,11 @@ int AeroStructureModel::surfBitumLayersNb() const
 // static check's copy, which the file does not keep, is made again from the design structure.
 void AeroStructureModel::openFromProject()
 {
-    if (m_project && m_project->getIsNewProject()) {
+    m_openNotice.clear();
+    if (m_project && m_project->getIsNewProject())
         updateStruct();
-    } else {
-        Edit edit(this);
-    }
+    else
+        m_openNotice = takeUserLibrariesOnOpen();
     m_ownValuesDropped.clear();
 }
 
@@ -415,6 +415,9 @@ void AeroStructureModel::setModule(int row, double value)
     if (!layer || freeInStaticCheck(row) || value == 0.0 || !AeroLayerRules::MODULUS.takes(value))
         return;
     layer->setModule(value);
+    // E(θ, f) is the modulus of an asphalt layer or of a free one (initVAFields): the record holds the one typed.
+    if (AVStdRoad *av = layer->getAVStdRoad(); av && (isBitum(layer) || !catalogueMaterial(layer)))
+        av->setDblETF(value);
     if (modeDim())
         updateGranularModuli(s);
 }

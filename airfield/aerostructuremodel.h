@@ -96,7 +96,14 @@ public:
     // Shows a project just opened or created: a new project's structure is refreshed by the page's rules; one read
     // from its file is shown as saved, but for the values its layers do not hold of their own, which follow their
     // rules. The project's risk stays the page's: the file keeps the risk of each layer, not the project's.
+    // A user library is a file the user may edit between sessions: a layer bound to one whose material now gives
+    // other values than the file holds takes them all, its modulus and ratio with the rest, never some of them; what
+    // it takes is said in openNotice, layer by layer, old → new. The values the layer holds of its own stay, and so
+    // does a modulus typed on it (one that was not its library's when the project was saved), said beside the
+    // library's.
     Q_INVOKABLE void openFromProject();
+    // What the last openFromProject changed of the layers, one line per layer; empty when nothing changed.
+    Q_INVOKABLE QString openNotice() const { return m_openNotice; }
     // Rebuilds the rows from structure 0 without changing it.
     Q_INVOKABLE void reload();
     // The refresh after layers were added or removed, or the design switch changed. Like every action of the page, it
@@ -219,7 +226,10 @@ private:
     };
 
     struct HeldBefore;
-    QString reloadSaid(const HeldBefore &before) const;
+    // What a layer holds now that it did not, its material now being `now`.
+    QString reloadSaid(const HeldBefore &before, const Material *now) const;
+    // openFromProject's work on a project read from its file; what it says.
+    QString takeUserLibrariesOnOpen();
 
     // The structure every edit goes to and the project file keeps.
     Structure *designStructure() const;
@@ -262,6 +272,7 @@ private:
     double m_risqueGlobal = AeroLayerValues::DEFAULT_RISK;
     int m_minThicknessRow = -1;
     QString m_userLayersNotice;
+    QString m_openNotice;
     // What the last thickness typed did, said in the language shown when it is read.
     struct ThicknessNote
     {

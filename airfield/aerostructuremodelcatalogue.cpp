@@ -25,6 +25,7 @@
 namespace {
 const QString NFP_2019 = QStringLiteral("NFP98-086 2019");
 const QString AERO = QStringLiteral("Aero");
+constexpr int TENSILE_STRAIN_CRITERION = 1;
 } // namespace
 
 Material *AeroStructureModel::catalogueMaterial(const Layer *layer) const
@@ -119,7 +120,7 @@ int AeroStructureModel::userLayersToOther()
         }
     }
     for (const HeldBefore &before : kept) {
-        const QString changes = reloadSaid(before);
+        const QString changes = reloadSaid(before, before.layer ? before.layer->getBibMat() : nullptr);
         if (!changes.isEmpty())
             said.insert(before.row,
                         tr("Couche %1 (%2) : %3.").arg(before.row + 1).arg(before.layer->getMateriau(), changes));
@@ -131,11 +132,10 @@ int AeroStructureModel::userLayersToOther()
 // What a layer bound again to its material holds now that it did not, named as its row names it, and the values of
 // its own it kept where its library's moved; empty when nothing changed. Values with six digits, as the file keeps
 // them.
-QString AeroStructureModel::reloadSaid(const HeldBefore &before) const
+QString AeroStructureModel::reloadSaid(const HeldBefore &before, const Material *now) const
 {
     const Layer *layer = before.layer;
     const AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
-    const Material *now = layer ? layer->getBibMat() : nullptr;
     if (!av || !now)
         return QString();
     const auto text = [](double v, const QString &unit) {
@@ -181,6 +181,106 @@ QString AeroStructureModel::reloadSaid(const HeldBefore &before) const
     if (!held.isEmpty())
         parts << tr("valeurs saisies gardées : %1").arg(held.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral(" ; "));
+}
+
+QString AeroStructureModel::takeUserLibrariesOnOpen()
+{
+    MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
+    Structure *design = designStructure();
+    // The file keeps six significant digits: a value is the library's when it reads the same.
+    const auto same = [](double a, double b) { return QString::number(a, 'g', 6) == QString::number(b, 'g', 6); };
+    struct Opened
+    {
+        HeldBefore before;
+        const Material *material = nullptr;
+        bool takes = false;
+        bool modulusTyped = false;
+        // An asphalt's library gives another reference modulus than the one its record kept.
+        bool libraryModulusMoved = false;
+    };
+    QList<Opened> opened;
+    // A file written before layers kept their own values has them judged first, as the edit below judges them.
+    knowOwnValues(design);
+    for (int i = 0; db && design && i < design->getLayerNb(); ++i) {
+        Layer *layer = design->getLayer(i);
+        const AVStdRoad *av = layer->getAVStdRoad();
+        if (!av || layer->getBibNum() < 1 || isBedrockRow(design, i))
+            continue;
+        // The libraries of the program (built-in, "Aero") are the same in every session; a user library is a file.
+        const int bib = db->indexOfBib(layer->getBibName());
+        const Material *m = bib >= 0 && !db->get_url(bib).isEmpty() ? catalogueMaterial(layer) : nullptr;
+        if (!m)
+            continue;
+        Opened o{{layer, i, layer->getModule(), layer->getNu(), {}, nullptr}, m, false, false, false};
+        for (const QString &key : AeroOwnValues::keys())
+            o.before.values.insert(key, AeroOwnValues::valueOf(*av, key));
+        // Did the library change what it gives the layer? The values the layer does not hold of its own are those
+        // its material gave when the project was saved; Sh of a tensile strain follows the base course.
+        bool moved = false;
+        const QHash<QString, double> now = AeroOwnValues::materialValues(m, layer);
+        const QStringList own = layer->getOwnAdmissible();
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            const bool fromHeight = it.key() == QLatin1String("Sh") && av->getCritere() == TENSILE_STRAIN_CRITERION;
+            if (!own.contains(it.key()) && !fromHeight && !same(o.before.values.value(it.key()), it.value()))
+                moved = true;
+        }
+        // The modulus: an asphalt's record keeps the reference modulus its library gave when the project was saved,
+        // so a modulus other than that one was typed and stays. Any other layer's modulus follows its library where
+        // the library changed the rest it gives; where only the modulus differs, the file does not tell a modulus
+        // typed from a library's, and the layer keeps the one it was saved with.
+        const double modulusNow = m->getE(10, 10);
+        const double given = av->getDblEDD();
+        const bool asphaltGiven = m->getType() == QLatin1String("bitum") && given > 0.0;
+        bool modulusFollows = false;
+        if (asphaltGiven) {
+            o.modulusTyped = !same(o.before.modulus, given);
+            o.libraryModulusMoved = !same(given, m->getTp10());
+            modulusFollows = !o.modulusTyped && !same(o.before.modulus, modulusNow);
+        } else {
+            modulusFollows = moved && !same(o.before.modulus, modulusNow);
+        }
+        o.takes = moved || modulusFollows || (o.modulusTyped && o.libraryModulusMoved);
+        if (o.takes)
+            opened << o;
+    }
+    {
+        // The edit gives every layer the values its rules give now, but for those it holds of its own.
+        Edit edit(this);
+        for (const Opened &o : opened) {
+            Layer *layer = o.before.layer;
+            if (!o.takes || !layer)
+                continue;
+            if (!o.modulusTyped)
+                layer->setModule(o.material->getE(10, 10));
+            layer->setNu(o.material->getNu());
+            if (AVStdRoad *av = layer->getAVStdRoad(); av && o.material->getType() == QLatin1String("bitum")) {
+                av->setDblEDD(o.material->getTp10());
+                av->setDblETF(layer->getModule());
+            }
+        }
+    }
+    QStringList said;
+    for (const Opened &o : opened) {
+        if (!o.before.layer)
+            continue;
+        QStringList parts;
+        // A value the row does not show is named by what the layer did.
+        const QString changes = reloadSaid(o.before, o.material);
+        parts << (changes.isEmpty() ? tr("la couche prend les valeurs que son matériau donne maintenant") : changes);
+        if (o.modulusTyped && o.libraryModulusMoved)
+            parts << tr("module saisi gardé : %1 MPa (bibliothèque %2 MPa)")
+                         .arg(QString::number(o.before.layer->getModule(), 'g', 6))
+                         .arg(o.material->getE(10, 10));
+        if (!parts.isEmpty())
+            said << tr("Couche %1 (%2) : %3.")
+                        .arg(o.before.row + 1)
+                        .arg(o.before.layer->getMateriau(), parts.join(QStringLiteral(" ; ")));
+    }
+    if (said.isEmpty())
+        return QString();
+    return tr("La bibliothèque de matériaux utilisateurs ne donne plus les valeurs que le projet a enregistrées ; le "
+              "projet, modifié, prend celles qu'elle donne :") +
+           QLatin1Char('\n') + said.join(QLatin1Char('\n'));
 }
 
 QVariantList AeroStructureModel::materialChoices(int row) const

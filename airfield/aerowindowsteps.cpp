@@ -21,19 +21,49 @@ void AeroWindowSteps::setModel(AeroStructureModel *model)
     emit modelChanged();
 }
 
-void AeroWindowSteps::projectRead()
+QString AeroWindowSteps::projectRead()
 {
     if (!m_model)
-        return;
+        return QString();
     // The model may be shown the project before it was read: it shows the structure the reading left.
     m_model->setProject(m_project);
     m_model->openFromProject();
+    const QString said = m_model->openNotice();
+    if (m_project && !said.isEmpty())
+        m_project->setChangedOnOpen(true);
+    return said;
 }
 
 void AeroWindowSteps::updateStruct()
 {
     if (m_model)
         m_model->updateStruct();
+}
+
+void AeroWindowSteps::addLayer(int row)
+{
+    if (!m_model)
+        return;
+    m_model->addLayer(row);
+    m_model->updateStruct();
+}
+
+bool AeroWindowSteps::removeLayer(int row)
+{
+    if (!m_model)
+        return false;
+    if (m_model->removeLayer(row))
+        return true;
+    m_model->updateStruct();
+    return false;
+}
+
+void AeroWindowSteps::removeLayerConfirmed(int row)
+{
+    if (!m_model)
+        return;
+    m_model->removeLayerConfirmed(row);
+    m_model->updateStruct();
 }
 
 QString AeroWindowSteps::userLibraryLoaded()

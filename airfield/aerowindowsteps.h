@@ -1,7 +1,7 @@
 // What the airfield module window does with its project and its structure page's model for the user's steps beyond
-// one page: the window shown over a project (new, or read from its file), the refresh after layers were added or
-// removed, a user library loaded, and the design switch. The window calls these, and the suites call the same, so that
-// both run one sequence.
+// one page: the window shown over a project (new, or read from its file), the structure page's "+" and "−" and the
+// refresh after them, a user library loaded, and the design switch. The window calls these, and the suites call the
+// same, so that both run one sequence.
 #pragma once
 
 #include <QObject>
@@ -26,10 +26,18 @@ public:
     void setModel(AeroStructureModel *model);
 
     // The window shown over its project, or a project file just read into it: a new project's structure is set by
-    // the page's rules, one read from its file is shown as saved.
-    Q_INVOKABLE void projectRead();
+    // the page's rules, one read from its file is shown as saved, but for the layers whose user library now gives
+    // other values (AeroStructureModel::openFromProject): what the window says of them, one line each, empty when
+    // nothing changed. A project so changed differs from its file until it is saved (ProjetAero::changedOnOpen).
+    Q_INVOKABLE QString projectRead();
     // The structure refreshed by the page's rules after layers were added or removed, a switch, an optimisation.
     Q_INVOKABLE void updateStruct();
+    // The structure page's "+" of a row: a layer added after it, then the refresh.
+    Q_INVOKABLE void addLayer(int row);
+    // The structure page's "−" of a row: the layer taken away, then the refresh; true, with nothing done yet, where
+    // the user is asked first, who then confirms with removeLayerConfirmed.
+    Q_INVOKABLE bool removeLayer(int row);
+    Q_INVOKABLE void removeLayerConfirmed(int row);
     // The materials library window loaded a user library over the one in memory: the layers bound to it follow it.
     // What the window says of the layers (one line each), empty when it has nothing to say.
     Q_INVOKABLE QString userLibraryLoaded();

@@ -363,6 +363,11 @@ public:
     // Why the last openMechFF found the file damaged, where it can say: the key and the value, or the layer value
     // beyond what the pages take, or the aircraft the catalogue lacks; empty otherwise.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
+    // Set once a project just read took what the user libraries now give its layers in place of what its file holds
+    // (AeroWindowSteps::projectRead): the project then differs from its file until it is saved. Cleared by a read and
+    // a save.
+    bool changedOnOpen() const { return m_changedOnOpen; }
+    void setChangedOnOpen(bool value) { m_changedOnOpen = value; }
 
     // Records of the traffic and of a structure in a text file, or appended to the history log for an empty URL.
     Q_INVOKABLE bool saveTraficInFile(const QUrl &fichierSauveStructure, int intFormat);
@@ -403,6 +408,7 @@ private:
     QString historyTarget(const QUrl &url, bool &append) const;
     QStringList m_replacedLayers;
     QString m_lastReadRefusal;
+    bool m_changedOnOpen = false;
     // Screens: the result curves of the damage and line graphs, the design guides and the single-point kernel run.
 public:
     Q_INVOKABLE void initDamageResult();

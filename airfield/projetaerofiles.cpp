@@ -8,6 +8,7 @@
 #include "consoletrace.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "materialdb.h"
 #include "platform.h"
 #include "projetaero.h"
 #include "quantityrule.h"
@@ -215,6 +216,31 @@ void applyAdmissible(Layer *layer, const AeroKeyValues &values)
     }
 }
 
+// Every layer of the file that the libraries loaded cannot bind (its library gone, or its material), named with its
+// material and library: those a replacement would give the default material.
+QString unboundLayers(const AeroSectionData &data, const MaterialDB *db)
+{
+    AeroSectionData replaced = data;
+    AeroMechSection::resolveMaterials(replaced, db, true, nullptr);
+    QStringList layers;
+    for (int i = 0; i < data.layers.size() && i < replaced.layers.size(); ++i) {
+        const LayerRecord &r = data.layers.at(i);
+        const LayerRecord &now = replaced.layers.at(i);
+        if (r.bibNum <= 3 || (now.materiau == r.materiau && now.bibName == r.bibName))
+            continue;
+        const bool libraryThere = db && db->indexOfBib(r.bibName) >= 0;
+        layers << (libraryThere ? QCoreApplication::translate("ProjetAero", "couche %1 : %2 est absent de %3")
+                                : QCoreApplication::translate("ProjetAero",
+                                                              "couche %1 : %2 de la bibliothèque %3, qui n'est pas "
+                                                              "chargée"))
+                      .arg(i + 1)
+                      .arg(r.materiau, r.bibName);
+    }
+    return layers.isEmpty() ? QString()
+                            : QCoreApplication::translate("ProjetAero", "Couches concernées : %1")
+                                  .arg(layers.join(QStringLiteral(" ; ")));
+}
+
 void applyAircraft(Avion2 *a, const AeroKeyValues &values)
 {
     Trafic *t = a->getTrafic();
@@ -420,6 +446,7 @@ int ProjetAero::saveMechIF(const QUrl &url)
         return 1;
     }
     m_isNewProject = false;
+    m_changedOnOpen = false;
     return 0;
 }
 
@@ -446,6 +473,7 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
     if (resolved != AeroMechSection::Read) {
         if (resolved == AeroMechSection::LibraryMissing && m_materialDB)
             ConsoleTrace::line(m_materialDB->get_bibName(m_materialDB->get_nbBib() - 1));
+        m_lastReadRefusal = unboundLayers(data, m_materialDB);
         return resolved;
     }
     for (const QString &r : replaced)
@@ -519,6 +547,7 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
         m_periodeCalcul = data.periodeCalcul;
     m_replacedLayers = replaced;
     m_isNewProject = false;
+    m_changedOnOpen = false;
     return AeroMechSection::Read;
 }
 

@@ -284,6 +284,8 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
     if (recent)
         recent->recordSave(project->getProjectName(), url, header.saveHour, header.saveDate);
     project->setIsNewProject(false);
+    // What the project took from its libraries as it opened is now in its file.
+    project->setChangedOnOpen(false);
     return 0;
 }
 

@@ -500,6 +500,9 @@ QByteArray Session::aeroState() const
 void Session::keepAeroState()
 {
     m_aeroKept = aeroState();
+    // A project that took, as it opened, what its user library now gives differs from its file until it is saved.
+    if (m_projetAero && m_projetAero->changedOnOpen())
+        m_aeroKept.append("\0changed on open", 16);
 }
 
 bool Session::isAeroChanged() const
@@ -532,12 +535,15 @@ QString Session::aeroLoadErrorText(int code) const
         return tr("Le fichier « %1 » n'a pas pu être ouvert, ou ne commence pas comme un projet de ce module.")
             .arg(file);
     case 3:
-        return tr("Le projet « %1 » utilise une bibliothèque de matériaux qui n'est pas chargée.").arg(file);
+        return tr("Le projet « %1 » utilise une bibliothèque de matériaux qui n'est pas chargée.").arg(file) +
+               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + asSentence(m_lastReadRefusal));
     case 4:
-        return tr("Le projet « %1 » utilise un matériau absent de sa bibliothèque.").arg(file);
+        return tr("Le projet « %1 » utilise un matériau absent de sa bibliothèque.").arg(file) +
+               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + asSentence(m_lastReadRefusal));
     case 5:
         return tr("Le projet « %1 » utilise un matériau dont le type n'est plus le même dans la bibliothèque.")
-            .arg(file);
+                   .arg(file) +
+               (m_lastReadRefusal.isEmpty() ? QString() : QLatin1Char('\n') + asSentence(m_lastReadRefusal));
     case ProjectFiles::OTHER_AIRFIELD_KIND:
         // Which module opens it.
         return tr("Le fichier « %1 » n'est pas un projet de ce module.").arg(file) +

@@ -11145,6 +11145,18 @@ library</translation>
     <context>
         <name>ProjetAero</name>
         <message>
+            <source>couche %1 : %2 est absent de %3</source>
+            <translation>layer %1: %2 is missing from %3</translation>
+        </message>
+        <message>
+            <source>couche %1 : %2 de la bibliothèque %3, qui n&apos;est pas chargée</source>
+            <translation>layer %1: %2 of the library %3, which is not loaded</translation>
+        </message>
+        <message>
+            <source>Couches concernées : %1</source>
+            <translation>Layers concerned: %1</translation>
+        </message>
+        <message>
             <source>la couche %1 a la valeur saisie %2 = %3 : le fichier ne garde pas cette valeur, qui serait relue %4</source>
             <translation>layer %1 has the typed value %2 = %3: the file does not keep this value, which would be read back as %4</translation>
         </message>
@@ -11695,6 +11707,18 @@ library</translation>
     </context>
     <context>
         <name>AeroStructureModel</name>
+        <message>
+            <source>la couche prend les valeurs que son matériau donne maintenant</source>
+            <translation>the layer takes the values its material now gives</translation>
+        </message>
+        <message>
+            <source>module saisi gardé : %1 MPa (bibliothèque %2 MPa)</source>
+            <translation>typed modulus kept: %1 MPa (library %2 MPa)</translation>
+        </message>
+        <message>
+            <source>La bibliothèque de matériaux utilisateurs ne donne plus les valeurs que le projet a enregistrées ; le projet, modifié, prend celles qu&apos;elle donne :</source>
+            <translation>The user material library no longer gives the values the project saved; the project, modified, takes those it gives:</translation>
+        </message>
         <message>
             <source>non renseignée</source>
             <translation>not given</translation>

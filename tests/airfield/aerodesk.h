@@ -1,6 +1,6 @@
 // The airfield module window's structure page as the suites drive it: the page's model on a project, the steps the
-// window takes with them (AeroWindowSteps), and one step of a session played the same on a live project and on the
-// one read back from it.
+// window takes with them (AeroWindowSteps) and the session's saves and opens of its files, and one step of a session
+// played the same on a live project and on the one read back from it.
 #pragma once
 
 #include "aeroownvalues.h"
@@ -17,6 +17,7 @@
 #include "material.h"
 #include "materialdb.h"
 #include "normallaw.h"
+#include "projectfiles.h"
 #include "projetaero.h"
 #include "structure.h"
 #include "trafic.h"
@@ -107,23 +108,25 @@ struct Desk
         steps.setModel(&model);
     }
 
-    // A project file read into a new window with the libraries in memory, as the window reads it; null when the file
-    // is refused.
+    // A project file read into a new window with the libraries in memory, as the window reads it: the session's
+    // open of the module's kind of file, then the window's step; null when the file is refused.
     static std::unique_ptr<Desk> opened(MaterialDB *materials, Mode mode, const QUrl &library, const QUrl &file)
     {
         auto desk = std::make_unique<Desk>(materials, mode, library);
-        if (desk->project->openMechFF(file, 0) != 0)
+        int coupling = 1;
+        if (ProjectFiles::openAeroFF(desk->project.get(), file, false, coupling, nullptr, mode == Mode::Rating) != 0)
             return nullptr;
         desk->steps.projectRead();
         return desk;
     }
 
-    // The project written to a file of its own, as the session appends its section to the head it wrote; an invalid
-    // address when the save is refused.
+    // The project written to a file of its own as the session saves it, head and section; an invalid address when
+    // the save is refused.
     QUrl saved(const QString &path) const
     {
         QFile::remove(path);
-        return project->saveMechIF(QUrl::fromLocalFile(path)) == 0 ? QUrl::fromLocalFile(path) : QUrl();
+        const QUrl url = QUrl::fromLocalFile(path);
+        return ProjectFiles::saveAeroIF(project.get(), url, 1, nullptr, mode == Mode::Rating) == 0 ? url : QUrl();
     }
 
     // A new project, opened as the window opens it.
@@ -188,14 +191,12 @@ struct Desk
             model.setMaterial(a.row, a.choice);
             break;
         case Action::Add:
-            model.addLayer(a.row);
-            steps.updateStruct();
+            steps.addLayer(a.row);
             break;
         case Action::Remove:
             // The base layer's removal asks first; the user says yes.
-            if (model.removeLayer(a.row))
-                model.removeLayerConfirmed(a.row);
-            steps.updateStruct();
+            if (steps.removeLayer(a.row))
+                steps.removeLayerConfirmed(a.row);
             break;
         case Action::Criterion:
             model.setCritere(a.row, a.choice);

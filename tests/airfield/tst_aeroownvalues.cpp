@@ -352,8 +352,7 @@ private slots:
             // The asphalt base at 120 mm: the rule's Hs is the one typed.
             d.model.setThickness(1, 120.0);
             QCOMPARE_NEAR(d.held(0, "Hs"), 0.12, 1e-12, "the rule's Hs");
-            QVERIFY(d.model.removeLayer(0) == false);
-            d.steps.updateStruct();
+            QVERIFY(d.steps.removeLayer(0) == false);
             d.model.setThickness(0, 150.0);
             QCOMPARE_NEAR(d.held(platform - 1, "Hs"), 0.12, 0.0, "the Hs typed on pf2");
             QCOMPARE(own(platform - 1), QStringList{"Hs"});

@@ -428,13 +428,11 @@ private slots:
                 d.model.setMaterial(row, choice);
             } else if (kind == 13) {
                 log << QString("+ couche %1").arg(row + 1);
-                d.model.addLayer(row);
-                d.steps.updateStruct();
+                d.steps.addLayer(row);
             } else if (kind == 14) {
                 log << QString("- couche %1").arg(row + 1);
-                if (d.model.removeLayer(row))
-                    d.model.removeLayerConfirmed(row);
-                d.steps.updateStruct();
+                if (d.steps.removeLayer(row))
+                    d.steps.removeLayerConfirmed(row);
             } else if (kind < 17) {
                 // A criterion switched away and back, a thickness typed between.
                 const int critere = d.av(row)->getCritere();

@@ -14,6 +14,8 @@ Item {
 
     property bool pcr: false
     readonly property var project: mySession.getProjetAero()
+    // The window's steps, which its pages call for what goes beyond one page.
+    readonly property alias steps: aeroSteps
     property int surfBitumLayersNb: structModelM.surfBitumLayersNb
     property real dblHauteurAssise: structModelM.dblHauteurAssise
     readonly property real risqueGlobal: structModelM.risqueGlobal
@@ -177,8 +179,8 @@ Item {
         if (messageCase === 0) {
             unsavedAccepted();
         } else if (messageCase === 1) {
-            structModelM.removeLayerConfirmed(messageVar1);
-            updateStruct();
+            aeroSteps.removeLayerConfirmed(messageVar1);
+            structureState();
         }
     }
 
@@ -197,8 +199,13 @@ Item {
     function readProject() {
         modeRecherche = project.getModeResearch();
         exportFile = project.getExportFile();
-        aeroSteps.projectRead();
+        // A layer whose user library gives other values now than the file holds takes them, and the window says so.
+        var said = aeroSteps.projectRead();
         structureState();
+        if (said !== "") {
+            userLayersNotice.text = said;
+            userLayersNotice.open();
+        }
         couplingMG = mySession.getCouplingMG();
         calcT = project.getPeriodeCalcul();
         typeFond = project.getTypeFondGNT();

@@ -443,6 +443,62 @@ PageCase {
         traducteur.selectLanguage("fr");
     }
 
+    // An airfield project whose layer 2 is an asphalt of the user library, saved; the library file edited (ε6 100 →
+    // 90, -1/b 5 → 6, E 14000 → 12000) and the program started again, the project opened from the start page's
+    // recent list: the layer takes every value of the file, its modulus with the rest, the window says so, layer by
+    // layer, and the project is one to save before leaving.
+    function test_airfieldProjectOpenedAfterItsLibraryChanged() {
+        h.open(true);
+        var lib = testHelper.workDir() + "/labo-r.csv";
+        var line = "!;ub-r;bitum;Labo R;5000;0.35;;100;5;;;;0.25;0.01;1.1;;30000;20000;14000;3500;1300;900;Labo;2350;1;2.0;2.1";
+        verify(testHelper.writeText(lib, line + "\n"));
+        // Arranged: loaded in this session, so that the configuration written on closing names it, and the layer
+        // given its asphalt.
+        verify(h.find("mySession").getMaterialDB().loadMatFile2(testHelper.workFile("labo-r.csv")) > 0);
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var model = h.findInPage("structModelM");
+        var choices = model.materialChoices(1);
+        var chosen = -1;
+        for (var i = 0; i < choices.length; ++i) {
+            if (choices[i].name === "ub-r")
+                chosen = i;
+
+        }
+        verify(chosen >= 0, "ub-r offered");
+        model.setMaterial(1, chosen);
+        compare(model.layers[1].module, 14000);
+        h.saveAirfieldProject();
+        h.close();
+        verify(testHelper.writeText(lib, line.replace(";100;5;", ";90;6;").replace(";20000;14000;", ";20000;12000;") + "\n"));
+        h.open(false);
+        h.openStarter("tileAirfield", "aeroStarter");
+        h.input.click(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        }, 20000, "the project saved heads the recent list");
+        h.input.click(h.findInPage("recent0"));
+        h.waitForPage("daWin");
+        var win = h.page();
+        var notice = h.findInPage("userLayersNotice");
+        tryCompare(notice, "opened", true);
+        var said = h.findInPage("userLayersNoticeText").text;
+        var parts = ["Couche 2 (ub-r) : la couche prend : ", "Module 14000 → 12000 MPa", "eps6 100 → 90", "-1/b 5 → 6"];
+        for (var p = 0; p < parts.length; ++p) verify(said.indexOf(parts[p]) >= 0, said)
+        verify(said.indexOf("Couche 1 ") < 0, said);
+        h.input.answer(notice, Dialog.Ok);
+        tryCompare(notice, "opened", false);
+        model = h.findInPage("structModelM");
+        compare(model.layers[1].module, 12000);
+        var av = h.find("mySession").getProjetAero().getStructure(0).getLayer(1).getAVStdRoad();
+        compare([av.getDblEpsi6(), av.getDblMUnB(), av.getDblEDD(), av.getDblETF()], [90, 6, 12000, 12000]);
+        // Not what its file holds: leaving asks first.
+        h.input.click(h.findInPage("homeButton"));
+        tryVerify(function() {
+            return win.isMessageBox;
+        }, 5000, "asked before leaving");
+        compare(h.page(), win);
+    }
+
     function test_dialogOffersCsv() {
         var page = showPage(3);
         h.input.click(h.findInPage("otherPath"));

@@ -101,17 +101,18 @@ Item {
     }
 
     // The row's "+" and "-": the page's own functions, since a "-" may take away the very row whose button called it.
+    // The window's steps do the work, which the suites call too.
     function addRow(index) {
-        sm.addLayer(index);
-        mdr_win.updateStruct();
+        mdr_win.steps.addLayer(index);
+        mdr_win.structureState();
     }
 
     function removeRow(index) {
-        if (sm.removeLayer(index)) {
+        if (mdr_win.steps.removeLayer(index)) {
             mdr_win.messageVar1 = index;
             mdr_win.showMessage(1);
         } else {
-            mdr_win.updateStruct();
+            mdr_win.structureState();
         }
     }
 

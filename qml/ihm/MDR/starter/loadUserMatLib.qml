@@ -8,6 +8,8 @@ Item {
     id: root
 
     readonly property int code: mySession.getCodeErreurChargement()
+    // The layers of the project that the libraries loaded cannot bind, as the refused open named them.
+    readonly property string layersConcerned: mySession.lastReadRefusal()
     readonly property string designWindow: "qrc:/ihm/MA/DA_win.qml"
     // Reads the airfield project again.
     property var openProject: function(replace) {
@@ -96,6 +98,18 @@ Item {
             color: myColor.colForeground
             font.family: myFont.family
             font.pixelSize: styleGraphique.title3Size
+        }
+
+        Label {
+            objectName: "layersConcerned"
+            visible: root.layersConcerned !== ""
+            width: parent.width
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            text: root.layersConcerned
+            color: myColor.colForeground
+            font.family: myFont.family
+            font.pixelSize: styleGraphique.textSize
         }
 
         Label {
