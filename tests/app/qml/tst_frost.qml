@@ -2315,17 +2315,21 @@ PageCase {
         input.click(field("assise0"));
         showFrostSide();
         saveFrostStructure("walk.dag");
-        // Layer 3 becomes an eb-eme2 on the road side: the e of that structure differs, and the page says so.
+        // Layer 3 becomes an eb-eme2 on the road side: the e of that structure differs, it is taken at once, and the
+        // road page says so.
         showRoadSide();
         input.pickText(field("material2"), "eb-eme2");
         compare(road.getStruct(0).getLayer(2).getMateriau(), "eb-eme2");
-        showFrostSide();
-        input.click(field("qpfBtn"));
         var eOfEme = q.getE();
         verify(eOfEme !== e && eOfEme > 0, e + " then " + eOfEme);
-        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3).replace(".", ",") + " m devient " + eOfEme.toFixed(3).replace(".", ",") + " m.");
-        // The file read back: the road page says what layer 3 got, once.
+        compare(field("automaticENote").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3).replace(".", ",") + " m devient " + eOfEme.toFixed(3).replace(".", ",") + " m.");
+        // The file read back: e takes the value of the structure read, as the frost page says; the road page says
+        // what layer 3 got, once.
+        showFrostSide();
         loadFrostStructure("walk.dag");
+        var eNow = q.getE();
+        verify(eNow > 0 && eNow !== eOfEme, eOfEme + " then " + eNow);
+        compare(field("automaticENoteG").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3).replace(".", ",") + " m devient " + eNow.toFixed(3).replace(".", ",") + " m.");
         showRoadSide();
         compare(field("material2").displayText, "eb-gb3");
         var lines = field("handOverNotice").text.split("\n");
@@ -2353,9 +2357,8 @@ PageCase {
         verify(!field("layerNote").visible);
         compare(field("layerCombo").currentIndex, 2);
         compare(q.getIndiceCouchePourCalculerE(), 2);
-        var eNow = q.getE();
-        verify(eNow > 0 && eNow !== eOfEme, eOfEme + " then " + eNow);
-        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3).replace(".", ",") + " m devient " + eNow.toFixed(3).replace(".", ",") + " m.");
+        compare(q.getE(), eNow);
+        compare(field("resultCalcEModel").get(field("resultCalcEModel").count - 1).e, eNow);
     }
 
     // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
@@ -2843,8 +2846,11 @@ PageCase {
         input.pick(field("critCombo"), 1);
         input.click(field("calculateEButton"));
         verify(frost().getEFound(), field("eMessage").text);
-        // Arranged: the platform left without a modulus, as a structure whose platform has no road material gives it.
+        // Arranged: the platform left without a modulus, as a structure whose platform has no road material gives it;
+        // the next action on the structure (a look at the road side) takes it into e.
         session().getStdRoadProject().getStruct(0).getLayer(3).setModule(0);
+        showRoadSide();
+        showFrostSide();
         input.click(field("structBtn"));
         input.click(field("qpfBtn"));
         var message = field("eMessage");
