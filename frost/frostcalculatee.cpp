@@ -335,7 +335,8 @@ bool FrostProject::followAutomaticE()
                                .arg(from, to);
     else
         m_automaticENote = tr("e calculée de nouveau, la structure ayant changé : %1 devient %2.").arg(from, to);
-    if (now == Qpf::NOT_COMPUTABLE && !m_eMessage.isEmpty())
+    // Why the e in force gives no Qm: none found, or one past the limit.
+    if ((now == Qpf::NOT_COMPUTABLE || now > MAX_E) && !m_eMessage.isEmpty())
         m_automaticENote += QLatin1Char('\n') + m_eMessage;
     ConsoleTrace::line(QStringLiteral("e automatique : ") + m_automaticENote);
     emit automaticEChanged();
