@@ -385,6 +385,9 @@ int Session::saveSTDRIF()
 {
     // The frost part of the file is that of the road structure, whatever the frost side held until now.
     shareRoadStructure();
+    // And the automatic e written is the one of that structure.
+    if (m_frostProject)
+        m_frostProject->followAutomaticE();
     const int result =
         ProjectFiles::saveSTDRIF(m_stdRoadProject, m_mdrProjectUrl, m_couplingMG, m_recent.stdRoad(), m_frostProject);
     if (result == 0) {

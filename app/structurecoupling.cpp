@@ -94,7 +94,31 @@ std::vector<NoticeWords> frostValuesOf(const Structure &s, const MaterialDB *db)
 
 } // namespace
 
+// One action of the window on the structure: the changes it makes on the way are followed once, when it is over.
+class StructureCoupling::Action
+{
+public:
+    explicit Action(StructureCoupling &c) : m_c(c) { ++m_c.m_actions; }
+    ~Action()
+    {
+        if (--m_c.m_actions == 0)
+            m_c.followAutomaticE();
+    }
+    Action(const Action &) = delete;
+    Action &operator=(const Action &) = delete;
+
+private:
+    StructureCoupling &m_c;
+};
+
 StructureCoupling::StructureCoupling(QObject *parent) : QObject(parent) {}
+
+void StructureCoupling::followAutomaticE()
+{
+    FrostProject *frost = coupled() && m_actions == 0 ? m_session->getFrostProject() : nullptr;
+    if (frost)
+        frost->followAutomaticE();
+}
 
 void StructureCoupling::setSession(Session *session)
 {
@@ -116,8 +140,11 @@ void StructureCoupling::setRoadModel(RoadStructureModel *model)
     if (m_road)
         disconnect(m_road, nullptr, this, nullptr);
     m_road = model;
-    if (m_road)
+    if (m_road) {
         connect(m_road, &RoadStructureModel::structureEdited, this, [this] { setEdited(Side::Road, true); });
+        // Every change of the road rows (a thickness, a material, "+", "−") reaches what the automatic e reads.
+        connect(m_road, &RoadStructureModel::structureChanged, this, &StructureCoupling::followAutomaticE);
+    }
     emit roadModelChanged();
 }
 
@@ -185,6 +212,7 @@ void StructureCoupling::updateGStruct()
 
 void StructureCoupling::showFrost(bool on)
 {
+    const Action action(*this);
     if (!m_session)
         return;
     syncCoupled();
@@ -213,6 +241,7 @@ void StructureCoupling::showFrost(bool on)
 
 void StructureCoupling::coupling(int direction)
 {
+    const Action action(*this);
     if (!m_session)
         return;
     if (direction == 1) {
@@ -234,6 +263,17 @@ void StructureCoupling::windowOpened()
 {
     if (!m_road)
         return;
+    // The project as made or read, with its automatic e as that gives it.
+    opened();
+    setEdited(Side::Road, false);
+    setEdited(Side::Frost, false);
+    if (m_session)
+        m_session->keepStdRoadState();
+}
+
+void StructureCoupling::opened()
+{
+    const Action action(*this);
     StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
     if (road && road->getIsNewProject())
         m_road->fromLibToCppVaAll();
@@ -246,10 +286,6 @@ void StructureCoupling::windowOpened()
         m_road->reload();
         updateGStruct();
     }
-    setEdited(Side::Road, false);
-    setEdited(Side::Frost, false);
-    if (m_session)
-        m_session->keepStdRoadState();
 }
 
 int StructureCoupling::saveProject(const QUrl &address)
@@ -266,13 +302,16 @@ int StructureCoupling::openProject(const QUrl &address, int userLibOption)
 {
     if (!m_session)
         return 1;
-    const int result = m_session->openSTDRFF(address, userLibOption);
-    if (result != 0)
-        return result;
-    emit projectRead();
-    projectOpened();
+    {
+        const Action action(*this);
+        const int result = m_session->openSTDRFF(address, userLibOption);
+        if (result != 0)
+            return result;
+        emit projectRead();
+        projectOpened();
+    }
     m_session->keepStdRoadState();
-    return result;
+    return 0;
 }
 
 bool StructureCoupling::saveRoadStructureFile(const QUrl &file, int format)
@@ -295,6 +334,7 @@ bool StructureCoupling::saveFrostStructureFile(const QUrl &file, const QString &
 
 void StructureCoupling::newRoadStructure()
 {
+    const Action action(*this);
     if (!m_road)
         return;
     const std::vector<NoticeWords> held = frostValuesHeld();
@@ -347,6 +387,7 @@ void StructureCoupling::sayFrostSideOfReplacement(const std::vector<NoticeWords>
 
 QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
 {
+    const Action action(*this);
     StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
     if (!road || !m_road)
         return {};
@@ -368,6 +409,7 @@ QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
 
 void StructureCoupling::catalogueStructureTaken()
 {
+    const Action action(*this);
     StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
     if (!road || !m_road)
         return;
@@ -386,6 +428,7 @@ void StructureCoupling::catalogueStructureTaken()
 
 void StructureCoupling::newFrostStructure()
 {
+    const Action action(*this);
     if (!m_frost)
         return;
     m_frost->newStructure();
@@ -398,6 +441,7 @@ void StructureCoupling::newFrostStructure()
 
 QStringList StructureCoupling::loadFrostStructureFile(const QUrl &file)
 {
+    const Action action(*this);
     FrostProject *frost = m_session ? m_session->getFrostProject() : nullptr;
     if (!frost)
         return {};
@@ -429,18 +473,21 @@ void StructureCoupling::setFrostTitle(const QString &title)
 
 void StructureCoupling::addFrostLayer(int position)
 {
+    const Action action(*this);
     if (m_frost)
         m_frost->addLayer(position);
 }
 
 void StructureCoupling::removeFrostLayer(int position)
 {
+    const Action action(*this);
     if (m_frost)
         m_frost->removeLayer(position);
 }
 
 void StructureCoupling::userLibraryLoaded()
 {
+    const Action action(*this);
     if (!m_road)
         return;
     m_road->reloadLibraries();
@@ -450,6 +497,7 @@ void StructureCoupling::userLibraryLoaded()
 
 void StructureCoupling::projectOpened()
 {
+    const Action action(*this);
     syncCoupled();
     if (m_road) {
         m_road->reloadLibraries();
@@ -469,6 +517,7 @@ void StructureCoupling::projectOpened()
 // layer it reached has the admissible value of what it now holds.
 void StructureCoupling::frostPageEdited(int row)
 {
+    const Action action(*this);
     if (coupled() && m_road)
         m_road->takeFrostEdit(row);
     setEdited(Side::Frost, true);

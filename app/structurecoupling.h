@@ -122,6 +122,12 @@ private:
     // What the frost side holds of structure 0 that a road structure does not carry (coupled only), as notice words.
     std::vector<NoticeWords> frostValuesHeld() const;
     void sayFrostSideOfReplacement(const std::vector<NoticeWords> &held);
+    // The automatic e follows the structure as an action left it: once the action is over, not on the way.
+    void followAutomaticE();
+    // What windowOpened does to the project before it is taken as made or read.
+    void opened();
+    class Action;
+    friend class Action;
 
     QPointer<Session> m_session;
     QPointer<RoadStructureModel> m_road;
@@ -129,4 +135,5 @@ private:
     bool m_frostShown = false;
     bool m_roadEdited = false;
     bool m_frostEdited = false;
+    int m_actions = 0; // actions under way
 };

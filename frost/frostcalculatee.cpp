@@ -9,12 +9,14 @@
 #include "messagenumber.h"
 #include "noyau5layertable.h"
 #include "noyau5stresses.h"
+#include "qpf.h"
 #include "softlayersearch.h"
 #include "structure.h"
 
 #include <QDataStream>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -29,6 +31,8 @@ constexpr double SOFT_MODULUS_RATIO = 0.1;
 constexpr int BONDED = 1;
 // Below half a millimetre, e shows as 0.000 m on the page and in the note.
 constexpr double SHOWN_AS_ZERO = 0.0005; // m
+// Qm takes the thawed part of the platform up to this thickness, as the Qpf page takes a typed e.
+constexpr double MAX_E = 1.0; // m
 
 enum LayerColumn { THICKNESS = 0, MODULUS = 1, POISSON = 2, INTERFACE = 3 };
 
@@ -115,7 +119,9 @@ QByteArray FrostProject::eInputs(const Structure *structure, int layer, int crit
     out << n << (m_structure ? m_structure->getIndexLayerZpf() : -2) << layer << criterion;
     for (int i = 0; i < n; ++i) {
         const Layer *l = structure->getLayer(i);
-        out << l->getEpaisseur() << l->getModule() << l->getNu() << l->getInterface();
+        // The platform is semi-infinite to the elastic calculation: its thickness, which differs between the road
+        // and frost forms of one structure, is none of e's inputs.
+        out << (i == n - 1 ? 0.0 : l->getEpaisseur()) << l->getModule() << l->getNu() << l->getInterface();
     }
     return bytes;
 }
@@ -234,4 +240,133 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
     m_eInputs = eInputs(structure, layer, criterion);
     for (int i = 0; i < m_en; ++i)
         ConsoleTrace::line(QString::number(el.at(i)) + QStringLiteral("  ") + QString::number(sl.at(i)));
+}
+
+int FrostProject::automaticELayer() const
+{
+    const int layer = m_structure ? m_structure->getIndexLayerE() : -1;
+    return layer >= 0 && layer <= m_structure->getIndexLayerZpf() ? layer : -1;
+}
+
+QString FrostProject::getELayerNote() const
+{
+    if (!m_qpf->getECalculAuto() || !m_structure || ownsStructure())
+        return QString();
+    const int marked = m_structure->getIndexLayerE();
+    if (marked < 0)
+        return tr("La couche choisie pour le calcul de e n'est plus dans la structure : e, Qm et Qpf ne sont pas "
+                  "calculés. Choisissez une couche sur la page Qpf, qui propose la dernière.");
+    if (marked > m_structure->getIndexLayerZpf())
+        return tr("La couche choisie pour le calcul de e (couche %1) n'est plus au-dessus de la plate-forme : e, Qm "
+                  "et Qpf ne sont pas calculés. Choisissez une couche sur la page Qpf, qui propose la dernière.")
+            .arg(marked + 1);
+    return QString();
+}
+
+double FrostProject::foundE() const
+{
+    return m_en > 0 && m_eFound ? std::round(m_elValues.last() * 1000.0) / 1000.0 : Qpf::NOT_COMPUTABLE;
+}
+
+double FrostProject::takeFoundE()
+{
+    const double e = foundE();
+    // A typed e past the limit is refused; a computed one is kept as found, and Qm waits for a layer or criterion
+    // that gives one within it.
+    if (e > MAX_E) {
+        const QString beyond = tr("e = %1 m dépasse %2 m, la plus grande épaisseur que Qm prend : Qm et Qpf d'une "
+                                  "chaussée épaisse ne sont pas calculés. Choisissez une autre couche ou un autre "
+                                  "critère.")
+                                   .arg(MessageNumber::fixed(e, 3))
+                                   .arg(MessageNumber::fixed(MAX_E, 0));
+        m_eMessage = m_eMessage.isEmpty() ? beyond : m_eMessage + QLatin1Char('\n') + beyond;
+    }
+    return e;
+}
+
+bool FrostProject::followAutomaticE()
+{
+    // The automatic e is drawn from the road design's structure: on a structure of the frost side's own it stays as
+    // it was given.
+    if (!m_qpf->getECalculAuto() || !m_structure || ownsStructure())
+        return false;
+    const int layer = automaticELayer();
+    const int criterion = m_qpf->getIndiceCriterePourCalculerE();
+    const double was = m_qpf->getE();
+    // What the e in force was drawn from: the same layers with another layer or criterion chosen is a change of choice.
+    bool choiceChanged = false;
+    if (!m_eInputs.isEmpty()) {
+        QDataStream in(m_eInputs);
+        int n = 0, zpf = 0, usedLayer = -1, usedCriterion = 0;
+        in >> n >> zpf >> usedLayer >> usedCriterion;
+        choiceChanged = (usedLayer != layer || usedCriterion != criterion) &&
+                        m_eInputs == eInputs(m_structure, usedLayer, usedCriterion);
+    }
+    double now = Qpf::NOT_COMPUTABLE;
+    if (layer < 0) {
+        if (m_en == 0 && was == Qpf::NOT_COMPUTABLE)
+            return false;
+        m_en = 0;
+        m_elValues.clear();
+        m_slValues.clear();
+        m_eInputs.clear();
+        m_eFound = false;
+        m_eMessage.clear();
+    } else {
+        if (getECurrent(m_structure, layer, criterion) && was == foundE())
+            return false;
+        calculateE(m_structure, layer, criterion);
+        now = takeFoundE();
+    }
+    if (now == was) {
+        emit automaticEChanged();
+        return false;
+    }
+    m_qpf->setE(now);
+    const QString from = was == Qpf::NOT_COMPUTABLE ? tr("non calculée") : MessageNumber::fixed(was, 3) + " m";
+    const QString to = now == Qpf::NOT_COMPUTABLE ? tr("non calculée") : MessageNumber::fixed(now, 3) + " m";
+    if (layer < 0)
+        m_automaticENote = tr("e n'est plus calculée (%1 auparavant) : Qm et Qpf ne le sont plus.").arg(from);
+    else if (choiceChanged)
+        m_automaticENote = tr("e calculée de nouveau à la base de la couche %1 avec %2, choisis à la place : %3 "
+                              "devient %4.")
+                               .arg(layer + 1)
+                               .arg(criterion == 0 ? QStringLiteral("σT") : QStringLiteral("εT"))
+                               .arg(from, to);
+    else
+        m_automaticENote = tr("e calculée de nouveau, la structure ayant changé : %1 devient %2.").arg(from, to);
+    // Why the e in force gives no Qm: none found, or one past the limit.
+    if ((now == Qpf::NOT_COMPUTABLE || now > MAX_E) && !m_eMessage.isEmpty())
+        m_automaticENote += QLatin1Char('\n') + m_eMessage;
+    ConsoleTrace::line(QStringLiteral("e automatique : ") + m_automaticENote);
+    emit automaticEChanged();
+    return true;
+}
+
+void FrostProject::calculateAutomaticE(int layer, int criterion)
+{
+    m_qpf->setIndiceCouchePourCalculerE(layer);
+    m_qpf->setIndiceCriterePourCalculerE(criterion);
+    calculateE(m_structure, layer, criterion);
+    m_qpf->setE(takeFoundE());
+    m_qpf->setECalculAuto(true);
+    // What the page shows now is this computation: nothing is left to say of an earlier one.
+    m_automaticENote.clear();
+    emit automaticEChanged();
+}
+
+void FrostProject::chooseELayer(int layer)
+{
+    if (!m_structure || layer == m_structure->getIndexLayerE())
+        return;
+    m_qpf->setIndiceCouchePourCalculerE(layer);
+    followAutomaticE();
+}
+
+void FrostProject::chooseECriterion(int criterion)
+{
+    if (criterion == m_qpf->getIndiceCriterePourCalculerE())
+        return;
+    m_qpf->setIndiceCriterePourCalculerE(criterion);
+    followAutomaticE();
 }

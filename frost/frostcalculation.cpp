@@ -365,6 +365,8 @@ int FrostProject::calculateFrost()
     ConsoleTrace::line(QStringLiteral("calculateFrost"));
     ConsoleTrace::line(DASHES);
     m_calculationMessage.clear();
+    // The Qpf judged against is the one of the structure as it is.
+    followAutomaticE();
     // Whatever the outcome, what the page shows next belongs to these inputs.
     m_resultInputs = inputSignature();
     const double nodes = m_frostResult->getPointGelNb();

@@ -76,6 +76,8 @@ QString FrostProject::generateFrostCalculationNote(const QString &conclusion, bo
                                                    const QString &lib7Gel, const QString &lib8Gel)
 {
     Q_UNUSED(lib8Gel); // its graph is printed as two pages with fixed titles
+    // The note prints the Qpf of the structure as it is.
+    followAutomaticE();
     ConsoleTrace::line(QStringLiteral("Note de calcul gel : ") + m_name + QStringLiteral(" / ") + m_author +
                        QStringLiteral(" / configuration ") + QString::number(m_qpf->getConfigPlatForm()) +
                        QStringLiteral(" / version ") + m_version);

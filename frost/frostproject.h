@@ -29,6 +29,9 @@ class Structure;
 class FrostProject : public QObject
 {
     Q_OBJECT
+    // What the last change of the automatic e said (computed again, or gone, and why); empty when nothing was said
+    // since it was last computed on the Qpf page.
+    Q_PROPERTY(QString automaticENote READ automaticENote NOTIFY automaticEChanged)
 
 public:
     // Outcome of a frost calculation, for the screen that ran it.
@@ -150,6 +153,20 @@ public:
     Q_INVOKABLE bool getEFound() const { return m_eFound; }
     // What the page says of the last calculateE: why no e was found, or why the e found is nearly 0; empty otherwise.
     Q_INVOKABLE QString getEMessage() const { return m_eMessage; }
+    // The automatic e, and Qm and Qpf with it, kept to what it is drawn from: while e is computed (Qpf::getECalculAuto)
+    // and the structure worked on is the road design's, an e computed from other layers, another layer or another
+    // criterion is computed again. No e stands while no layer above the platform is chosen for it. True when e
+    // changed; automaticENote says how.
+    Q_INVOKABLE bool followAutomaticE();
+    // The Qpf page's "Calculer": the layer and criterion kept, e computed on them, and computed from then on.
+    Q_INVOKABLE void calculateAutomaticE(int layer, int criterion);
+    // The Qpf page's lists of the layer and the criterion of e: the choice kept, and an automatic e computed on it.
+    Q_INVOKABLE void chooseELayer(int layer);
+    Q_INVOKABLE void chooseECriterion(int criterion);
+    // Why the automatic e has no layer to be drawn from (the one chosen went, or is no longer above the platform);
+    // empty otherwise.
+    Q_INVOKABLE QString getELayerNote() const;
+    QString automaticENote() const { return m_automaticENote; }
     Q_INVOKABLE int getEn() const { return m_en; }
     Q_INVOKABLE double getEl(int i) const { return (i >= 0 && i < m_en) ? m_elValues.at(i) : -1.0; }
     Q_INVOKABLE double getSl(int i) const { return (i >= 0 && i < m_en) ? m_slValues.at(i) : -1.0; }
@@ -234,8 +251,17 @@ public:
     // kernel computed nothing.
     bool computeStdAxleResponse(const QList<QVector<double>> &layers, int layer, int criterion, double &value) const;
 
+signals:
+    void automaticEChanged();
+
 private:
     int fail(CalculationStatus status, const QString &message);
+    // The e the pairs of the last calculateE give: the last thickness, to the millimetre, when one was found; the
+    // page's limit on e said when it is passed.
+    double takeFoundE();
+    double foundE() const;
+    // What the automatic e is drawn from, as eInputs gives it; the layer -1 while none stands.
+    int automaticELayer() const;
     static QString kernelErrorWords(int error);
     // What calculateE computes from, as bytes.
     QByteArray eInputs(const Structure *structure, int layer, int criterion) const;
@@ -284,6 +310,7 @@ private:
     QByteArray m_eInputs;     // eInputs() of the last calculateE that computed its pairs
     bool m_eFound = false;
     QString m_eMessage;
+    QString m_automaticENote;
     QString m_projectDirectory;
     QPointer<IrMeteo> m_irMeteo;
     double m_meteoIRVal = 270.0; // degC.day

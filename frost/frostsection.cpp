@@ -177,7 +177,7 @@ bool isNumber(KeyKind kind, const QString &text)
 }
 
 // How e was found as the section writes it, "1\t0\t1": computed (1) or typed (0), the layer, the criterion; a value
-// computed names a layer (from 0) and a criterion 0 or 1.
+// computed names a layer (from 0; -1 once the layer it was computed at went) and a criterion 0 or 1.
 bool readEOrigin(const QString &text, FrostSectionData &data)
 {
     const QStringList fields = text.split(QLatin1Char('\t'));
@@ -187,7 +187,7 @@ bool readEOrigin(const QString &text, FrostSectionData &data)
             return false;
     }
     const bool automatic = values[0] == 1;
-    if ((values[0] != 0 && !automatic) || (automatic && (values[1] < 0 || values[2] < 0 || values[2] > 1)))
+    if ((values[0] != 0 && !automatic) || (automatic && (values[1] < -1 || values[2] < 0 || values[2] > 1)))
         return false;
     data.hasEOrigin = true;
     data.eAutomatic = automatic;
@@ -385,11 +385,8 @@ void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
                              number(q->getPSGp())};
     for (std::size_t k = 0; k < QPF_KEYS.size(); ++k)
         out << key(QPF_KEYS[k].key()) << qpf.at(int(k));
-    // A computed e names its layer. One whose layer went is written with the layer the Qpf page proposes in its place,
-    // the last above the platform, where the page will compute it again.
-    int eLayer = q->getIndiceCouchePourCalculerE();
-    if (q->getECalculAuto() && eLayer < 0)
-        eLayer = s ? s->getIndexLayerZpf() : 0;
+    // A computed e names its layer; one whose layer went names none, as it holds none.
+    const int eLayer = q->getIndiceCouchePourCalculerE();
     out << key(E_ORIGIN_KEY)
         << QStringLiteral("%1\t%2\t%3")
                .arg(q->getECalculAuto() ? 1 : 0)

@@ -8381,6 +8381,34 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
     <context>
         <name>FrostProject</name>
         <message>
+            <source>La couche choisie pour le calcul de e n&apos;est plus dans la structure : e, Qm et Qpf ne sont pas calculés. Choisissez une couche sur la page Qpf, qui propose la dernière.</source>
+            <translation>The layer chosen for computing e is no longer in the structure: e, Qm and Qpf are not computed. Choose a layer on the Qpf page, which offers the last one.</translation>
+        </message>
+        <message>
+            <source>La couche choisie pour le calcul de e (couche %1) n&apos;est plus au-dessus de la plate-forme : e, Qm et Qpf ne sont pas calculés. Choisissez une couche sur la page Qpf, qui propose la dernière.</source>
+            <translation>The layer chosen for computing e (layer %1) is no longer above the platform: e, Qm and Qpf are not computed. Choose a layer on the Qpf page, which offers the last one.</translation>
+        </message>
+        <message>
+            <source>e = %1 m dépasse %2 m, la plus grande épaisseur que Qm prend : Qm et Qpf d&apos;une chaussée épaisse ne sont pas calculés. Choisissez une autre couche ou un autre critère.</source>
+            <translation>e = %1 m exceeds %2 m, the largest thickness Qm takes: Qm and Qpf of a thick pavement are not computed. Choose another layer or another criterion.</translation>
+        </message>
+        <message>
+            <source>non calculée</source>
+            <translation>not computed</translation>
+        </message>
+        <message>
+            <source>e n&apos;est plus calculée (%1 auparavant) : Qm et Qpf ne le sont plus.</source>
+            <translation>e is no longer computed (%1 before): nor are Qm and Qpf.</translation>
+        </message>
+        <message>
+            <source>e calculée de nouveau à la base de la couche %1 avec %2, choisis à la place : %3 devient %4.</source>
+            <translation>e computed again at the bottom of layer %1 with %2, chosen instead: %3 becomes %4.</translation>
+        </message>
+        <message>
+            <source>e calculée de nouveau, la structure ayant changé : %1 devient %2.</source>
+            <translation>e computed again, as the structure changed: %1 becomes %2.</translation>
+        </message>
+        <message>
             <source>σT = %1 MPa</source>
             <translation>σT = %1 MPa</translation>
         </message>
@@ -9469,22 +9497,6 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         </message>
         <message>
             <location filename="../qml/ihm/MDR/MG/gel/qpf/MG_qpf.qml" />
-            <source>La couche choisie pour le calcul de e n&apos;est plus au-dessus de la plateforme : la dernière couche est proposée.</source>
-            <translation>The layer chosen for the calculation of e is no longer above the platform: the last layer is offered.</translation>
-        </message>
-        <message>
-            <source>La couche choisie pour le calcul de e n&apos;est plus dans la structure : la dernière couche est proposée.</source>
-            <translation>The layer chosen for computing e is no longer in the structure: the last layer is offered.</translation>
-        </message>
-        <message>
-            <source>e calculée de nouveau, la structure ayant changé : %1 m devient %2.</source>
-            <translation>e computed again, as the structure changed: %1 m becomes %2.</translation>
-        </message>
-        <message>
-            <source>non calculée</source>
-            <translation>not computed</translation>
-        </message>
-        <message>
             <source>Hn doit être un nombre de 0 à 40 m : Qng et Qpf ne sont pas calculés.</source>
             <translation>Hn must be a number from 0 to 40 m: Qng and Qpf are not calculated.</translation>
         </message>

@@ -6,6 +6,7 @@
 #include "coupleddesk.h"
 #include "frostmat.h"
 #include "frostproject.h"
+#include "frostresult.h"
 #include "frostsection.h"
 #include "layer.h"
 #include "material.h"
@@ -17,10 +18,12 @@
 #include "stdroadproject.h"
 #include "structure.h"
 
+#include <QBuffer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
 #include <iterator>
 
 using A = StructureStep::Action;
@@ -495,15 +498,12 @@ void StructureSequence::apply(Outcome &o, int index)
             o.problems << QStringLiteral("the platform top put under row %1 is under row %2").arg(row + 1).arg(z + 1);
         break;
     }
-    case A::QpfELayer: {
-        // The automatic switch on, then the layer picked in the list.
-        Qpf *q = desk.frostProject()->getQpf();
+    case A::QpfELayer:
+        // The layer picked in the list of the automatic e.
         o.eNamed = true;
         o.eExpected = m_ids.value(row, -1);
-        q->setECalculAuto(true);
-        q->setIndiceCouchePourCalculerE(row);
+        desk.frostProject()->chooseELayer(row);
         break;
-    }
     case A::FrostSaveOnly:
         saveStructureFiles(o, index);
         break;
@@ -691,6 +691,82 @@ void StructureSequence::checkFrostSection(Outcome &o)
                               .arg(f.bibNumMatType)
                               .arg(category);
     }
+}
+
+// The automatic e and Qpf are those a fresh calculation of the structure as the step left it gives, whatever page
+// was shown: e at the bottom of the layer marked for it with the criterion kept (none while that layer is not above
+// the platform top), to the millimetre, and Qpf = Qg + Qm of the platform set by play (Qg = 1/0.3; Qm = e/0.1 for an
+// e of 0 to 1 m, else none). The project says why it has none; what a save writes and what a verification judges
+// against are the same e, layer and Qpf.
+void StructureSequence::checkAutomaticE(Outcome &o)
+{
+    FrostProject *frost = m_desk->frostProject();
+    Structure *st = m_desk->structure();
+    const Qpf *q = frost->getQpf();
+    if (!q->getECalculAuto()) {
+        o.problems << QStringLiteral("e is no longer computed");
+        return;
+    }
+    FrostProject fresh;
+    fresh.setMaterialDB(m_desk->db());
+    fresh.setMechKernelLibrary(m_desk->session().mechKernelLibrary());
+    fresh.setStructure(st);
+    const int layer = st->getIndexLayerE();
+    const int criterion = q->getIndiceCriterePourCalculerE();
+    double e = -1.0;
+    if (layer >= 0 && layer <= st->getIndexLayerZpf()) {
+        fresh.calculateE(st, layer, criterion);
+        if (fresh.getEFound())
+            e = std::round(fresh.getEl(fresh.getEn() - 1) * 1000.0) / 1000.0;
+    }
+    const bool computable = e >= 0.0 && e <= 1.0;
+    const double qpf = computable ? 1.0 / 0.3 + e / 0.1 : -1.0;
+    const auto text = [](double v) { return StructureSnapshot::number(v); };
+    // e is rounded to the millimetre on both sides: the same kernel runs give the same figure.
+    if (!closeenough::within(q->getE(), e, 1e-12) || !closeenough::within(q->getQpf(), qpf, 1e-9))
+        o.problems << QStringLiteral("e %1 m and Qpf %2 held, where the structure gives e %3 m and Qpf %4 (layer of e "
+                                     "row %5, criterion %6)")
+                          .arg(text(q->getE()), text(q->getQpf()), text(e), text(qpf))
+                          .arg(layer + 1)
+                          .arg(criterion);
+    if (!computable && frost->getELayerNote().isEmpty() && frost->getEMessage().isEmpty())
+        o.problems << QStringLiteral("no Qpf, and nothing says why (e %1 m)").arg(text(e));
+    // What a save writes of the frost side.
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    FrostSection::write(*frost, &buffer);
+    buffer.seek(0);
+    FrostSectionData data;
+    if (FrostSection::parse(&buffer, data) != FrostSection::Read) {
+        o.problems << QStringLiteral("the frost part a save writes does not read back");
+    } else {
+        const double savedE = data.qpfValues.value(5).toDouble();
+        const double savedQpf = data.qpfValues.value(1).toDouble();
+        if (!closeenough::within(savedE, e, 1e-9) || !closeenough::within(savedQpf, qpf, 1e-5) ||
+            data.eLayer != layer || !data.eAutomatic || data.eCriterion != criterion)
+            o.problems << QStringLiteral("a save writes e %1 m at row %2 (criterion %3) with Qpf %4, where the "
+                                         "structure gives e %5 m at row %6 (criterion %7) and Qpf %8")
+                              .arg(text(savedE))
+                              .arg(data.eLayer + 1)
+                              .arg(data.eCriterion)
+                              .arg(text(savedQpf), text(e))
+                              .arg(layer + 1)
+                              .arg(criterion)
+                              .arg(text(qpf));
+    }
+    // A verification judges against that Qpf (and the note prints it): a verdict only where there is one. The frost
+    // calculation takes most of a second: it is run again each time the Qpf it would judge against changed.
+    if (m_verifiedQpf == qpf)
+        return;
+    m_verifiedQpf = qpf;
+    frost->calculateFrost();
+    const QString verdict =
+        frost->getVerdict(frost->getFrostResult()->getIatmVal()).value(QStringLiteral("verdict")).toString();
+    const bool noVerdict = verdict.contains(QStringLiteral("Qpf n'est pas calculable"));
+    if (!closeenough::within(q->getQpf(), qpf, 1e-9) || noVerdict == computable)
+        o.problems << QStringLiteral(
+                          "the verification judges with Qpf %1 (verdict \"%2\"), where the structure gives %3")
+                          .arg(text(q->getQpf()), verdict, text(qpf));
 }
 
 // Road and frost "Nouvelle" and "Charger" ask exactly when the structure changed since it was last saved or read (or
@@ -953,10 +1029,8 @@ void StructureSequence::checkELayer(Outcome &o)
         return;
     const int got = now.eId();
     const int expected = o.eExpected;
-    bool fine = got == expected;
-    if (o.step.action == A::ProjectReopen && o.before.eRow < 0 && o.before.eAutomatic)
-        fine = got == now.zpfId();
-    if (fine)
+    // A project opened again has the layer of e it was saved with, none included.
+    if (got == expected)
         return;
     const auto where = [](const StructureSnapshot &at, int id) {
         return id < 0 ? QStringLiteral("no layer") : QStringLiteral("layer #%1 (row %2)").arg(id).arg(at.rowOf(id) + 1);
@@ -1241,10 +1315,16 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
         tickAndCalculate(row, QStringLiteral("2000000"), 50);
     // The frost side shown once, as a user does to see it: from then on both sides work on one structure.
     desk.showFrost(true);
-    // The automatic e at the bottom of the base course's first layer, as the Qpf page leaves it once chosen: from then
-    // on every step is checked to leave it on that layer.
-    desk.frostProject()->getQpf()->setECalculAuto(true);
-    desk.frostProject()->getQpf()->setIndiceCouchePourCalculerE(1);
+    // The automatic e at the bottom of the base course's first layer with εT, as the Qpf page's "Calculer" leaves it:
+    // from then on every step is checked to leave it on that layer.
+    if (m_checkE) {
+        // A thick pavement over slightly frost-susceptible soil of slope 0.3: Qpf = Qg + Qm, with e in Qm.
+        Qpf *q = desk.frostProject()->getQpf();
+        q->setConfigPlatForm(Qpf::SGp);
+        q->setPSGp(0.3);
+        q->setIsHeavyRoadWay(true);
+    }
+    desk.frostProject()->calculateAutomaticE(1, 1);
     m_ids.clear();
     for (int r = 0; r < desk.structure()->getLayerNb(); ++r)
         m_ids << m_nextId++;
@@ -1308,6 +1388,8 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkNoticeKept(o);
             checkAdmissible(o);
             checkEditedState(o);
+            if (m_checkE)
+                checkAutomaticE(o);
             // Showing the other side of the project changes nothing of it: leaving asks as it did.
             if (step.action == A::PageSwitch && desk.session().isStdRoadChanged() != changedBefore)
                 o.problems << QStringLiteral("leaving the window asks %1 where it asked %2 before the page switch")

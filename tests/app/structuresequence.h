@@ -32,6 +32,9 @@ public:
     // Plays the fixed steps, or else randomSteps drawn from seed; every problem found, after the seed and the steps
     // played so that the sequence can be replayed; empty when there was none.
     QStringList play(quint32 seed, const QList<StructureStep> &fixed, int randomSteps);
+    // With a thick pavement over a frost-susceptible platform, each step is also checked to leave the automatic e and
+    // Qpf, the verification's Qpf and what a save writes, those a fresh calculation of the structure gives.
+    void setCheckAutomaticE(bool on) { m_checkE = on; }
 
 private:
     struct Outcome;
@@ -54,6 +57,7 @@ private:
     void checkAdmissible(Outcome &o);
     void checkEditedState(Outcome &o);
     void checkFrostSection(Outcome &o);
+    void checkAutomaticE(Outcome &o);
     void renewAll(Outcome &o);
     void loadRoadStructureFile(Outcome &o, int index);
     void tickAndCalculate(int row, const QString &ne, int riskTenths);
@@ -75,4 +79,6 @@ private:
     int m_knownZpf = -1;
     // Whether the structure changed since it was last saved or read, as the steps played say.
     bool m_expectEdited = false;
+    bool m_checkE = false;
+    double m_verifiedQpf = -2.0; // the Qpf a verification last judged against
 };

@@ -4,6 +4,7 @@
 #include "frostproject.h"
 #include "layer.h"
 #include "mechkernellibrary.h"
+#include "qpf.h"
 #include "stdoutcapture.h"
 #include "structure.h"
 
@@ -76,6 +77,7 @@ private slots:
     void refused_data();
     void refused();
     void currentOnlyForItsInputs_data();
+    void eBeyondOneMetre();
     void currentOnlyForItsInputs();
 
 private:
@@ -334,8 +336,10 @@ void TestFrostCalculateE::currentOnlyForItsInputs_data()
     QTest::newRow("a modulus") << "modulus" << false;
     QTest::newRow("a bond") << "interface" << false;
     QTest::newRow("the platform's place") << "platform" << false;
-    // Frost values do not act on the elastic response.
+    // Frost values do not act on the elastic response, nor the platform's thickness, which the calculation takes as
+    // semi-infinite and which differs between the road and the frost forms of one structure.
     QTest::newRow("a density") << "density" << true;
+    QTest::newRow("the platform's thickness") << "platform thickness" << true;
 }
 
 void TestFrostCalculateE::currentOnlyForItsInputs()
@@ -371,7 +375,41 @@ void TestFrostCalculateE::currentOnlyForItsInputs()
         s->setIndexLayerZpf(1);
     else if (change == "density")
         s->getLayer(2)->setRo(1800);
+    else if (change == "platform thickness")
+        s->getLayer(3)->setEpaisseur(1.2);
     QCOMPARE(p.getECurrent(s, layer, criterion), current);
+}
+
+// The bottom of a surface course sliding on a stiff cement-bound base over an untreated layer: a soft layer on the
+// platform raises its strain by 5 % only at 1.37 m. That e is kept as found, and shown; Qm, which takes an e of at
+// most 1 m as a typed one, and so Qpf are not computed for a thick pavement, and the project says why.
+void TestFrostCalculateE::eBeyondOneMetre()
+{
+    QObject owner;
+    auto *s = new Structure(&owner);
+    s->addLayer(0.08, 5500, 0.35, 0, QString(), 0, QString(), QStringLiteral("bitum"), 15, 10, 0, 0);
+    s->addLayer(0.25, 20000, 0.25, 0, QString(), 0, QString(), QStringLiteral("trait"), 15, 10, 1, 0);
+    s->addLayer(0.30, 200, 0.35, 0, QString(), 0, QString(), QStringLiteral("gntSo"), 15, 10, 1, 0);
+    s->addLayer(10, 50, 0.35, 0, QString(), 0, QString(), QStringLiteral("plateforme"), 15, 10, 0, 0);
+    s->setIndexLayerZpf(2);
+    FrostProject p;
+    p.setMechKernelLibrary(m_kernel);
+    p.setStructure(s);
+    Qpf *q = p.getQpf();
+    q->setConfigPlatForm(Qpf::SGt);
+    q->setPSGT(0.2);
+    q->setIsHeavyRoadWay(true);
+    StdoutCapture quiet;
+    p.calculateAutomaticE(0, 1);
+    quiet.finish();
+    QVERIFY2(p.getEFound(), qPrintable(p.getEMessage()));
+    QCOMPARE_NEAR(q->getE(), 1.37, 1e-12, "the e found, to the millimetre");
+    QCOMPARE(q->getQm(), -1.0);
+    QCOMPARE(q->getQpf(), -1.0);
+    QVERIFY2(p.getEMessage().startsWith(QStringLiteral("e = 1,370 m dépasse 1 m")), qPrintable(p.getEMessage()));
+    // A thin pavement takes no e: its Qpf stands.
+    q->setIsHeavyRoadWay(false);
+    QCOMPARE_NEAR(q->getQpf(), 4.0, 1e-12, "Qg alone");
 }
 
 QTEST_GUILESS_MAIN(TestFrostCalculateE)

@@ -387,9 +387,9 @@ void TestFrostSection::keysAreWholeItems()
 }
 
 // How e was found goes to the file and comes back: computed from a layer and a criterion, or typed. A file that does
-// not say (written before it was kept) leaves it unknown, never typed. A computed e whose layer went names the layer
-// the Qpf page proposes in its place, the last above the platform, so that the file reads back. The item added carries
-// no key of the section in its name or value, so that a reader finding keys by what an item contains passes it by.
+// not say (written before it was kept) leaves it unknown, never typed. A computed e whose layer went names no layer
+// (-1), as the structure holds none, and reads back so: no other layer becomes it. The item added carries no key of
+// the section in its name or value, so that a reader finding keys by what an item contains passes it by.
 void TestFrostSection::eOrigin_data()
 {
     QTest::addColumn<QString>("how");
@@ -414,7 +414,7 @@ void TestFrostSection::eOrigin()
     if (how == "gone") {
         source.getStructure()->deleteLayer(1);
         QCOMPARE(q->getIndiceCouchePourCalculerE(), -1);
-        eLayer = source.getStructure()->getIndexLayerZpf();
+        eLayer = -1;
     }
     QStringList items = itemsOf(sectionOf(source));
     const int at = items.indexOf(QStringLiteral("ECalculAutoQpf\n"));

@@ -1790,6 +1790,53 @@ PageCase {
         verify(field("resultQm").text.indexOf("Qm =   [") < 0, field("resultQm").text);
     }
 
+    // The automatic e is the project's, kept to the structure whatever page is shown: the surface course thickened on
+    // the frost structure page, then on the road one, computes e and Qpf again at once, and the page worked on says so;
+    // the Qpf page shown afterwards shows what the project holds, and computes nothing of its own on showing.
+    function test_qpfPageOnlyShowsTheAutomaticE() {
+        openFrostSide();
+        input.click(field("qpfBtn"));
+        // A very frost-susceptible platform of slope 0.2 (Qg 4) under a thick pavement: Qpf = 4 + e / 0.1.
+        input.pick(field("configCombo"), 4);
+        input.typeInto(field("pSGtField"), "0.2");
+        input.pick(field("qmCombo"), 1);
+        input.click(field("autoESwitch"));
+        input.pick(field("layerCombo"), 1);
+        input.pick(field("critCombo"), 1);
+        input.click(field("calculateEButton"));
+        var q = frost().getQpf();
+        verify(frost().getEFound(), field("eMessage").text);
+        var e0 = q.getE();
+        verify(e0 > 0 && e0 <= 1, "e " + e0);
+        input.click(field("structBtn"));
+        input.typeInto(field("thicknessG0"), "0.16");
+        var e1 = q.getE();
+        verify(e1 > 0 && e1 !== e0, "e " + e0 + " then " + e1);
+        verify(frost().getECurrent(frost().getStructure(), 1, 1), "e computed from the structure as it is");
+        fuzzyCompare(q.getQpf(), 4 + e1 / 0.1, 1e-09);
+        var said = field("automaticENoteG");
+        verify(said.visible && said.text.indexOf("e calculée de nouveau, la structure ayant changé : ") === 0, said.text);
+        // The Qpf page shows the project's e, its pairs and its Qpf.
+        input.click(field("qpfBtn"));
+        var list = field("resultCalcEModel");
+        compare(list.get(list.count - 1).e, e1);
+        verify(field("resultQpf").text.indexOf("Qpf = " + q.getQpf().toFixed(3) + " ") === 0, field("resultQpf").text);
+        // The road page's thickness back to 0.08 m: the first e again, said there.
+        showRoadSide();
+        input.typeInto(field("thickness0"), "0.08");
+        compare(q.getE(), e0);
+        said = field("automaticENote");
+        verify(said.visible && said.text.indexOf("la structure ayant changé") > 0, said.text);
+        showFrostSide();
+        input.click(field("structBtn"));
+        // An e set aside from what the structure gives (arranged), then the Qpf page shown: it shows that e and
+        // computes none.
+        q.setE(0.5);
+        input.click(field("qpfBtn"));
+        compare(q.getE(), 0.5);
+        verify(field("resultQm").text.indexOf("Qm = 5.000 ") === 0, field("resultQm").text);
+    }
+
     // A new project: the frost side works on the road structure from the first, every road layer is of its material's
     // frost category before any page switch or save, and a look at the frost side leaves nothing to save.
     function test_newProjectSharedAtOnce() {
@@ -2276,17 +2323,21 @@ PageCase {
         input.click(field("assise0"));
         showFrostSide();
         saveFrostStructure("walk.dag");
-        // Layer 3 becomes an eb-eme2 on the road side: the e of that structure differs, and the page says so.
+        // Layer 3 becomes an eb-eme2 on the road side: the e of that structure differs, it is taken at once, and the
+        // road page says so.
         showRoadSide();
         input.pickText(field("material2"), "eb-eme2");
         compare(road.getStruct(0).getLayer(2).getMateriau(), "eb-eme2");
-        showFrostSide();
-        input.click(field("qpfBtn"));
         var eOfEme = q.getE();
         verify(eOfEme !== e && eOfEme > 0, e + " then " + eOfEme);
-        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3).replace(".", ",") + " m devient " + eOfEme.toFixed(3).replace(".", ",") + " m.");
-        // The file read back: the road page says what layer 3 got, once.
+        compare(field("automaticENote").text, "e calculée de nouveau, la structure ayant changé : " + e.toFixed(3).replace(".", ",") + " m devient " + eOfEme.toFixed(3).replace(".", ",") + " m.");
+        // The file read back: e takes the value of the structure read, as the frost page says; the road page says
+        // what layer 3 got, once.
+        showFrostSide();
         loadFrostStructure("walk.dag");
+        var eNow = q.getE();
+        verify(eNow > 0 && eNow !== eOfEme, eOfEme + " then " + eNow);
+        compare(field("automaticENoteG").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3).replace(".", ",") + " m devient " + eNow.toFixed(3).replace(".", ",") + " m.");
         showRoadSide();
         compare(field("material2").displayText, "eb-gb3");
         var lines = field("handOverNotice").text.split("\n");
@@ -2314,9 +2365,8 @@ PageCase {
         verify(!field("layerNote").visible);
         compare(field("layerCombo").currentIndex, 2);
         compare(q.getIndiceCouchePourCalculerE(), 2);
-        var eNow = q.getE();
-        verify(eNow > 0 && eNow !== eOfEme, eOfEme + " then " + eNow);
-        compare(field("eMessage").text, "e calculée de nouveau, la structure ayant changé : " + eOfEme.toFixed(3).replace(".", ",") + " m devient " + eNow.toFixed(3).replace(".", ",") + " m.");
+        compare(q.getE(), eNow);
+        compare(field("resultCalcEModel").get(field("resultCalcEModel").count - 1).e, eNow);
     }
 
     // A structure file of 4 layers read back after the road side added a fifth: the road page names the layer of the
@@ -2804,8 +2854,11 @@ PageCase {
         input.pick(field("critCombo"), 1);
         input.click(field("calculateEButton"));
         verify(frost().getEFound(), field("eMessage").text);
-        // Arranged: the platform left without a modulus, as a structure whose platform has no road material gives it.
+        // Arranged: the platform left without a modulus, as a structure whose platform has no road material gives it;
+        // the next action on the structure (a look at the road side) takes it into e.
         session().getStdRoadProject().getStruct(0).getLayer(3).setModule(0);
+        showRoadSide();
+        showFrostSide();
         input.click(field("structBtn"));
         input.click(field("qpfBtn"));
         var message = field("eMessage");

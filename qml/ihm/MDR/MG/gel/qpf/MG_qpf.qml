@@ -1,6 +1,5 @@
 import ".."
 import "../../../../common"
-import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -16,17 +15,9 @@ Item {
     property string qm: ""
     property string qpf: ""
     property bool isLoaded: false
-    // The layer chosen for the automatic e, kept as the layer itself: the list is made again each time the page is
-    // shown, and a layer added or removed above the chosen one moves it. Null while none was chosen (the last layer
-    // is then offered). A layer deleted reads as null: layerChosen tells that one had been chosen.
-    property var chosenLayer: null
-    property bool layerChosen: false
-    // The structure the chosen layer was found in: one read or made anew on the frost side replaces every layer, and
-    // the layer chosen is then the one at its place.
-    property var chosenStructure: null
-    // Why the layer chosen before is no longer offered; empty otherwise.
+    // Why the layer chosen for the automatic e no longer stands; empty otherwise.
     property string layerNote: ""
-    // Why the last automatic e found none, or why the e found is nearly 0; empty otherwise.
+    // Why the automatic e in force is none, nearly 0 or past 1 m; empty otherwise.
     property string eMessage: ""
     readonly property var frostProject: mySession.getFrostProject()
     readonly property var q: frostProject.getQpf()
@@ -88,16 +79,6 @@ Item {
         return value === -1 ? "" : "" + value;
     }
 
-    function layerIndexOf(layer) {
-        var s = frostProject.getStructure();
-        for (var i = 0; layer && s && i < layerCombo.count; ++i) {
-            if (s.getLayer(i) === layer)
-                return i;
-
-        }
-        return -1;
-    }
-
     // An e of the list as it reads: to the millimetre, as it is taken, or below half a millimetre, which that would
     // show as 0, with its own significant digits.
     function eListText(e) {
@@ -117,44 +98,24 @@ Item {
         })
     }
 
-    // Shown again: the chosen layer is looked for where it is now, and an automatic e whose structure, layer or
-    // criterion changed since is computed again, so that the e in force is the one of what the page shows.
-    function refreshLayerChoice() {
-        var s = frostProject.getStructure();
-        var kept = layerIndexOf(chosenLayer);
-        if (kept < 0 && layerChosen && chosenStructure !== s) {
-            var at = q.getIndiceCouchePourCalculerE();
-            if (at >= 0 && at < layerCombo.count) {
-                chosenLayer = s.getLayer(at);
-                kept = at;
-            }
-        }
-        chosenStructure = s;
-        if (layerChosen && kept < 0)
-            layerNote = (chosenLayer ? qsTr("La couche choisie pour le calcul de e n'est plus au-dessus de la plateforme : la dernière couche est proposée.") : qsTr("La couche choisie pour le calcul de e n'est plus dans la structure : la dernière couche est proposée.")) + traducteur.emptyString;
-        else
-            layerNote = "";
-        if (kept < 0) {
-            chosenLayer = null;
-            layerChosen = false;
-        } else {
-            if (layerCombo.currentIndex !== kept)
-                layerCombo.currentIndex = kept;
+    // The layer the project holds as chosen for e, or the last one offered while it holds none.
+    function showLayerChoice() {
+        var at = q.getIndiceCouchePourCalculerE();
+        var shown = at >= 0 && at < layerCombo.count ? at : layerCombo.count - 1;
+        if (layerCombo.currentIndex !== shown)
+            layerCombo.currentIndex = shown;
 
-            if (kept !== q.getIndiceCouchePourCalculerE())
-                q.setIndiceCouchePourCalculerE(kept);
+    }
 
-        }
-        // An e read from a project file comes without its pairs: they are computed again as well. An e that differs
-        // from the one in force says so.
-        if (q.getECalculAuto() && couplingMG === 1 && layerCombo.currentIndex >= 0 && !frostProject.getECurrent(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex)) {
-            var was = q.getE();
-            calculateE();
-            var now = q.getE();
-            if (was !== -1 && now !== was)
-                eMessage = qsTr("e calculée de nouveau, la structure ayant changé : %1 m devient %2.").arg(said.fixed(was, 3)).arg(now === -1 ? qsTr("non calculée") : said.fixed(now, 3) + " m") + traducteur.emptyString + (eMessage === "" ? "" : "\n" + eMessage);
+    // What the project holds of the automatic e, which it keeps to the structure: the page only shows it.
+    function showE() {
+        fillEList();
+        if (q.getECalculAuto())
+            eField.text = fieldText(q.getE());
 
-        }
+        layerNote = frostProject.getELayerNote();
+        eMessage = q.getECalculAuto() ? frostProject.getEMessage() : "";
+        majResult();
     }
 
     function calculateE() {
@@ -171,35 +132,18 @@ Item {
             return ;
         }
         mySession.trace("qml : calcul de e");
-        chosenLayer = frostProject.getStructure().getLayer(layerCombo.currentIndex);
-        chosenStructure = frostProject.getStructure();
-        layerChosen = true;
         // The layer and criterion e is computed from are those shown, chosen or kept as preselected: the note names
         // them.
-        if (layerCombo.currentIndex !== q.getIndiceCouchePourCalculerE())
-            q.setIndiceCouchePourCalculerE(layerCombo.currentIndex);
-
-        if (critCombo.currentIndex !== q.getIndiceCriterePourCalculerE())
-            q.setIndiceCriterePourCalculerE(critCombo.currentIndex);
-
-        frostProject.calculateE(mySession.getStdRoadProject().getStruct(0), layerCombo.currentIndex, critCombo.currentIndex);
-        eMessage = frostProject.getEMessage();
-        var n = frostProject.getEn();
-        // Nothing computed (the message says why), or no e found for this layer and criterion: none is kept from
-        // another structure or other ones, and Qm waits for one.
-        var e = n > 0 && frostProject.getEFound() ? Math.round(frostProject.getEl(n - 1) * 1000) / 1000 : -1;
-        q.setE(e);
-        q.setECalculAuto(true);
-        fillEList();
-        eField.text = fieldText(e);
-        majResult();
+        frostProject.calculateAutomaticE(layerCombo.currentIndex, critCombo.currentIndex);
+        showE();
     }
 
     objectName: "qpfPageRoot"
     onVisibleChanged: {
-        if (visible && isLoaded)
-            refreshLayerChoice();
-
+        if (visible && isLoaded) {
+            showLayerChoice();
+            showE();
+        }
     }
     Component.onCompleted: {
         for (var i = 0; i < sGModel.length; ++i) {
@@ -217,25 +161,26 @@ Item {
         qmCombo.currentIndex = q.getIsHeavyRoadWay() ? 1 : 0;
         // An e computed, in this session or read from the project, shows with the layer and criterion it came from.
         autoSwitch.checked = q.getECalculAuto();
-        if (q.getECalculAuto()) {
-            var computedOn = frostProject.getStructure().getLayer(q.getIndiceCouchePourCalculerE());
-            if (computedOn) {
-                chosenLayer = computedOn;
-                chosenStructure = frostProject.getStructure();
-                layerChosen = true;
-            }
+        if (q.getECalculAuto())
             critCombo.currentIndex = q.getIndiceCriterePourCalculerE();
-        }
-        // The list shared with the road window may hold the pairs of a project read before this one.
-        fillEList();
+
+        showLayerChoice();
         isLoaded = true;
         sgn.isLoaded = true;
         sgp.isLoaded = true;
-        majResult();
+        // The list shared with the road window may hold the pairs of a project read before this one.
+        showE();
     }
 
-    MessageNumber {
-        id: said
+    // The project computes e again whenever what it is drawn from changes, shown or not.
+    Connections {
+        function onAutomaticEChanged() {
+            if (root.isLoaded)
+                root.showE();
+
+        }
+
+        target: root.frostProject
     }
 
     RoadNumbers {
@@ -598,19 +543,10 @@ Item {
                         model: qmLayerModel
                         textRole: "name"
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onCountChanged: {
-                            var kept = root.layerIndexOf(root.chosenLayer);
-                            currentIndex = kept >= 0 ? kept : count - 1;
-                        }
+                        onCountChanged: root.showLayerChoice()
                         onActivated: {
-                            root.chosenLayer = root.frostProject.getStructure().getLayer(index);
-                            root.chosenStructure = root.frostProject.getStructure();
-                            root.layerChosen = true;
-                            root.layerNote = "";
-                            if (index !== root.q.getIndiceCouchePourCalculerE())
-                                root.q.setIndiceCouchePourCalculerE(index);
-
-                            root.refreshLayerChoice();
+                            root.frostProject.chooseELayer(index);
+                            root.showE();
                         }
                     }
 
@@ -627,10 +563,8 @@ Item {
                         model: ["σT", "εT"]
                         font.pixelSize: styleGraphique.intBodyTxtSize
                         onActivated: {
-                            if (index !== root.q.getIndiceCriterePourCalculerE())
-                                root.q.setIndiceCriterePourCalculerE(index);
-
-                            root.refreshLayerChoice();
+                            root.frostProject.chooseECriterion(index);
+                            root.showE();
                         }
                     }
 
@@ -661,10 +595,7 @@ Item {
                         Layout.columnSpan: 2
                         text: qsTr("Calculer") + traducteur.emptyString
                         font.pixelSize: styleGraphique.intBodyTxtSize
-                        onClicked: {
-                            root.layerNote = "";
-                            root.calculateE();
-                        }
+                        onClicked: root.calculateE()
                     }
 
                 }

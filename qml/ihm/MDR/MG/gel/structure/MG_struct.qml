@@ -398,7 +398,7 @@ Item {
 
         objectName: "frostStructureArea"
         anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.bottom: eNoteLabel.top
         anchors.left: side.right
         anchors.right: parent.right
         anchors.margins: 2 * styleGraphique.k
@@ -646,6 +646,25 @@ Item {
             policy: area.width > 0 && area.contentWidth > area.width + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
+    }
+
+    // How the automatic e followed the last change of the structure.
+    Label {
+        id: eNoteLabel
+
+        objectName: "automaticENoteG"
+        anchors.bottom: parent.bottom
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.leftMargin: 2 * styleGraphique.k
+        anchors.rightMargin: 2 * styleGraphique.k
+        // No room taken while there is nothing to say: the table keeps the page's height.
+        anchors.bottomMargin: text === "" ? 0 : 2 * styleGraphique.k
+        height: text === "" ? 0 : implicitHeight
+        wrapMode: Text.WordWrap
+        text: root.frostProject.automaticENote
+        color: myColor.colAttB
+        font.pixelSize: styleGraphique.intBodyTxtSize
     }
 
 }

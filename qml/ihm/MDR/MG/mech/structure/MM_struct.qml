@@ -820,7 +820,7 @@ Item {
         readonly property bool scrolls: handOverText.implicitHeight > height + 0.5
 
         objectName: "handOverNotice"
-        anchors.bottom: messageLabel.top
+        anchors.bottom: eNoteLabel.top
         anchors.left: side.right
         anchors.right: parent.right
         anchors.leftMargin: styleGraphique.k
@@ -840,6 +840,23 @@ Item {
             font.pixelSize: styleGraphique.textSize
         }
 
+    }
+
+    // How the automatic e of the frost side followed the last change of the structure.
+    Label {
+        id: eNoteLabel
+
+        objectName: "automaticENote"
+        anchors.bottom: messageLabel.top
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.leftMargin: styleGraphique.k
+        anchors.rightMargin: styleGraphique.k
+        height: text === "" ? 0 : implicitHeight
+        wrapMode: Text.WordWrap
+        text: mySession.getFrostProject() ? mySession.getFrostProject().automaticENote : ""
+        color: myColor.colAttB
+        font.pixelSize: styleGraphique.textSize
     }
 
     Label {

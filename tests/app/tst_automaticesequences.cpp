@@ -1,0 +1,350 @@
+// The automatic e of Qm and the Qpf it gives on a coupled road and frost project, played through the entry points the
+// road design window and its pages call, with no page shown: after every step of seeded random sequences they are
+// those a fresh calculation of the structure gives (see StructureSequence::checkAutomaticE); fixed walks for an e
+// that went stale, the layer of e removed, and a checked admissible value of the platform across a frost-page change.
+#include "avstdroad.h"
+#include "closeenough.h"
+#include "coupleddesk.h"
+#include "frostproject.h"
+#include "frostsection.h"
+#include "layer.h"
+#include "materialdb.h"
+#include "qpf.h"
+#include "roadadmissibleform.h"
+#include "stdroadproject.h"
+#include "structure.h"
+#include "structuresequence.h"
+#include "structurestep.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A user library "Labo W" of a bituminous and a treated material with their frost data, which a sequence may load.
+const char *const LIBRARY = "Bibliothèque de matériaux utilisateur;;;\n"
+                            "Marque;Nom;Type;Bibliothèque;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;"
+                            "Sh;kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n"
+                            "!;uw-gb;bitum;Labo W;9000;0.35;;90;5;;;;0.3;0.025;1.3;;23000;18000;12000;6000;2500;"
+                            "1500;Grave-bitume W;2350;1;1.9;1.9\n"
+                            "!;uw-gc;trait;Labo W;23000;0.25;0.75;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment W;2250;3;"
+                            "1.8;1.9\n";
+
+// What the frost part of the project file holds of e and Qpf.
+struct Saved
+{
+    double e = 0.0;
+    double qpf = 0.0;
+    int layer = -2;
+    bool automatic = false;
+};
+
+Saved savedOf(const QString &path)
+{
+    FrostSectionData data;
+    Saved s;
+    if (FrostSection::parseFile(path, data) != FrostSection::Read)
+        return s;
+    s.e = data.qpfValues.value(5).toDouble();
+    s.qpf = data.qpfValues.value(1).toDouble();
+    s.layer = data.eLayer;
+    s.automatic = data.eAutomatic;
+    return s;
+}
+
+// e as a fresh project computes it on the desk's structure as it is: at the layer marked, with the criterion.
+double freshE(CoupledDesk &desk, int criterion)
+{
+    FrostProject fresh;
+    fresh.setMaterialDB(desk.db());
+    fresh.setMechKernelLibrary(desk.session().mechKernelLibrary());
+    fresh.setStructure(desk.structure());
+    fresh.calculateE(desk.structure(), desk.structure()->getIndexLayerE(), criterion);
+    return fresh.getEFound() ? std::round(fresh.getEl(fresh.getEn() - 1) * 1000.0) / 1000.0 : -1.0;
+}
+
+// A figure as the French messages write it.
+QString french(double v)
+{
+    return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+class tst_AutomaticESequences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomSequences_data();
+    void randomSequences();
+    void staleE_data();
+    void staleE();
+    void layerOfERemoved();
+    void platformAdmissibleValue_data();
+    void platformAdmissibleValue();
+
+private:
+    QTemporaryDir m_data;
+    QTemporaryDir m_work;
+    QList<QUrl> m_libraries;
+};
+
+void tst_AutomaticESequences::initTestCase()
+{
+    QVERIFY(m_data.isValid() && m_work.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(QDir::setCurrent(m_work.path()));
+    QFile file(m_work.filePath(QStringLiteral("labo-w.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(LIBRARY) > 0);
+    m_libraries << QUrl::fromLocalFile(file.fileName());
+    // e is drawn through the elastic kernel: without it every e would be none, and every check trivially met.
+    CoupledDesk desk(m_work.path());
+    desk.frostProject()->calculateAutomaticE(1, 1);
+    if (desk.frostProject()->getEn() == 0)
+        QSKIP("the elastic kernel library is not beside the suite");
+}
+
+void tst_AutomaticESequences::randomSequences_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {11u, 4242u, 90210u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// The seed printed with a failure plays the same sequence again on any machine.
+void tst_AutomaticESequences::randomSequences()
+{
+    QFETCH(quint32, seed);
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("seq-XXXXXX")));
+    QVERIFY(folder.isValid());
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+    QStringList problems;
+    {
+        StructureSequence sequence(folder.path(), {m_libraries.value(0), m_libraries.value(0), m_libraries.value(0)});
+        sequence.setCheckAutomaticE(true);
+        problems = sequence.play(seed, {}, 40);
+    }
+    qputenv("XDG_DATA_HOME", data);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// The default structure (0.08 m of surface course over two base-course layers and the platform) with e at the
+// bottom of the second layer with εT, over a very frost-susceptible platform of slope 0.2 (Qg 4, so Qpf = 4 + e/0.1).
+// The surface course thickened to 0.09 m where the user works, with no visit to the Qpf page: e and Qpf are computed
+// again and said; a verification has them; back to 0.08 m, the first e again, and a save and the project opened again
+// hold it. A change of criterion says that only the choice changed.
+void tst_AutomaticESequences::staleE_data()
+{
+    QTest::addColumn<QString>("edit"); // "road": the thickness typed on the road page; "frost": on the frost page
+    QTest::newRow("road page") << QStringLiteral("road");
+    QTest::newRow("frost page") << QStringLiteral("frost");
+}
+
+void tst_AutomaticESequences::staleE()
+{
+    QFETCH(QString, edit);
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("stale-XXXXXX")));
+    QVERIFY(folder.isValid());
+    auto desk = std::make_unique<CoupledDesk>(folder.path());
+    FrostProject *frost = desk->frostProject();
+    Qpf *q = frost->getQpf();
+    q->setConfigPlatForm(Qpf::SGt);
+    q->setPSGT(0.2);
+    q->setIsHeavyRoadWay(true);
+    frost->calculateAutomaticE(1, 1);
+    const double e0 = freshE(*desk, 1);
+    QVERIFY2(e0 > 0.0 && e0 <= 1.0, qPrintable(QString::number(e0)));
+    QCOMPARE_NEAR(q->getE(), e0, 1e-12, "e rounded to the millimetre on both sides");
+    QCOMPARE_NEAR(q->getQpf(), 4.0 + e0 / 0.1, 1e-9, "Qpf = Qg + Qm");
+    const auto thickness = [&](const QString &text) {
+        if (edit == QLatin1String("road")) {
+            desk->roadModel().setThickness(0, text);
+        } else {
+            desk->showFrost(true);
+            desk->frostModel().setThickness(0, text.toDouble());
+            desk->showFrost(false);
+        }
+    };
+    thickness(QStringLiteral("0.16"));
+    const double e1 = freshE(*desk, 1);
+    QVERIFY2(e1 > 0.0 && e1 != e0, qPrintable(QStringLiteral("%1 then %2").arg(e0).arg(e1)));
+    QCOMPARE_NEAR(q->getE(), e1, 1e-12, "e of the thicker surface course");
+    QCOMPARE_NEAR(q->getQpf(), 4.0 + e1 / 0.1, 1e-9, "Qpf with that e");
+    const QString note = frost->automaticENote();
+    QVERIFY2(note.contains(QStringLiteral("la structure ayant changé")) &&
+                 note.contains(french(e0) + QStringLiteral(" m devient ") + french(e1) + QStringLiteral(" m")),
+             qPrintable(note));
+    // "Vérification", on the frost side.
+    desk->showFrost(true);
+    QCOMPARE(frost->calculateFrost(), int(FrostProject::CalculationDone));
+    QCOMPARE_NEAR(q->getQpf(), 4.0 + e1 / 0.1, 1e-9, "the Qpf verified");
+    QVERIFY(frost->getResultsCurrent());
+    desk->showFrost(false);
+    thickness(QStringLiteral("0.08"));
+    QCOMPARE_NEAR(q->getE(), e0, 1e-12, "e back with the thickness");
+    QVERIFY2(!frost->getResultsCurrent(), "the verification of the other e stands no more");
+    QCOMPARE(desk->save(), QString());
+    const Saved saved = savedOf(desk->projectUrl().toLocalFile());
+    QCOMPARE_NEAR(saved.e, e0, 1e-12, "e saved");
+    QCOMPARE_NEAR(saved.qpf, 4.0 + e0 / 0.1, 1e-5, "Qpf saved, six digits");
+    QCOMPARE(saved.layer, 1);
+    QVERIFY(saved.automatic);
+    const QUrl file = desk->projectUrl();
+    desk.reset();
+    desk = std::make_unique<CoupledDesk>(folder.path(), file);
+    QCOMPARE(desk->opened(), 0);
+    frost = desk->frostProject();
+    q = frost->getQpf();
+    QCOMPARE_NEAR(q->getE(), e0, 1e-12, "e opened");
+    QCOMPARE_NEAR(q->getQpf(), 4.0 + e0 / 0.1, 1e-9, "Qpf opened");
+    QVERIFY2(!desk->session().isStdRoadChanged(), "the project opens as saved");
+    // The criterion chosen on the Qpf page: e follows it, and the note names the choice, not the structure.
+    frost->chooseECriterion(0);
+    const double sigma = freshE(*desk, 0);
+    QCOMPARE_NEAR(q->getE(), sigma, 1e-12, "e with σT");
+    if (sigma != e0)
+        QVERIFY2(!frost->automaticENote().contains(QStringLiteral("la structure ayant changé")) &&
+                     frost->automaticENote().contains(QStringLiteral("couche 2 avec σT")),
+                 qPrintable(frost->automaticENote()));
+}
+
+// The layer e is computed at removed on the frost page: no e stands, so no Qpf and no verdict, and the project says
+// why; a save writes that, no layer and no e, and the project opened again has neither.
+void tst_AutomaticESequences::layerOfERemoved()
+{
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("removed-XXXXXX")));
+    QVERIFY(folder.isValid());
+    auto desk = std::make_unique<CoupledDesk>(folder.path());
+    FrostProject *frost = desk->frostProject();
+    Qpf *q = frost->getQpf();
+    q->setConfigPlatForm(Qpf::SGt);
+    q->setPSGT(0.2);
+    q->setIsHeavyRoadWay(true);
+    frost->calculateAutomaticE(1, 1);
+    QVERIFY(q->getE() > 0.0);
+    desk->showFrost(true);
+    desk->coupling().removeFrostLayer(1);
+    QCOMPARE(desk->structure()->getIndexLayerE(), -1);
+    QCOMPARE(q->getE(), -1.0);
+    QCOMPARE(q->getQpf(), -1.0);
+    QVERIFY(!frost->getELayerNote().isEmpty());
+    QVERIFY2(frost->automaticENote().contains(QStringLiteral("e n'est plus calculée")),
+             qPrintable(frost->automaticENote()));
+    frost->calculateFrost();
+    QVERIFY(frost->getVerdict(100.0)
+                .value(QStringLiteral("verdict"))
+                .toString()
+                .contains(QStringLiteral("Qpf n'est pas calculable")));
+    QCOMPARE(desk->save(), QString());
+    const Saved saved = savedOf(desk->projectUrl().toLocalFile());
+    QCOMPARE(saved.layer, -1);
+    QCOMPARE(saved.e, -1.0);
+    QCOMPARE(saved.qpf, -1.0);
+    const QUrl file = desk->projectUrl();
+    desk.reset();
+    desk = std::make_unique<CoupledDesk>(folder.path(), file);
+    QCOMPARE(desk->opened(), 0);
+    QCOMPARE(desk->structure()->getIndexLayerE(), -1);
+    QCOMPARE(desk->frostProject()->getQpf()->getE(), -1.0);
+    QCOMPARE(desk->frostProject()->getQpf()->getQpf(), -1.0);
+    // A layer chosen again on the Qpf page gives e back.
+    desk->frostProject()->chooseELayer(1);
+    QVERIFY(desk->frostProject()->getQpf()->getE() > 0.0);
+}
+
+// The platform's admissible value ticked and calculated, then its row changed on the frost page: the value it holds is
+// the one "Calcul" gives it afresh.
+void tst_AutomaticESequences::platformAdmissibleValue_data()
+{
+    QTest::addColumn<QString>("change");  // "category", "library" (another library), "free" (library "autre")
+    QTest::addColumn<bool>("frostFirst"); // the frost side shown before the calculation
+    for (bool frostFirst : {false, true}) {
+        const QString where = frostFirst ? QStringLiteral(", calculated on the frost side") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("frost category") + where)) << QStringLiteral("category") << frostFirst;
+        QTest::newRow(qPrintable(QStringLiteral("frost library") + where)) << QStringLiteral("library") << frostFirst;
+        QTest::newRow(qPrintable(QStringLiteral("frost library autre") + where))
+            << QStringLiteral("free") << frostFirst;
+    }
+}
+
+void tst_AutomaticESequences::platformAdmissibleValue()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, frostFirst);
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("platform-XXXXXX")));
+    QVERIFY(folder.isValid());
+    // Each frost category of each library whose road material is a platform's, chosen on the frost page of a new
+    // project after a calculation: the value its row holds is the one a fresh calculation gives.
+    int checked = 0;
+    for (int library = 1;; ++library) {
+        CoupledDesk desk(folder.path());
+        if (library > desk.db()->get_nbBib())
+            break;
+        const int categories = change != QLatin1String("category") ? 1 : desk.db()->getNbFrostMat(library - 1);
+        for (int category = 0; category < categories; ++category) {
+            CoupledDesk desk(folder.path());
+            RoadAdmissibleForm form;
+            form.setStructureModel(&desk.roadModel());
+            const int platform = desk.structure()->getLayerNb() - 1;
+            // The admissible value the road pages show for the platform's row, empty for none.
+            const auto shown = [&] {
+                RoadStructureModel &m = desk.roadModel();
+                return m.data(m.index(platform), RoadStructureModel::ValAdmRole).toString();
+            };
+            // The admissible-values page shown, the platform's box ticked, its traffic typed, then "Calcul".
+            const auto calculate = [&] {
+                desk.roadModel().reload();
+                desk.roadModel().calculateAutoSh();
+                form.reset();
+                form.setChecked(platform, true);
+                form.setField(QStringLiteral("cam"), QStringLiteral("0.8"));
+                form.setField(QStringLiteral("ne"), QStringLiteral("2000000"));
+                form.setRisk(50);
+                form.calculate();
+                return shown();
+            };
+            desk.showFrost(frostFirst);
+            const QString before = calculate();
+            QVERIFY2(!before.isEmpty(), "a value before the change");
+            desk.showFrost(true);
+            if (change == QLatin1String("free")) {
+                desk.frostModel().setLibrary(platform, 0);
+            } else if (change == QLatin1String("library")) {
+                // The library left for "autre" and chosen again: its first category.
+                desk.frostModel().setLibrary(platform, 0);
+                desk.frostModel().setLibrary(platform, library);
+            } else {
+                desk.frostModel().setLibrary(platform, library);
+                desk.frostModel().setCategory(platform, category);
+            }
+            desk.showFrost(false);
+            const Layer *l = desk.structure()->getLayer(platform);
+            desk.roadModel().reload();
+            const QString held = shown();
+            const QString fresh = calculate();
+            QVERIFY2(held == fresh,
+                     qPrintable(QStringLiteral("library %1 category %2 (%3): %4 held after the change, %5 calculated "
+                                               "afresh (%6 before)")
+                                    .arg(library)
+                                    .arg(category)
+                                    .arg(l->getMateriau())
+                                    .arg(held.isEmpty() ? QStringLiteral("none") : held)
+                                    .arg(fresh.isEmpty() ? QStringLiteral("none") : fresh)
+                                    .arg(before)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 0);
+}
+
+QTEST_GUILESS_MAIN(tst_AutomaticESequences)
+#include "tst_automaticesequences.moc"
