@@ -1965,6 +1965,39 @@ PageCase {
         }), "a chosen layer fitted: " + h.findInPage("optimisationMessage").text);
     }
 
+    // The layers chosen are the layers' own, whichever control chose them: a box ticked for "Multi-couches", then one
+    // layer chosen for "Par couche" (which clears the others), then "Multi-couches" again, and again after two layers
+    // added: every box and button shows what its layer holds, and "Optimiser" moves those layers alone.
+    function test_ticksShowWhatTheLayerHolds() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        while (s.getNbOfLayers() > 2)input.click(h.findInPage("remove0"))
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        input.click(h.findInPage("layerCheck0"));
+        compare(s.getStToOpt(0), 1);
+        input.pick(h.findInPage("typeCombo"), 0);
+        input.click(h.findInPage("layerRadio1"));
+        compare([s.getStToOpt(0), s.getStToOpt(1)], [0, 1], "Par couche optimises one layer");
+        input.pick(h.findInPage("typeCombo"), 1);
+        var shown = function shown(n) {
+            var ticks = [];
+            for (var k = 0; k < n; ++k) ticks.push([s.getStToOpt(k) === 1, h.findInPage("layerCheck" + k).checked, h.findInPage("layerRadio" + k).checked])
+            return ticks;
+        };
+        compare(shown(2), [[false, false, false], [true, true, true]]);
+        showPage(0);
+        input.click(h.findInPage("addTop"));
+        input.click(h.findInPage("add1"));
+        showPage(3);
+        compare(shown(4), [[false, false, false], [false, false, false], [false, false, false], [true, true, true]]);
+        var before = [];
+        for (var b = 0; b < 4; ++b) before.push(h.findInPage("gridYoung" + b).text)
+        optimise();
+        for (var l = 0; l < 3; ++l) compare(h.findInPage("gridYoung" + l).text, before[l], "layer " + (l + 1) + " held")
+    }
+
     function test_ticksFollowTheirLayersFromTwoToFour_data() {
         return [{
             "tag": "two on top",
