@@ -185,7 +185,7 @@ QString ProjetRC::gapText(double value, const QList<double> &others)
 
 double ProjetRC::gapOfRow(int r, int kind) const
 {
-    // The means are over the measures the page shows, as many as the basin of the row holds.
+    // The means are over the measures of the working basin, as the results page counts them.
     const double n = std::max(1, m_fwdDataRC->getNbOfMeasures());
     switch (kind) {
     case AbsSum:
