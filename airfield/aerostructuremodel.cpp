@@ -18,6 +18,7 @@
 namespace {
 constexpr double STATIC_CHECK_A = 24000.0;
 constexpr int TENSILE_STRAIN = 1;
+constexpr int TENSILE_STRESS = 2;
 constexpr int VERTICAL_STRAIN = 3;
 
 bool isBitum(const Layer *layer)
@@ -205,6 +206,13 @@ int AeroStructureModel::indexCategorieFor(double modulus)
 int AeroStructureModel::critereForType(const QString &type)
 {
     return LibraryValues::criterionOfType(type);
+}
+
+int AeroStructureModel::critereSetForType(const QString &type)
+{
+    const int critere = critereForType(type);
+    // A criterion set without the user's word must be one the calculation counts: a tensile-stress plane stops it.
+    return critere == TENSILE_STRESS ? 0 : critere;
 }
 
 void AeroStructureModel::reload()

@@ -92,6 +92,9 @@ public:
     Q_INVOKABLE static int indexCategorieFor(double modulus);
     // The criterion a material type leads to: 1 epsiT, 2 sigmaT, 3 epsiZ, 0 none.
     Q_INVOKABLE static int critereForType(const QString &type);
+    // The criterion a layer takes by itself when a material of that type is chosen: the type's when it has a damage
+    // law under aircraft, else none. The tensile stress of a bound material has none here; the list still offers it.
+    Q_INVOKABLE static int critereSetForType(const QString &type);
 
     // Shows a project just opened or created: a new project's structure is refreshed by the page's rules; one read
     // from its file is shown as saved, but for the values its layers do not hold of their own, which follow their

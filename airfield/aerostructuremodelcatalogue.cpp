@@ -364,7 +364,7 @@ void AeroStructureModel::setMaterial(int row, int choice)
         layer->setEpaisseur(thickness);
         initVAFields(s);
         if (AVStdRoad *av = layer->getAVStdRoad())
-            av->setCritere(critereForType(layer->getMatType()));
+            av->setCritere(critereSetForType(layer->getMatType()));
     }
     if (modeDim())
         updateGranularModuli(s);

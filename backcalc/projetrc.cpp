@@ -9,6 +9,7 @@
 #include "structurerc.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,10 @@ constexpr double PLATE_LOAD = 0.071;  // MN
 constexpr int PROGRESS_STEPS = 20;
 // Combinations per thread of the pool in a block of the grid at least: enough for the threads to stay busy to its end.
 constexpr int BLOCK_PER_THREAD = 4;
+
+// Significant digits a gap is written with at least, and at most: past 17 a double has no more to tell.
+constexpr int GAP_DIGITS = 3;
+constexpr int MAX_GAP_DIGITS = 17;
 
 qint64 candidateCount(StructureRC *model, int layer)
 {
@@ -41,6 +46,9 @@ ProjetRC::ProjetRC(QObject *parent, MechKernelLibrary *kernelLibrary) : QObject(
     m_jumelage->setPoidsRoue(PLATE_LOAD);
     m_jumelage->majCharge();
     m_fwdDataRC = new FwdDataRC(this);
+    m_fileRadius = m_jumelage->getRayon();
+    m_startInputs = typedInputs();
+    m_startBasin = typedBasin();
 }
 
 ProjetRC::~ProjetRC() = default;
@@ -138,6 +146,7 @@ int ProjetRC::loadMeasurementFile()
 {
     const int code = m_fwdDataRC->readFileFwd(m_urlMeasurementFile);
     m_jumelage->setRayon(m_fwdDataRC->getLoadPlateRadius());
+    m_fileRadius = m_jumelage->getRayon();
     // The plate keeps its force on the new radius: the pressure the kernel is given follows.
     m_jumelage->majCharge();
     m_structureRC->checkMaxYoung();
@@ -157,15 +166,119 @@ int ProjetRC::getGridIndexOfNumber(int number) const
     return m_toRated ? m_gridRank.indexOf(r) : r;
 }
 
+QString ProjetRC::gapText(double value, const QList<double> &others)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("–");
+    // Never fewer digits than the whole units: a gap of 14 949 µm² is not rounded to 14 900.
+    const int whole = value == 0.0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(value)))) + 1);
+    for (int digits = std::max(GAP_DIGITS, whole); digits <= MAX_GAP_DIGITS; ++digits) {
+        const QString text = MessageNumber::significant(value, digits);
+        const bool apart = std::none_of(others.begin(), others.end(), [&](double other) {
+            return std::isfinite(other) && other != value && MessageNumber::significant(other, digits) == text;
+        });
+        if (apart)
+            return text;
+    }
+    return MessageNumber::significant(value, MAX_GAP_DIGITS);
+}
+
+double ProjetRC::gapOfRow(int r, int kind) const
+{
+    // The means are over the measures of the working basin, as the results page counts them.
+    const double n = std::max(1, m_fwdDataRC->getNbOfMeasures());
+    switch (kind) {
+    case AbsSum:
+        return m_gridDeflexDistance.at(r);
+    case AbsMean:
+        return m_gridDeflexDistance.at(r) / n;
+    case SqSum:
+        return m_gridDeflexSqDistance.at(r);
+    case RootMeanSq:
+        return std::sqrt(m_gridDeflexSqDistance.at(r) / n);
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+QString ProjetRC::getGridGapText(int i, int kind) const
+{
+    if (!validIndex(i) || kind < AbsSum || kind > RootMeanSq)
+        return QString();
+    // The ranking orders the combinations by their gaps: a combination is read against those ranked beside it.
+    const int r = row(i);
+    const int position = m_gridRank.indexOf(r);
+    QList<double> neighbours;
+    for (const int p : {position - 1, position + 1})
+        if (position >= 0 && p >= 0 && p < m_gridRank.size())
+            neighbours.append(gapOfRow(m_gridRank.at(p), kind));
+    return gapText(gapOfRow(r, kind), neighbours);
+}
+
+QString ProjetRC::typedInputs() const
+{
+    QStringList values;
+    const auto add = [&values](double v) { values << QString::number(v, 'g', 17); };
+    const StructureRC *s = m_structureRC;
+    values << s->getTitle();
+    add(s->getIsRigidBedrock() ? 1 : 0);
+    for (int k = 0; k < s->getNbOfLayers(); ++k) {
+        for (double v : {s->getStThickness(k), s->getStPoisson(k)})
+            add(v);
+        for (int v : {s->getStYoung(k), s->getStMaxYoung(k), s->getStMinYoung(k), s->getStLink(k), s->getStDyoung(k),
+                      s->getStIncNb(k), s->getStInterf(k), s->getStToOpt(k)})
+            add(v);
+    }
+    // The plate: the values ticked on the load page, which the user types (the third follows from them), and the
+    // radius where it is not the one the last measurement file gave.
+    const Jumelage *load = m_jumelage;
+    for (int v : {load->getConfigRayon(), load->getConfigPression(), load->getConfigPoidsRoue()})
+        add(v);
+    add(load->getConfigRayon() == 1 && load->getRayon() != m_fileRadius ? load->getRayon() : -1.0);
+    add(load->getConfigPression() == 1 ? load->getPression() : -1.0);
+    add(load->getConfigPoidsRoue() == 1 ? load->getPoidsRoue() : -1.0);
+    add(m_nbSavedResults);
+    add(m_identificationType);
+    add(m_maxLimit ? 1 : 0);
+    return values.join(QLatin1Char(';'));
+}
+
+QString ProjetRC::typedBasin() const
+{
+    QStringList values;
+    for (int i = 0; i < m_fwdDataRC->getNbOfMeasures(); ++i)
+        for (double v : {m_fwdDataRC->getX(i), m_fwdDataRC->getY(i), m_fwdDataRC->getDeflexion(i)})
+            values << QString::number(v, 'g', 17);
+    return values.join(QLatin1Char(';'));
+}
+
+bool ProjetRC::holdsTypedValues() const
+{
+    // An imported basin is the measurement's: what is done to it is lost with it.
+    return typedInputs() != m_startInputs || (!m_fwdDataRC->isPerUnitForce() && typedBasin() != m_startBasin);
+}
+
 bool ProjetRC::holdsWork() const
 {
-    return m_resultsComputed || m_fwdDataRC->isPerUnitForce();
+    return m_resultsComputed || m_fwdDataRC->isPerUnitForce() || holdsTypedValues();
 }
 
 QString ProjetRC::leaveQuestion() const
 {
     // The built-in basin is no measurement: results computed on it lose no imported one.
     const bool imported = m_fwdDataRC->isPerUnitForce();
+    const bool typed = holdsTypedValues();
+    if (typed) {
+        if (imported && m_resultsComputed)
+            return tr("La mesure importée, les valeurs saisies et les résultats calculés vont être perdus. Voulez-vous "
+                      "vraiment revenir à l'accueil ?");
+        if (imported)
+            return tr("La mesure importée et les valeurs saisies vont être perdues. Voulez-vous vraiment revenir à "
+                      "l'accueil ?");
+        if (m_resultsComputed)
+            return tr("Les valeurs saisies et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à "
+                      "l'accueil ?");
+        return tr("Les valeurs saisies vont être perdues. Voulez-vous vraiment revenir à l'accueil ?");
+    }
     if (imported && m_resultsComputed)
         return tr("La mesure importée et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à "
                   "l'accueil ?");

@@ -74,6 +74,17 @@ public:
 
     // Number of combinations the model's grid parameters give, or -1 past MAX_GRID_CALLS.
     Q_INVOKABLE qint64 countGridCombinations() const;
+    // The kinds of gap the results page shows for a combination.
+    enum GapKind { AbsSum = 0, AbsMean = 1, SqSum = 2, RootMeanSq = 3 };
+    Q_ENUM(GapKind)
+    // A gap (µm or µm²) as the page and the messages write it: its whole units, at least three significant digits,
+    // and as many more as it takes to tell it from each of `others` (the gaps it is read against) that differs from
+    // it, so that two gaps that differ are never written alike. The language's decimal mark.
+    static QString gapText(double value, const QList<double> &others = QList<double>());
+    // The gap of that kind of combination i, written by gapText against the combinations ranked beside it: two
+    // neighbours of the ranking that differ read apart. Empty for an index out of range.
+    Q_INVOKABLE QString getGridGapText(int i, int kind) const;
+
     // Why the last grid calculation was refused; empty after one that ran.
     Q_INVOKABLE QString getGridMessage() const { return m_gridMessage; }
 
@@ -85,11 +96,14 @@ public:
     Q_INVOKABLE int getGridIndexOfNumber(int number) const;
     // What the last optimisation did: the sweeps it took against their bound, a start kept, layers on a bound.
     Q_INVOKABLE QString getOptimizationMessage() const { return m_optimizationMessage; }
-    // True once a measurement file has been imported or a grid or an optimisation computed: work that leaving the
-    // module would lose.
+    // True once a measurement file has been imported, a value typed that the project did not start with (the
+    // structure, the load, the measurements, the settings), or a grid or an optimisation computed: work that leaving
+    // the module would lose. A value typed back to the one the project started with loses nothing.
     Q_INVOKABLE bool holdsWork() const;
-    // The question asked before that work is left: it names what would be lost, the imported measurement, the
-    // results computed or both; empty when holdsWork is false.
+    // Whether the values the user types differ from those the project started with.
+    Q_INVOKABLE bool holdsTypedValues() const;
+    // The question asked before that work is left: it names what would be lost, the imported measurement, the values
+    // typed, the results computed; empty when holdsWork is false.
     Q_INVOKABLE QString leaveQuestion() const;
 
     Q_INVOKABLE int optimizeInGrid(int index, bool saveLastResult);
@@ -150,6 +164,13 @@ private:
         double abs = 0.0;
         double sq = 0.0;
     };
+    // Every value the user types but the measurements, written out in full: two projects whose texts agree hold the
+    // same typed values.
+    QString typedInputs() const;
+    // The working basin, written out as typedInputs.
+    QString typedBasin() const;
+    // The gap of that kind of row r; NaN for a kind the page does not show.
+    double gapOfRow(int r, int kind) const;
     // Checks the model's grid; its number of combinations in size, or false with m_gridMessage saying why.
     bool makeGrid(int &size);
     int row(int i) const;
@@ -208,5 +229,11 @@ private:
     QString m_gridMessage;
     QString m_optimizationMessage;
     bool m_resultsComputed = false;
+    // The typed values the project started with.
+    QString m_startInputs;
+    QString m_startBasin;
+    // The plate radius the last measurement file gave (m), or the project's own before any: a radius set by a file
+    // is not one the user typed.
+    double m_fileRadius = 0.0;
     int m_lastKernelCalls = 0;
 };

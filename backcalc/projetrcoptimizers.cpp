@@ -200,26 +200,25 @@ QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, 
                      .arg(outcome.sweeps)
                      .arg(RCModulusFit::MAX_SWEEPS);
 
-    // Each gap is said as the results page shows it, whole µm or µm², and its verdict is drawn from the two numbers
-    // the sentence gives: the fit lowers the sum of squares, and the simple sum may rise meanwhile.
+    // Each gap is said as the results page writes it, with the digits that tell the two numbers of a sentence apart,
+    // and its verdict is drawn from the gaps themselves, not from their rounding: the fit lowers the sum of squares,
+    // and the simple sum may rise meanwhile.
     const auto verdict = [](double from, double to, const QString &fell, const QString &rose, const QString &same,
                             const QString &unknown) {
         if (!std::isfinite(from) || !std::isfinite(to))
-            return unknown.arg(std::isfinite(from) ? QString::number(std::llround(from)) : QStringLiteral("–"),
-                               std::isfinite(to) ? QString::number(std::llround(to)) : QStringLiteral("–"));
-        const long long a = std::llround(from);
-        const long long b = std::llround(to);
-        if (b < a)
-            return fell.arg(a).arg(b);
-        if (b > a)
-            return rose.arg(a).arg(b);
+            return unknown.arg(gapText(from), gapText(to));
+        const QString a = gapText(from, {to});
+        const QString b = gapText(to, {from});
+        if (to < from)
+            return fell.arg(a, b);
+        if (to > from)
+            return rose.arg(a, b);
         return same.arg(a);
     };
     if (keptStart && std::isfinite(before.abs) && std::isfinite(before.sq)) {
         lines << tr("Aucun ajustement ne réduit l'écart : les modules de départ sont conservés (%1 µm en somme "
                     "simple, %2 µm² en somme des carrés).")
-                     .arg(std::llround(before.abs))
-                     .arg(std::llround(before.sq));
+                     .arg(gapText(before.abs), gapText(before.sq));
     } else {
         lines << verdict(before.sq, after.sq,
                          tr("L'écart en somme des carrés, celui que l'optimisation réduit, a diminué : de %1 µm² à "

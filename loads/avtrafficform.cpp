@@ -115,9 +115,11 @@ bool AVTrafficForm::setTicked(int quantity, bool on)
 {
     if (quantity < 0 || quantity >= QuantityCount || m_ticked[quantity] == on)
         return true;
+    bool clearsOne = !on;
     if (on) {
         const int other = quantity == AccGeom ? AccArit : quantity == AccArit ? AccGeom : -1;
         if (other >= 0 && m_ticked[other]) {
+            clearsOne = true;
             setFlag(other, false);
             m_refused[other] = false;
             m_reasons[other].clear();
@@ -129,6 +131,13 @@ bool AVTrafficForm::setTicked(int quantity, bool on)
         m_reasons[quantity].clear();
     }
     setFlag(quantity, on);
+    // A quantity no longer given: what the error line said was drawn from the inputs before. With fewer than three
+    // given nothing is computed, so nothing is in error; the values shown still go with the fields shown until an
+    // input changes. A growth rate for the other computes with the new one.
+    if (clearsOne && tickedCount() != 3)
+        clearError();
+    else if (clearsOne)
+        compute();
     emit formChanged();
     return true;
 }
@@ -138,6 +147,7 @@ void AVTrafficForm::setText(int quantity, const QString &text)
     if (quantity < 0 || quantity >= QuantityCount || m_texts.at(quantity) == text)
         return;
     m_texts[quantity] = text;
+    m_typed[quantity] = true;
     m_reasons[quantity].clear();
     compute();
     emit formChanged();
@@ -173,7 +183,9 @@ void AVTrafficForm::compute()
         return;
     m_message.clear();
     if (tickedCount() != 3) {
-        // An input changed while fewer than three are given: what the others show was computed from other inputs.
+        // An input changed while fewer than three are given: what the others show was computed from other inputs,
+        // and nothing is computed, so nothing is in error.
+        clearError();
         dropComputed();
         return;
     }
@@ -265,16 +277,28 @@ QString AVTrafficForm::leaveField(int quantity, const QString &textOnEntry)
     return said;
 }
 
+void AVTrafficForm::clearError()
+{
+    m_errorShown = false;
+    m_message.clear();
+    for (bool &refused : m_refused)
+        refused = false;
+}
+
 void AVTrafficForm::dropComputed()
 {
     for (int i = 0; i < QuantityCount; ++i) {
-        if (!m_ticked[i])
+        if (!m_ticked[i] && !m_typed[i])
             m_texts[i].clear();
     }
 }
 
 void AVTrafficForm::refill()
 {
+    for (int i = 0; i < QuantityCount; ++i) {
+        if (!m_ticked[i])
+            m_typed[i] = false;
+    }
     if (!m_ticked[Mja])
         m_texts[Mja] = shown(m_trafic->getMJA(), 'f', 2);
     if (!m_ticked[AccGeom]) {

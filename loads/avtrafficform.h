@@ -42,7 +42,8 @@ public:
     QStringList reasons() const { return m_reasons; }
 
     // Ticks or clears a quantity; a fourth tick is refused (returns false) and changes nothing. The two growth rates
-    // exclude each other, so ticking one clears the other.
+    // exclude each other, so ticking one clears the other. A quantity cleared keeps the text the user typed in it,
+    // and what the error line said is said again of the quantities still given.
     Q_INVOKABLE bool setTicked(int quantity, bool on);
     Q_INVOKABLE void setText(int quantity, const QString &text);
     // The user leaves the field of quantity, which showed textOnEntry when entered: a text the quantity's rule does
@@ -66,13 +67,17 @@ private:
     // Why text cannot be a value of quantity, as a clause; empty when it can.
     static QString refusalOf(int quantity, const QString &text);
     void refill();
-    // Empties the quantities not given, which the last computation filled.
+    // Nothing computed, nothing in error: the error line, its message and the refused marks go.
+    void clearError();
+    // Empties the quantities not given that the last computation filled; a text the user typed stays.
     void dropComputed();
 
     QPointer<TraficRoutier> m_trafic;
     QStringList m_texts;
     bool m_ticked[QuantityCount] = {false, false, false, false, false};
     bool m_refused[QuantityCount] = {false, false, false, false, false};
+    // The texts the user typed, which stay when their box is cleared; the others were computed.
+    bool m_typed[QuantityCount] = {false, false, false, false, false};
     bool m_errorShown = false;
     QString m_message;
     QStringList m_reasons;

@@ -280,6 +280,9 @@ bool AVValuesForm::calcAdmissible()
         if (!(number(QStringLiteral("sigma6")) > 0.0))
             mask |= TestCalcMask::Sigma6;
     }
+    // The admissible value is drawn from the NE typed or computed; CAM enters only "NE(CAM, PL)", which makes NE, so
+    // it is not asked for here.
+    mask &= ~int(TestCalcMask::CAM);
     // The risks taken are those the words name, to the hundredth, a little within the quantile's own reach.
     if (m_type != GntSols && !RiskRange::takes(number(QStringLiteral("risk")), RISK_DECIMALS))
         mask |= TestCalcMask::Risk;

@@ -13131,6 +13131,22 @@ Traffic: </translation>
             <translation>The imported measurement and the computed results will be lost. Do you really want to go back home?</translation>
         </message>
         <message>
+            <source>La mesure importée, les valeurs saisies et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The imported measurement, the values typed and the computed results will be lost. Do you really want to go back home?</translation>
+        </message>
+        <message>
+            <source>La mesure importée et les valeurs saisies vont être perdues. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The imported measurement and the values typed will be lost. Do you really want to go back home?</translation>
+        </message>
+        <message>
+            <source>Les valeurs saisies et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The values typed and the computed results will be lost. Do you really want to go back home?</translation>
+        </message>
+        <message>
+            <source>Les valeurs saisies vont être perdues. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
+            <translation>The values typed will be lost. Do you really want to go back home?</translation>
+        </message>
+        <message>
             <source>La mesure importée va être perdue. Voulez-vous vraiment revenir à l&apos;accueil ?</source>
             <translation>The imported measurement will be lost. Do you really want to go back home?</translation>
         </message>

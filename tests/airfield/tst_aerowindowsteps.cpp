@@ -535,6 +535,9 @@ private slots:
             d.create();
             QVERIFY(d.pick(row, treated ? "ut-r" : "ub-r"));
             QCOMPARE(d.layer(row)->getModule(), treated ? 20000.0 : 14000.0);
+            // A treated layer takes no criterion by itself; the user chooses sigmaT, whose values the row shows.
+            if (treated)
+                d.model.setCritere(row, 2);
             d.model.setAdmissible(row, "Sn", sn);
             url = save(d, name + ".zasp");
             QVERIFY(url.isValid());

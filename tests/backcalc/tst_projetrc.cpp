@@ -52,6 +52,10 @@ private slots:
     void kernelMissing();
     void indexErrors();
     void workThatLeavingWouldLose();
+    void typedValuesAreWork_data();
+    void typedValuesAreWork();
+    void gapsWrittenApart_data();
+    void gapsWrittenApart();
 
 private:
     std::unique_ptr<MechKernelLibrary> m_kernel;
@@ -401,6 +405,140 @@ void tst_ProjetRC::workThatLeavingWouldLose()
     computed.calculateGrid(false);
     QVERIFY(computed.holdsWork());
     QCOMPARE(computed.leaveQuestion(), QStringLiteral("Les résultats calculés vont être perdus.") + home);
+}
+
+namespace {
+// What a user does to a new project before leaving it.
+enum class Edit {
+    Nothing,
+    E0Typed,
+    E0TypedBack,
+    LayerAdded,
+    LayerTicked,
+    TitleTyped,
+    PlateLoadTyped,
+    DeflexionTyped,
+    Imported,
+    E0TypedImported,
+    E0TypedImportedComputed,
+    Computed,
+};
+} // namespace
+Q_DECLARE_METATYPE(Edit)
+
+void tst_ProjetRC::typedValuesAreWork_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("lost"); // what the question names; empty: no question
+    const QString typed = QStringLiteral("Les valeurs saisies vont être perdues.");
+    QTest::newRow("nothing") << Edit::Nothing << false << QString();
+    QTest::newRow("E0 2000 -> 2500") << Edit::E0Typed << true << typed;
+    QTest::newRow("E0 2000 -> 2500 -> 2000") << Edit::E0TypedBack << false << QString();
+    QTest::newRow("layer added") << Edit::LayerAdded << true << typed;
+    QTest::newRow("layer ticked for the optimisers") << Edit::LayerTicked << true << typed;
+    QTest::newRow("title") << Edit::TitleTyped << true << typed;
+    QTest::newRow("plate load 71 -> 50 kN") << Edit::PlateLoadTyped << true << typed;
+    QTest::newRow("deflexion of the basin") << Edit::DeflexionTyped << true << typed;
+    // The file's plate radius and basin are the imported measurement's, not values typed.
+    QTest::newRow("measurement imported")
+        << Edit::Imported << false << QStringLiteral("La mesure importée va être perdue.");
+    QTest::newRow("E0 typed, measurement imported")
+        << Edit::E0TypedImported << true
+        << QStringLiteral("La mesure importée et les valeurs saisies vont être perdues.");
+    QTest::newRow("E0 typed, measurement imported, grid computed")
+        << Edit::E0TypedImportedComputed << true
+        << QStringLiteral("La mesure importée, les valeurs saisies et les résultats calculés vont être perdus.");
+    QTest::newRow("grid computed") << Edit::Computed << false
+                                   << QStringLiteral("Les résultats calculés vont être perdus.");
+}
+
+// A value typed is work: leaving asks first and names it beside the measurement imported and the results computed.
+// A value typed back to the one the project started with loses nothing.
+void tst_ProjetRC::typedValuesAreWork()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, typed);
+    QFETCH(QString, lost);
+    ProjetRC project(nullptr, m_kernel.get());
+    StructureRC *s = project.getStructureRC();
+    // Entering the results page computes the model's own combination: no work of its own.
+    project.calculateGrid(true);
+    switch (edit) {
+    case Edit::Nothing:
+    case Edit::Computed:
+    case Edit::Imported:
+        break;
+    case Edit::E0Typed:
+    case Edit::E0TypedImported:
+    case Edit::E0TypedImportedComputed:
+        QCOMPARE(s->setStYoung(0, 2500), 0);
+        break;
+    case Edit::E0TypedBack:
+        s->setStYoung(0, 2500);
+        s->setStYoung(0, 2000);
+        break;
+    case Edit::LayerAdded:
+        s->insertLayer(1);
+        break;
+    case Edit::LayerTicked:
+        s->setStToOpt(2, 1);
+        break;
+    case Edit::TitleTyped:
+        s->setTitle(QStringLiteral("RN 7"));
+        break;
+    case Edit::PlateLoadTyped:
+        project.getJumelage()->setPoidsRoue(0.050);
+        project.getJumelage()->majCharge();
+        break;
+    case Edit::DeflexionTyped:
+        QCOMPARE(project.getFwdDataRC()->setDeflexion(3, 280.0), 0);
+        break;
+    }
+    if (edit == Edit::Imported || edit == Edit::E0TypedImported || edit == Edit::E0TypedImportedComputed) {
+        project.setUrlMeasurementFile(fixture("twolevels.fwd"));
+        QCOMPARE(project.loadMeasurementFile(), 0);
+    }
+    if (edit == Edit::Computed || edit == Edit::E0TypedImportedComputed)
+        project.calculateGrid(false);
+    QCOMPARE(project.holdsTypedValues(), typed);
+    QCOMPARE(project.holdsWork(), !lost.isEmpty());
+    QCOMPARE(project.leaveQuestion(),
+             lost.isEmpty() ? QString() : lost + QStringLiteral(" Voulez-vous vraiment revenir à l'accueil ?"));
+}
+
+void tst_ProjetRC::gapsWrittenApart_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QList<double>>("others");
+    QTest::addColumn<QString>("written");
+    const QString nbsp(QChar::Nbsp);
+    QTest::newRow("whole units kept") << 14949.3 << QList<double>() << QStringLiteral("14") + nbsp + "949";
+    QTest::newRow("told from a neighbour in the hundredths")
+        << 14949.27 << QList<double>{14949.31} << QStringLiteral("14") + nbsp + QStringLiteral("949,27");
+    QTest::newRow("below 1 µm², three digits") << 0.43127 << QList<double>() << QStringLiteral("0,431");
+    QTest::newRow("below 1 µm², apart at three digits") << 0.43127 << QList<double>{0.4369} << QStringLiteral("0,431");
+    QTest::newRow("below 1 µm², apart at five digits")
+        << 0.43127 << QList<double>{0.43131} << QStringLiteral("0,43127");
+    QTest::newRow("two neighbours") << 0.0312 << QList<double>{0.03124, 0.0311} << QStringLiteral("0,0312");
+    QTest::newRow("across a power of ten") << 999.7 << QList<double>{1000.2} << QStringLiteral("999,7");
+    QTest::newRow("an equal gap is not told apart") << 5.0 << QList<double>{5.0} << QStringLiteral("5");
+    QTest::newRow("zero") << 0.0 << QList<double>{0.2} << QStringLiteral("0");
+    QTest::newRow("tiny") << 3.127e-4 << QList<double>() << QStringLiteral("0,000313");
+}
+
+// A gap is written with its whole units and three significant digits at least, and with as many more as it takes to
+// differ from each other gap it is read against that differs from it.
+void tst_ProjetRC::gapsWrittenApart()
+{
+    QFETCH(double, value);
+    QFETCH(QList<double>, others);
+    QFETCH(QString, written);
+    const QString text = ProjetRC::gapText(value, others);
+    QCOMPARE(text, written);
+    for (double other : others)
+        if (other != value)
+            QVERIFY2(ProjetRC::gapText(other, {value}) != text, qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(tst_ProjetRC)

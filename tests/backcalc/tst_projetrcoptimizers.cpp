@@ -79,6 +79,8 @@ private slots:
     void alternativeResultsNeverWorseThanTheirStart();
     void implausibleBasinStaysWithinBounds();
     void messageSaysWhatTheGapDid_data();
+    void smallGapsSaidApart_data();
+    void smallGapsSaidApart();
     void messageSaysWhatTheGapDid();
     void singleLayerNearTheTopIsFlagged();
     void messageSaysWhatWasDone_data();
@@ -211,8 +213,8 @@ void tst_ProjetRCOptimizers::flatGapTakesNoStep()
     QVERIFY2(project.getOptimizationMessage().contains(
                  QStringLiteral("Aucun ajustement ne réduit l'écart : les modules de départ sont conservés (%1 µm en "
                                 "somme simple, %2 µm² en somme des carrés).")
-                     .arg(std::llround(project.getGridDeflexDistance(4)))
-                     .arg(std::llround(project.getGridDeflexSqDistance(4)))),
+                     .arg(ProjetRC::gapText(project.getGridDeflexDistance(4)),
+                          ProjetRC::gapText(project.getGridDeflexSqDistance(4)))),
              qPrintable(project.getOptimizationMessage()));
     QVERIFY2(project.getOptimizationMessage().contains(
                  QStringLiteral("Couche 3 : laissée à %1 MPa, l'ajustement ne réduisant pas l'écart.")
@@ -413,10 +415,27 @@ HandGaps gapsByHand(ProjetRC &project, MechKernelLibrary *kernel, const QList<in
     return gaps;
 }
 
+// A gap as a message writes it ("14 949,27", "0,0312"): whether it is `value` written to its last digit.
+bool writtenGap(const QString &text, double value)
+{
+    QString digits = text;
+    digits.remove(QChar::Nbsp);
+    const int comma = digits.indexOf(QLatin1Char(','));
+    const double half = 0.5 * std::pow(10.0, comma < 0 ? 0 : -(digits.size() - comma - 1));
+    digits.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double read = digits.toDouble(&ok);
+    return ok && std::fabs(read - value) <= half * (1.0 + 1e-9) + 1e-9 * std::fabs(value);
+}
+
+// A gap in a message: whole digits in groups of three, a decimal comma.
+const QString GAP_NUMBER = QStringLiteral("([0-9\\x{00a0}]+(?:,[0-9]+)?)");
+
 // Every sentence of an optimisation message against the numbers it is drawn from: each gap said, with its verdict, as
-// worked by hand for the combination the run started from and the one it shows; one line per layer saying what was
-// done to it, whose moduli are those of the result and of the model, and every layer on its maximum named so. Empty
-// when the message holds, else what is wrong.
+// worked by hand for the combination the run started from and the one it shows (the verdict drawn from the gaps, not
+// from their writing, and two gaps that differ written apart); one line per layer saying what was done to it, whose
+// moduli are those of the result and of the model, and every layer on its maximum named so. Empty when the message
+// holds, else what is wrong.
 QString messageFault(const QString &message, const RunFacts &f, const HandGaps &before, const HandGaps &after)
 {
     const QStringList lines = message.split(QLatin1Char('\n'));
@@ -425,14 +444,14 @@ QString messageFault(const QString &message, const RunFacts &f, const HandGaps &
     if (lines.isEmpty() || !lines.first().startsWith(QStringLiteral("Optimisation")))
         return QStringLiteral("no sweep line");
     const QRegularExpression kept(QStringLiteral("^Aucun ajustement ne réduit l'écart : les modules de départ sont "
-                                                 "conservés \\((\\d+) µm en somme simple, (\\d+) µm² en somme des "
-                                                 "carrés\\)\\.$"));
+                                                 "conservés \\(%1 µm en somme simple, %1 µm² en somme des "
+                                                 "carrés\\)\\.$")
+                                      .arg(GAP_NUMBER));
     const QRegularExpressionMatch keptMatch = kept.match(lines.value(at));
     if (keptMatch.hasMatch()) {
         if (f.result != f.start)
             return QStringLiteral("start said kept, but the moduli changed");
-        if (keptMatch.captured(1).toLongLong() != std::llround(before.abs) ||
-            keptMatch.captured(2).toLongLong() != std::llround(before.sq))
+        if (!writtenGap(keptMatch.captured(1), before.abs) || !writtenGap(keptMatch.captured(2), before.sq))
             return QStringLiteral("kept start: gaps other than %1 µm, %2 µm²").arg(before.abs).arg(before.sq);
         ++at;
     } else {
@@ -447,31 +466,37 @@ QString messageFault(const QString &message, const RunFacts &f, const HandGaps &
                     {QStringLiteral("L'écart en somme simple"), QStringLiteral("µm"), before.abs, after.abs}};
         for (const auto &gap : gaps) {
             const QRegularExpression said(
-                QStringLiteral("^%1 (a diminué|a augmenté|n'a pas changé) : (?:de (\\d+) %2 à "
-                               "(\\d+) %2|(\\d+) %2)\\.$")
-                    .arg(QRegularExpression::escape(gap.head), gap.unit));
+                QStringLiteral("^%1 (a diminué|a augmenté|n'a pas changé) : (?:de %3 %2 à %3 %2|%3 %2)\\.$")
+                    .arg(QRegularExpression::escape(gap.head), gap.unit, GAP_NUMBER));
             const QRegularExpressionMatch m = said.match(lines.value(at++));
             if (!m.hasMatch())
                 return QStringLiteral("no sentence for: ") + gap.head;
-            const long long from = std::llround(gap.from);
-            const long long to = std::llround(gap.to);
-            const QString verdict = to < from   ? QStringLiteral("a diminué")
-                                    : to > from ? QStringLiteral("a augmenté")
-                                                : QStringLiteral("n'a pas changé");
-            if (m.captured(1) != verdict)
-                return QStringLiteral("%1: from %2 to %3 %4, yet \"%5\"")
+            // Worked here by the same kernel: equal within the last bits where the project finds them equal, and
+            // then either sentence may hold.
+            const double tolerance = 1e-9 * std::max(std::fabs(gap.from), std::fabs(gap.to));
+            const bool same = std::fabs(gap.to - gap.from) <= tolerance;
+            const bool saidSame = !m.captured(4).isEmpty();
+            QString fault;
+            if (saidSame) {
+                if (!same)
+                    fault = QStringLiteral("said unchanged");
+                else if (!writtenGap(m.captured(4), gap.from))
+                    fault = QStringLiteral("another number");
+            } else {
+                const QString verdict = gap.to < gap.from ? QStringLiteral("a diminué") : QStringLiteral("a augmenté");
+                if (!same && m.captured(1) != verdict)
+                    fault = QStringLiteral("\"%1\"").arg(m.captured(1));
+                else if (!writtenGap(m.captured(2), gap.from) || !writtenGap(m.captured(3), gap.to))
+                    fault = QStringLiteral("other numbers");
+                else if (m.captured(2) == m.captured(3))
+                    fault = QStringLiteral("a change with one number twice");
+            }
+            if (!fault.isEmpty())
+                return QStringLiteral("%1: from %2 to %3 %4: %5 (%6)")
                     .arg(gap.head)
-                    .arg(from)
-                    .arg(to)
-                    .arg(gap.unit, m.captured(1));
-            const bool same = from == to;
-            if (same ? m.captured(4).toLongLong() != from
-                     : m.captured(2).toLongLong() != from || m.captured(3).toLongLong() != to)
-                return QStringLiteral("%1: numbers other than %2 and %3 %4")
-                    .arg(gap.head)
-                    .arg(from)
-                    .arg(to)
-                    .arg(gap.unit);
+                    .arg(gap.from, 0, 'g', 17)
+                    .arg(gap.to, 0, 'g', 17)
+                    .arg(gap.unit, fault, lines.value(at - 1));
         }
     }
     if (lines.size() != at + n)
@@ -590,6 +615,96 @@ QString messageFault(const QString &message, const RunFacts &f, const HandGaps &
     return QString();
 }
 } // namespace
+
+namespace {
+// Whether "Multi-couches" shows the best point it saw: of the rows it stored (those from row `before` on), the one the
+// ranking puts first (the smallest sum of absolute gaps, the later of equal ones), or the combination it started
+// from, numbered `fromNumber`, when it stored none. `r` is the index it returned, in the view given by `rated`. Empty
+// when it does, else what it shows instead.
+QString bestPointFault(ProjetRC &project, bool rated, int before, int fromNumber, int r)
+{
+    const int shown = project.getGridNumber(r);
+    project.setToRated(0);
+    int best = fromNumber;
+    double bestAbs = std::numeric_limits<double>::infinity();
+    for (int row = before; row < project.getGridLength(); ++row) {
+        if (project.getGridDeflexDistance(row) <= bestAbs) {
+            bestAbs = project.getGridDeflexDistance(row);
+            best = project.getGridNumber(row);
+        }
+    }
+    project.setToRated(rated ? 1 : 0);
+    return shown == best ? QString()
+                         : QStringLiteral("shown combination %1, the best point seen is %2").arg(shown).arg(best);
+}
+} // namespace
+
+void tst_ProjetRCOptimizers::smallGapsSaidApart_data()
+{
+    QTest::addColumn<Optimiser>("optimiser");
+    QTest::newRow("Par couche") << Optimiser::InGrid;
+    QTest::newRow("Multi-couches") << Optimiser::Alternative;
+}
+
+// The basin of three layers (5000 / 14 949 / 50 MPa) with a noise of a few hundredths of a µm, and a start whose base
+// is close enough that its sum of squares is below half a µm²: the fit lowers it further, and the message says it fell,
+// with the two gaps written apart, never "n'a pas changé : 0 µm²".
+void tst_ProjetRCOptimizers::smallGapsSaidApart()
+{
+    QFETCH(Optimiser, optimiser);
+    ProjetRC project(nullptr, m_kernel.get());
+    StructureRC *s = project.getStructureRC();
+    s->clearRCStructure();
+    s->insertLayer(0, 0.08, 5000);
+    s->insertLayer(1, 0.25, 14000);
+    s->insertLayer(2, 1.0, 50);
+    FwdDataRC *data = project.getFwdDataRC();
+    const QList<int> truth{5000, 14949, 50};
+    const RCBasinModel model(*s, data->getXList(), project.getJumelage()->getRayon(),
+                             project.getJumelage()->getPression(), m_kernel.get());
+    const QList<double> basin = model.basin(std::vector<double>(truth.begin(), truth.end()));
+    QCOMPARE(basin.size(), data->getNbOfMeasures());
+    const double noise[] = {0.04, -0.03, 0.02, -0.04, 0.03, -0.02, 0.01}; // µm
+    for (int i = 0; i < basin.size(); ++i)
+        QCOMPARE(data->setDeflexion(i, basin.at(i) + noise[i % 7]), 0);
+    // The base's start: the farthest from the truth of these whose gap is still below half a µm².
+    int startBase = -1;
+    for (const int delta : {800, 400, 200, 100, 50}) {
+        if (gapsByHand(project, m_kernel.get(), {5000, 14949 - delta, 50}).sq < 0.5) {
+            startBase = 14949 - delta;
+            break;
+        }
+    }
+    QVERIFY2(startBase > 0, "no start within half a µm²");
+    s->setStYoung(1, startBase);
+    s->setStToOpt(1, 1);
+    if (optimiser == Optimiser::Alternative)
+        s->setStToOpt(0, 1);
+    project.calculateGrid(false);
+    QCOMPARE(project.getGridLength(), 1);
+    RunFacts facts = factsBefore(project, optimiser, 0);
+    const HandGaps before = gapsByHand(project, m_kernel.get(), facts.start);
+    const int r = runOptimiser(project, optimiser, 0);
+    QVERIFY(r >= 1);
+    for (int k = 0; k < 3; ++k)
+        facts.result.append(project.getGridYoung(r, k));
+    const HandGaps after = gapsByHand(project, m_kernel.get(), facts.result);
+    const QString message = project.getOptimizationMessage();
+    // The case: both sums of squares below half a µm², the result's the smaller.
+    QVERIFY2(before.sq < 0.5 && after.sq < before.sq,
+             qPrintable(QStringLiteral("%1 -> %2 µm²\n").arg(before.sq).arg(after.sq) + message));
+    const QString fault = messageFault(message, facts, before, after);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n") + message));
+    QVERIFY2(message.contains(QStringLiteral("celui que l'optimisation réduit, a diminué : de ")), qPrintable(message));
+    // The ranking shows each combination's sum of squares, apart from those ranked beside it where they differ.
+    project.setToRated(1);
+    for (int i = 0; i < project.getGridLength(); ++i) {
+        const QString text = project.getGridGapText(i, ProjetRC::SqSum);
+        QVERIFY2(writtenGap(text, project.getGridDeflexSqDistance(i)), qPrintable(text));
+        if (i > 0 && project.getGridDeflexSqDistance(i) != project.getGridDeflexSqDistance(i - 1))
+            QVERIFY2(text != project.getGridGapText(i - 1, ProjetRC::SqSum), qPrintable(text));
+    }
+}
 
 void tst_ProjetRCOptimizers::messageSaysWhatTheGapDid_data()
 {
@@ -859,10 +974,15 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
     const int n = layers.size();
     const int from = start < 0 ? project.getGridLength() - 1 : start;
     const int before = project.getGridLength();
+    const int fromNumber = project.getGridNumber(from);
     RunFacts facts = factsBefore(project, optimiser, from);
     const int r = runOptimiser(project, optimiser, from);
     QVERIFY(r >= before && r < project.getGridLength());
     const QString message = project.getOptimizationMessage();
+    if (optimiser == Optimiser::Alternative) {
+        const QString notBest = bestPointFault(project, false, before, fromNumber, r);
+        QVERIFY2(notBest.isEmpty(), qPrintable(notBest + QStringLiteral("\n") + message));
+    }
 
     // Every row the run stored.
     for (int row = before; row < project.getGridLength(); ++row)
@@ -931,10 +1051,10 @@ void tst_ProjetRCOptimizers::tickedMaximaHold()
     const QList<double> basin = model.basin(moduli);
     const double abs = ProjetRC::basinAbsDistance(project.measuredBasin(), basin);
     QCOMPARE_NEAR(project.getGridDeflexDistance(r), abs, 1e-9 * abs, "the same kernel on the same moduli");
-    QVERIFY2(message.contains(QStringLiteral(" à %1 µm.").arg(std::llround(abs))) ||
-                 message.contains(QStringLiteral("n'a pas changé : %1 µm.").arg(std::llround(abs))) ||
-                 message.contains(QStringLiteral("(%1 µm en somme simple").arg(std::llround(abs))),
-             qPrintable(message));
+    const QRegularExpressionMatch simple =
+        QRegularExpression(QStringLiteral("(?: à |n'a pas changé : |\\()%1 µm(?:\\.| en somme simple)").arg(GAP_NUMBER))
+            .match(message);
+    QVERIFY2(simple.hasMatch() && writtenGap(simple.captured(1), abs), qPrintable(message));
 }
 
 // A four-layer pavement surveyed at three stations with noise, its grid through the moduli it was made with: the best
@@ -972,6 +1092,7 @@ void tst_ProjetRCOptimizers::alternativeResultsNeverWorseThanTheirStart()
         const int before = project.getGridLength();
         RunFacts facts = factsBefore(project, Optimiser::Alternative, from);
         const HandGaps start = gapsByHand(project, m_kernel.get(), facts.start);
+        const int fromNumber = project.getGridNumber(from);
         const int r = project.calculateAlternativeResults(from);
         QVERIFY2(r >= 0 && r < project.getGridLength(), qPrintable(what));
         for (int k = 0; k < 4; ++k)
@@ -992,6 +1113,8 @@ void tst_ProjetRCOptimizers::alternativeResultsNeverWorseThanTheirStart()
                                            .arg(project.getGridDeflexSqDistance(row))
                                            .arg(start.sq)));
         project.setToRated(1);
+        const QString notBest = bestPointFault(project, true, before, fromNumber, r);
+        QVERIFY2(notBest.isEmpty(), qPrintable(what + QStringLiteral(": ") + notBest + QStringLiteral("\n") + message));
         if (from == 0) {
             QCOMPARE(r, 0);
             QCOMPARE(facts.result, best);

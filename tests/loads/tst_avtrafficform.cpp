@@ -31,6 +31,8 @@ private slots:
     void refusesMeaninglessInputs();
     void fourthTickRefusedAndRatesExclusive();
     void computedGoesWithTwoGiven();
+    void errorGoesWithTheBoxCleared_data();
+    void errorGoesWithTheBoxCleared();
     void refusedWhereTypedWithItsReason_data();
     void refusedWhereTypedWithItsReason();
     void computedTrafficBeyondTheCalculation();
@@ -119,7 +121,8 @@ void TstAVTrafficForm::fourthTickRefusedAndRatesExclusive()
     QCOMPARE(form.ticked(), (QVariantList{true, false, true, true, false}));
 }
 
-// With one box cleared, an input typed computes nothing: the quantities not given, which the three before gave, go.
+// With one box cleared, an input typed computes nothing: the quantities the three before computed go, and the text
+// the user typed in the box cleared stays, to be used again when it is ticked again.
 void TstAVTrafficForm::computedGoesWithTwoGiven()
 {
     TraficRoutier trafic;
@@ -129,11 +132,57 @@ void TstAVTrafficForm::computedGoesWithTwoGiven()
     form.setTicked(3, false);
     // Clearing a box changes no input: the values still go with the fields shown.
     QVERIFY(!form.texts().at(4).isEmpty());
+    QCOMPARE(form.texts().at(3), QStringLiteral("20"));
     form.setText(0, QStringLiteral("120"));
     QCOMPARE(form.texts().at(0), QStringLiteral("120"));
     QCOMPARE(form.texts().at(1), QStringLiteral("2"));
-    for (int q : {2, 3, 4})
+    QCOMPARE(form.texts().at(3), QStringLiteral("20"));
+    for (int q : {2, 4})
         QCOMPARE(form.texts().at(q), QString());
+    // Ticked again, the text typed computes.
+    QVERIFY(form.setTicked(3, true));
+    form.setText(0, QStringLiteral("100"));
+    QVERIFY(!form.errorShown());
+    QVERIFY(!form.texts().at(4).isEmpty());
+}
+
+void TstAVTrafficForm::errorGoesWithTheBoxCleared_data()
+{
+    QTest::addColumn<QStringList>("texts"); // MJA, TxAG, TxAA, service, PL; three ticked: MJA, TxAG, service
+    QTest::addColumn<int>("cleared");
+    QTest::addColumn<bool>("errorAfter");
+    QTest::newRow("MJA refused, MJA cleared") << QStringList{"-5", "2", "", "20", ""} << 0 << false;
+    QTest::newRow("MJA refused, service cleared") << QStringList{"-5", "2", "", "20", ""} << 3 << false;
+    QTest::newRow("rate refused, TxAA ticked for it") << QStringList{"100", "900", "", "20", ""} << 2 << true;
+}
+
+// Inputs in error, then a box cleared: with fewer than three given the error line and its message go; a growth rate
+// ticked for the other is computed with the new one, whose field is empty, and says so.
+void TstAVTrafficForm::errorGoesWithTheBoxCleared()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, cleared);
+    QFETCH(bool, errorAfter);
+    TraficRoutier trafic;
+    AVTrafficForm form;
+    form.setTrafic(&trafic);
+    for (int t : {0, 1, 3})
+        form.setTicked(t, true);
+    for (int q = 0; q < texts.size(); ++q)
+        if (!texts.at(q).isEmpty())
+            form.setText(q, texts.at(q));
+    QVERIFY(form.errorShown());
+    const QString before = form.message();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(form.setTicked(cleared, cleared == 2));
+    QCOMPARE(form.errorShown(), errorAfter);
+    if (errorAfter)
+        QVERIFY2(form.message() != before && !form.message().isEmpty(), qPrintable(form.message()));
+    else
+        QCOMPARE(form.message(), QString());
+    for (int q = 0; q < texts.size(); ++q)
+        if (q != 2 || cleared != 2)
+            QCOMPARE(form.texts().at(q), texts.at(q));
 }
 
 // A text left in a field: one the road traffic's rules take stays and computes the others; any other is replaced by

@@ -75,6 +75,12 @@ Item {
         return structure.getMaxYoungNote(shown);
     }
 
+    // The gap of that kind of the combination at position, as the project writes it; the revision makes a binding
+    // follow the grid's changes.
+    function gapText(position, kind, revision) {
+        return projet.getGridGapText(position, kind);
+    }
+
     function redraw() {
         redrawBasin();
         if (rc_win.gridLength > 1) {
@@ -439,10 +445,11 @@ Item {
 
                     }
 
-                    // No gap without a combination shown: a grid refused leaves none.
+                    // No gap without a combination shown: a grid refused leaves none. Written with the digits that
+                    // tell it from the combinations ranked beside it.
                     Label {
                         objectName: "gapValue"
-                        text: rc_win.gridLength === 0 ? "" : gapCombo.currentIndex === 0 ? rc_win.gridDeflexI + " µm" : gapCombo.currentIndex === 1 ? rc_win.gridDeflexMeanI + " µm" : gapCombo.currentIndex === 2 ? rc_win.gridDeflexSqDistI + " µm²" : rc_win.gridDeflexMeanSqDistI + " µm"
+                        text: rc_win.gridLength === 0 ? "" : root.gapText(rc_win.gridPosition, gapCombo.currentIndex, rc_win.gridRevision) + (gapCombo.currentIndex === 2 ? " µm²" : " µm") + traducteur.emptyString
                         font.pixelSize: styleGraphique.textSize
                     }
 

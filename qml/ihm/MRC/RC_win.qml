@@ -178,9 +178,9 @@ Item {
         var n = Math.max(1, data.getNbOfMeasures());
         var valid = gridPosition >= 0 && gridPosition < gridLength;
         gridDeflexI = valid ? Math.round(projet.getGridDeflexDistance(gridPosition)) : 0;
-        gridDeflexMeanI = valid ? Math.round(gridDeflexI / n) : 0;
+        gridDeflexMeanI = valid ? Math.round(projet.getGridDeflexDistance(gridPosition) / n) : 0;
         gridDeflexSqDistI = valid ? Math.round(projet.getGridDeflexSqDistance(gridPosition)) : 0;
-        gridDeflexMeanSqDistI = valid ? Math.round(Math.sqrt(gridDeflexSqDistI / n)) : 0;
+        gridDeflexMeanSqDistI = valid ? Math.round(Math.sqrt(projet.getGridDeflexSqDistance(gridPosition) / n)) : 0;
         gridYoungModel.clear();
         if (valid) {
             // A maximum below the layer's modulus in the combination shown is out of use, as the optimisers that

@@ -3483,6 +3483,44 @@ PageCase {
         compare(notice.text, "Couche 2 : SH, Kr, donnés pour eb-eme2, ne valent pas pour eb-bbsg1 ; la couche prend les valeurs de son nouveau matériau.");
     }
 
+    // A user material of a bound type chosen with the mouse on a layer outside design mode: the layer takes a
+    // criterion the aircraft damage counts (none, as σT has no damage law under aircraft), and the calculation runs;
+    // the list still offers σT to the user, whose own choice is said to stop it.
+    function test_boundUserMaterialTakesACriterionThatComputes_data() {
+        return [{
+            "tag": "trait",
+            "line": "!;ut-air;trait;Labo T;23000;0.25;0.75;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment;2250;3;1.8;1.9"
+        }, {
+            "tag": "beton",
+            "line": "!;uc-air;beton;Labo B;35000;0.25;2.15;;16;;;;1;0.03;1;1;;;;;;;Beton;2400;3;1.8;1.9"
+        }];
+    }
+
+    function test_boundUserMaterialTakesACriterionThatComputes(data) {
+        var page = verificationStructure("", true);
+        var file = testHelper.workDir() + "/bound-" + data.tag + ".csv";
+        verify(testHelper.writeText(file, data.line + "\n"));
+        input.click(h.findInPage("btnMaterials"));
+        var loader = h.findInPage("matBibWin");
+        tryVerify(function() {
+            return loader.item !== null;
+        });
+        h.loadLibraryFile(loader.item, testHelper.workFile("bound-" + data.tag + ".csv"));
+        compare(loader.item ? loader.item.loadMessage : "", "");
+        tryCompare(loader, "active", false);
+        var name = data.line.split(";")[1];
+        input.pickText(findChild(page, "material2"), name);
+        var layer = project().getStructure(0).getLayer(2);
+        compare(layer.getMateriau(), name);
+        compare(layer.getAVStdRoad().getCritere(), 0, "no criterion without a damage law");
+        compare(findChild(page, "critere2").displayText, "Aucun");
+        compare(project().missingAdmissibleValues(), "", "the calculation runs");
+        // σT stays the user's to choose, and then the calculation says why it stops.
+        input.pickText(findChild(page, "critere2"), "sigmaT");
+        compare(layer.getAVStdRoad().getCritere(), 2);
+        verify(project().missingAdmissibleValues().indexOf("σT") >= 0, project().missingAdmissibleValues());
+    }
+
     // The structure's lists follow the language and stay on the row's choice: the criterion and the plane.
     function test_structureListsFollowTheLanguage() {
         var page = verificationStructure("eb-eme2", true);

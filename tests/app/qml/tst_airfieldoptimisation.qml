@@ -148,9 +148,9 @@ PageCase {
         compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
     }
 
-    // A cement-bound layer is computed on its tensile-stress plane, which is no target: the platform aimed at behind
-    // it is the third plane of the grid's list but the second of the page's, and the project is given the grid's
-    // index. A tensile-stress plane stops every calculation, so the optimisation is refused with the reason; the
+    // A cement-bound layer, given its tensile-stress criterion by the user, is computed on that plane, which is no
+    // target: the platform aimed at behind it is the third plane of the grid's list but the second of the page's, and
+    // the project is given the grid's index. A tensile-stress plane stops every calculation, so the optimisation is refused with the reason; the
     // plane the project was given is read in the grid that the detailed results make from the same structure.
     function test_targetBehindAPlaneThatIsNoTarget() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
@@ -158,7 +158,9 @@ PageCase {
         input.click(findChild(structure, "switchDimensionnement"));
         verify(!project().getModeDim(), "outside design mode");
         input.pickText(findChild(structure, "material2"), "gc3");
-        compare(project().getStructure(0).getLayer(2).getAVStdRoad().getCritere(), 2, "a tensile-stress criterion");
+        compare(project().getStructure(0).getLayer(2).getAVStdRoad().getCritere(), 0, "no criterion by itself");
+        input.pickText(findChild(structure, "critere2"), "sigmaT");
+        compare(project().getStructure(0).getLayer(2).getAVStdRoad().getCritere(), 2, "a tensile-stress criterion, chosen");
         var page = h.showAirfieldStep(2, "maOptimisation");
         compare(findChild(page, "optPlan").model, ["2- eb-gb3 inférieur", "5- pf2 supérieur"]);
         input.pickText(findChild(page, "optLayer"), "eb-gb3");
@@ -183,7 +185,7 @@ PageCase {
     // The plane aimed at, chosen in design mode, is still the one aimed at in the structure made anew outside it,
     // and after an edit that adds a plane above it, though its place in the lists and in the grid's planes moved: the
     // platform, with an asphalt surface checked in tension above it, or behind a cement-bound layer whose
-    // tensile-stress criterion refuses the optimisation until it is set to none. The thickness found is the thinnest
+    // tensile-stress criterion, chosen by the user, refuses the optimisation until it is set to none. The thickness found is the thinnest
     // whole centimetre at which the platform meets the target, and the damage page gives, on the platform, the
     // damage the optimisation reported.
     function test_planeChosenStaysAimedAt_data() {
@@ -196,6 +198,7 @@ PageCase {
             "tag": "a tensile-stress plane added above, then set to none",
             "row": 2,
             "material": "gc3",
+            "critere": "sigmaT",
             "refused": "Couche 3 (gc3)",
             "planes": ["2- eb-gb3 inférieur", "5- pf2 supérieur"]
         }];
@@ -216,6 +219,10 @@ PageCase {
         compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
         structure = h.showAirfieldStep(0, "maStruct");
         input.pickText(findChild(structure, "material" + data.row), data.material);
+        // A cement-bound layer takes no criterion by itself: the user chooses its tensile stress.
+        if (data.critere)
+            input.pickText(findChild(structure, "critere" + data.row), data.critere);
+
         h.showAirfieldStep(2, "maOptimisation");
         compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
         if (data.refused) {

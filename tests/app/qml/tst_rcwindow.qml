@@ -119,25 +119,51 @@ PageCase {
         return shown;
     }
 
+    // A gap as the page or a message writes it ("14 949,27 µm²", "0,0312 µm"), as a number.
+    function gapNumber(text) {
+        return Number(String(text).split(" ")[0].replace(/\u00a0/g, "").replace(",", "."));
+    }
+
+    // Half the last digit a gap is written with: the written gap is within that of the gap itself.
+    function gapHalfDigit(text) {
+        var digits = String(text).split(" ")[0];
+        var comma = digits.indexOf(",");
+        return 0.5 * Math.pow(10, comma < 0 ? 0 : -(digits.length - comma - 1));
+    }
+
+    // Whether two writings of a gap, with their own digits, may be of the same gap.
+    function sameGap(a, b) {
+        return Math.abs(gapNumber(a) - gapNumber(b)) <= gapHalfDigit(a) + gapHalfDigit(b) + 1e-09;
+    }
+
     // The sentences of an optimisation message on the gaps, against what the page showed before and shows after: each
-    // compares the numbers it gives, and its verdict is drawn from them; or the start was kept, with the gaps shown.
+    // gives the gaps the page shows (with the digits that tell the two apart), and its verdict is drawn from them; or
+    // the start was kept, with the gaps shown.
     function checkGapSentences(message, before, after, what) {
-        function sentence(head, from, to) {
-            var a = Number(from.split(" ")[0]);
-            var b = Number(to.split(" ")[0]);
-            if (a === b)
-                return head + " n'a pas changé : " + from + ".";
-
-            return head + (b < a ? " a diminué" : " a augmenté") + " : de " + from + " à " + to + ".";
-        }
-
-        var kept = "Aucun ajustement ne réduit l'écart : les modules de départ sont conservés (" + before[0] + " en somme simple, " + before[1] + " en somme des carrés).";
+        var number = "([0-9\u00a0]+(?:,[0-9]+)?)";
+        var kept = new RegExp("Aucun ajustement ne réduit l'écart : les modules de départ sont conservés \\(" + number + " µm en somme simple, " + number + " µm² en somme des carrés\\)\\.");
         if (message.indexOf("Aucun ajustement") >= 0) {
-            verify(message.indexOf(kept) >= 0, what + "\nexpected " + kept);
+            var k = kept.exec(message);
+            verify(k !== null, what + "\nno kept sentence");
+            verify(sameGap(k[1] + " µm", before[0]) && sameGap(k[2] + " µm²", before[1]), what + "\nexpected " + before.join(", "));
             compare(after, before, what);
             return ;
         }
-        for (var said of [sentence("L'écart en somme des carrés, celui que l'optimisation réduit,", before[1], after[1]), sentence("L'écart en somme simple", before[0], after[0])]) verify(message.indexOf(said) >= 0, what + "\nexpected " + said)
+        var heads = [["L'écart en somme des carrés, celui que l'optimisation réduit,", "µm²", 1], ["L'écart en somme simple", "µm", 0]];
+        for (var h of heads) {
+            var said = new RegExp(h[0] + " (a diminué|a augmenté|n'a pas changé) : (?:de " + number + " " + h[1] + " à " + number + " " + h[1] + "|" + number + " " + h[1] + ")\\.").exec(message);
+            verify(said !== null, what + "\nno sentence for " + h[0]);
+            var from = said[4] !== undefined ? said[4] : said[2];
+            var to = said[4] !== undefined ? said[4] : said[3];
+            verify(sameGap(from, before[h[2]]), what + "\n" + from + " is not the gap shown before, " + before[h[2]]);
+            verify(sameGap(to, after[h[2]]), what + "\n" + to + " is not the gap shown after, " + after[h[2]]);
+            var a = gapNumber(from);
+            var b = gapNumber(to);
+            compare(said[1], a === b ? "n'a pas changé" : b < a ? "a diminué" : "a augmenté", what);
+            if (said[4] === undefined)
+                verify(from !== to, what + "\na change said with the same number twice");
+
+        }
     }
 
     function cleanup() {
@@ -725,8 +751,8 @@ PageCase {
         verify(h.findInPage("combinationSpin").refused);
         compare(win.gridPosition, shown37);
         compare(h.findInPage("combinationSpin").contentItem.text, "37");
-        // The gaps are shown as whole numbers, in each of the four forms.
-        var gaps = [/^[0-9]+ µm$/, /^[0-9]+ µm$/, /^[0-9]+ µm²$/, /^[0-9]+ µm$/];
+        // The gaps are shown as numbers, in each of the four forms.
+        var gaps = [/^[0-9\u00a0]+(,[0-9]+)? µm$/, /^[0-9\u00a0]+(,[0-9]+)? µm$/, /^[0-9\u00a0]+(,[0-9]+)? µm²$/, /^[0-9\u00a0]+(,[0-9]+)? µm$/];
         for (var g = 0; g < 4; ++g) {
             input.pick(h.findInPage("gapCombo"), g);
             verify(gaps[g].test(h.findInPage("gapValue").text), h.findInPage("gapValue").text);
@@ -1025,6 +1051,143 @@ PageCase {
         h.waitForPage("homePage");
     }
 
+    // What the user typed is work: "Accueil" asks before leaving it, and "Non" keeps it where it was typed. Pages only
+    // visited, or a value typed back to the one the window opened with, lose nothing and leave at once.
+    function test_homeAsksBeforeLosingTypedValues_data() {
+        return [{
+            "tag": "E0 typed",
+            "page": 0,
+            "cell": "young0",
+            "typed": ["2500"],
+            "asks": true,
+            "stored": function(p) {
+                return p.getStructureRC().getStYoung(0);
+            },
+            "kept": 2500
+        }, {
+            "tag": "thickness typed",
+            "page": 0,
+            "cell": "thickness1",
+            "typed": ["0.16"],
+            "asks": true,
+            "stored": function(p) {
+                return p.getStructureRC().getStThickness(1);
+            },
+            "kept": 0.16,
+            "shown": "0.160"
+        }, {
+            "tag": "plate load typed",
+            "page": 1,
+            "cell": "weightField",
+            "typed": ["50"],
+            "asks": true,
+            "stored": function(p) {
+                return p.getJumelage().getPoidsRoue() * 1000;
+            },
+            "kept": 50
+        }, {
+            "tag": "E0 typed back",
+            "page": 0,
+            "cell": "young0",
+            "typed": ["2500", "2000"],
+            "asks": false
+        }, {
+            "tag": "pages visited",
+            "page": 2,
+            "cell": "",
+            "typed": [],
+            "asks": false
+        }];
+    }
+
+    function test_homeAsksBeforeLosingTypedValues(data) {
+        openWindow();
+        for (var page = 0; page <= data.page; ++page) showPage(page)
+        for (var t = 0; t < data.typed.length; ++t) input.typeInto(h.findInPage(data.cell), data.typed[t])
+        input.click(h.findInPage("homeButton"));
+        if (!data.asks) {
+            h.waitForPage("homePage");
+            return ;
+        }
+        var question = h.findInPage("leaveQuestion");
+        tryCompare(question, "opened", true);
+        compare(question.message, "Les valeurs saisies vont être perdues. Voulez-vous vraiment revenir à l'accueil ?");
+        input.click(findChild(question, "questionNo"));
+        tryCompare(question, "visible", false);
+        compare(h.page().objectName, "rcWin");
+        fuzzyCompare(data.stored(project()), data.kept, 1e-09, "the value typed stays");
+        var cell = h.findInPage(data.cell);
+        compare(cell.contentItem ? cell.contentItem.text : cell.text, data.shown || data.typed[0], "and is shown");
+        // Computed afterwards, the question names both.
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        input.click(h.findInPage("homeButton"));
+        tryCompare(question, "opened", true);
+        compare(question.message, "Les valeurs saisies et les résultats calculés vont être perdus. Voulez-vous vraiment revenir à l'accueil ?");
+        traducteur.selectLanguage("en");
+        compare(question.message, "The values typed and the computed results will be lost. Do you really want to go back home?");
+        traducteur.selectLanguage("fr");
+        input.click(findChild(question, "questionYes"));
+        h.waitForPage("homePage");
+    }
+
+    // A grid around the moduli the measurements were made with, in steps small enough that many combinations meet the
+    // basin within a fraction of a µm²: ranked, each combination shows its sum of squares with the digits that tell it
+    // from those ranked beside it, never a 0 that is not one. "Multi-couches" from the best of them says how that gap
+    // moved, its verdict drawn from the gaps themselves.
+    function test_smallGapsToldApart() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        var p = project();
+        s.clearRCStructure();
+        s.insertLayer(0, 0.1, 4990, 0.35, 0, 5, 4);
+        s.insertLayer(1, 0.3, 298, 0.35, 0, 1, 4);
+        s.insertLayer(2, 1, 78, 0.35, 0, 1, 4);
+        win.updateMStruct();
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 125);
+        input.click(h.findInPage("rateButton"));
+        input.pick(h.findInPage("gapCombo"), 2);
+        var shown = [];
+        var good = 0;
+        for (var i = 0; i < 8; ++i) {
+            input.typeInto(h.findInPage("combinationSpin"), String(p.getGridNumber(i)));
+            compare(win.gridPosition, i);
+            var text = h.findInPage("gapValue").text;
+            var sq = p.getGridDeflexSqDistance(i);
+            good += sq < 0.5 ? 1 : 0;
+            verify(/ µm²$/.test(text), text);
+            verify(sameGap(text, sq + " µm²") && Math.abs(gapNumber(text) - sq) <= gapHalfDigit(text) * (1 + 1e-09), "rank " + (i + 1) + ": " + text + " for " + sq + " µm²");
+            if (i > 0 && sq !== p.getGridDeflexSqDistance(i - 1))
+                verify(text !== shown[i - 1], "ranks " + i + " and " + (i + 1) + " both read " + text);
+
+            shown.push(text);
+        }
+        verify(good >= 3, "the case has several combinations within 0.5 µm²: " + shown.join(", "));
+        // "Multi-couches" from the best combination, every layer ticked.
+        input.typeInto(h.findInPage("combinationSpin"), String(p.getGridNumber(0)));
+        var before = [p.getGridDeflexDistance(0), p.getGridDeflexSqDistance(0)];
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        for (var k = 0; k < 3; ++k) {
+            if (!h.findInPage("layerCheck" + k).checked)
+                input.click(h.findInPage("layerCheck" + k));
+
+        }
+        optimise();
+        var message = h.findInPage("optimisationMessage").text;
+        var after = [p.getGridDeflexDistance(win.gridPosition), p.getGridDeflexSqDistance(win.gridPosition)];
+        verify(after[1] <= before[1], message);
+        if (after[1] < before[1]) {
+            verify(message.indexOf("celui que l'optimisation réduit, a diminué : de ") >= 0, message);
+            verify(message.indexOf("n'a pas changé : 0 µm²") < 0, message);
+        }
+        verify(message.indexOf(after[0] < before[0] ? "L'écart en somme simple a diminué" : after[0] > before[0] ? "L'écart en somme simple a augmenté" : "n'a pas changé") >= 0 || message.indexOf("Aucun ajustement") >= 0, message);
+    }
+
     function test_multiLayersShowsTheBestResult() {
         var win = openWindow();
         var s = project().getStructureRC();
@@ -1108,7 +1271,7 @@ PageCase {
         showPage(3);
         input.click(h.findInPage("calculateButton"));
         compare(win.gridLength, 125);
-        verify(/^[0-9]+ µm$/.test(h.findInPage("gapValue").text));
+        verify(/^[0-9\u00a0]+(,[0-9]+)? µm$/.test(h.findInPage("gapValue").text));
         chooseFile(fixture("kernel4.fwd"));
         input.click(h.findInPage("importButton"));
         showPage(0);
@@ -1213,7 +1376,7 @@ PageCase {
         checkGapSentences(message, before, after, message);
         verify(message.indexOf("celui que l'optimisation réduit, a diminué") >= 0, message);
         for (var l = 1; l <= 4; ++l) verify(message.indexOf("Couche " + l + " : ajustée") >= 0, message)
-        verify(Number(after[0].split(" ")[0]) < Number(before[0].split(" ")[0]) / 100, after[0] + " against " + before[0]);
+        verify(gapNumber(after[0]) < gapNumber(before[0]) / 100, after[0] + " against " + before[0]);
     }
 
     // "Par couche" on the surface from a combination whose base is far too stiff ends beyond any pavement material,
@@ -1438,7 +1601,7 @@ PageCase {
         var gap = h.findInPage("gapValue").text;
         verify(message.indexOf(" à " + gap + ".") >= 0 || message.indexOf("n'a pas changé : " + gap + ".") >= 0 || message.indexOf("(" + gap + " en somme simple") >= 0, gap + "\n" + message);
         input.pick(h.findInPage("gapCombo"), 1);
-        var mean = Number(h.findInPage("gapValue").text.split(" ")[0]);
+        var mean = gapNumber(h.findInPage("gapValue").text);
         verify(mean <= 2, "mean gap " + mean + " µm for " + shown.join(" / ") + " MPa\n" + message);
     }
 
@@ -1631,7 +1794,7 @@ PageCase {
         var fitted = Number(h.findInPage("gridYoung3").text);
         var message = h.findInPage("optimisationMessage").text;
         verify(fitted > 40, fitted + " MPa\n" + message);
-        verify(Number(h.findInPage("gapValue").text.split(" ")[0]) <= 309, h.findInPage("gapValue").text + "\n" + message);
+        verify(gapNumber(h.findInPage("gapValue").text) <= 309, h.findInPage("gapValue").text + "\n" + message);
         verify(message.indexOf("40 MPa") < 0, message);
         // A maximum typed from the modulus shown is in use.
         var floor = h.findInPage("gridYoung3").text;
@@ -1800,6 +1963,91 @@ PageCase {
         verify(data.after.some(function(i) {
             return h.findInPage("gridYoung" + i).text !== before[i];
         }), "a chosen layer fitted: " + h.findInPage("optimisationMessage").text);
+    }
+
+    // The layers chosen are the layers' own, whichever control chose them: a box ticked for "Multi-couches", then one
+    // layer chosen for "Par couche" (which clears the others), then "Multi-couches" again, and again after two layers
+    // added: every box and button shows what its layer holds, and "Optimiser" moves those layers alone.
+    function test_ticksShowWhatTheLayerHolds() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        while (s.getNbOfLayers() > 2)input.click(h.findInPage("remove0"))
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        input.click(h.findInPage("layerCheck0"));
+        compare(s.getStToOpt(0), 1);
+        input.pick(h.findInPage("typeCombo"), 0);
+        input.click(h.findInPage("layerRadio1"));
+        compare([s.getStToOpt(0), s.getStToOpt(1)], [0, 1], "Par couche optimises one layer");
+        input.pick(h.findInPage("typeCombo"), 1);
+        var shown = function shown(n) {
+            var ticks = [];
+            for (var k = 0; k < n; ++k) ticks.push([s.getStToOpt(k) === 1, h.findInPage("layerCheck" + k).checked, h.findInPage("layerRadio" + k).checked])
+            return ticks;
+        };
+        compare(shown(2), [[false, false, false], [true, true, true]]);
+        showPage(0);
+        input.click(h.findInPage("addTop"));
+        input.click(h.findInPage("add1"));
+        showPage(3);
+        compare(shown(4), [[false, false, false], [false, false, false], [false, false, false], [true, true, true]]);
+        var before = [];
+        for (var b = 0; b < 4; ++b) before.push(h.findInPage("gridYoung" + b).text)
+        optimise();
+        for (var l = 0; l < 3; ++l) compare(h.findInPage("gridYoung" + l).text, before[l], "layer " + (l + 1) + " held")
+    }
+
+    function test_ticksFollowTheirLayersFromTwoToFour_data() {
+        return [{
+            "tag": "two on top",
+            "edits": ["addTop", "addTop"],
+            "after": [2, 3]
+        }, {
+            "tag": "two between",
+            "edits": ["add0", "add0"],
+            "after": [0, 3]
+        }, {
+            "tag": "one on top, one between",
+            "edits": ["addTop", "add1"],
+            "after": [1, 3]
+        }];
+    }
+
+    // The built-in structure brought to two layers on the structure page, the first varied by the grid, both ticked
+    // for "Multi-couches" and the grid calculated; then two layers added: the ticks stand on the same two layers,
+    // wherever they now are, in the table and in the project.
+    function test_ticksFollowTheirLayersFromTwoToFour(data) {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        while (s.getNbOfLayers() > 2)input.click(h.findInPage("remove0"))
+        input.typeInto(h.findInPage("dyoung0"), "500");
+        input.typeInto(h.findInPage("incNb0"), "2");
+        var moduli = [s.getStYoung(0), s.getStYoung(1)];
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 3);
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        for (var k = 0; k < 2; ++k) {
+            input.click(h.findInPage("layerCheck" + k));
+            compare(s.getStToOpt(k), 1);
+        }
+        showPage(0);
+        for (var e = 0; e < data.edits.length; ++e) input.click(h.findInPage(data.edits[e]))
+        compare(s.getNbOfLayers(), 4);
+        showPage(3);
+        input.pick(h.findInPage("panelContent"), 0);
+        input.click(h.findInPage("calculateButton"));
+        input.pick(h.findInPage("panelContent"), 1);
+        for (var l = 0; l < 4; ++l) {
+            var at = data.after.indexOf(l);
+            compare(s.getStToOpt(l), at >= 0 ? 1 : 0, "layer " + (l + 1) + " in the project");
+            compare(h.findInPage("layerCheck" + l).checked, at >= 0, "layer " + (l + 1) + " on the page");
+            if (at >= 0)
+                compare(s.getStYoung(l), moduli[at], "the same layer");
+
+        }
     }
 
     // A deflectometer file imported in route mode, a basin chosen with the stepper; importing again with other force
@@ -1979,7 +2227,7 @@ PageCase {
         compare(win.gridLength, 1);
         compare(h.findInPage("optimisationMessage").text, "");
         input.pick(h.findInPage("gapCombo"), 0);
-        compare(h.findInPage("gapValue").text, Math.round(p.getGridDeflexDistance(0)) + " µm");
+        verify(sameGap(h.findInPage("gapValue").text, p.getGridDeflexDistance(0) + " µm"), h.findInPage("gapValue").text);
         verify(h.findInPage("gapValue").text !== modelGap, modelGap);
         // The number of results kept, changed while the grid is shown.
         input.pick(h.findInPage("panelContent"), 0);

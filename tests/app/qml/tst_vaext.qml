@@ -347,6 +347,63 @@ PageCase {
         input.click(h.findInPage("btnQuitInvNE"));
     }
 
+    // A quantity given, then its box cleared with the mouse: the error line and its reason, drawn from the three
+    // given before, go; the text the user typed stays in its field, is not taken by a later input, and computes again
+    // once its box is ticked again.
+    function test_boxClearedKeepsTheTextAndDropsTheError() {
+        openCalculator();
+        var form = h.findInPage("avTrafficForm");
+        for (var t of [0, 1, 3]) tick(t)
+        type("trafficField0", "100000");
+        type("trafficField1", "2");
+        // The service is ticked but empty: the error line says why nothing is computed.
+        verify(h.findInPage("trafficError").visible);
+        verify(h.findInPage("trafficMessage").text !== "");
+        tick(3);
+        verify(!h.findInPage("trafficBox3").checked);
+        verify(!h.findInPage("trafficError").visible, "the error line goes with the box cleared");
+        verify(!h.findInPage("trafficMessage").visible, h.findInPage("trafficMessage").text);
+        // Ticked and given: PL computed. MJA cleared: its text stays, and a later input leaves it.
+        tick(3);
+        type("trafficField3", "20");
+        verify(!h.findInPage("trafficError").visible, h.findInPage("trafficMessage").text);
+        verify(h.findInPage("trafficField4").text !== "");
+        tick(0);
+        compare(h.findInPage("trafficField0").text, "100000");
+        type("trafficField1", "3");
+        compare(h.findInPage("trafficField0").text, "100000", "the text typed stays");
+        compare(h.findInPage("trafficField4").text, "", "PL computed from the three before goes");
+        compare(form.texts[0], "100000");
+        // Ticked again, it computes.
+        tick(0);
+        type("trafficField3", "21");
+        verify(!h.findInPage("trafficError").visible, h.findInPage("trafficMessage").text);
+        var pl = 365 * 100000 * (Math.pow(1.03, 21) - 1) / 0.03;
+        verify(Math.abs(Number(h.findInPage("trafficField4").text) - pl) <= pl * 0.0001, h.findInPage("trafficField4").text + " against " + pl);
+    }
+
+    // "ε_T adm." with NE typed and no CAM: CAM enters only "NE(CAM, PL)", so the value is computed and nothing asks
+    // for CAM.
+    function test_admissibleValueWithoutCam() {
+        openCalculator();
+        var fields = {
+            "risk": "10",
+            "ne": "1000000",
+            "epsi6": "100",
+            "munb": "5",
+            "edd": "7000",
+            "etf": "7000",
+            "sh": "0.025",
+            "sn": "0.25"
+        };
+        for (var k in fields) type("field_" + k, fields[k])
+        compare(h.findInPage("field_cam").text, "");
+        input.click(h.findInPage("btnEpsiT"));
+        var shown = h.findInPage("resultsArea").text;
+        verify(shown.indexOf("εT = ") === 0, shown);
+        verify(shown.indexOf("CAM") < 0, shown);
+    }
+
     function test_concreteInverseAndGranular() {
         openCalculator();
         var selector = h.findInPage("typeSelector");
