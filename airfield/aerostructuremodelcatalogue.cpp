@@ -269,8 +269,8 @@ QString AeroStructureModel::takeUserLibrariesOnOpen()
         parts << (changes.isEmpty() ? tr("la couche prend les valeurs que son matériau donne maintenant") : changes);
         if (o.modulusTyped && o.libraryModulusMoved)
             parts << tr("module saisi gardé : %1 MPa (bibliothèque %2 MPa)")
-                         .arg(QString::number(o.before.layer->getModule(), 'g', 6))
-                         .arg(o.material->getE(10, 10));
+                         .arg(MessageNumber::significant(o.before.layer->getModule(), 6),
+                              MessageNumber::significant(o.material->getE(10, 10), 6));
         if (!parts.isEmpty())
             said << tr("Couche %1 (%2) : %3.")
                         .arg(o.before.row + 1)

@@ -11,6 +11,7 @@
 #include "englishcatalogue.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "notepdf.h"
 #include "projetaero.h"
 #include "structure.h"
@@ -302,7 +303,7 @@ void TestAirfieldNoteSections::pcrNote()
     const QString flat = beyond.simplified();
     for (const QString &expected : p->getPcrRatingNote().split('\n'))
         QVERIFY2(flat.contains(expected.simplified()), qPrintable(expected + "\n---\n" + flat));
-    QVERIFY(flat.contains("au-delà de sa masse maximale (165.0 t)"));
+    QVERIFY(flat.contains(QString("au-delà de sa masse maximale (%1 t)").arg(MessageNumber::fixed(165.0, 1))));
     QVERIFY(beyond.indexOf("PCR : 1935") < beyond.indexOf("Masse admissible de l'avion critique"));
 }
 

@@ -11,6 +11,7 @@
 #include "avstdroad.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "projetaero.h"
 #include "session.h"
 #include "stringitems.h"
@@ -113,6 +114,12 @@ struct Window
     }
 };
 
+// A notice's words with its two numbers written as the notices write them, in the language shown.
+QString said(const char *words, double was, double is)
+{
+    return QString::fromUtf8(words).arg(MessageNumber::significant(was, 6), MessageNumber::significant(is, 6));
+}
+
 // A new airfield project in a session, shown in its window as the window shows a new one.
 void createProject(Session &session, Window &window, bool design)
 {
@@ -188,18 +195,19 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions_data()
     const QStringList none;
     QTest::newRow("asphalt: eps6 100 → 90, -1/b 5 → 6, E 14000 → 12000")
         << false << "" << 0.0 << 0.0 << true << 90.0 << 6.0 << 12000.0
-        << QStringList{"Couche 2 (ub-r)", "Module 14000 → 12000 MPa", "eps6 100 → 90", "-1/b 5 → 6"};
+        << QStringList{"Couche 2 (ub-r)", said("Module %1 → %2 MPa", 14000, 12000), "eps6 100 → 90", "-1/b 5 → 6"};
     QTest::newRow("treated: sig6 0.80 → 0.75, E 25000 → 23000")
         << true << "" << 0.0 << 0.0 << true << 0.75 << 12.0 << 23000.0
-        << QStringList{"Couche 2 (ut-r)", "Module 25000 → 23000 MPa", "sig6 0.8 → 0.75"};
+        << QStringList{"Couche 2 (ut-r)", said("Module %1 → %2 MPa", 25000, 23000), said("sig6 %1 → %2", 0.8, 0.75)};
     QTest::newRow("library as it was: opens as saved, says nothing")
         << false << "" << 0.0 << 0.0 << false << 100.0 << 5.0 << 14000.0 << none;
     QTest::newRow("eps6 typed stays, the rest follows")
         << false << "Epsi6" << 123.4 << 0.0 << true << 123.4 << 6.0 << 12000.0
-        << QStringList{"Couche 2 (ub-r)", "Module 14000 → 12000 MPa", "-1/b 5 → 6"};
+        << QStringList{"Couche 2 (ub-r)", said("Module %1 → %2 MPa", 14000, 12000), "-1/b 5 → 6"};
     QTest::newRow("modulus typed stays, said beside the library's")
         << false << "" << 0.0 << 15000.0 << true << 90.0 << 6.0 << 15000.0
-        << QStringList{"Couche 2 (ub-r)", "eps6 100 → 90", "module saisi gardé : 15000 MPa (bibliothèque 12000 MPa)"};
+        << QStringList{"Couche 2 (ub-r)", "eps6 100 → 90",
+                       said("module saisi gardé : %1 MPa (bibliothèque %2 MPa)", 15000, 12000)};
 }
 
 void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
@@ -226,6 +234,9 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
         Window w(session);
         createProject(session, w, false);
         QVERIFY(w.pick(row, treated ? "ut-r" : "ub-r"));
+        // A treated layer takes no criterion by itself; the user chooses sigmaT, whose values the row shows.
+        if (treated)
+            w.model.setCritere(row, 2);
         if (!ownKey.isEmpty()) {
             w.model.setAdmissible(row, ownKey, ownValue);
             QCOMPARE(w.layer(row)->getOwnAdmissible(), QStringList{ownKey});

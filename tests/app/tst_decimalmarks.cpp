@@ -258,7 +258,6 @@ struct QmlMessage
 const QmlMessage QML_MESSAGES[] = {
     {"ihm/MDR/MG/gel/irMeteoTab/irMeteoTab.qml", "Ki = %1 ne correspond à aucune de ces localisations"},
     {"ihm/MDR/MG/gel/calcul/calculStarter.qml", "Ki = %1 ne correspond à aucune localisation"},
-    {"ihm/MDR/MG/gel/qpf/MG_qpf.qml", "e calculée de nouveau, la structure ayant changé"},
     {"ihm/MDR/MG/gel/FrostNumberField.qml", "%1 est entre %2 et %3"},
     {"ihm/MDR/TEq/TEqNumberField.qml", "%1 est hors de l'intervalle"},
     {"ihm/common/DecimalSpinBox.qml", "%1 est hors de l'intervalle"},
