@@ -51,6 +51,9 @@ private:
     void checkNoticeHolds(Outcome &o);
     void checkReplacementNotice(Outcome &o);
     void checkNoticeKept(Outcome &o);
+    void checkDroppedLine(Outcome &o);
+    // Whether the step changed the structure as an edit of the user does (what makes leaving ask).
+    static bool edits(const Outcome &o);
     void checkAdmissible(Outcome &o);
     void checkEditedState(Outcome &o);
     void checkFrostSection(Outcome &o);
@@ -75,4 +78,6 @@ private:
     int m_knownZpf = -1;
     // Whether the structure changed since it was last saved or read, as the steps played say.
     bool m_expectEdited = false;
+    // Whether the structure changed by an edit since a road structure made new or read replaced the one shown.
+    bool m_editedSinceReplacement = false;
 };
