@@ -407,23 +407,27 @@ QVariantMap StructureCoupling::loadRoadStructureFile(const QUrl &file)
     return report;
 }
 
-void StructureCoupling::catalogueStructureTaken()
+bool StructureCoupling::takeCatalogueStructure(Structure *source)
 {
     const Action action(*this);
     StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
-    if (!road || !m_road)
-        return;
+    Structure *s = road ? road->getStruct(0) : nullptr;
+    if (!s || !m_road || !source || source->getLayerNb() == 0)
+        return false;
+    // What the frost side holds of the structure shown is read before the copy takes its place.
+    const std::vector<NoticeWords> held = frostValuesHeld();
+    s->copyMStructBP1(source);
     road->clearHandOverNotes();
     m_road->reloadLibraries();
     updateMStruct();
     m_road->fromLibToCppVaAll();
     m_road->calculateAutoSh();
-    // The catalogue's structure is already in place: what the frost side held of the one it replaced is gone unread.
     if (coupled()) {
         coupling(0);
-        sayFrostSideOfReplacement({});
+        sayFrostSideOfReplacement(held);
     }
     setEdited(Side::Road, false);
+    return true;
 }
 
 void StructureCoupling::newFrostStructure()

@@ -8,6 +8,7 @@
 #include "noticewords.h"
 #include "roadstructuremodel.h"
 #include "session.h"
+#include "structure.h"
 
 #include <QObject>
 #include <QPointer>
@@ -79,8 +80,10 @@ public:
     // The road structure page's "Charger" of a structure file: the project's reading report (see
     // StdRoadProject::loadStructureFileReport); a structure read takes the place of the shown one on both sides.
     Q_INVOKABLE QVariantMap loadRoadStructureFile(const QUrl &file);
-    // A structure of the catalogue copied into structure 0: both sides show it.
-    Q_INVOKABLE void catalogueStructureTaken();
+    // The catalogue window's choice: the catalogue structure source copied into structure 0, which both sides then
+    // show; coupled, the road page says what of the frost side's values of the structure replaced was not taken, as
+    // after "Nouvelle". False, and nothing changed, without a structure of layers to copy.
+    Q_INVOKABLE bool takeCatalogueStructure(Structure *source);
     // The frost structure page's "Nouvelle" (once agreed): the default frost structure, handed to the road side.
     Q_INVOKABLE void newFrostStructure();
     // The frost structure page's "Charger" of a structure file: the reader's messages (see

@@ -140,7 +140,8 @@ NoticeWords inputWords(const MaterialInput &input, double v)
 // are not `before`'s; `traffic`, the traffic settings it keeps when there is no `before` to take them from.
 std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const MaterialDB *db,
                                         const FrostRoadHandOver::MaterialInputs *was = nullptr,
-                                        const LibraryValues::TrafficSettings *traffic = nullptr)
+                                        const LibraryValues::TrafficSettings *traffic = nullptr,
+                                        NoticeWords *notKept = nullptr)
 {
     std::vector<NoticeWords> said;
     if (before)
@@ -217,6 +218,10 @@ std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const Mat
         av->setToDefaultValues();
         if (before && before->getAVStdRoad())
             LibraryValues::keepTrafficSettings(*av, LibraryValues::trafficSettingsOf(*before->getAVStdRoad()));
+        else if (traffic && was && notKept)
+            said.push_back(*notKept = LibraryValues::takeTrafficSettings(
+                               *av, *traffic, LibraryValues::sameClass(was->type, was->criterion, l.getMatType()),
+                               was->name, l.getMateriau()));
         else if (traffic)
             LibraryValues::keepTrafficSettings(*av, *traffic);
         av->setCritere(LibraryValues::criterionOfType(l.getMatType()));
@@ -317,6 +322,8 @@ MaterialInputs materialInputsOf(const Layer &layer)
         return in;
     in.known = true;
     in.criterion = av->getCritere();
+    in.type = layer.getMatType();
+    in.name = layer.getMateriau();
     for (const MaterialInput &input : MATERIAL_INPUTS)
         in.values << (av->*input.get)();
     return in;
@@ -396,7 +403,7 @@ const Material *roadMaterial(const Layer &layer, const MaterialDB &db, bool *byC
     return m;
 }
 
-NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was)
+NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was, NoticeWords *notKept)
 {
     // The layer stays where it is in the pavement, under the same traffic: as a layer of a structure handed over that
     // takes the place of another, it keeps the settings of its value, which is calculated again.
@@ -407,7 +414,10 @@ NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const Mat
     layer.initBibMat();
     layer.setMatNum(-1);
     layer.setMateriau(QString());
-    const std::vector<NoticeWords> said = bindToMaterial(layer, nullptr, &db, was, own ? &traffic : nullptr);
+    NoticeWords dropped;
+    const std::vector<NoticeWords> said = bindToMaterial(layer, nullptr, &db, was, own ? &traffic : nullptr, &dropped);
+    if (notKept)
+        *notKept = dropped;
     if (layer.getMateriau().isEmpty())
         layer.setMatType(QString());
     return parts(said);

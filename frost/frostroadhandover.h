@@ -62,6 +62,9 @@ struct MaterialInputs
     bool known = false;
     int criterion = 0;
     QVector<double> values;
+    // The layer's material type and name: its class of material.
+    QString type;
+    QString name;
 };
 MaterialInputs materialInputsOf(const Layer &layer);
 // The inputs of `now` that differ from `was` ("was → is"), or every one given when `was` is not known, named as the
@@ -71,9 +74,11 @@ NoticeWords admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
 
 // A library layer whose frost category was just chosen takes the first road material of that category with its
 // values (or no material, when the library holds none of it), keeping the traffic settings of its admissible value
-// (ticked box, risk, CAM, NE, Ks) as a layer handed over in place of another does; returns what it got, or why none,
-// for the road page, the admissible-value inputs said against `was` where given.
-NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr);
+// (ticked box, risk, CAM, NE, Ks) as a layer handed over in place of another does when the material is of the class
+// `was` gives (LibraryValues::sameClass), a new layer's otherwise; returns what it got, or why none, for the road
+// page, the admissible-value inputs said against `was` where given, and the settings not kept (also in notKept).
+NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr,
+                                   NoticeWords *notKept = nullptr);
 
 // Whether the layer `read` of a structure handed over is the road layer `road` at its place, whose road values it then
 // keeps (as apply() decides it): the same road layer, or one that stands for it without naming its material.

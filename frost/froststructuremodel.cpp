@@ -257,7 +257,22 @@ void FrostStructureModel::reload()
 {
     beginResetModel();
     endResetModel();
+    say(-1, NoticeWords());
     emit structureChanged();
+}
+
+void FrostStructureModel::say(int row, const NoticeWords &notKept)
+{
+    const NoticeWords notice =
+        notKept.isEmpty()
+            ? NoticeWords()
+            : NoticeWords("FrostStructureModel", QT_TRANSLATE_NOOP("FrostStructureModel", "Couche %1 : %2."))
+                  .arg(QString::number(row + 1))
+                  .arg(notKept);
+    if (notice.isEmpty() && m_notice.isEmpty())
+        return;
+    m_notice = notice;
+    emit noticeChanged();
 }
 
 void FrostStructureModel::fitLastLayer()
@@ -274,6 +289,7 @@ void FrostStructureModel::rowsChanged(int first, int last)
     if (rowCount() == 0)
         return;
     emit dataChanged(index(std::max(0, first)), index(std::min(last, rowCount() - 1)));
+    say(-1, NoticeWords());
     emit structureChanged();
     emit modified();
 }
@@ -296,22 +312,23 @@ void FrostStructureModel::applyCategory(Layer *l, int library, int category)
 // The shared layer takes the mechanical values of the first road material of its library in its frost category (or
 // none), keeping its traffic settings, as a layer handed over from a structure file does; what the road side got is
 // said for its structure page.
-void FrostStructureModel::carryToRoad(Layer *l, int row)
+NoticeWords FrostStructureModel::carryToRoad(Layer *l, int row, const FrostRoadHandOver::MaterialInputs &was)
 {
     if (!m_coupled || !m_materialDB)
-        return;
-    const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(*l);
+        return {};
     const int bib = l->getBibNum() - 1;
     // A layer made free keeps its admissible-value record whole (criterion, inputs, traffic settings): it is the same
     // layer, with the same modulus, and its value is calculated again from them.
     if (bib < 0) {
         l->setMatNum(0);
         emit carriedToRoad(row, freeLayerSaid(*l));
-        return;
+        return {};
     }
     // The first road material of the category, bound with its values, or none and why; the admissible-value inputs
     // it changed are said against those the layer had.
-    emit carriedToRoad(row, FrostRoadHandOver::takeMaterialOfCategory(*l, *m_materialDB, &was));
+    NoticeWords notKept;
+    emit carriedToRoad(row, FrostRoadHandOver::takeMaterialOfCategory(*l, *m_materialDB, &was, &notKept));
+    return notKept;
 }
 
 void FrostStructureModel::setLibrary(int row, int library)
@@ -322,6 +339,7 @@ void FrostStructureModel::setLibrary(int row, int library)
     const int libraries = m_materialDB ? m_materialDB->get_nbBib() : 0;
     if (library > libraries)
         return;
+    const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(*l);
     l->setBibNum(library);
     l->setBibName(library == 0 ? OTHER : m_materialDB->get_bibName(library - 1));
     l->setMatType(OTHER);
@@ -330,8 +348,9 @@ void FrostStructureModel::setLibrary(int row, int library)
     } else {
         l->setBibNumMatType(-1);
     }
-    carryToRoad(l, row);
+    const NoticeWords notKept = carryToRoad(l, row, was);
     rowsChanged(row, row);
+    say(row, notKept);
     emit edited(row);
 }
 
@@ -342,11 +361,13 @@ void FrostStructureModel::setCategory(int row, int category)
         return;
     if (!m_materialDB || category >= m_materialDB->getNbFrostMat(l->getBibNum() - 1))
         return;
+    const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(*l);
     applyCategory(l, l->getBibNum(), category);
     if (const FrostMat *f = m_materialDB->getFrostMat(l->getBibNum() - 1, category))
         l->setMateriau(f->getName());
-    carryToRoad(l, row);
+    const NoticeWords notKept = carryToRoad(l, row, was);
     rowsChanged(row, row);
+    say(row, notKept);
     emit edited(row);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frostproject.h"
+#include "frostroadhandover.h"
 #include "materialdb.h"
 #include "noticewords.h"
 
@@ -31,6 +32,9 @@ class FrostStructureModel : public QAbstractListModel
     Q_PROPERTY(bool canRemove READ canRemove NOTIFY structureChanged)
     Q_PROPERTY(QVariantList libraries READ libraries NOTIFY librariesChanged)
     Q_PROPERTY(QStringList platformLayers READ platformLayers NOTIFY structureChanged)
+    // What the last change of library or category did on the road side that the user must act on (the admissible
+    // value's settings a material of another class did not keep), until the next change; empty when nothing.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     enum Role {
@@ -65,6 +69,7 @@ public:
     MaterialDB *materialDB() const { return m_materialDB; }
     void setMaterialDB(MaterialDB *db);
     bool coupled() const { return m_coupled; }
+    QString notice() const { return m_notice.text(); }
     void setCoupled(bool coupled);
     int indexZpf() const;
     double depthZpf() const;
@@ -118,16 +123,21 @@ signals:
     // A change of library or category, or a layer added, gave the shared layer of a row road values nobody chose
     // there: what it got.
     void carriedToRoad(int row, const NoticeWords &said);
+    void noticeChanged();
 
 private:
     Structure *structure() const;
     Layer *layer(int row) const;
     int matIndexOf(const Layer *layer) const;
     void applyCategory(Layer *layer, int library, int category);
-    void carryToRoad(Layer *layer, int row);
+    // was: the layer's material inputs and class before the change. Returns the settings not kept (see notice).
+    NoticeWords carryToRoad(Layer *layer, int row, const FrostRoadHandOver::MaterialInputs &was);
     void rowsChanged(int first, int last);
+    // The change of row is done: the page says what it did not keep, or nothing.
+    void say(int row, const NoticeWords &notKept);
 
     QPointer<FrostProject> m_project;
     QPointer<MaterialDB> m_materialDB;
     bool m_coupled = false;
+    NoticeWords m_notice;
 };

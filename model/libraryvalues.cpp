@@ -4,6 +4,7 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 
 #include <QString>
@@ -144,6 +145,42 @@ void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from)
     to.setRF(from.rf);
     // S_h of a bituminous or concrete layer comes from the base course, not from its library.
     to.setDblSh(from.sh);
+}
+
+bool sameClass(const QString &from, int fromCriterion, const QString &to)
+{
+    // A free layer's type names no class ("autre", or none): its value's criterion tells what it was. A platform class
+    // is an unbound material as a layer of the platform: one class.
+    const auto unbound = [](const QString &type) {
+        return criterionOfType(type) == 3 ? QStringLiteral("gntSo") : type;
+    };
+    return criterionOfType(from) == 0 ? fromCriterion == criterionOfType(to) : unbound(from) == unbound(to);
+}
+
+NoticeWords takeTrafficSettings(AVStdRoad &av, const TrafficSettings &traffic, bool sameClass, const QString &fromName,
+                                const QString &toName)
+{
+    av.setToDefaultValues();
+    if (sameClass) {
+        keepTrafficSettings(av, traffic);
+        return {};
+    }
+    if (!traffic.checked && traffic.cam == 0.0 && traffic.risk == 0.0 && traffic.ne == 0.0 && traffic.ks == 0.0)
+        return {};
+    const auto value = [](double v) { return NoticeWords::plain(MessageNumber::held(v)); };
+    return NoticeWords("LibraryValues",
+                       QT_TRANSLATE_NOOP("LibraryValues",
+                                         "%1 n'est pas de la classe de matériau de %2 : sa valeur admissible repart "
+                                         "des réglages d'une nouvelle couche (CAM %3, risque %4 %, NE %5 et Ks %6 non "
+                                         "repris%7), à saisir de nouveau sur la page des valeurs admissibles"))
+        .arg(NoticeWords::plain(toName))
+        .arg(NoticeWords::plain(fromName))
+        .arg(value(traffic.cam))
+        .arg(value(traffic.risk * 100.0))
+        .arg(value(traffic.ne))
+        .arg(value(traffic.ks))
+        .arg(traffic.checked ? NoticeWords("LibraryValues", QT_TRANSLATE_NOOP("LibraryValues", ", case décochée"))
+                             : NoticeWords());
 }
 
 } // namespace LibraryValues

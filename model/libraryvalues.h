@@ -3,6 +3,8 @@
 // taken only when the library gives a usable number for it.
 #pragma once
 
+#include "noticewords.h"
+
 class AVStdRoad;
 class Layer;
 class Material;
@@ -63,5 +65,14 @@ struct TrafficSettings
 };
 TrafficSettings trafficSettingsOf(const AVStdRoad &from);
 void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from);
+
+// Whether a layer of material type `from` (a free layer's, of no class, known by the criterion `fromCriterion` of its
+// value) and a material of type `to` are of one class: CAM and risk are set per class of material, so a layer keeps
+// its traffic settings only for a material of its own class, and takes a new layer's otherwise.
+bool sameClass(const QString &from, int fromCriterion, const QString &to);
+// A layer's value record given a material of type `to`: reset to its defaults, keeping `traffic` when the layer was of
+// the same class. Returns the words that say what it did not keep (empty when the layer kept them, or had none set).
+NoticeWords takeTrafficSettings(AVStdRoad &av, const TrafficSettings &traffic, bool sameClass, const QString &fromName,
+                                const QString &toName);
 
 } // namespace LibraryValues

@@ -227,6 +227,18 @@ void Structure::insertAt(int index, Layer *layer)
     settleMarks();
 }
 
+// A platform read from the short form of the structure file carries interface -1 (none under it). A layer added under
+// it makes it a layer above the platform, bonded as every layer the page adds or a new structure has: the kernel, the
+// files and the page know no -1 there. The readers add their layers one by one and keep what the file says.
+void Structure::insertInPlace(int index, Layer *layer)
+{
+    const int last = getLayerNb() - 1;
+    insertAt(index, layer);
+    Layer *former = last >= 0 ? getLayer(last) : nullptr;
+    if (former && former != m_layers.last() && former->getInterface() < 0)
+        former->setInterface(static_cast<int>(InterfaceCode::Bonded));
+}
+
 void Structure::addLayer(double epaisseur, double module, double nu, int bibNum, const QString &bibName, int matNum,
                          const QString &materiau, const QString &matType, double temperature, double frequence,
                          int interface, int critere)
@@ -265,8 +277,9 @@ void Structure::insertLayer(int index, double epaisseur, double module, double n
                             double frequence, int interface, int critere, double ro, double w, double ldang,
                             double ldag, int bibNumMatType)
 {
-    insertAt(index, new Layer(epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature, frequence,
-                              interface, ro, w, ldang, ldag, bibNumMatType, critere, m_materialDB, this));
+    insertInPlace(index,
+                  new Layer(epaisseur, module, nu, bibNum, bibName, matNum, materiau, matType, temperature, frequence,
+                            interface, ro, w, ldang, ldag, bibNumMatType, critere, m_materialDB, this));
 }
 
 void Structure::insertFrostLayer(int index, double epaisseur, int bibNum, const QString &bibName, int matNum,
@@ -274,8 +287,8 @@ void Structure::insertFrostLayer(int index, double epaisseur, int bibNum, const 
                                  double ldag, int bibNumMatType)
 {
     const int before = getIndexLayerZpf();
-    insertAt(index, new Layer(epaisseur, 0.0, 0.0, bibNum, bibName, matNum, materiau, matType, 0.0, 0.0, 0, ro, w,
-                              ldang, ldag, bibNumMatType, 0, m_materialDB, this));
+    insertInPlace(index, new Layer(epaisseur, 0.0, 0.0, bibNum, bibName, matNum, materiau, matType, 0.0, 0.0, 0, ro, w,
+                                   ldang, ldag, bibNumMatType, 0, m_materialDB, this));
     if (getIndexLayerZpf() != before)
         ConsoleTrace::Line() << " indexzpf+1 :" << getIndexLayerZpf();
     affichStruct();

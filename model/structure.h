@@ -104,6 +104,8 @@ private:
     void markBaseCourse(int top, int bottom);
     void settleMarks();
     void insertAt(int index, Layer *layer);
+    // A layer inserted at index as an edit (not read from a file): a former last layer above it gets a real bond.
+    void insertInPlace(int index, Layer *layer);
     void removeAt(int index, bool destroy);
     void clearLayers();
     // Takes every layer out of the list; the objects stay children of the structure until it goes.

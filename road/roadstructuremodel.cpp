@@ -27,7 +27,15 @@ constexpr int LIST_BONDED = 2;
 constexpr int LAST_BUILT_IN_LIBRARY = 3;
 } // namespace
 
-RoadStructureModel::RoadStructureModel(QObject *parent) : QAbstractListModel(parent) {}
+RoadStructureModel::RoadStructureModel(QObject *parent) : QAbstractListModel(parent)
+{
+    // An edit makes the structure shown another than the one a replacement's notice spoke of: the page reads the
+    // notice again once its lines about the structure replaced went.
+    connect(this, &RoadStructureModel::structureEdited, this, [this] {
+        if (m_project && m_project->structureEdited())
+            emit structureChanged();
+    });
+}
 
 void RoadStructureModel::setProject(StdRoadProject *project)
 {
@@ -446,11 +454,11 @@ QString RoadStructureModel::setFrequency(int row, const QString &hertz)
     return QString();
 }
 
-void RoadStructureModel::setLibrary(int row, int bibIndex)
+QString RoadStructureModel::setLibrary(int row, int bibIndex)
 {
     Layer *l = layer(row);
     if (!l || bibIndex == l->getBibNum() || bibIndex < 0 || bibIndex >= m_matBibs.size())
-        return;
+        return QString();
     if (bibIndex == 0) {
         // The layer keeps its values and its admissible-value record whole (criterion, inputs, traffic settings), as
         // the frost page's "autre" leaves it: checked, its value is calculated again at once.
@@ -467,25 +475,25 @@ void RoadStructureModel::setLibrary(int row, int bibIndex)
         fromLibToCppVaI(row);
         recalculateChecked(row);
         afterUserEdit();
-        return;
+        return QString();
     }
     if (m_matBibs.at(bibIndex).toMap().value("mat").toList().isEmpty())
-        return;
+        return QString();
     l->setBibNum(bibIndex);
-    setMaterial(row, 0);
+    return setMaterial(row, 0);
 }
 
-void RoadStructureModel::setMaterial(int row, int matIndex)
+QString RoadStructureModel::setMaterial(int row, int matIndex)
 {
     Layer *l = layer(row);
     if (!l || !m_db)
-        return;
+        return QString();
     const int bib = l->getBibNum();
     if (bib <= 0 || bib >= m_matBibs.size())
-        return;
+        return QString();
     const QVariantList mats = m_matBibs.at(bib).toMap().value("mat").toList();
     if (matIndex < 0 || matIndex >= mats.size())
-        return;
+        return QString();
     const QVariantMap entry = mats.at(matIndex).toMap();
     const int i = entry.value("i").toInt();
     const int j = entry.value("j").toInt();
@@ -493,7 +501,7 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
     const int n = entry.value("l").toInt();
     const Material *m = m_db->getMat(i, j, k, n);
     if (!m)
-        return;
+        return QString();
     QString type = m->getType();
     double t = l->getTemperature();
     double f = l->getFrequence();
@@ -509,12 +517,16 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
         f = STANDARD_FREQUENCY;
         modulus = m->getE(int(t), int(f));
     }
-    // The layer stays where it is in the pavement, under the same traffic: it keeps the settings of its admissible
-    // value, as a category chosen on the frost page leaves them, and takes the rest from its new material.
+    // The layer stays where it is in the pavement, under the same traffic: of the same class of material it keeps the
+    // settings of its admissible value, as a category chosen on the frost page leaves them, and takes the rest from
+    // its new material. Of another class, its CAM and risk are not those of the new material: it starts again from a
+    // new layer's settings, and the page says which it had.
+    QString said;
     if (AVStdRoad *av = l->getAVStdRoad()) {
-        const LibraryValues::TrafficSettings traffic = LibraryValues::trafficSettingsOf(*av);
-        av->setToDefaultValues();
-        LibraryValues::keepTrafficSettings(*av, traffic);
+        const bool sameClass = LibraryValues::sameClass(l->getMatType(), av->getCritere(), type);
+        said = LibraryValues::takeTrafficSettings(*av, LibraryValues::trafficSettingsOf(*av), sameClass,
+                                                  l->getMateriau(), m->getNom())
+                   .text();
         av->setCritere(LibraryValues::criterionOfType(type));
     }
     l->setBibMat(i, j, k, n);
@@ -533,6 +545,7 @@ void RoadStructureModel::setMaterial(int row, int matIndex)
     fromLibToCppVaI(row);
     recalculateChecked(row);
     afterUserEdit();
+    return said.isEmpty() ? said : tr("Couche %1 : %2.").arg(row + 1).arg(said);
 }
 
 // A checked layer given another material has the admissible value of what it now holds, calculated at once.

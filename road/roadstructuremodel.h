@@ -98,12 +98,14 @@ public:
     Q_INVOKABLE QString setNu(int row, const QString &nu);
     Q_INVOKABLE QString setTemperature(int row, const QString &celsius);
     Q_INVOKABLE QString setFrequency(int row, const QString &hertz);
-    // Another library (its first material), or none ("autre": the layer keeps its values and record).
-    Q_INVOKABLE void setLibrary(int row, int bibIndex);
-    // The material at position matIndex of the library's flat material list, with its values. Either way the layer
-    // keeps the traffic settings of its admissible value (LibraryValues::TrafficSettings) and, checked, has at once the
-    // value of what it now holds.
-    Q_INVOKABLE void setMaterial(int row, int matIndex);
+    // Another library (its first material, as setMaterial), or none ("autre": the layer keeps its values and record).
+    // What the page says of the change, empty when nothing.
+    Q_INVOKABLE QString setLibrary(int row, int bibIndex);
+    // The material at position matIndex of the library's flat material list, with its values. A material of the
+    // layer's class keeps the traffic settings of its admissible value (LibraryValues::TrafficSettings); one of another
+    // class takes a new layer's, and the text returned, for the page, says what was not kept (empty otherwise). A
+    // checked layer has at once the value of what it now holds.
+    Q_INVOKABLE QString setMaterial(int row, int matIndex);
     Q_INVOKABLE void setMaterialText(int row, const QString &text);
     Q_INVOKABLE void cycleInterface(int row);
     Q_INVOKABLE void toggleAssise(int row);

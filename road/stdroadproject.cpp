@@ -696,6 +696,7 @@ QStringList StdRoadProject::getHandOverNotes() const
         case Holds::Layer:
             break;
         case Holds::Replaced:
+        case Holds::Dropped:
             holds = true;
             break;
         case Holds::PlatformTop:
@@ -785,10 +786,19 @@ void StdRoadProject::setReplacementNotes(const NoticeWords &platformTop, const N
     }
     if (!dropped.isEmpty()) {
         HandOverNote held;
-        held.holds = Holds::Replaced;
+        held.holds = Holds::Dropped;
         held.line.said = dropped;
         m_handOverNotes.append(held);
     }
+}
+
+bool StdRoadProject::structureEdited()
+{
+    const auto before = m_handOverNotes.size();
+    m_handOverNotes.erase(std::remove_if(m_handOverNotes.begin(), m_handOverNotes.end(),
+                                         [](const HandOverNote &n) { return n.holds == Holds::Dropped; }),
+                          m_handOverNotes.end());
+    return m_handOverNotes.size() != before;
 }
 
 void StdRoadProject::clearHandOverNotes()

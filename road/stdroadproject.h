@@ -219,8 +219,11 @@ public:
     // coupled project, said in place of any notice before: where the platform top was put (said while it stays there:
     // the same layer above it, at the same row and depth), that no layer is the one e is computed at (said while none
     // is), and what the frost side held of the structure replaced that was not taken (said while structure 0 is the
-    // one that replaced it). Empty words are not said.
+    // one that replaced it, as made: see structureEdited). Empty words are not said.
     void setReplacementNotes(const NoticeWords &platformTop, const NoticeWords &noLayerOfE, const NoticeWords &dropped);
+    // The user changed structure 0: what the frost side held of the structure it replaced names layers of a structure
+    // no longer shown, and goes. True when a line went.
+    bool structureEdited();
     Q_INVOKABLE void clearHandOverNotes();
     // Before the frost project works on structure 0, the structure it had until then (its default one, or the one
     // its part of the project file held) gives what the road file does not carry: when it has the same layers, their
@@ -299,6 +302,9 @@ private:
         Layer,
         // About the structure replaced: while structure 0 is the one that replaced it.
         Replaced,
+        // What the frost side held of the structure a road structure replaced: while structure 0 is as that
+        // replacement made it (no edit since).
+        Dropped,
         // Where the platform top was put: while the same layer holds it, at the same row and depth.
         PlatformTop,
         // That no layer is the one e is computed at: while none is.

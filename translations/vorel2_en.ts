@@ -1528,6 +1528,10 @@ library</translation>
     <context>
         <name>RoadStructureModel</name>
         <message>
+            <source>Couche %1 : %2.</source>
+            <translation>Layer %1: %2.</translation>
+        </message>
+        <message>
             <source>Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).</source>
             <translation>Layer %1: %2; it keeps its values, without a library (“other”).</translation>
         </message>
@@ -9241,6 +9245,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
     <context>
         <name>FrostStructureModel</name>
         <message>
+            <source>Couche %1 : %2.</source>
+            <translation>Layer %1: %2.</translation>
+        </message>
+        <message>
             <source>Couche %1</source>
             <translation>Layer %1</translation>
         </message>
@@ -13737,6 +13745,17 @@ Traffic: </translation>
         <message>
             <source> ; </source>
             <translation>; </translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryValues</name>
+        <message>
+            <source>%1 n&apos;est pas de la classe de matériau de %2 : sa valeur admissible repart des réglages d&apos;une nouvelle couche (CAM %3, risque %4 %, NE %5 et Ks %6 non repris%7), à saisir de nouveau sur la page des valeurs admissibles</source>
+            <translation>%1 is not of the material class of %2: its admissible value starts again from a new layer&apos;s settings (CAM %3, risk %4 %, NE %5 and Ks %6 not kept%7), to be typed again on the admissible values page</translation>
+        </message>
+        <message>
+            <source>, case décochée</source>
+            <translation>, box unticked</translation>
         </message>
     </context>
     <context>

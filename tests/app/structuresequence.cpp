@@ -33,6 +33,9 @@ namespace {
 const QStringList THERMAL_FIELDS{QStringLiteral("frost category"), QStringLiteral("ro"), QStringLiteral("W"),
                                  QStringLiteral("ldang"), QStringLiteral("ldag")};
 const QString LOADED = QStringLiteral("Lecture Structure de base OK");
+// The material types of a class of material: a layer of one keeps its traffic settings only for a material of the same.
+const QStringList CLASS_TYPES{QStringLiteral("bitum"),   QStringLiteral("trait"), QStringLiteral("beton"),
+                              QStringLiteral("soTrait"), QStringLiteral("gntSo"), QStringLiteral("plateForme")};
 // The settings of a layer's admissible value that belong to its place and its traffic, not to its material.
 const QStringList TRAFFIC_FIELDS{QStringLiteral("ticked"), QStringLiteral("risk"), QStringLiteral("NE"),
                                  QStringLiteral("CAM"), QStringLiteral("Ks")};
@@ -415,7 +418,8 @@ void StructureSequence::apply(Outcome &o, int index)
             removeRow(row);
         break;
     case A::RoadLibrary:
-        desk.roadModel().setLibrary(row, step.value);
+        o.told << desk.roadModel().setLibrary(row, step.value);
+        o.told.removeAll(QString());
         break;
     case A::RoadMaterial: {
         const QVariantList mats = desk.roadModel()
@@ -426,7 +430,8 @@ void StructureSequence::apply(Outcome &o, int index)
                                       .toList();
         for (int i = 0; i < mats.size(); ++i) {
             if (mats.at(i).toMap().value(QStringLiteral("name")).toString() == step.text) {
-                desk.roadModel().setMaterial(row, i);
+                o.told << desk.roadModel().setMaterial(row, i);
+                o.told.removeAll(QString());
                 break;
             }
         }
@@ -774,7 +779,7 @@ void StructureSequence::checkAutomaticE(Outcome &o)
 // library loaded, that changed it leaves the question to ask until then. A material chosen on the road page is a
 // change even when it is the one the layer had: the layer takes again the values of its library. Nothing else (a
 // page switch, the admissible values, the Qpf page) is a change of the structure.
-void StructureSequence::checkEditedState(Outcome &o)
+bool StructureSequence::edits(const Outcome &o)
 {
     const A a = o.step.action;
     const bool changed = o.before.layers.size() != o.now.layers.size() || o.before.zpfRow != o.now.zpfRow || [&] {
@@ -789,9 +794,14 @@ void StructureSequence::checkEditedState(Outcome &o)
                       !QList<A>{A::RoadNew,        A::RoadSaveLoad,  A::RoadAdmissible, A::FrostSaveLoad,
                                 A::FrostLoadSaved, A::FrostSaveOnly, A::FrostNew}
                            .contains(a);
+    return !o.cleared && edit && (changed || a == A::RoadMaterial);
+}
+
+void StructureSequence::checkEditedState(Outcome &o)
+{
     if (o.cleared)
         m_expectEdited = false;
-    else if (edit && (changed || a == A::RoadMaterial))
+    else if (edits(o))
         m_expectEdited = true;
     const StructureCoupling &c = m_desk->coupling();
     if (c.roadEdited() == m_expectEdited && c.frostEdited() == m_expectEdited)
@@ -843,21 +853,49 @@ void StructureSequence::checkAdmissible(Outcome &o)
                                    .arg(criterion)
                                    .arg(StructureSnapshot::number(fresh));
     }
-    // A change of material on either page leaves the layer where it is, under the same traffic.
+    // A change of material on either page leaves the layer where it is, under the same traffic: a material of its
+    // class keeps the traffic settings of its value; one of another class (a free layer's is not known here) has a new
+    // layer's, and the page of the step says which it had.
     const int materialRow =
         QList<A>{A::FrostCategory, A::FrostLibrary, A::RoadMaterial, A::RoadLibrary}.contains(step.action) ? step.row
                                                                                                            : -1;
     if (materialRow >= 0 && materialRow < o.now.layers.size() && materialRow < o.before.layers.size()) {
+        const QString typeBefore = o.before.field(materialRow, QStringLiteral("type"));
+        const QString typeNow = o.now.field(materialRow, QStringLiteral("type"));
+        const auto unbound = [](const QString &type) {
+            return type == QLatin1String("plateForme") ? QStringLiteral("gntSo") : type;
+        };
+        const bool otherClass = CLASS_TYPES.contains(typeNow) && unbound(typeBefore) != unbound(typeNow);
         QStringList lost;
+        QStringList notNew;
+        bool hadSettings = false;
         for (const QString &key : TRAFFIC_FIELDS) {
-            if (o.now.field(materialRow, key) != o.before.field(materialRow, key))
-                lost << QStringLiteral("%1 %2 → %3")
-                            .arg(key, o.before.field(materialRow, key), o.now.field(materialRow, key));
+            const QString was = o.before.field(materialRow, key);
+            const QString is = o.now.field(materialRow, key);
+            const QString fresh = key == QLatin1String("ticked") ? QStringLiteral("no") : StructureSnapshot::number(0);
+            hadSettings = hadSettings || was != fresh;
+            if (is != was)
+                lost << QStringLiteral("%1 %2 → %3").arg(key, was, is);
+            if (is != fresh)
+                notNew << QStringLiteral("%1 %2").arg(key, is);
         }
-        if (!lost.isEmpty())
-            o.problems << QStringLiteral("row %1 lost the traffic settings of its admissible value: %2")
-                              .arg(materialRow + 1)
-                              .arg(lost.join(QStringLiteral("; ")));
+        const QStringList said =
+            step.onRoadPage() ? o.told
+                              : o.now.notes.filter(
+                                    QRegularExpression(QStringLiteral("^(?:Couche|Layer) %1\\b").arg(materialRow + 1)));
+        const bool reset = notNew.isEmpty() && (!hadSettings || !said.filter(QStringLiteral("CAM")).isEmpty());
+        const QString change = QStringLiteral("row %1 (%2 → %3)")
+                                   .arg(materialRow + 1)
+                                   .arg(typeBefore.isEmpty() ? QStringLiteral("no type") : typeBefore, typeNow);
+        if (!otherClass && !lost.isEmpty())
+            o.problems << QStringLiteral("%1 lost the traffic settings of its admissible value: %2")
+                              .arg(change, lost.join(QStringLiteral("; ")));
+        // A free layer's class is its value's criterion, which the snapshot does not hold: either is right.
+        else if (otherClass && !reset && (CLASS_TYPES.contains(typeBefore) || !lost.isEmpty()))
+            o.problems << QStringLiteral("%1, of another class of material, has the traffic settings %2 where a new "
+                                         "layer has none, or lost them without a word (%3; said: %4)")
+                              .arg(change, notNew.join(QStringLiteral(", ")), lost.join(QStringLiteral("; ")),
+                                   said.join(QStringLiteral(" / ")));
     }
     for (int r = 0; r < o.now.layers.size(); ++r) {
         const Layer *l = st->getLayer(r);
@@ -1250,8 +1288,11 @@ void StructureSequence::checkNoticeKept(Outcome &o)
     for (const QString &line : qAsConst(o.before.notes)) {
         QList<QPair<int, QString>> previous;
         int count = 0;
-        if (previousStructureLine(line, previous, count) || FROST_VALUES_DROPPED.match(line).hasMatch()) {
-            if (!o.now.notes.contains(line))
+        const bool dropped = FROST_VALUES_DROPPED.match(line).hasMatch();
+        if (previousStructureLine(line, previous, count) || dropped) {
+            // What the frost side held of a structure a road structure replaced goes with the first edit: it names
+            // that structure's layers, no longer those shown (checkDroppedLine).
+            if (!o.now.notes.contains(line) && !(dropped && edits(o)))
                 lost << line;
             continue;
         }
@@ -1285,6 +1326,20 @@ void StructureSequence::checkNoticeKept(Outcome &o)
     }
     for (const QString &line : qAsConst(lost))
         o.problems << QStringLiteral("the notice no longer says \"%1\"").arg(line);
+}
+
+// The line that names what the frost side held of the structure a road structure made new or read replaced speaks of
+// the structure that replacement made: it goes with the first edit of it, whatever the page.
+void StructureSequence::checkDroppedLine(Outcome &o)
+{
+    const A a = o.step.action;
+    if (a == A::RoadNew || (a == A::RoadSaveLoad && o.cleared))
+        m_editedSinceReplacement = false;
+    else if (edits(o))
+        m_editedSinceReplacement = true;
+    const QStringList line = o.now.notes.filter(FROST_VALUES_DROPPED);
+    if (!line.isEmpty() && m_editedSinceReplacement)
+        o.stateProblems << QStringLiteral("the notice still says \"%1\" of a structure edited since").arg(line.first());
 }
 
 void StructureSequence::remember(const Outcome &o)
@@ -1386,6 +1441,7 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
             checkNoticeHolds(o);
             checkReplacementNotice(o);
             checkNoticeKept(o);
+            checkDroppedLine(o);
             checkAdmissible(o);
             checkEditedState(o);
             if (m_checkE)

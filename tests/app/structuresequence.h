@@ -54,6 +54,9 @@ private:
     void checkNoticeHolds(Outcome &o);
     void checkReplacementNotice(Outcome &o);
     void checkNoticeKept(Outcome &o);
+    void checkDroppedLine(Outcome &o);
+    // Whether the step changed the structure as an edit of the user does (what makes leaving ask).
+    static bool edits(const Outcome &o);
     void checkAdmissible(Outcome &o);
     void checkEditedState(Outcome &o);
     void checkFrostSection(Outcome &o);
@@ -81,4 +84,6 @@ private:
     bool m_expectEdited = false;
     bool m_checkE = false;
     double m_verifiedQpf = -2.0; // the Qpf a verification last judged against
+    // Whether the structure changed by an edit since a road structure made new or read replaced the one shown.
+    bool m_editedSinceReplacement = false;
 };

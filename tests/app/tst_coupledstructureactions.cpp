@@ -197,6 +197,23 @@ void tst_CoupledStructureActions::walks_data()
                                                 {A::QpfELayer, 0},        {A::FrostZpf, 0},
                                                 {A::FrostCategory, 1, 3}, toRoad};
     QTest::newRow("road Nouvelle after frost values typed") << frostValuesTyped + QList<StructureStep>{{A::RoadNew}};
+    // The line naming what the frost side lost goes with the first edit of the structure that replaced it.
+    QTest::newRow("road Nouvelle, then road +, Zpf, category and frost −")
+        << frostValuesTyped +
+               QList<StructureStep>{{A::RoadNew},     {A::RoadInsert, 1},       {A::RoadInsert, 0}, toRoad,
+                                    {A::FrostZpf, 0}, {A::FrostCategory, 1, 0}, {A::FrostRemove, 0}};
+    QTest::newRow("road Nouvelle, then a frost category")
+        << frostValuesTyped + QList<StructureStep>{{A::RoadNew}, toRoad, {A::FrostCategory, 1, 0}};
+    // Category 6 of the default library (from 0) is "gc", whose road materials are cement-bound.
+    QTest::newRow("frost category of another class on a ticked layer")
+        << QList<StructureStep>{{A::FrostCategory, 1, 6}, toRoad, {A::RoadMaterial, 1, -1, "eb-gb3"}};
+    // Rows 1 and 2 are ticked: a material of another class starts their values again, and says so.
+    QTest::newRow("road material of another class on ticked layers")
+        << QList<StructureStep>{toRoad,
+                                {A::RoadMaterial, 1, -1, "gc-t3"},
+                                {A::RoadMaterial, 1, -1, "gc-t4"},
+                                {A::RoadMaterial, 0, -1, "eb-bbsg2"},
+                                {A::RoadMaterial, 0, -1, "bc5"}};
     // A layer of a category without road material is refused by the road structure file: not in this one.
     QTest::newRow("road Charger after frost values typed")
         << frostValuesTyped.mid(0, 4) +

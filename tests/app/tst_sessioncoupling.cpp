@@ -7,6 +7,7 @@
 #include "coupleddesk.h"
 #include "frostmat.h"
 #include "frostproject.h"
+#include "frostroadhandover.h"
 #include "frostsection.h"
 #include "froststructuremodel.h"
 #include "layer.h"
@@ -73,6 +74,12 @@ private slots:
     void noticeReadInTheLanguageShown();
     void materialWithoutModulus_data();
     void materialWithoutModulus();
+    void droppedValuesLine_data();
+    void droppedValuesLine();
+    void olderFormPlatformMadeALayer_data();
+    void olderFormPlatformMadeALayer();
+    void frostCategoryOfAnotherClass_data();
+    void frostCategoryOfAnotherClass();
 
 private:
     // The row of a material in a library's list of the road structure page.
@@ -246,9 +253,8 @@ void tst_SessionCoupling::catalogueStructurePlatformTop()
     desk.showFrost(false);
     Structure *chosen = desk.session().getStructureDB()->getStruct(1, 27, 7, 2);
     QVERIFY(chosen && chosen->getLayerNb() == 4);
-    // What the catalogue window does with the structure chosen, then what the road window does.
-    desk.structure()->copyMStructBP1(chosen);
-    desk.coupling().catalogueStructureTaken();
+    // What the catalogue window of the road window does with the structure chosen.
+    QVERIFY(desk.coupling().takeCatalogueStructure(chosen));
     const Structure *s = desk.structure();
     QVERIFY(desk.frostProject()->getStructure() == s);
     QCOMPARE(s->getIndexLayerZpf(), 2);
@@ -1657,6 +1663,187 @@ void tst_SessionCoupling::noticeReadInTheLanguageShown()
     const QStringList inFrench = noticeOf(walk, fr, fr);
     QVERIFY(inFrench != inEnglish);
     QCOMPARE(noticeOf(walk, en, fr), inFrench);
+}
+
+void tst_SessionCoupling::droppedValuesLine_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("edit");
+    for (const QString &replacement :
+         {QStringLiteral("road Nouvelle"), QStringLiteral("road Charger"), QStringLiteral("catalogue")}) {
+        for (const QString &edit : {QStringLiteral("none"), QStringLiteral("road +"), QStringLiteral("frost Zpf"),
+                                    QStringLiteral("frost category"), QStringLiteral("frost −")})
+            QTest::newRow(qPrintable(replacement + QStringLiteral(", then ") + edit)) << replacement << edit;
+    }
+}
+
+// A road structure made new, read from a structure file or taken from the catalogue on a coupled project whose frost
+// side held the platform top under layer 1 and e at the base of layer 1: the road page names both as not taken, for
+// the three alike. The line speaks of the structure that replacement made: a page switch and a save leave it, and the
+// first edit of the structure, on either page, takes it away (the page is told to read its notice again).
+void tst_SessionCoupling::droppedValuesLine()
+{
+    QFETCH(QString, replacement);
+    QFETCH(QString, edit);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("route.sru")));
+    QVERIFY(desk.coupling().saveRoadStructureFile(file, 2));
+    desk.showFrost(true);
+    desk.frostModel().setZpf(0);
+    desk.frostProject()->getQpf()->setECalculAuto(true);
+    desk.frostProject()->getQpf()->setIndiceCouchePourCalculerE(0);
+    desk.showFrost(false);
+    if (replacement == QLatin1String("road Nouvelle")) {
+        desk.coupling().newRoadStructure();
+    } else if (replacement == QLatin1String("road Charger")) {
+        QVERIFY(desk.coupling().loadRoadStructureFile(file).value(QStringLiteral("loaded")).toBool());
+    } else {
+        Structure *chosen = desk.session().getStructureDB()->getStruct(1, 27, 7, 2);
+        QVERIFY(chosen && chosen->getLayerNb() == 4);
+        QVERIFY(desk.coupling().takeCatalogueStructure(chosen));
+    }
+    const QString head = QStringLiteral("Structure précédente, valeurs de gel non reprises");
+    const auto dropped = [&desk, &head] { return desk.roadModel().handOverNotes().filter(head); };
+    QCOMPARE(dropped().size(), 1);
+    const QString line = dropped().at(0);
+    QVERIFY2(line.contains(QStringLiteral("Zpf sous sa couche 1 (Z = ")) &&
+                 line.contains(QStringLiteral("e calculée à la base de sa couche 1")),
+             qPrintable(line));
+
+    QSignalSpy reread(&desk.roadModel(), &RoadStructureModel::structureChanged);
+    if (edit == QLatin1String("none")) {
+        desk.showFrost(true);
+        desk.showFrost(false);
+        QCOMPARE(desk.save(), QString());
+        QCOMPARE(dropped(), QStringList{line});
+        return;
+    }
+    if (edit == QLatin1String("road +")) {
+        QVERIFY(desk.roadModel().insertLayer(1));
+    } else {
+        desk.showFrost(true);
+        reread.clear();
+        if (edit == QLatin1String("frost Zpf"))
+            desk.frostModel().setZpf(0);
+        else if (edit == QLatin1String("frost category"))
+            desk.frostModel().setCategory(1, 0);
+        else
+            desk.coupling().removeFrostLayer(0);
+    }
+    QVERIFY2(dropped().isEmpty(), qPrintable(desk.roadModel().handOverNotes().join(QLatin1Char('\n'))));
+    QVERIFY(!reread.isEmpty());
+    // Nothing brings it back.
+    desk.showFrost(!desk.frostShown());
+    QVERIFY(dropped().isEmpty());
+}
+
+void tst_SessionCoupling::olderFormPlatformMadeALayer_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("interface");
+    // The interface the platform read from the older form has once the layer is added; -1: none, still the platform.
+    QTest::newRow("road + under the platform") << "road" << 4 << int(InterfaceCode::Bonded);
+    QTest::newRow("road + above the platform") << "road" << 3 << -1;
+    QTest::newRow("frost + under the platform") << "frost" << 4 << int(InterfaceCode::Bonded);
+}
+
+// A road structure file of the older form gives its platform no interface (-1). A layer added under it makes it a
+// layer above the platform, with a real bond: the structure files of both forms and the project file take it, and it
+// reads back as it was saved. Added elsewhere, the platform keeps its -1, which the older form writes as it reads it.
+void tst_SessionCoupling::olderFormPlatformMadeALayer()
+{
+    QFETCH(QString, side);
+    QFETCH(int, position);
+    QFETCH(int, interface);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    const QUrl older = QUrl::fromLocalFile(dir.filePath(QStringLiteral("ancienne.sru")));
+    QVERIFY(desk.coupling().saveRoadStructureFile(older, 1));
+    QVERIFY(desk.coupling().loadRoadStructureFile(older).value(QStringLiteral("loaded")).toBool());
+    QCOMPARE(desk.structure()->getLayer(3)->getInterface(), -1);
+    if (side == QLatin1String("road")) {
+        QVERIFY(desk.roadModel().insertLayer(position));
+    } else {
+        desk.showFrost(true);
+        desk.coupling().addFrostLayer(position);
+        desk.showFrost(false);
+    }
+    const Structure *s = desk.structure();
+    QCOMPARE(s->getLayerNb(), 5);
+    const int former = position == 4 ? 3 : 4;
+    QCOMPARE(s->getLayer(former)->getInterface(), interface);
+    for (int i = 0; i < s->getLayerNb() - 1; ++i)
+        QVERIFY2(s->getLayer(i)->getInterface() >= 0, qPrintable(QStringLiteral("layer %1").arg(i + 1)));
+    for (int form : {1, 2}) {
+        const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("apres-%1.sru").arg(form)));
+        QVERIFY2(desk.coupling().saveRoadStructureFile(file, form), qPrintable(desk.session().lastWriteFailure()));
+    }
+    QCOMPARE(desk.saveAndReopen(), QString());
+    QCOMPARE(desk.structure()->getLayerNb(), 5);
+    QCOMPARE(desk.structure()->getLayer(former)->getInterface(), interface);
+}
+
+void tst_SessionCoupling::frostCategoryOfAnotherClass_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("kept");
+    // Layer 2 is eb-gb3 (bituminous): a category whose first road material is of that class, or of another.
+    QTest::newRow("bituminous category") << "bitum" << true;
+    QTest::newRow("cement-bound category") << "trait" << false;
+}
+
+// A frost category chosen on the frost page gives the layer the first road material of the category: of the layer's
+// class, it keeps the traffic settings of its admissible value (ticked, CAM, risk, NE, Ks); of another class it has
+// those of a new layer, as a material chosen on the road page, and the road page names those it had.
+void tst_SessionCoupling::frostCategoryOfAnotherClass()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    Layer *l = desk.structure()->getLayer(1);
+    AVStdRoad *av = l->getAVStdRoad();
+    QVERIFY(av);
+    av->setBoxChecked(true);
+    av->setDblCAM(0.8);
+    av->setDblR(0.05);
+    av->setDblNE(2000000);
+    av->setDblKs(1.0 / 1.1);
+    // The first category of the layer's library, other than its own, whose first road material is of that type.
+    const int bib = l->getBibNum() - 1;
+    int category = -1;
+    for (int c = 0; category < 0 && c < desk.db()->getNbFrostMat(bib); ++c) {
+        const Material *m = FrostRoadHandOver::materialOfCategory(*desk.db(), bib, c);
+        if (c != l->getBibNumMatType() && m && FrostRoadHandOver::roadType(*m) == type)
+            category = c;
+    }
+    QVERIFY2(category >= 0, qPrintable(type));
+    desk.showFrost(true);
+    desk.frostModel().setCategory(1, category);
+    QCOMPARE(l->getMatType(), type);
+    const QString line =
+        desk.road()->getHandOverNotes().filter(QRegularExpression(QStringLiteral("^Couche 2\\b"))).value(0);
+    if (kept) {
+        QVERIFY(av->getBoxChecked());
+        QCOMPARE(av->getDblCAM(), 0.8);
+        QCOMPARE(av->getDblR(), 0.05);
+        QCOMPARE(av->getDblNE(), 2000000.0);
+        QCOMPARE(av->getDblKs(), 1.0 / 1.1);
+        QVERIFY2(!line.contains(QStringLiteral("CAM")), qPrintable(line));
+        return;
+    }
+    QVERIFY(!av->getBoxChecked());
+    QCOMPARE(av->getDblCAM(), 0.0);
+    QCOMPARE(av->getDblR(), 0.0);
+    QCOMPARE(av->getDblNE(), 0.0);
+    QCOMPARE(av->getDblKs(), 0.0);
+    QCOMPARE(av->getCritere(), 2);
+    QVERIFY2(line.contains(QStringLiteral("n'est pas de la classe de matériau de eb-gb3")) &&
+                 line.contains(QStringLiteral("CAM 0,8, risque 5 %, NE 2\u00a0000\u00a0000 et Ks 0,909090909091")) &&
+                 line.contains(QStringLiteral("case décochée")),
+             qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(tst_SessionCoupling)

@@ -50,6 +50,8 @@ private slots:
     void reloadedLibraryGivesOneSetOfValues_data();
     void reloadedLibraryGivesOneSetOfValues();
     void asphaltModulusIsItsMaterials();
+    void materialOfAnotherClass_data();
+    void materialOfAnotherClass();
 };
 
 void TestRoadStructureModel::materialGivesTheLibraryValues_data()
@@ -555,6 +557,91 @@ void TestRoadStructureModel::asphaltModulusIsItsMaterials()
                            "nouveau lui rend.")
                 .arg(file));
     }
+}
+
+void TestRoadStructureModel::materialOfAnotherClass_data()
+{
+    QTest::addColumn<QString>("first");    // the material layer 2 has first, empty for eb-gb3
+    QTest::addColumn<QString>("material"); // the material then chosen
+    QTest::addColumn<bool>("settings");    // whether the layer's value has traffic settings
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("bituminous to bituminous") << ""
+                                              << "eb-bbsg3" << true << true;
+    QTest::newRow("bituminous to cement-bound") << ""
+                                                << "gc-t3" << true << false;
+    QTest::newRow("bituminous to concrete") << ""
+                                            << "bc5" << true << false;
+    QTest::newRow("bituminous to unbound") << ""
+                                           << "gnt cg1" << true << false;
+    QTest::newRow("cement-bound to cement-bound") << "gc-t3"
+                                                  << "gc-t4" << true << true;
+    QTest::newRow("bituminous to cement-bound, nothing set") << ""
+                                                             << "gc-t3" << false << false;
+}
+
+// A material chosen on the road page: of the layer's class it keeps the traffic settings of the layer's admissible
+// value (ticked, CAM, risk, NE, Ks); of another class, whose CAM and risk are others, the value starts again from a
+// new layer's settings, and the page is told which were not kept (nothing when none were set).
+void TestRoadStructureModel::materialOfAnotherClass()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, material);
+    QFETCH(bool, settings);
+    QFETCH(bool, kept);
+    NewStructure fixture;
+    RoadStructureModel &model = fixture.model;
+    const int bib = LibraryIndex::Nfp2019 + 1;
+    const auto position = [&model, bib](const QString &name) {
+        const QVariantList mats = model.matBibs().at(bib).toMap().value("mat").toList();
+        for (int p = 0; p < mats.size(); ++p) {
+            if (mats.at(p).toMap().value("name").toString() == name)
+                return p;
+        }
+        return -1;
+    };
+    if (!first.isEmpty()) {
+        QVERIFY(position(first) >= 0);
+        model.setMaterial(1, position(first));
+    }
+    AVStdRoad *av = model.layerAt(1)->getAVStdRoad();
+    QVERIFY(av);
+    if (settings) {
+        av->setBoxChecked(true);
+        av->setDblCAM(0.8);
+        av->setDblR(0.05);
+        av->setDblNE(2000000);
+        av->setDblKs(1.0 / 1.1);
+    } else {
+        av->setToDefaultValues();
+    }
+    const QString was = model.layerAt(1)->getMateriau();
+    QVERIFY2(position(material) >= 0, qPrintable(material));
+    const QString said = model.setMaterial(1, position(material));
+    QCOMPARE(model.layerAt(1)->getMateriau(), material);
+    if (kept) {
+        QCOMPARE(said, QString());
+        QVERIFY(av->getBoxChecked());
+        QCOMPARE(av->getDblCAM(), 0.8);
+        QCOMPARE(av->getDblR(), 0.05);
+        QCOMPARE(av->getDblNE(), 2000000.0);
+        QCOMPARE(av->getDblKs(), 1.0 / 1.1);
+        return;
+    }
+    QVERIFY(!av->getBoxChecked());
+    QCOMPARE(av->getDblCAM(), 0.0);
+    QCOMPARE(av->getDblR(), 0.0);
+    QCOMPARE(av->getDblNE(), 0.0);
+    QCOMPARE(av->getDblKs(), 0.0);
+    if (!settings) {
+        QCOMPARE(said, QString());
+        return;
+    }
+    QCOMPARE(said,
+             QStringLiteral("Couche 2 : %1 n'est pas de la classe de matériau de %2 : sa valeur admissible repart "
+                            "des réglages d'une nouvelle couche (CAM 0,8, risque 5 %, NE 2\u00a0000\u00a0000 et "
+                            "Ks 0,909090909091 non repris, case décochée), à saisir de nouveau sur la page "
+                            "des valeurs admissibles.")
+                 .arg(material, was));
 }
 
 QTEST_GUILESS_MAIN(TestRoadStructureModel)

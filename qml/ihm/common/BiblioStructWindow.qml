@@ -31,6 +31,18 @@ ApplicationWindow {
     function refreshModule() {
     }
 
+    // Copies source into the module's structure and rebuilds its screens; false when nothing was copied. A module
+    // whose structure is shared with another side gives its own, which reads that side before the copy.
+    function takeStructure(source) {
+        var target = receivingStructure();
+        if (!target)
+            return false;
+
+        target.copyMStructBP1(source);
+        refreshModule();
+        return true;
+    }
+
     function catalogue() {
         return mySession.getStructureDB();
     }
@@ -127,12 +139,9 @@ ApplicationWindow {
         if (source.getLayerNb() === 0)
             return false;
 
-        var target = receivingStructure();
-        if (!target)
+        if (!takeStructure(source))
             return false;
 
-        target.copyMStructBP1(source);
-        refreshModule();
         if (!teq)
             close();
 

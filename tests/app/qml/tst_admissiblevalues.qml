@@ -882,8 +882,9 @@ PageCase {
         input.click(h.findInPage("avLabel1"));
         compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3));
         // Another material of the library: the layer stays where it is, under the same traffic: it keeps its box, CAM,
-        // NE, risk and Ks, and shows at once the value of its new material, the one "Calcul" then gives. So it does for
-        // a material of another kind, whose criterion came with it.
+        // NE, risk and Ks, and shows at once the value of its new material, the one "Calcul" then gives. A material of
+        // another class (cement-bound), whose CAM and risk are others, starts again from a new layer's settings, which
+        // the structure page says: ticked and given them again, it has the value of its criterion, which came with it.
         page(0);
         input.pickText(h.findInPage("material1"), "eb-gb4");
         page(3);
@@ -895,7 +896,17 @@ PageCase {
         fuzzyCompare(calculated(1, "eb-gb4"), gb4, 1e-09);
         page(0);
         input.pickText(h.findInPage("material1"), "gc-t3");
+        var said = h.findInPage("structureMessage").text;
+        verify(said.indexOf("Couche 2 : gc-t3 n'est pas de la classe de matériau de eb-gb4 : ") === 0 && said.indexOf("CAM 0,8, risque 5 %, NE 1\u00a0500\u00a0000") > 0, said);
         page(3);
+        verify(!h.findInPage("avCheck1").checked);
+        compare([record(1).getDblCAM(), record(1).getDblR(), record(1).getDblNE()], [0, 0, 0]);
+        tick(1);
+        input.typeInto(fieldOf("cam"), "0.8");
+        input.typeInto(fieldOf("ne"), "1500000");
+        input.typeInto(h.findInPage("avSpin_risk"), "5");
+        input.pick(h.findInPage("avKs"), 3);
+        input.click(h.findInPage("avCalculate"));
         var gc = record(1).getSigmaT();
         verify(gc > 0, "gc-t3: " + gc);
         compare(h.findInPage("avValue1").text, gc.toFixed(3));

@@ -224,6 +224,38 @@ PageCase {
         fuzzyCompare(entry.getLayer(3).getEpaisseur(), 10, 1e-12);
     }
 
+    // On a coupled project whose frost side held the platform top under layer 1, a catalogue structure takes its place
+    // as "Nouvelle" does: the platform top goes on the top of the platform, and the road page says where and names what
+    // of the frost side's values it did not take. The first edit of the structure takes that line away.
+    function test_copyOnACoupledProjectNamesWhatWasDropped() {
+        h.openRoadWindow();
+        input.click(h.findInPage("mechFrostSwitch"));
+        tryCompare(h.findInPage("frostLoader"), "visible", true);
+        input.click(h.findInPage("zpfButton0"));
+        input.click(h.findInPage("mechFrostSwitch"));
+        tryCompare(h.findInPage("mechLoader"), "visible", true);
+        input.click(h.findInPage("stepButton0"));
+        // Saved first, so that the catalogue asks nothing.
+        var path = testHelper.workDir() + "/avant-catalogue.zmsp";
+        verify(testHelper.removeFile(path));
+        h.drawerEntry("saveAs");
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("avant-catalogue.zmsp"));
+        var win = openCatalogue();
+        choose(win, 1, 27, 7, 2);
+        input.click(part(win, "btnOk"));
+        tryCompare(h.findInPage("bibStruct"), "active", false);
+        var s = roadStructure();
+        compare(s.getIndexLayerZpf(), 2);
+        var notice = h.findInPage("handOverNotice");
+        var lines = notice.text.split("\n");
+        compare(lines.length, 3, notice.text);
+        compare(lines[1].indexOf("Zpf placé sous la couche 3, au sommet de la plate-forme"), 0, lines[1]);
+        compare(lines[2].indexOf("Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = "), 0, lines[2]);
+        input.click(h.findInPage("addBelow1"));
+        compare(s.getLayerNb(), 5);
+        verify(notice.text.indexOf("Structure précédente") < 0, notice.text);
+    }
+
     // A title-only entry can never empty the project's structure, whatever calls the copy.
     function test_titleOnlyIsRefused() {
         h.openRoadWindow();

@@ -2720,9 +2720,37 @@ PageCase {
         compare(session().getStdRoadProject().getStruct(0).getLayer(1).getMateriau(), "eb-eme1");
     }
 
+    // A frost category whose road material is of another class (cement-bound for a bituminous layer): the layer's
+    // admissible value starts again from a new layer's settings, which the frost page says where the category was
+    // chosen, and the road page with what else the layer got; the next change takes the frost page's line away.
+    function test_frostCategoryOfAnotherClassSaid() {
+        openFrostSide();
+        var layer = session().getStdRoadProject().getStruct(0).getLayer(1);
+        var av = layer.getAVStdRoad();
+        av.setBoxChecked(true);
+        av.setDblCAM(0.8);
+        av.setDblR(0.05);
+        av.setDblNE(1.5e+06);
+        av.setDblKs(1);
+        input.click(field("structBtn"));
+        input.pickText(field("categoryG1"), "gc");
+        compare(layer.getMatType(), "trait");
+        compare([av.getBoxChecked(), av.getDblCAM(), av.getDblR(), av.getDblNE(), av.getDblKs()], [false, 0, 0, 0, 0]);
+        var said = field("frostStructureMessage").text;
+        verify(said.indexOf("Couche 2 : " + layer.getMateriau() + " n'est pas de la classe de matériau de eb-gb3 : ") === 0, said);
+        verify(said.indexOf("CAM 0,8, risque 5 %, NE 1\u00a0500\u00a0000 et Ks 1 non repris, case décochée") > 0, said);
+        input.pickText(field("categoryG0"), "gb");
+        compare(field("frostStructureMessage").text, "");
+        showRoadSide();
+        var notice = field("handOverNotice").text;
+        verify(notice.indexOf("n'est pas de la classe de matériau de eb-gb3") > 0, notice);
+    }
+
     // The platform's admissible value ticked and calculated on the road side, then its frost library and category
-    // changed on the frost page: as a layer above it, the platform keeps its box and traffic settings and the road page
-    // shows at once the value "Calcul" gives for what it now holds.
+    // changed on the frost page: as a layer above it, the platform keeps its box and traffic settings while its
+    // material stays unbound, and the road page shows at once the value "Calcul" gives for what it now holds. Another
+    // library gives it its first category's material, bituminous: of another class, its value starts again from a new
+    // layer's settings, which the frost page says.
     function test_frostChangeOnThePlatformKeepsItsValue() {
         openFrostSide();
         showRoadSide();
@@ -2750,16 +2778,25 @@ PageCase {
             showFrostSide();
             input.click(field("structBtn"));
             steps[i][1]();
+            var said = field("frostStructureMessage").text;
             showRoadSide();
             tryVerify(function() {
                 return field("valAdmPage").visible;
             });
+            if (i === 2) {
+                compare(session().getStdRoadProject().getStruct(0).getLayer(3).getMatType(), "bitum");
+                verify(!record().getBoxChecked(), steps[i][0] + ": a new layer's box");
+                compare([record().getDblCAM(), record().getDblNE()], [0, 0]);
+                verify(said.indexOf("Couche 4 : ") === 0 && said.indexOf("CAM 0,8") > 0 && said.indexOf("case décochée") > 0, said);
+                continue;
+            }
+            compare(said, "", steps[i][0] + ": nothing to say on the frost page");
             verify(record().getBoxChecked(), steps[i][0] + ": the box stays ticked");
             var shown = field("avValue3").text;
             input.click(field("avLabel3"));
             input.click(field("avCalculate"));
             compare(shown, field("avValue3").text, steps[i][0] + ": the value shown is the one \"Calcul\" gives");
-            verify(i === 2 || shown !== "", steps[i][0] + ": a value");
+            verify(shown !== "", steps[i][0] + ": a value");
         }
     }
 

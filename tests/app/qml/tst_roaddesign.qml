@@ -1379,6 +1379,56 @@ PageCase {
         verify(h.findInPage("resultsModels").uResults.length > 0);
     }
 
+    // A material chosen on the structure page: of the layer's class (bituminous), the traffic settings of its
+    // admissible value stay; of another class (cement-bound), the value starts again from a new layer's settings and
+    // the page says which it had.
+    function test_materialOfAnotherClassSaid() {
+        h.openRoadWindow();
+        var layer = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(1);
+        var av = layer.getAVStdRoad();
+        av.setBoxChecked(true);
+        av.setDblCAM(0.8);
+        av.setDblR(0.05);
+        av.setDblNE(2e+06);
+        av.setDblKs(1);
+        input.pickText(field("material1"), "eb-gb2");
+        compare(layer.getMateriau(), "eb-gb2");
+        compare(field("structureMessage").text, "");
+        compare([av.getBoxChecked(), av.getDblCAM(), av.getDblR(), av.getDblNE(), av.getDblKs()], [true, 0.8, 0.05, 2e+06, 1]);
+        input.pickText(field("material1"), "gc-t3");
+        compare(layer.getMateriau(), "gc-t3");
+        compare([av.getBoxChecked(), av.getDblCAM(), av.getDblR(), av.getDblNE(), av.getDblKs()], [false, 0, 0, 0, 0]);
+        compare(field("structureMessage").text, "Couche 2 : gc-t3 n'est pas de la classe de matériau de eb-gb2 : sa valeur admissible repart des réglages d'une nouvelle couche (CAM 0,8, risque 5 %, NE 2\u00a0000\u00a0000 et Ks 1 non repris, case décochée), à saisir de nouveau sur la page des valeurs admissibles.");
+        // The next change of the structure takes the message away.
+        input.typeInto(field("thickness0"), "0.09");
+        compare(field("structureMessage").text, "");
+    }
+
+    // A structure file of the older form gives its platform no bond (-1). The "+" under the platform makes it a layer
+    // above the new one, bonded: the page shows its bond, and the structure file is saved.
+    function test_olderFormPlatformGivenABondByThePlus() {
+        h.openRoadWindow();
+        var page = h.findInPage("structurePageRoot");
+        var project = h.find("mySession").getStdRoadProject();
+        verify(testHelper.writeText(testHelper.workDir() + "/ancienne.txt", "01/01/2020 à 10:00:00\nLue\n2\n0.100\t5400.0\t0.350\t1\tautre\t\ninfini\t50.0\t0.350\txxx\tautre\t\n0   0\n1\n"));
+        page.loadStructureFile(h.fileUrl("ancienne.txt"));
+        tryVerify(function() {
+            return !field("busy").running && field("structModelM").count === 2;
+        }, 20000, "the structure file read");
+        compare(project.getStruct(0).getLayer(1).getInterface(), -1);
+        input.click(field("addBelow1"));
+        compare(field("structModelM").count, 3);
+        compare(project.getStruct(0).getLayer(1).getInterface(), 1);
+        compare(field("interface1").text, "collé");
+        var path = testHelper.workDir() + "/apres-plus.sru";
+        verify(testHelper.removeFile(path));
+        input.click(field("btnSave"));
+        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("apres-plus.sru"));
+        compare(field("structureMessage").text, "");
+        compare(testHelper.readText(path).indexOf("Vorel 2"), 0);
+    }
+
     // A cell that cannot be edited still shows a value to be read: the platform's "infini" on the structure page and
     // on the results page read at 4.5:1 at least, as on screen.
     function test_cellsThatCannotBeEditedRead() {

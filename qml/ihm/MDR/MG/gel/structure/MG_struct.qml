@@ -398,7 +398,7 @@ Item {
 
         objectName: "frostStructureArea"
         anchors.top: parent.top
-        anchors.bottom: eNoteLabel.top
+        anchors.bottom: frostMessage.top
         anchors.left: side.right
         anchors.right: parent.right
         anchors.margins: 2 * styleGraphique.k
@@ -646,6 +646,22 @@ Item {
             policy: area.width > 0 && area.contentWidth > area.width + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
+    }
+
+    // What a change of library or category did on the road side that the user must act on, until the next change.
+    Label {
+        id: frostMessage
+
+        objectName: "frostStructureMessage"
+        anchors.bottom: eNoteLabel.top
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.margins: text === "" ? 0 : styleGraphique.k
+        height: text === "" ? 0 : implicitHeight
+        wrapMode: Text.WordWrap
+        text: structModelG.notice + traducteur.emptyString
+        color: myColor.colAttB
+        font.pixelSize: styleGraphique.textSize
     }
 
     // How the automatic e followed the last change of the structure.

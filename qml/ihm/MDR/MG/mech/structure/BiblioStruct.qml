@@ -10,9 +10,13 @@ BiblioStructWindow {
         return mySession.getStdRoadProject().getStruct(0);
     }
 
-    function refreshModule() {
-        structureCoupling.catalogueStructureTaken();
+    // The window's coupling copies the structure, so that it reads first what the frost side held of the one shown.
+    function takeStructure(source) {
+        if (!structureCoupling.takeCatalogueStructure(source))
+            return false;
+
         drWinRoot.titreStructure = structModelM.title;
+        return true;
     }
 
     variant: "road"

@@ -683,7 +683,7 @@ Item {
                             textRole: "name"
                             currentIndex: bibIndex
                             font.pixelSize: styleGraphique.intBodyTxtSize
-                            onActivated: structModelM.setLibrary(row, index)
+                            onActivated: root.report(-1, "", structModelM.setLibrary(row, index))
                         }
 
                         Item {
@@ -699,7 +699,7 @@ Item {
                                 currentIndex: matIndex
                                 displayText: materiau
                                 font.pixelSize: styleGraphique.intBodyTxtSize
-                                onActivated: structModelM.setMaterial(row, index)
+                                onActivated: root.report(-1, "", structModelM.setMaterial(row, index))
                             }
 
                             // As low as the other cells: the text centred without the field's own padding.
