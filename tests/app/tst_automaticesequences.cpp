@@ -285,6 +285,7 @@ void tst_AutomaticESequences::platformAdmissibleValue()
     // Each frost category of each library whose road material is a platform's, chosen on the frost page of a new
     // project after a calculation: the value its row holds is the one a fresh calculation gives.
     int checked = 0;
+    int unticked = 0;
     for (int library = 1;; ++library) {
         CoupledDesk desk(folder.path());
         if (library > desk.db()->get_nbBib())
@@ -330,6 +331,14 @@ void tst_AutomaticESequences::platformAdmissibleValue()
             const Layer *l = desk.structure()->getLayer(platform);
             desk.roadModel().reload();
             const QString held = shown();
+            // A material of another class takes a new layer's settings, its box unticked (and says so): an unticked
+            // row holds no value, and the user ticks it again for one.
+            if (!l->getAVStdRoad() || !l->getAVStdRoad()->getBoxChecked()) {
+                QVERIFY2(held.isEmpty(),
+                         qPrintable(QStringLiteral("%1 unticked holds %2").arg(l->getMateriau(), held)));
+                ++unticked;
+                continue;
+            }
             const QString fresh = calculate();
             QVERIFY2(held == fresh,
                      qPrintable(QStringLiteral("library %1 category %2 (%3): %4 held after the change, %5 calculated "
@@ -343,7 +352,10 @@ void tst_AutomaticESequences::platformAdmissibleValue()
             ++checked;
         }
     }
-    QVERIFY(checked > 0);
+    QVERIFY(checked + unticked > 0);
+    // Among the categories, those of the platform's own class keep their box: the value they hold is checked on some.
+    if (change == QLatin1String("category"))
+        QVERIFY2(checked > 0, qPrintable(QStringLiteral("no category kept its box (%1 unticked)").arg(unticked)));
 }
 
 QTEST_GUILESS_MAIN(tst_AutomaticESequences)
