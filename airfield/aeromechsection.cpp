@@ -1,10 +1,13 @@
 #include "aeromechsection.h"
 
+#include "aeroadmissiblerules.h"
 #include "aerolayerrules.h"
 #include "aeroownvalues.h"
+#include "aerotrafficrules.h"
 #include "aviondb.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "regularfile.h"
 #include "stringitemreader.h"
 #include "textnumber.h"
@@ -12,6 +15,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -283,32 +287,112 @@ bool readOwnValues(ItemCursor &c, const QString &item, int layer, std::optional<
                       .arg(key);
             return false;
         }
+        if (keys.contains(key)) {
+            why = Texts::tr("la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément n°%4) "
+                            "nomme « %5 » deux fois")
+                      .arg(value, keyName(item))
+                      .arg(layer)
+                      .arg(keyNumber + 1)
+                      .arg(key);
+            return false;
+        }
         keys << key;
     }
     own = AeroOwnValues::inOrder(keys);
     return true;
 }
 
-bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QList<std::optional<QStringList>> &owns,
-                    QString &why)
+// Why a value that layer (from 1), of material type matType, holds of its own is not one its cell would take: its
+// value missing from the block, a key its row never shows, a value beyond the cell's range or with more digits than
+// the file writes; empty when every one is. ownAt is the item number of the list of those keys, at gives, per key
+// index of the block, the item number of its value.
+QString ownValuesRefusal(int layer, const QString &matType, const QStringList &own, int ownAt,
+                         const AeroKeyValues &values, const QHash<int, int> &at)
+{
+    for (const QString &key : own) {
+        const int index = AeroMechSection::admissibleIndexOf(key);
+        const QString field = keyName(AeroMechSection::admissibleKeys().value(index));
+        if (!at.contains(index))
+            return Texts::tr("les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3) sans "
+                             "en donner la valeur (clé « %4 »)")
+                .arg(layer)
+                .arg(key)
+                .arg(ownAt)
+                .arg(field);
+        if (!AeroAdmissibleRules::keysShownFor(matType).contains(key))
+            return Texts::tr("les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3), que "
+                             "la ligne d'une couche de type « %4 » ne montre pas")
+                .arg(layer)
+                .arg(key)
+                .arg(ownAt)
+                .arg(matType);
+        QString text;
+        for (const auto &kv : values) {
+            if (kv.first == index)
+                text = kv.second;
+        }
+        double held = 0.0;
+        toReal(text, held);
+        const QString where = Texts::tr("la valeur saisie « %1 » de la clé « %2 » de la couche %3 (élément n°%4)")
+                                  .arg(text, field)
+                                  .arg(layer)
+                                  .arg(at.value(index));
+        const double page = AeroAdmissibleRules::pageValue(key, held);
+        const QString outside = AeroAdmissibleRules::rangeRefusal(key, page, MessageNumber::held(page));
+        if (!outside.isEmpty())
+            return Texts::tr("%1 n'est pas une valeur que son champ prend : %2").arg(where, outside);
+        if (!AeroAdmissibleRules::fileKeeps(held))
+            return Texts::tr("%1 a plus de chiffres que les %2 chiffres significatifs que le fichier écrit")
+                .arg(where)
+                .arg(AeroAdmissibleRules::FILE_DIGITS);
+    }
+    return QString();
+}
+
+bool readAdmissible(ItemCursor &c, int m, const QList<LayerRecord> &layers, QList<AeroKeyValues> &blocks,
+                    QList<std::optional<QStringList>> &owns, QString &why)
 {
     for (int b = 0; b < m; ++b) {
         AeroKeyValues values;
+        // Where each value stands: a key given twice in a block is none the writer gives, and one of the two would be
+        // dropped without a word.
+        QHash<int, int> at;
         std::optional<QStringList> own;
+        int ownAt = 0;
         QString item;
         for (;;) {
             if (!c.next(item))
                 return endsIn(Texts::tr("les valeurs admissibles de la couche %1").arg(b + 1), m, "EndVA\n", why);
             if (item == QLatin1String("EndVA\n"))
                 break;
+            const int keyNumber = c.number();
             if (item == AeroMechSection::OWN_VALUES_KEY) {
+                if (own) {
+                    why = Texts::tr(
+                              "la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une "
+                              "valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque")
+                              .arg(keyName(item))
+                              .arg(b + 1)
+                              .arg(keyNumber);
+                    return false;
+                }
                 if (!readOwnValues(c, item, b + 1, own, why))
                     return false;
+                ownAt = c.number();
                 continue;
             }
             const int k = keyIndex(AV_KEYS, item);
             if (k < 0)
                 continue;
+            if (at.contains(k)) {
+                why =
+                    Texts::tr("la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une "
+                              "valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque")
+                        .arg(keyName(item))
+                        .arg(b + 1)
+                        .arg(keyNumber);
+                return false;
+            }
             QString value;
             if (!c.next(value))
                 return endsAfter(c, item, why);
@@ -316,12 +400,67 @@ bool readAdmissible(ItemCursor &c, int m, QList<AeroKeyValues> &blocks, QList<st
                 why = notANumber(item, value, Texts::tr("des valeurs admissibles de la couche %1").arg(b + 1));
                 return false;
             }
+            at.insert(k, c.number());
             values.append({k, value.trimmed()});
+        }
+        if (own) {
+            why = ownValuesRefusal(b + 1, layers.value(b).matType, *own, ownAt, values, at);
+            if (!why.isEmpty())
+                return false;
         }
         blocks.append(values);
         owns.append(own);
     }
     return true;
+}
+
+// The range, as the traffic page's cell takes it, that the value of aircraft key index lies beyond; empty when it lies
+// within. A mass of a catalogue kind (typeMasse other than 0) is the catalogue's, which the file only repeats.
+QString aircraftValueRefusal(int key, const QString &text, int typeMasse)
+{
+    using namespace AeroTrafficRules;
+    double value = 0.0;
+    toReal(text, value);
+    const QuantityRule *rule = nullptr;
+    QString unit;
+    double shown = 1.0;
+    switch (key) {
+    case 1:
+        rule = typeMasse == 0 ? &MASS : nullptr;
+        unit = QStringLiteral("kg");
+        break;
+    case 2:
+        rule = &MOVEMENTS;
+        break;
+    case 3:
+        rule = &TOTAL_MOVEMENTS;
+        break;
+    case 5:
+        rule = &GROWTH;
+        unit = QStringLiteral("%");
+        shown = 100.0;
+        break;
+    case 6:
+        rule = &WANDER;
+        unit = QStringLiteral("m");
+        break;
+    case 7:
+        rule = &SPEED;
+        unit = QStringLiteral("km/h");
+        break;
+    case 8:
+        rule = &TEMPERATURE;
+        unit = QStringLiteral("°C");
+        break;
+    default:
+        break;
+    }
+    if (!rule || rule->within(value))
+        return QString();
+    const QString from = MessageNumber::text(rule->min() * shown);
+    const QString to = MessageNumber::text(rule->max() * shown);
+    return unit.isEmpty() ? Texts::tr("l'intervalle [%1 ; %2]").arg(from, to)
+                          : Texts::tr("l'intervalle [%1 ; %2] (%3)").arg(from, to, unit);
 }
 
 // The aircraft blocks of the list that beginKey opens and each block's endKey closes.
@@ -334,6 +473,7 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
     for (int b = 0; b < k; ++b) {
         AeroAircraftRecord r;
         bool typed = false;
+        int typeMasse = 0;
         QString item;
         for (;;) {
             if (!c.next(item)) {
@@ -398,6 +538,17 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
                     return endsAfter(c, item, why);
                 if (!valid(AIRCRAFT_KEYS[key].kind, value)) {
                     why = notANumber(item, value, where);
+                    return false;
+                }
+                if (key == 0)
+                    toInteger(value, typeMasse);
+                const QString outside = aircraftValueRefusal(key, value, typeMasse);
+                if (!outside.isEmpty()) {
+                    why = Texts::tr("la valeur « %1 » de la clé « %2 » %3 (élément n°%4) est hors de %5 que la page du "
+                                    "trafic prend")
+                              .arg(value, keyName(item), where)
+                              .arg(c.number())
+                              .arg(outside);
                     return false;
                 }
                 r.values.append({key, value.trimmed()});
@@ -548,7 +699,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
                           .arg(m)
                           .arg(d.layers.size());
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && m >= 0 && m <= d.layers.size() &&
-                 readAdmissible(c, m, d.admissible, d.ownAdmissible, why);
+                 readAdmissible(c, m, d.layers, d.admissible, d.ownAdmissible, why);
         } else if (item == QLatin1String("PeriodeCalcul\n")) {
             ok = c.nextInteger(d.periodeCalcul);
             d.hasPeriode = true;

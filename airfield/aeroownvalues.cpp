@@ -1,6 +1,7 @@
 #include "aeroownvalues.h"
 
 #include "admissiblecodes.h"
+#include "aeroadmissiblerules.h"
 #include "aerolayervalues.h"
 #include "avstdroad.h"
 #include "layer.h"
@@ -214,6 +215,10 @@ QStringList AeroOwnValues::judgedFromValues(const Layer *layer, int row, const R
         const double v = valueOf(*av, key);
         // The page shows 0 blank: a value not given, which a file of any age holds where nobody typed one.
         if (v == 0.0)
+            continue;
+        // A value its cell would refuse, or in a field its row never shows, is none a user typed: its rule's.
+        if (!AeroAdmissibleRules::keysShownFor(layer->getMatType()).contains(key) ||
+            !AeroAdmissibleRules::rangeRefusal(key, AeroAdmissibleRules::pageValue(key, v), QString()).isEmpty())
             continue;
         bool follows = false;
         if (key == QLatin1String("Hs"))

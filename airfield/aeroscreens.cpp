@@ -1,5 +1,6 @@
 #include "aeroscreens.h"
 
+#include "aerotrafficrules.h"
 #include "avion2.h"
 #include "aviondb.h"
 #include "avstdroad.h"
@@ -28,6 +29,22 @@ constexpr double UNDEFINED = 999999999.0;
 } // namespace
 
 AeroScreens::AeroScreens(QObject *parent) : QObject(parent) {}
+
+QVariantList AeroScreens::trafficRange(const QString &cell)
+{
+    using namespace AeroTrafficRules;
+    const std::pair<const char *, const QuantityRule *> cells[] = {
+        {"masse", &MASS},      {"nbMvtU", &MOVEMENTS}, {"nbMvtT", &TOTAL_MOVEMENTS}, {"tauxAcc", &GROWTH},
+        {"balayage", &WANDER}, {"vitesse", &SPEED},    {"tetaEq", &TEMPERATURE},
+    };
+    for (const auto &c : cells) {
+        if (cell != QLatin1String(c.first))
+            continue;
+        const double scale = c.second == &GROWTH ? 100.0 : 1.0;
+        return {c.second->min() * scale, c.second->max() * scale};
+    }
+    return {};
+}
 
 QString AeroScreens::pcrID(double pcr, const QString &categorie)
 {

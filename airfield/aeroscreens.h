@@ -21,6 +21,10 @@ class AeroScreens : public QObject
 public:
     explicit AeroScreens(QObject *parent = nullptr);
 
+    // The values a number cell of the traffic page takes, [min, max] in the units it shows (the growth rate in per
+    // cent), by its name: "masse", "nbMvtU", "nbMvtT", "tauxAcc", "balayage", "vitesse", "tetaEq". The project
+    // file's reader refuses by the same bounds.
+    Q_INVOKABLE static QVariantList trafficRange(const QString &cell);
     // "62 F/B/W/T"; a PCR that rounds to 0, or a negative one (no rating), reads "XXX".
     Q_INVOKABLE static QString pcrID(double pcr, const QString &categorie);
     // Whether a PCR is a rating that pcrID writes as a number: the rest ("XXX") leaves nothing to judge an admissible

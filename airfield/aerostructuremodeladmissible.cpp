@@ -2,13 +2,12 @@
 // own.
 #include "aerostructuremodel.h"
 
+#include "aeroadmissiblerules.h"
 #include "aeroscreens.h"
 #include "avstdroad.h"
 #include "layer.h"
 #include "messagenumber.h"
-#include "normallaw.h"
 #include "projetaero.h"
-#include "quantityrule.h"
 #include "structure.h"
 #include "typednumber.h"
 
@@ -16,24 +15,13 @@
 #include <QStringList>
 
 #include <cmath>
-#include <limits>
 
 namespace {
-// The largest Sh (m) a layer takes: a standard deviation of a laid thickness beyond a metre is none a pavement layer
-// has, and Kr would come out as nothing but 0.
-constexpr double MOST_SH = 1.0;
-
-// The digits the project file keeps of an admissible value: it writes every real with six significant ones. A value
-// typed with more would be used in the session and read back as another one.
-constexpr QuantityRule FILE_REAL(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                                 QuantityRule::SIX_DIGITS);
-constexpr int FILE_DIGITS = 6;
-
 // A value as the layer holds it from a number in its field's units: the risk as a fraction. The value is the one the
 // file writes and reads back, so that a risk typed in per cent is not held a rounding error off the one re-opened.
 double internalValue(const QString &key, double value)
 {
-    return FILE_REAL.stepped(key == QLatin1String("R") ? value / 100.0 : value);
+    return AeroAdmissibleRules::fileValue(AeroAdmissibleRules::heldValue(key, value));
 }
 
 // A text of a message's, as its numbers are written in the language shown; "non renseignée" for a value not given.
@@ -101,41 +89,21 @@ QString AeroStructureModel::admissibleRefusal(const QString &key, double value, 
 {
     const QString shownTyped = MessageNumber::typed(typed);
     const QString shownKept = spoken(kept);
-    QString range;
-    if (key == QLatin1String("R")) {
-        // Outside the quantile's reach the risk would be calculated as another one, below 0.82 % with a larger
-        // admissible value than its own.
-        if (!NormalLaw::quantileReaches(value / 100.0))
-            return tr("%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; la valeur %4 "
-                      "est conservée.")
-                .arg(shownTyped, MessageNumber::text(0.82), MessageNumber::text(99.18), shownKept);
-    } else if (key == QLatin1String("Sh")) {
-        if (!std::isfinite(value) || value < 0.0 || value > MOST_SH)
-            return tr("%1 est hors de l'intervalle [%2 ; %3] (m) : la valeur %4 est conservée.")
-                .arg(shownTyped, MessageNumber::text(0.0), MessageNumber::text(MOST_SH), shownKept);
-    } else {
-        // The largest value a parameter takes stays below the figure the files and libraries use for a value not
-        // given, which the page would show as a blank.
-        constexpr double most = 999999.0;
-        // A standard deviation of 0 is no dispersion, an A of 0 the method's own constant; the laws' other
-        // constants, the coefficients and the base-course height make no sense at 0.
-        const bool zeroTaken = key == QLatin1String("Sn") || key == QLatin1String("A");
-        const bool low = zeroTaken ? value < 0.0 : value <= 0.0;
-        if (!std::isfinite(value) || low || value > most)
-            return (zeroTaken ? tr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.")
-                              : tr("%1 est hors de l'intervalle ]%2 ; %3] : la valeur %4 est conservée."))
-                .arg(shownTyped, MessageNumber::text(0.0), MessageNumber::text(most), shownKept);
-    }
+    // The cell and the project file's reader refuse by one rule.
+    const QString outside = AeroAdmissibleRules::rangeRefusal(key, value, shownTyped);
+    if (!outside.isEmpty())
+        return key == QLatin1String("R") ? tr("%1 ; la valeur %2 est conservée.").arg(outside, shownKept)
+                                         : tr("%1 : la valeur %2 est conservée.").arg(outside, shownKept);
     // The text the field shows, typed again, is the value in use, whatever digits it holds.
     double shown = 0.0;
     if (TypedNumber::read(kept, shown) == TypedNumber::Fault::None && shown == value)
         return QString();
-    if (FILE_REAL.takes(value))
+    if (AeroAdmissibleRules::fileKeeps(value))
         return QString();
     return tr("%1 : le fichier du projet garde %2 chiffres significatifs et relirait %3 ; la valeur %4 est conservée.")
         .arg(shownTyped)
-        .arg(FILE_DIGITS)
-        .arg(MessageNumber::held(FILE_REAL.stepped(value)), shownKept);
+        .arg(AeroAdmissibleRules::FILE_DIGITS)
+        .arg(MessageNumber::held(AeroAdmissibleRules::fileValue(value)), shownKept);
 }
 
 double AeroStructureModel::pageValue(const QString &key, double value)

@@ -158,9 +158,11 @@ void CalculGrille::invertReferenceWheel(const char *name, double xMin, double xM
         return;
     }
 
-    // The reference wheel at 1 t on its line mesh, on the first calculated plane only.
+    // The reference wheel at 1 t on its line mesh, on the first calculated plane only. It is built at 15 degC and
+    // 100 km/h, as the other searches build it: at 0 km/h its bituminous layers would have no loading frequency, hence
+    // no modulus law, for the response it is built with. Each condition then sets its own temperature and speed.
     std::unique_ptr<ReferenceWheel> referenceWheel =
-        makeReferenceWheel(SEARCH_TEMPERATURE, 0.0, xMin, xMax, nbElem, {1, 1, 0.01, wheelDistance, 1});
+        makeReferenceWheel(SEARCH_TEMPERATURE, FAST_SPEED, xMin, xMax, nbElem, {1, 1, 0.01, wheelDistance, 1});
     CalculAvion *reference = referenceWheel->response.get();
     const ReferencePlane plane = referencePlane();
     reference->getCoefLoi(0, 1.0);

@@ -11761,18 +11761,6 @@ library</translation>
             <translation>Layer %1 (%2): %3 mm raised to %4 mm, the least thickness of the only layer between the bituminous layers and the platform.</translation>
         </message>
         <message>
-            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue ; la valeur %4 est conservée.</source>
-            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates; the value %4 is kept.</translation>
-        </message>
-        <message>
-            <source>%1 est hors de l&apos;intervalle [%2 ; %3] : la valeur %4 est conservée.</source>
-            <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
-        </message>
-        <message>
-            <source>%1 est hors de l&apos;intervalle ]%2 ; %3] : la valeur %4 est conservée.</source>
-            <translation>%1 is outside the range ]%2; %3]: the value %4 is kept.</translation>
-        </message>
-        <message>
             <source>%1 : le fichier du projet garde %2 chiffres significatifs et relirait %3 ; la valeur %4 est conservée.</source>
             <translation>%1: the project file keeps %2 significant digits and would read back %3; the value %4 is kept.</translation>
         </message>
@@ -11838,10 +11826,6 @@ library</translation>
             <translation>%1: Kc from 1.3 to 2</translation>
         </message>
         <message>
-            <source>%1 est hors de l&apos;intervalle [%2 ; %3] (m) : la valeur %4 est conservée.</source>
-            <translation>%1 is outside the range [%2; %3] (m): the value %4 is kept.</translation>
-        </message>
-        <message>
             <source>%1 %2 (bibliothèque %3)</source>
             <translation>%1 %2 (library %3)</translation>
         </message>
@@ -11860,6 +11844,34 @@ library</translation>
         <message>
             <source>valeurs saisies gardées : %1</source>
             <translation>typed values kept: %1</translation>
+        </message>
+        <message>
+            <source>%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue</source>
+            <translation>%1: the risk (%) is a number from %2 to %3, the risks the method evaluates</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3] (m)</source>
+            <translation>%1 is outside the range [%2; %3] (m)</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3], où %4 garde un sens dans la loi d&apos;endommagement</source>
+            <translation>%1 is outside the range [%2; %3], in which %4 keeps a meaning in the damage law</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l&apos;intervalle [%2 ; %3]</source>
+            <translation>%1 is outside the range [%2; %3]</translation>
+        </message>
+        <message>
+            <source>%1 est hors de l&apos;intervalle ]%2 ; %3]</source>
+            <translation>%1 is outside the range ]%2; %3]</translation>
+        </message>
+        <message>
+            <source>%1 ; la valeur %2 est conservée.</source>
+            <translation>%1; the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 : la valeur %2 est conservée.</source>
+            <translation>%1: the value %2 is kept.</translation>
         </message>
     </context>
     <context>
@@ -14183,6 +14195,46 @@ Traffic: </translation>
         <message>
             <source>la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément n°%4) nomme « %5 », qui n&apos;est pas une valeur admissible d&apos;une couche</source>
             <translation>the value “%1” of the key “%2” of the admissible values of layer %3 (item no. %4) names “%5”, which is not an admissible value of a layer</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément n°%4) nomme « %5 » deux fois</source>
+            <translation>the value “%1” of the key “%2” of the admissible values of layer %3 (item no. %4) names “%5” twice</translation>
+        </message>
+        <message>
+            <source>les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3) sans en donner la valeur (clé « %4 »)</source>
+            <translation>the admissible values of layer %1 hold “%2” as typed (item no. %3) without giving its value (key “%4”)</translation>
+        </message>
+        <message>
+            <source>les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3), que la ligne d&apos;une couche de type « %4 » ne montre pas</source>
+            <translation>the admissible values of layer %1 hold “%2” as typed (item no. %3), which the row of a layer of type “%4” does not show</translation>
+        </message>
+        <message>
+            <source>la valeur saisie « %1 » de la clé « %2 » de la couche %3 (élément n°%4)</source>
+            <translation>the typed value “%1” of the key “%2” of layer %3 (item no. %4)</translation>
+        </message>
+        <message>
+            <source>%1 n&apos;est pas une valeur que son champ prend : %2</source>
+            <translation>%1 is not a value its field takes: %2</translation>
+        </message>
+        <message>
+            <source>%1 a plus de chiffres que les %2 chiffres significatifs que le fichier écrit</source>
+            <translation>%1 has more digits than the %2 significant digits the file writes</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque</source>
+            <translation>the key “%1” comes again in the admissible values of layer %2 (item no. %3): a value is given twice in them, or the key “EndVA” that closes them is missing</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » %3 (élément n°%4) est hors de %5 que la page du trafic prend</source>
+            <translation>the value “%1” of the key “%2” %3 (item no. %4) is outside %5 that the traffic page takes</translation>
+        </message>
+        <message>
+            <source>l&apos;intervalle [%1 ; %2]</source>
+            <translation>the range [%1; %2]</translation>
+        </message>
+        <message>
+            <source>l&apos;intervalle [%1 ; %2] (%3)</source>
+            <translation>the range [%1; %2] (%3)</translation>
         </message>
     </context>
     <context>

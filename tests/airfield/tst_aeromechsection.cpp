@@ -617,8 +617,9 @@ void TestAeroMechSection::writerRefusesWhatItCannotCarry_data()
     QTest::newRow("mass 1 234 567 kg") << "mass" << 1234567.0
                                        << QStringList{"l'avion 1", "une masse de 1\u00a0234\u00a0567 kg",
                                                       "1\u00a0234\u00a0570 kg"};
-    QTest::newRow("growth rate 2.1234567")
-        << "growth" << 2.1234567 << QStringList{"l'avion 1", "un taux d'accroissement de 2,1234567", "relue 2,12346"};
+    QTest::newRow("growth rate 0.21234567")
+        << "growth" << 0.21234567
+        << QStringList{"l'avion 1", "un taux d'accroissement de 0,21234567", "relue 0,212346"};
     QTest::newRow("sweep 0.81234567") << "sweep" << 0.81234567
                                       << QStringList{"l'avion 1", "un balayage de 0,81234567", "relue 0,812346"};
     QTest::newRow("speed 12.3456789") << "speed" << 12.3456789
@@ -630,7 +631,7 @@ void TestAeroMechSection::writerRefusesWhatItCannotCarry_data()
     QTest::newRow("granular modulus 137.5") << "modulus" << 137.5 << QStringList();
     QTest::newRow("ratio 0.3125") << "nu" << 0.3125 << QStringList();
     QTest::newRow("mass 562 000 kg") << "mass" << 562000.0 << QStringList();
-    QTest::newRow("growth rate 2.12346") << "growth" << 2.12346 << QStringList();
+    QTest::newRow("growth rate 0.212346") << "growth" << 0.212346 << QStringList();
     QTest::newRow("sweep 0.812346") << "sweep" << 0.812346 << QStringList();
     QTest::newRow("speed 12.3457") << "speed" << 12.3457 << QStringList();
     QTest::newRow("equivalent temperature 15.1235") << "temperature" << 15.1235 << QStringList();

@@ -541,6 +541,19 @@ private slots:
         QTest::newRow("eps6 1e9") << "Epsi6" << 1e9 << false;
         QTest::newRow("-1/b -5") << "MUnB" << -5.0 << false;
         QTest::newRow("Kr 0") << "Kr" << 0.0 << false;
+        // The coefficients of the damage law within the values in which it means something.
+        QTest::newRow("Kr 0.1") << "Kr" << 0.1 << true;
+        QTest::newRow("Kr 10") << "Kr" << 10.0 << true;
+        QTest::newRow("Kr 0.001") << "Kr" << 0.001 << false;
+        QTest::newRow("Kr 1e-300") << "Kr" << 1e-300 << false;
+        QTest::newRow("Kr 1e308") << "Kr" << 1e308 << false;
+        QTest::newRow("-1/b 30") << "MUnB" << 30.0 << true;
+        QTest::newRow("-1/b 0.5") << "MUnB" << 0.5 << false;
+        QTest::newRow("-1/b 1000") << "MUnB" << 1000.0 << false;
+        QTest::newRow("1/Ks 0.5") << "Ks" << 0.5 << true;
+        QTest::newRow("1/Ks 2.5") << "Ks" << 2.5 << false;
+        QTest::newRow("Sn 2") << "Sn" << 2.0 << true;
+        QTest::newRow("Sn 1000") << "Sn" << 1000.0 << false;
         QTest::newRow("1/Ks infinite") << "Ks" << qInf() << false;
         QTest::newRow("Sn 0") << "Sn" << 0.0 << true;
         QTest::newRow("Sn -0.1") << "Sn" << -0.1 << false;

@@ -12,6 +12,7 @@
 #include "pcrsearch.h"
 #include "postedeventqueue.h"
 #include "projetaero.h"
+#include "stdoutcapture.h"
 #include "structure.h"
 #include "tableacr.h"
 
@@ -102,6 +103,7 @@ private slots:
     void ratingBeyondTheTableSaysSo();
     void progress();
     void synchronousGrids();
+    void referenceWheelFindsItsMaterials();
     void workerRunsTwiceInARow();
     void optimisationEndsInTheProject();
     void optimisationReportsItsOwnPlane();
@@ -415,6 +417,23 @@ void TestProjetAero::synchronousGrids()
     p->deleteCalculsGrille();
     QVERIFY(p->getCalculGrille() == nullptr);
     QCOMPARE(p->findChildren<CalculGrille *>().size(), 0);
+}
+
+// The reference-wheel search of the damage page builds its wheel at a speed that gives the bituminous layers their
+// modulus law: the damage run says nothing of a material not found, and its damage is a finite, positive one.
+void TestProjetAero::referenceWheelFindsItsMaterials()
+{
+    MaterialDB materials;
+    std::unique_ptr<ProjetAero> p(smallProject(&materials));
+    const Structure *s = p->getStructure(0);
+    // The run concerns a bituminous layer of the library, whose modulus follows the temperature and the frequency.
+    QVERIFY(s->getLayer(1)->getMatType() == QLatin1String("bitum") && s->getLayer(1)->getBibNum() > 0);
+    StdoutCapture capture;
+    const double damage = pageDamage(p.get(), 0);
+    const QString trace = QString::fromUtf8(capture.finish());
+    QVERIFY2(trace.contains(QStringLiteral("rser =")), qPrintable(trace));
+    QVERIFY2(!trace.contains(QStringLiteral("introuvable")), qPrintable(trace));
+    QVERIFY2(std::isfinite(damage) && damage > 0.0, qPrintable(QString::number(damage)));
 }
 
 void TestProjetAero::workerRunsTwiceInARow()

@@ -1,7 +1,9 @@
 // The airfield project files through the session: the design and rating files saved and opened again, their heads,
 // the recent lists and the load code, and what a refused open or a failed save leaves behind.
+#include "aeromechsection.h"
 #include "aerostructuremodel.h"
 #include "avion2.h"
+#include "avstdroad.h"
 #include "closeenough.h"
 #include "layer.h"
 #include "material.h"
@@ -11,6 +13,7 @@
 #include "safefilewriter.h"
 #include "session.h"
 #include "stringitems.h"
+#include "stringitemwriter.h"
 #include "structure.h"
 #include "trafic.h"
 
@@ -55,6 +58,8 @@ private slots:
     void reopenedAndSavedWritesWhatItRead_data();
     void reopenedAndSavedWritesWhatItRead();
     void openSaysOnlyErrors();
+    void damagedOwnValuesRefused_data();
+    void damagedOwnValuesRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -431,6 +436,185 @@ void TestAeroProjectFiles::openSaysOnlyErrors()
         QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
         QCOMPARE(output.lines(), QStringList());
     }
+}
+
+namespace {
+
+// One edit of a saved airfield file, as a hand or a damage would make it: in the admissible-value block of layer
+// (from 0) or, where layer is -1, in the first aircraft block, the value of key set to value; with value "-" the key
+// and its value taken away, with "+" the key and its value given twice.
+struct FileEdit
+{
+    int layer;
+    QString key;
+    QString value;
+};
+
+// The items of a file with the edit made, and the place of the item it concerns: the value set, or the key given a
+// second time (-1 where it took the value away); an empty list where the key is not found.
+QStringList edited(QStringList items, const FileEdit &e, int &valueAt)
+{
+    valueAt = -1;
+    int from = e.layer < 0 ? items.indexOf(QStringLiteral("TraficBegin\n")) : -1;
+    for (int b = 0; e.layer >= 0 && b <= e.layer; ++b)
+        from = items.indexOf(QStringLiteral("\nVACritere\n"), from + 1);
+    const int to = items.indexOf(e.layer < 0 ? QStringLiteral("EndTrafic\n") : QStringLiteral("EndVA\n"), from);
+    const int key = items.indexOf(e.key, from);
+    if (from < 0 || key < 0 || key >= to)
+        return {};
+    if (e.value == QLatin1String("-")) {
+        items.erase(items.begin() + key, items.begin() + key + 2);
+    } else if (e.value == QLatin1String("+")) {
+        items.insert(to, items.at(key + 1));
+        items.insert(to, items.at(key));
+        valueAt = to;
+    } else {
+        items[key + 1] = e.value;
+        valueAt = key + 1;
+    }
+    return items;
+}
+
+void writeItems(const QString &path, const QStringList &items)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    StringItemWriter w(&f);
+    for (const QString &item : items)
+        w << item;
+    QVERIFY(w.ok());
+    f.write(AeroMechSection::endMarker());
+}
+
+} // namespace
+
+// A file whose values a layer holds as typed, or an aircraft's values, were edited by hand or damaged: what the cell
+// that would take the value refuses (a Kr of 1e308, 1e-300, 0 or -5, a risk of 500 %, a speed of 0 km/h), a value
+// held as typed that the block does not give or that the row never shows, a value given twice, a value with more
+// digits than the file writes, is refused with the file, the item the value stands at and why; the project open stays
+// as it was. A value within the cell's bounds opens, and the project saved again opens the same.
+void TestAeroProjectFiles::damagedOwnValuesRefused_data()
+{
+    QTest::addColumn<bool>("pcr");
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said");
+    const QString kr = QStringLiteral("n'est pas une valeur que son champ prend : %1 est hors de l'intervalle [0,1 ; "
+                                      "10], où Kr garde un sens dans la loi d'endommagement");
+    QTest::newRow("Kr 1e308") << false << 1 << "VAKr\n"
+                              << "1e+308" << kr.arg(QStringLiteral("1e+308"));
+    QTest::newRow("Kr 1e-300") << false << 1 << "VAKr\n"
+                               << "1e-300" << kr.arg(QStringLiteral("1e-300"));
+    QTest::newRow("Kr 0,001") << false << 1 << "VAKr\n"
+                              << "0.001" << kr.arg(QStringLiteral("0,001"));
+    QTest::newRow("Kr 0") << false << 1 << "VAKr\n"
+                          << "0" << kr.arg(QStringLiteral("0"));
+    QTest::newRow("Kr -5") << false << 1 << "VAKr\n"
+                           << "-5" << kr.arg(QStringLiteral("-5"));
+    QTest::newRow("rating, risk 5 (500 %)")
+        << true << 1 << "VAR\n"
+        << "5"
+        << "n'est pas une valeur que son champ prend : 500 : le risque (%) est un nombre de 0,82 à 99,18";
+    QTest::newRow("Kr held as typed, its value gone")
+        << false << 1 << "VAKr\n"
+        << "-"
+        << "les valeurs admissibles de la couche 2 tiennent « Kr » pour saisie (élément n°";
+    QTest::newRow("a key the row never shows") << false << 1 << "ValeursSaisies\n"
+                                               << "R Kr A"
+                                               << "que la ligne d'une couche de type « bitum » ne montre pas";
+    QTest::newRow("a key named twice") << false << 1 << "ValeursSaisies\n"
+                                       << "R Kr Kr"
+                                       << "nomme « Kr » deux fois";
+    QTest::newRow("Kr given twice") << false << 1 << "VAKr\n"
+                                    << "+"
+                                    << "la clé « VAKr » revient dans les valeurs admissibles de la couche 2";
+    QTest::newRow("Kr with more digits than the file writes")
+        << false << 1 << "VAKr\n"
+        << "0.81234567"
+        << "a plus de chiffres que les 6 chiffres significatifs que le fichier écrit";
+    const QString speed =
+        QStringLiteral("est hors de l'intervalle [1 ; 1\u00a0000] (km/h) que la page du trafic prend");
+    QTest::newRow("speed 0 km/h") << false << -1 << "Vitesse\n"
+                                  << "0" << speed;
+    QTest::newRow("speed -10 km/h") << false << -1 << "Vitesse\n"
+                                    << "-10" << speed;
+    QTest::newRow("rating, speed 0 km/h") << true << -1 << "Vitesse\n"
+                                          << "0" << speed;
+    // Within the bounds: opened as written.
+    QTest::newRow("Kr 10") << false << 1 << "VAKr\n"
+                           << "10" << QString();
+    QTest::newRow("Kr 0,1") << false << 1 << "VAKr\n"
+                            << "0.1" << QString();
+    QTest::newRow("rating, risk 99,18 %") << true << 1 << "VAR\n"
+                                          << "0.9918" << QString();
+    QTest::newRow("speed 1 km/h") << false << -1 << "Vitesse\n"
+                                  << "1" << QString();
+}
+
+void TestAeroProjectFiles::damagedOwnValuesRefused()
+{
+    QFETCH(bool, pcr);
+    QFETCH(int, layer);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    const QString valid = m_dir.filePath(pcr ? "saisies.pasp" : "saisies.zasp");
+    const QString damaged = m_dir.filePath(pcr ? "saisies-main.pasp" : "saisies-main.zasp");
+    const QString again = m_dir.filePath(pcr ? "saisies-encore.pasp" : "saisies-encore.zasp");
+    Session session;
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->initAvionList();
+    AeroStructureModel model;
+    model.setPcrMode(pcr);
+    model.setProject(p);
+    model.openFromProject();
+    // The values the user typed on the second layer, as its cells hand them over.
+    model.setAdmissible(1, QStringLiteral("R"), 2.5);
+    model.setAdmissible(1, QStringLiteral("Kr"), 0.8);
+    QCOMPARE(p->getStructure(0)->getLayer(1)->getOwnAdmissible(), (QStringList{"R", "Kr"}));
+    session.setAeroProjectUrl(QUrl::fromLocalFile(valid));
+    QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
+             qPrintable(SafeFileWriter::lastFailureMessage()));
+
+    int valueAt = -1;
+    const QStringList items = edited(stringitems::ofFile(valid), {layer, key, value}, valueAt);
+    QVERIFY(!items.isEmpty());
+    writeItems(damaged, items);
+    const Structure *before = p->getStructure(0);
+    p->setProjectName(QStringLiteral("ouvert"));
+    session.setAeroProjectUrl(QUrl::fromLocalFile(damaged));
+    const int code = pcr ? session.openAeroPCRFF() : session.openAeroFF();
+    if (!said.isEmpty()) {
+        QCOMPARE(code, 6);
+        const QString refusal = session.lastReadRefusal();
+        QVERIFY2(refusal.contains(said), qPrintable(refusal));
+        // Where it stands, as the item's number in the file.
+        if (valueAt >= 0)
+            QVERIFY2(refusal.contains(QStringLiteral("élément n°%1").arg(valueAt + 1)), qPrintable(refusal));
+        const QString message = session.aeroLoadErrorText(6);
+        // After the file's name, as a sentence.
+        QVERIFY2(message.contains(damaged) && message.contains(refusal.mid(1)), qPrintable(message));
+        QVERIFY(p->getStructure(0) == before);
+        QCOMPARE(p->getProjectName(), QStringLiteral("ouvert"));
+        return;
+    }
+    QCOMPARE(code, 0);
+    model.openFromProject();
+    const Layer *l = p->getStructure(0)->getLayer(1);
+    QCOMPARE(l->getOwnAdmissible(), (QStringList{"R", "Kr"}));
+    // What was read is saved again, and opens the same.
+    session.setAeroProjectUrl(QUrl::fromLocalFile(again));
+    QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
+             qPrintable(SafeFileWriter::lastFailureMessage()));
+    const QStringList read = stringitems::ofFile(damaged);
+    const QStringList written = stringitems::ofFile(again);
+    const int mech = read.indexOf(QStringLiteral("Mech\n"));
+    QCOMPARE(written.mid(written.indexOf(QStringLiteral("Mech\n"))), read.mid(mech));
+    QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
+    QCOMPARE(p->getStructure(0)->getLayer(1)->getOwnAdmissible(), (QStringList{"R", "Kr"}));
 }
 
 QTEST_GUILESS_MAIN(TestAeroProjectFiles)

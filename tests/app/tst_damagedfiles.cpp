@@ -446,8 +446,8 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("airfield admissible block's end") << "zasp"
                                                      << "EndVA\n"
                                                      << 1
-                                                     << "le fichier s'arrête dans les valeurs admissibles de la couche "
-                                                        "5 de 5 annoncées, avant la clé « EndVA »";
+                                                     << "la clé « VACritere » revient dans les valeurs admissibles de "
+                                                        "la couche 2 (élément n°";
     QTest::newRow("airfield aircraft type") << "zasp"
                                             << "TypeAvion\n"
                                             << 0 << "la clé « TypeMasse » de l'avion 1 (élément n°";

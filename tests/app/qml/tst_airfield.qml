@@ -2378,6 +2378,9 @@ PageCase {
         var billion = "1\u00a0000\u00a0000\u00a0000";
         var risk = " : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur 5 est conservée.";
         var riskCases = [["2,5", 2.5, "", "2.5"], ["12", 12, "", "12"], ["1e1", 10, "", "10"], ["0,82", 0.82, "", "0.82"], ["99,18", 99.18, "", "99.18"], ["0,5", undefined, "0,5" + risk], ["0,1", undefined, "0,1" + risk], ["99,5", undefined, "99,5" + risk], ["150", undefined, "150" + risk], ["-3", undefined, "-3" + risk], ["0", undefined, "0" + risk], ["1e9", undefined, billion + risk], ["a", undefined, "« a » n'est pas un nombre : la valeur 5 est conservée."], ["", undefined, "Un nombre est attendu : la valeur 5 est conservée."]];
+        var coefficient = function coefficient(typed, from, to, name, before) {
+            return typed + " est hors de l'intervalle [" + from + " ; " + to + "], où " + name + " garde un sens dans la loi d'endommagement : la valeur " + before + " est conservée.";
+        };
         var positive = function positive(typed) {
             return typed + " est hors de l'intervalle ]0 ; 999\u00a0999] : la valeur 7 est conservée.";
         };
@@ -2396,8 +2399,8 @@ PageCase {
         }, {
             "tag": "design, Sn, 0 no spread",
             "key": "Sn",
-            "before": "7",
-            "cases": [["0", 0, "", ""], ["0,25", 0.25, "", "0.25"], ["-0,1", undefined, "-0,1 est hors de l'intervalle [0 ; 999\u00a0999] : la valeur 7 est conservée."], ["1e9", undefined, billion + " est hors de l'intervalle [0 ; 999\u00a0999] : la valeur 7 est conservée."]]
+            "before": "0.7",
+            "cases": [["0", 0, "", ""], ["0,25", 0.25, "", "0.25"], ["2", 2, "", "2"], ["-0,1", undefined, coefficient("-0,1", "0", "2", "SN", "0.7")], ["2,5", undefined, coefficient("2,5", "0", "2", "SN", "0.7")], ["1e9", undefined, coefficient(billion, "0", "2", "SN", "0.7")]]
         }, {
             "tag": "rating, Hs",
             "rating": true,
@@ -2405,12 +2408,24 @@ PageCase {
             "before": "7",
             "cases": [["0,2", 0.2, "", "0.2"], ["1e9", undefined, positive(billion)], ["0", undefined, positive("0")], ["x", undefined, "« x » n'est pas un nombre : la valeur 7 est conservée."]]
         }];
-        for (var key of ["Epsi6", "MUnB", "Kr", "Ks", "Kd"]) rows.push({
-            "tag": "design, " + key,
-            "key": key,
+        rows.push({
+            "tag": "design, Epsi6",
+            "key": "Epsi6",
             "before": "7",
             "cases": positiveCases
-        })
+        });
+        // The coefficients of the damage law take the values in which it means something, and say so.
+        var coefficients = [["MUnB", "-1/b", "1", "30", "7", ["1", 1], ["30", 30], ["0,9"], ["31"]], ["Kr", "Kr", "0,1", "10", "0.7", ["0,1", 0.1], ["10", 10], ["0,001"], ["1e-300"], ["12"]], ["Ks", "1/Ks", "0,5", "2", "1.2", ["0,5", 0.5], ["2", 2], ["0,4"], ["7"]], ["Kd", "1/Kd", "0,5", "2", "1.2", ["0,5", 0.5], ["2", 2], ["0"], ["2,5"]]];
+        for (var k of coefficients) {
+            var cases = [["-3", undefined, coefficient("-3", k[2], k[3], k[1], k[4])], ["1e9", undefined, coefficient(billion, k[2], k[3], k[1], k[4])], ["x", undefined, "« x » n'est pas un nombre : la valeur " + k[4] + " est conservée."]];
+            for (var c of k.slice(5)) cases.push(c.length > 1 ? [c[0], c[1], "", String(c[1])] : [c[0], undefined, coefficient(c[0], k[2], k[3], k[1], k[4])])
+            rows.push({
+                "tag": "design, " + k[0],
+                "key": k[0],
+                "before": k[4],
+                "cases": cases
+            });
+        }
         return rows;
     }
 
@@ -2461,11 +2476,12 @@ PageCase {
         var page = h.showAirfieldStep(0, "maStruct");
         traducteur.selectLanguage("en");
         input.click(findChild(page, "switchDetails"));
-        var cases = [["admissibleR1", "0,5", "0.5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 5.00 is kept."], ["admissibleEpsi61", "-3", "-3 is outside the range ]0; 999\u00a0999]: the value 90.00 is kept."], ["admissibleSn1", "-3", "-3 is outside the range [0; 999\u00a0999]: the value 0.30 is kept."], ["admissibleMUnB1", "x", "“x” is not a number: the value 5.00 is kept."], ["admissibleSh1", "0,0251234567", "0.0251234567: the project file keeps 6 significant digits and would read back 0.0251235; the value 0.025 is kept."]];
+        var cases = [["admissibleR1", "0,5", "0.5: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value 5.00 is kept."], ["admissibleEpsi61", "-3", "-3 is outside the range ]0; 999\u00a0999]: the value 90.00 is kept."], ["admissibleSn1", "-3", "-3 is outside the range [0; 2], in which SN keeps a meaning in the damage law: the value 0.30 is kept."], ["admissibleKr1", "12", "12 is outside the range [0.1; 10], in which Kr keeps a meaning in the damage law: the value %1 is kept."], ["admissibleMUnB1", "x", "“x” is not a number: the value 5.00 is kept."], ["admissibleSh1", "0,0251234567", "0.0251234567: the project file keeps 6 significant digits and would read back 0.0251235; the value 0.025 is kept."]];
         for (var c of cases) {
             var field = findChild(page, c[0]);
+            var kept = field.text;
             input.typeInto(field, c[1]);
-            compare(field.refusal, c[2], c[0]);
+            compare(field.refusal, c[2].replace("%1", kept), c[0]);
         }
     }
 
@@ -2903,6 +2919,22 @@ PageCase {
             "typed": "12",
             "value": 12,
             "shown": "12"
+        }, {
+            "tag": "speed 0",
+            "field": "vitesse0",
+            "typed": "0",
+            "refused": true
+        }, {
+            "tag": "speed 1000",
+            "field": "vitesse0",
+            "typed": "1000",
+            "value": 1000,
+            "shown": "1000"
+        }, {
+            "tag": "speed 1001",
+            "field": "vitesse0",
+            "typed": "1001",
+            "refused": true
         }];
     }
 
@@ -2918,6 +2950,9 @@ PageCase {
             },
             "nbMvtU0": function() {
                 return project().getAvion(0).getTrafic().getNbMvtU();
+            },
+            "vitesse0": function() {
+                return project().getAvion(0).getTrafic().getVitesse();
             }
         }[data.field];
         var field = findChild(page, data.field);

@@ -431,8 +431,9 @@ Item {
                                 height: styleGraphique.intObjHtr
                                 enabled: typeMasse === 0
                                 decimals: 0
-                                from: 1
-                                to: 2e+06
+                                // The bounds the project file is read with too.
+                                from: Math.round(aeroScreens.trafficRange("masse")[0] * factor)
+                                to: Math.round(aeroScreens.trafficRange("masse")[1] * factor)
                                 shownValue: masse
                                 onCommitted: {
                                     root.avion(parent.i).setMasseAutre(shown);
@@ -445,8 +446,9 @@ Item {
                                 width: root.columnWidths[5]
                                 height: styleGraphique.intObjHtr
                                 decimals: 0
-                                from: 0
-                                to: 1e+08
+                                // The bounds the project file is read with too.
+                                from: Math.round(aeroScreens.trafficRange("nbMvtU")[0] * factor)
+                                to: Math.round(aeroScreens.trafficRange("nbMvtU")[1] * factor)
                                 shownValue: nbMvtU
                                 onCommitted: root.setTraffic(parent.i, function(t) {
                                     t.setNbMvtU(shown);
@@ -471,9 +473,9 @@ Item {
                                 width: root.columnWidths[7]
                                 height: styleGraphique.intObjHtr
                                 decimals: 1
-                                // A fall of the traffic down to -99.9 % a year, a growth up to +100 %.
-                                from: -999
-                                to: 1000
+                                // The bounds the project file is read with too.
+                                from: Math.round(aeroScreens.trafficRange("tauxAcc")[0] * factor)
+                                to: Math.round(aeroScreens.trafficRange("tauxAcc")[1] * factor)
                                 shownValue: tauxAcc * 100
                                 onCommitted: root.setTraffic(parent.i, function(t) {
                                     t.setTauxAcc(shown / 100);
@@ -485,8 +487,9 @@ Item {
                                 width: root.columnWidths[8]
                                 height: styleGraphique.intObjHtr
                                 decimals: 0
-                                from: 0
-                                to: 2e+09
+                                // The bounds the project file is read with too.
+                                from: Math.round(aeroScreens.trafficRange("nbMvtT")[0] * factor)
+                                to: Math.round(aeroScreens.trafficRange("nbMvtT")[1] * factor)
                                 shownValue: nbMvtT
                                 onCommitted: {
                                     root.avion(parent.i).getTrafic().setNbMvtT(shown);
@@ -499,8 +502,9 @@ Item {
                                 width: root.columnWidths[9]
                                 height: styleGraphique.intObjHtr
                                 decimals: 2
-                                from: 0
-                                to: 10000
+                                // The bounds the project file is read with too.
+                                from: Math.round(aeroScreens.trafficRange("balayage")[0] * factor)
+                                to: Math.round(aeroScreens.trafficRange("balayage")[1] * factor)
                                 shownValue: balayage
                                 onCommitted: {
                                     root.avion(parent.i).getTrafic().setBalayage(shown);
@@ -513,8 +517,9 @@ Item {
                                 width: root.columnWidths[10]
                                 height: styleGraphique.intObjHtr
                                 decimals: 0
-                                from: 1
-                                to: 1000
+                                // The bounds the project file is read with too.
+                                from: Math.round(aeroScreens.trafficRange("vitesse")[0] * factor)
+                                to: Math.round(aeroScreens.trafficRange("vitesse")[1] * factor)
                                 shownValue: vitesse
                                 onCommitted: {
                                     root.avion(parent.i).getTrafic().setVitesse(shown);
@@ -527,8 +532,9 @@ Item {
                                 width: root.columnWidths[11]
                                 height: styleGraphique.intObjHtr
                                 decimals: 1
-                                from: -500
-                                to: 600
+                                // The bounds the project file is read with too.
+                                from: Math.round(aeroScreens.trafficRange("tetaEq")[0] * factor)
+                                to: Math.round(aeroScreens.trafficRange("tetaEq")[1] * factor)
                                 shownValue: tetaEq
                                 onCommitted: {
                                     root.avion(parent.i).setTetaEq(shown);
