@@ -138,7 +138,7 @@ QString FrostProject::eValueText(int criterion, double value)
                           : tr("εT = %1 µdef").arg(MessageNumber::fixed(value, 2));
 }
 
-void FrostProject::calculateE(Structure *structure, int layer, int criterion)
+void FrostProject::clearE()
 {
     m_en = 0;
     m_elValues.clear();
@@ -146,6 +146,11 @@ void FrostProject::calculateE(Structure *structure, int layer, int criterion)
     m_eInputs.clear();
     m_eFound = false;
     m_eMessage.clear();
+}
+
+void FrostProject::calculateE(Structure *structure, int layer, int criterion)
+{
+    clearE();
     if (!structure || !m_structure) {
         ConsoleTrace::line(QStringLiteral("calculateE : pas de structure"));
         return;
@@ -306,12 +311,7 @@ bool FrostProject::followAutomaticE()
     if (layer < 0) {
         if (m_en == 0 && was == Qpf::NOT_COMPUTABLE)
             return false;
-        m_en = 0;
-        m_elValues.clear();
-        m_slValues.clear();
-        m_eInputs.clear();
-        m_eFound = false;
-        m_eMessage.clear();
+        clearE();
     } else {
         if (getECurrent(m_structure, layer, criterion) && was == foundE())
             return false;

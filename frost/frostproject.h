@@ -263,6 +263,9 @@ private:
     // What the automatic e is drawn from, as eInputs gives it; the layer -1 while none stands.
     int automaticELayer() const;
     static QString kernelErrorWords(int error);
+    // No pair of e computed, nothing said of it: what calculateE starts from and what a structure without a layer for e
+    // leaves.
+    void clearE();
     // What calculateE computes from, as bytes.
     QByteArray eInputs(const Structure *structure, int layer, int criterion) const;
     static QString eValueText(int criterion, double value);

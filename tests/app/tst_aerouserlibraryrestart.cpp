@@ -120,6 +120,16 @@ QString said(const char *words, double was, double is)
     return QString::fromUtf8(words).arg(MessageNumber::significant(was, 6), MessageNumber::significant(is, 6));
 }
 
+// A new session's airfield project, shown in its window, about to open `project` as the window opens one.
+void prepareOpen(Session &session, Window *window, const QString &project)
+{
+    session.createProjetAero();
+    session.getProjetAero()->initStructureList();
+    if (window)
+        window->steps.setProject(session.getProjetAero());
+    session.setAeroProjectUrl(QUrl::fromLocalFile(project));
+}
+
 // A new airfield project in a session, shown in its window as the window shows a new one.
 void createProject(Session &session, Window &window, bool design)
 {
@@ -260,10 +270,7 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
     {
         Session session;
         Window w(session);
-        session.createProjetAero();
-        session.getProjetAero()->initStructureList();
-        w.steps.setProject(session.getProjetAero());
-        session.setAeroProjectUrl(QUrl::fromLocalFile(project));
+        prepareOpen(session, &w, project);
         QCOMPARE(session.openAeroFF(), 0);
         const QString notice = w.steps.projectRead();
         // The window keeps what it shows once every page filled itself from the project.
@@ -304,10 +311,7 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
     // Started once more with the same library: the project opens as it was saved, and says nothing.
     Session session;
     Window w(session);
-    session.createProjetAero();
-    session.getProjetAero()->initStructureList();
-    w.steps.setProject(session.getProjetAero());
-    session.setAeroProjectUrl(QUrl::fromLocalFile(project));
+    prepareOpen(session, &w, project);
     QCOMPARE(session.openAeroFF(), 0);
     QCOMPARE(w.steps.projectRead(), QString());
     session.keepAeroState();
@@ -370,9 +374,7 @@ void TestAeroUserLibraryRestart::libraryOrMaterialGone()
         QVERIFY(writeFile(library, after.text()));
 
     Session session;
-    session.createProjetAero();
-    session.getProjetAero()->initStructureList();
-    session.setAeroProjectUrl(QUrl::fromLocalFile(project));
+    prepareOpen(session, nullptr, project);
     QCOMPARE(session.openAeroFF(), code);
     const QString refusal = session.lastReadRefusal();
     for (const QString &part : named)
@@ -494,10 +496,7 @@ void TestAeroUserLibraryRestart::randomProjects()
     {
         Session session;
         Window w(session);
-        session.createProjetAero();
-        session.getProjetAero()->initStructureList();
-        w.steps.setProject(session.getProjetAero());
-        session.setAeroProjectUrl(QUrl::fromLocalFile(project));
+        prepareOpen(session, &w, project);
         QStringList concerned;
         for (const Bound &b : bound) {
             if (fileGone || (b.treated ? !after.treated : !after.asphalt))
@@ -592,10 +591,7 @@ void TestAeroUserLibraryRestart::randomProjects()
     // Once saved, the project opens as it was saved, and says nothing.
     Session session;
     Window w(session);
-    session.createProjetAero();
-    session.getProjetAero()->initStructureList();
-    w.steps.setProject(session.getProjetAero());
-    session.setAeroProjectUrl(QUrl::fromLocalFile(project));
+    prepareOpen(session, &w, project);
     QCOMPARE(session.openAeroFF(), 0);
     const QString notice = w.steps.projectRead();
     QVERIFY2(notice.isEmpty(), fail(notice).constData());
