@@ -1579,7 +1579,9 @@ PageCase {
         compare(q.getE(), 0);
         compare(field("eField").text, "0");
         compare(field("resultCalcEModel").get(n - 1).e, 0);
-        // The list shows the e found with its digits, not as the 0 it counts for.
+        // The list shows the e found with its digits, not as the 0 it counts for: its last pair, scrolled to as the
+        // user would where the window leaves the list short.
+        field("resultCalcEList").positionViewAtEnd();
         var last = field("eListText" + (n - 1));
         verify(last !== null);
         compare(last.text, String(Number(found.toPrecision(3))));

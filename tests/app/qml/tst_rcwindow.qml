@@ -2258,8 +2258,8 @@ PageCase {
         showPage(3);
         input.click(h.findInPage("calculateButton"));
         verify(h.findInPage("gridMessage").visible);
-        // 101 candidates in each of five layers.
-        verify(h.findInPage("gridMessage").text.indexOf("1.05101e+10") >= 0, h.findInPage("gridMessage").text);
+        // 101 candidates in each of five layers: 101^5, to six significant digits, its thousands apart.
+        verify(h.findInPage("gridMessage").text.indexOf("10\u00a0510\u00a0100\u00a0000") >= 0, h.findInPage("gridMessage").text);
         compare(win.gridLength, 0);
         // Nothing calculated: "Calculer" stays red.
         compare(String(h.findInPage("calculateButton").Material.background), "#c62828");

@@ -482,7 +482,7 @@ PageCase {
         var notice = h.findInPage("userLayersNotice");
         tryCompare(notice, "opened", true);
         var said = h.findInPage("userLayersNoticeText").text;
-        var parts = ["Couche 2 (ub-r) : la couche prend : ", "Module 14000 → 12000 MPa", "eps6 100 → 90", "-1/b 5 → 6"];
+        var parts = ["Couche 2 (ub-r) : la couche prend : ", "Module 14\u00a0000 → 12\u00a0000 MPa", "eps6 100 → 90", "-1/b 5 → 6"];
         for (var p = 0; p < parts.length; ++p) verify(said.indexOf(parts[p]) >= 0, said)
         verify(said.indexOf("Couche 1 ") < 0, said);
         h.input.answer(notice, Dialog.Ok);
