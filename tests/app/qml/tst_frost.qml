@@ -1694,6 +1694,135 @@ PageCase {
         loadAsksNothing("right after the project was opened");
     }
 
+    // A new road project from the start screen as setup leaves it: "coupled" as made, "roadAlone" without its frost
+    // project, "frostOwn" uncoupled, the frost side working on a structure of its own.
+    function openRoadWindowAs(setup) {
+        h.newProject("tileRoad", "roadStarter", "btnStandard", "newProjectPage", "drWin", function() {
+            if (setup === "roadAlone")
+                session().removeFrostProject();
+            else if (setup === "frostOwn")
+                session().setCouplingMG(0);
+        });
+        compare(session().getFrostProject() !== null, setup !== "roadAlone", setup + ": the frost project");
+        compare(session().getCouplingMG(), setup === "frostOwn" ? 0 : 1, setup + ": the coupling");
+        return h.page();
+    }
+
+    // The structure page whose cell is named (the frost page's cells end in G): true for the frost page.
+    function showStructurePageOf(cell) {
+        var frostCell = cell.charAt(cell.length - 1) === "G";
+        if (frostCell) {
+            input.click(field("mechFrostSwitch"));
+            tryCompare(field("frostLoader"), "status", Loader.Ready);
+            input.click(field("structBtn"));
+        } else {
+            input.click(field("stepButton0"));
+        }
+        return frostCell;
+    }
+
+    // A structure cell retyped with the value it shows (as shown, then in another spelling of the same value) is no
+    // edit: neither side has anything to save, so that "Nouvelle" and "Charger" would ask nothing, nor "Accueil". A
+    // cell that a library layer does not take is tried on a free layer ("autre"), made so and saved first.
+    function test_valueRetypedAsShownLeavesNothingToSave_data() {
+        var rows = [];
+        var sides = [["roadAlone", ["thickness", "modulus", "nu"]], ["coupled", ["thickness", "modulus", "nu", "thicknessG", "wG"]], ["frostOwn", ["thicknessG", "roG", "ldagG"]]];
+        sides.forEach(function(side) {
+            side[1].forEach(function(cell) {
+                rows.push({
+                    "tag": side[0] + " " + cell,
+                    "setup": side[0],
+                    "cell": cell,
+                    "free": cell !== "thickness" && cell !== "thicknessG"
+                });
+            });
+        });
+        return rows;
+    }
+
+    function test_valueRetypedAsShownLeavesNothingToSave(data) {
+        openRoadWindowAs(data.setup);
+        var coupling = field("structureCoupling");
+        var frostCell = showStructurePageOf(data.cell);
+        var row = 1;
+        if (data.free) {
+            input.pick(field(frostCell ? "libraryG1" : "library1"), 0);
+            var file = "retape-" + data.setup + ".zmsp";
+            verify(testHelper.removeFile(testHelper.workDir() + "/" + file));
+            h.page().saveAsChosen(testHelper.workFile(file));
+            verify(!h.page().isMessageBox, field("messageText").text);
+        }
+        compare([coupling.roadEdited, coupling.frostEdited], [false, false], data.tag + ": the project as made or saved");
+        var cell = field(data.cell + row);
+        verify(cell.enabled && !cell.readOnly, data.tag + ": the cell takes a value");
+        var shown = cell.text;
+        verify(shown !== "", data.tag + ": the cell shows a value");
+        var spellings = [shown, shown.indexOf(".") >= 0 ? shown.replace(".", ",") : shown + ".0"];
+        for (var i = 0; i < spellings.length; ++i) {
+            var said = data.tag + ": \"" + spellings[i] + "\" typed over " + shown;
+            input.typeInto(cell, spellings[i], i === 0 ? Qt.Key_Tab : Qt.Key_Return);
+            verify(!cell.refused, said + ", taken");
+            compare(Number(cell.text.replace(",", ".")), Number(shown), said + ", the cell's value");
+            compare([coupling.roadEdited, coupling.frostEdited], [false, false], said + " leaves nothing to save");
+        }
+        var drWin = h.page();
+        input.click(field("homeButton"));
+        verify(drWin.isMessageBox !== true, data.tag + ": \"Accueil\" asks");
+        h.waitForPage("homePage");
+    }
+
+    // A project saved, a thickness edited on one side, then the project opened again from the drawer once the user
+    // agreed to drop the edit: the file holds what both sides show, so neither has anything left to save and
+    // "Accueil" asks nothing. On a road project without its frost project, coupled, and uncoupled with each side on a
+    // structure of its own.
+    function test_projectOpenedOverAnEditLeavesNothingToSave_data() {
+        return [["roadAlone", "thickness"], ["coupled", "thickness"], ["coupled", "thicknessG"], ["frostOwn", "thickness"], ["frostOwn", "thicknessG"]].map(function(r) {
+            return {
+                "tag": r[0] + " " + r[1],
+                "setup": r[0],
+                "cell": r[1]
+            };
+        });
+    }
+
+    function test_projectOpenedOverAnEditLeavesNothingToSave(data) {
+        openRoadWindowAs(data.setup);
+        var coupling = field("structureCoupling");
+        var frostCell = showStructurePageOf(data.cell);
+        var thickness = function thickness() {
+            var s = frostCell ? frost().getStructure() : session().getStdRoadProject().getStruct(0);
+            return s.getLayer(0).getEpaisseur();
+        };
+        input.typeInto(field(data.cell + "0"), "0.09");
+        var file = "rouvert-" + data.setup + ".zmsp";
+        var path = testHelper.workDir() + "/" + file;
+        verify(testHelper.removeFile(path));
+        h.page().saveAsChosen(testHelper.workFile(file));
+        verify(!h.page().isMessageBox, field("messageText").text);
+        compare([coupling.roadEdited, coupling.frostEdited], [false, false], data.tag + ": saved");
+        input.typeInto(field(data.cell + "0"), "0.1");
+        fuzzyCompare(thickness(), 0.1, 1e-09);
+        verify(frostCell ? coupling.frostEdited : coupling.roadEdited, data.tag + ": edited after the save");
+        h.drawerEntry("load");
+        verify(h.page().isMessageBox, data.tag + ": leaving the edit asks");
+        input.click(field("messageYes"));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title !== undefined;
+        }, 20000, "the project's file dialog");
+        verify(testHelper.typeIntoFileDialog(path));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === undefined && !field("busy").running;
+        }, 20000, "the project read");
+        input.activate(h.win.contentItem);
+        compare(session().getCouplingMG(), data.setup === "frostOwn" ? 0 : 1, data.tag + ": the coupling read");
+        fuzzyCompare(thickness(), 0.09, 1e-09);
+        compare([coupling.roadEdited, coupling.frostEdited], [false, false], data.tag + ": opened over the edit");
+        var drWin = h.page();
+        input.click(field("homeButton"));
+        verify(drWin.isMessageBox !== true, data.tag + ": \"Accueil\" asks");
+        h.waitForPage("homePage");
+    }
+
     // What the road structure page shows of each layer: material, modulus, Poisson's ratio, interface and base-course
     // mark, top first.
     function roadRows() {
