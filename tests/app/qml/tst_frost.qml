@@ -2915,6 +2915,8 @@ PageCase {
             if (i === 2) {
                 compare(session().getStdRoadProject().getStruct(0).getLayer(3).getMatType(), "bitum");
                 verify(!record().getBoxChecked(), steps[i][0] + ": a new layer's box");
+                // Unticked, the layer has no value to show until "Calcul" is asked for it again.
+                compare(field("avValue3").text, "", steps[i][0] + ": no value shown for the unticked box");
                 compare([record().getDblCAM(), record().getDblNE()], [0, 0]);
                 verify(said.indexOf("Couche 4 : ") === 0 && said.indexOf("CAM 0,8") > 0 && said.indexOf("case décochée") > 0, said);
                 continue;
