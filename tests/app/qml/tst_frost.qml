@@ -2931,84 +2931,88 @@ PageCase {
         }
     }
 
-    // Road "Nouvelle" on a coupled project: the frost side takes the new structure at once, each layer of its
-    // material's frost category, the platform top on the top of the platform, as on a new project (not under layer 1,
-    // where it was put before); the road page says where it stands and what of the frost side's values went; the
-    // project saved then holds it as its frost part, and the frost page shows it.
-    function test_roadNewStructureIsTheFrostSidesAtOnce() {
+    // A road structure replacing the shown one on a coupled project, by "Nouvelle" or by "Charger" of a structure
+    // file: the frost side takes it at once, each library layer of its material's frost category, the platform top on
+    // the top of the platform (a road structure carries none; before "Nouvelle" it was put under layer 1), which the
+    // road page says with what of the frost side's values went; the project saved then holds it as its frost part,
+    // and the frost page shows it.
+    function test_roadReplacementIsTheFrostSidesAtOnce_data() {
+        return [{
+            "tag": "Nouvelle",
+            "replace": function() {
+                input.click(field("zpfButton0"));
+                compare(field("zpfDepth").text, "Zpf : Z = 0.080 m");
+                showRoadSide();
+                input.click(field("stepButton0"));
+                input.typeInto(field("thickness0"), "0.09");
+                input.click(field("btnNew"));
+                input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
+                fuzzyCompare(session().getStdRoadProject().getStruct(0).getLayer(0).getEpaisseur(), 0.08, 1e-12);
+            },
+            "file": "gel-nouvelle.zmsp",
+            "firstLibraryLayer": 0,
+            "layers": 4,
+            "depth": "0.340",
+            "notice": ["Zpf placé sous la couche 3, au sommet de la plate-forme : Z = 0,340 m", "Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = 0,090 m)"],
+            "frostRows": ["NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]
+        }, {
+            "tag": "Charger",
+            "replace": function() {
+                showRoadSide();
+                input.click(field("stepButton0"));
+                var page = field("structurePageRoot");
+                input.click(field("addTop"));
+                compare(field("structModelM").count, 5);
+                verify(testHelper.removeFile(testHelper.workDir() + "/cinq.sru"));
+                input.click(field("btnSave"));
+                input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+                h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
+                input.click(field("remove0"));
+                compare(field("structModelM").count, 4);
+                input.click(field("btnLoad"));
+                input.answer(findChild(page, "saveBeforeReplacing"), Dialog.No);
+                h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
+                tryVerify(function() {
+                    return !field("busy").running && field("structModelM").count === 5;
+                }, 20000, "the structure file read");
+            },
+            "file": "gel-charger.zmsp",
+            "firstLibraryLayer": 1,
+            "layers": 5,
+            "depth": "0.440",
+            "notice": ["Zpf placé sous la couche 4, au sommet de la plate-forme : Z = 0,440 m"],
+            "frostRows": ["autre | ", "NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]
+        }];
+    }
+
+    function test_roadReplacementIsTheFrostSidesAtOnce(data) {
         openFrostSide();
-        input.click(field("zpfButton0"));
-        compare(field("zpfDepth").text, "Zpf : Z = 0.080 m");
-        showRoadSide();
-        input.click(field("stepButton0"));
-        input.typeInto(field("thickness0"), "0.09");
-        input.click(field("btnNew"));
-        input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
+        data.replace();
         var road = session().getStdRoadProject().getStruct(0);
-        fuzzyCompare(road.getLayer(0).getEpaisseur(), 0.08, 1e-12);
-        verify(frost().getStructure() === road, "the frost side works on the new structure");
+        verify(frost().getStructure() === road, "the frost side works on the structure " + data.tag + " gave");
+        compare(road.getLayerNb(), data.layers);
         compare([0, 1, 2, 3].map(function(i) {
-            return road.getLayer(i).getBibNumMatType();
+            return road.getLayer(data.firstLibraryLayer + i).getBibNumMatType();
         }), [0, 1, 1, 13]);
-        compare(road.getIndexLayerZpf(), 2);
-        compare(field("handOverNotice").text.split("\n").slice(1), ["Zpf placé sous la couche 3, au sommet de la plate-forme : Z = 0,340 m", "Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = 0,090 m)"]);
-        var path = testHelper.workDir() + "/gel-nouvelle.zmsp";
+        compare(road.getIndexLayerZpf(), data.layers - 2);
+        compare(road.getDepthZpf().toFixed(3), data.depth);
+        compare(field("handOverNotice").text.split("\n").slice(1), data.notice);
+        var path = testHelper.workDir() + "/" + data.file;
         verify(testHelper.removeFile(path));
         h.drawerEntry("saveAs");
-        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-nouvelle.zmsp"));
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile(data.file));
         verify(!h.page().isMessageBox, field("messageText").text);
         var items = testHelper.fileItems(path);
         var count = items.indexOf("NbCoucheStructure\n");
         verify(count > 0, "no frost structure in the file");
-        compare(items[count + 1], "4");
+        compare(items[count + 1], String(data.layers));
         verify(items.slice(count).indexOf("eb-gb3") > 0, "the frost part's layers are the road's");
         showFrostSide();
         input.click(field("structBtn"));
         compare(frostRows().map(function(r) {
             return r.split(" | ").slice(0, 2).join(" | ");
-        }), ["NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]);
-        compare(field("zpfDepth").text, "Zpf : Z = 0.340 m");
-    }
-
-    // Road "Charger" of a structure file on a coupled project: the structure read is the frost side's at once, each
-    // library layer of its material's frost category, the platform top on the top of the platform (the file carries
-    // none), which the road page says; the project saved holds it as its frost part.
-    function test_roadStructureFileIsTheFrostSidesAtOnce() {
-        openFrostSide();
-        showRoadSide();
-        input.click(field("stepButton0"));
-        var page = field("structurePageRoot");
-        input.click(field("addTop"));
-        compare(field("structModelM").count, 5);
-        verify(testHelper.removeFile(testHelper.workDir() + "/cinq.sru"));
-        input.click(field("btnSave"));
-        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
-        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
-        input.click(field("remove0"));
-        compare(field("structModelM").count, 4);
-        input.click(field("btnLoad"));
-        input.answer(findChild(page, "saveBeforeReplacing"), Dialog.No);
-        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
-        tryVerify(function() {
-            return !field("busy").running && field("structModelM").count === 5;
-        }, 20000, "the structure file read");
-        var road = session().getStdRoadProject().getStruct(0);
-        verify(frost().getStructure() === road, "the frost side works on the structure read");
-        compare([1, 2, 3, 4].map(function(i) {
-            return road.getLayer(i).getBibNumMatType();
-        }), [0, 1, 1, 13]);
-        compare(road.getIndexLayerZpf(), 3);
-        var said = field("handOverNotice").text.split("\n")[1];
-        compare(said, "Zpf placé sous la couche 4, au sommet de la plate-forme : Z = " + road.getDepthZpf().toFixed(3).replace(".", ",") + " m");
-        var path = testHelper.workDir() + "/gel-charger.zmsp";
-        verify(testHelper.removeFile(path));
-        h.drawerEntry("saveAs");
-        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-charger.zmsp"));
-        verify(!h.page().isMessageBox, field("messageText").text);
-        var items = testHelper.fileItems(path);
-        var count = items.indexOf("NbCoucheStructure\n");
-        verify(count > 0, "no frost structure in the file");
-        compare(items[count + 1], "5");
+        }), data.frostRows);
+        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth + " m");
     }
 
     // An automatic e on a structure whose platform has no modulus: the page says which layer and what to do, and names
