@@ -1,7 +1,8 @@
-// A session on the airfield structure page, played through the model's entry points as the page calls them, then saved
-// and read back as the program reads a project: every layer value the page shows, every value the calculation takes
-// and every result (damage per plane and per aircraft, reference wheel) of the session are those of the project read
-// back. Random seeded sequences of edits, and the sequences users met as fixed rows.
+// A session on the airfield structure page, played through the model's entry points and the window's steps as the page
+// calls them, then saved and read back through the session's project files as the window saves and reads a project:
+// every layer value the page shows, every value the calculation takes and every result (damage per plane and per
+// aircraft, reference wheel) of the session are those of the project read back. Random seeded sequences of edits, and
+// the sequences users met as fixed rows.
 #include "aeroscreens.h"
 #include "aerostructuremodel.h"
 #include "aerowindowsteps.h"
@@ -15,6 +16,7 @@
 #include "closeenough.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "projectfiles.h"
 #include "projetaero.h"
 #include "safefilewriter.h"
 #include "structure.h"
@@ -142,14 +144,12 @@ struct Page
         return -1;
     }
 
-    // The user's actions, each as the page calls it.
+    // The user's actions, each as the page calls it. A "+" or "−" the page disables is not clicked.
     void addLayer(int row)
     {
         log << QString("+ %1").arg(row);
-        if (model.canAddLayer(row)) {
-            model.addLayer(row);
-            pageRefresh();
-        }
+        if (model.canAddLayer(row))
+            steps.addLayer(row);
     }
     void removeLayer(int row)
     {
@@ -157,9 +157,8 @@ struct Page
         if (!model.canRemoveLayer(row))
             return;
         // The base layer's removal asks first; the user says yes.
-        if (model.removeLayer(row))
-            model.removeLayerConfirmed(row);
-        pageRefresh();
+        if (steps.removeLayer(row))
+            steps.removeLayerConfirmed(row);
     }
     // False when the row's list does not offer the material.
     bool setMaterial(int row, const QString &name)
@@ -370,13 +369,15 @@ private:
         const QUrl url = QUrl::fromLocalFile(path);
         const QString refused = live.project->sectionRefusal();
         if (!refused.isEmpty()) {
-            QCOMPARE(live.project->saveMechIF(url), 1);
+            QCOMPARE(ProjectFiles::saveAeroIF(live.project.get(), url, 1, nullptr, false), 1);
             QVERIFY2(!SafeFileWriter::lastFailureMessage().isEmpty(), "a refused save says why");
             return;
         }
-        QCOMPARE(live.project->saveMechIF(url), 0);
+        QCOMPARE(ProjectFiles::saveAeroIF(live.project.get(), url, 1, nullptr, false), 0);
         Page back(&m_materials);
-        QCOMPARE(back.project->openMechFF(url, 0), 0);
+        int coupling = 0;
+        QCOMPARE(ProjectFiles::openAeroFF(back.project.get(), url, false, coupling, nullptr, false), 0);
+        QCOMPARE(coupling, 1);
         back.steps.setProject(back.project.get());
         back.steps.setModel(&back.model);
         back.steps.projectRead();

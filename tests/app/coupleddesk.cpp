@@ -6,19 +6,25 @@
 #include "structure.h"
 #include "traficroutier.h"
 
-CoupledDesk::CoupledDesk(const QString &folder) : m_folder(folder)
+CoupledDesk::CoupledDesk(const QString &folder, Setup setup) : m_folder(folder)
 {
-    m_session.createStdRoadProject();
-    road()->addNewJumelage();
-    m_session.createFrostProject();
-    road()->setProjectName(QStringLiteral("suite"));
-    m_session.setMdrProjectUrl(projectUrl());
-    road()->clearStructureList();
-    road()->addNewStructure();
-    structure()->initMStruct();
-    road()->getJumelage(0)->initCharge();
-    road()->getTraficRoutier()->initTrafic();
-    frostProject()->initDefaultStruct();
+    if (setup != Setup::FrostAlone) {
+        m_session.createStdRoadProject();
+        road()->addNewJumelage();
+        road()->setProjectName(QStringLiteral("suite"));
+        m_session.setMdrProjectUrl(projectUrl());
+        road()->clearStructureList();
+        road()->addNewStructure();
+        structure()->initMStruct();
+        road()->getJumelage(0)->initCharge();
+        road()->getTraficRoutier()->initTrafic();
+    }
+    if (setup != Setup::RoadAlone) {
+        m_session.createFrostProject();
+        frostProject()->initDefaultStruct();
+    }
+    if (setup == Setup::Uncoupled)
+        m_session.setCouplingMG(0);
     showWindow();
 }
 
@@ -38,8 +44,11 @@ void CoupledDesk::showWindow()
     m_frostModel.setMaterialDB(db());
     m_frostModel.setProject(frostProject());
     m_coupling.setSession(&m_session);
-    m_coupling.setRoadModel(&m_roadModel);
-    m_coupling.setFrostModel(&m_frostModel);
+    // A side without its project has no rows for the window to work on.
+    if (road())
+        m_coupling.setRoadModel(&m_roadModel);
+    if (frostProject())
+        m_coupling.setFrostModel(&m_frostModel);
     m_browser.setMaterialDB(db());
     m_coupling.windowOpened();
 }

@@ -22,9 +22,13 @@ class Structure;
 class CoupledDesk
 {
 public:
+    // The projects the window is shown over: both sides on one structure (as the start screen makes them), both
+    // uncoupled (the frost side on a structure of its own), or one side without the other's project.
+    enum class Setup { Coupled, Uncoupled, RoadAlone, FrostAlone };
+
     // A new road project with its frost side in folder, as the start screen and the new-project form make it, the
-    // mechanical side shown.
-    explicit CoupledDesk(const QString &folder);
+    // mechanical side shown; setup leaves out a side's project or the coupling before the window is shown.
+    explicit CoupledDesk(const QString &folder, Setup setup = Setup::Coupled);
     // The project file opened from the start screen (its open's code: opened()), then the window shown over it.
     CoupledDesk(const QString &folder, const QUrl &file);
     int opened() const { return m_opened; }

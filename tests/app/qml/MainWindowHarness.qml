@@ -113,11 +113,15 @@ QtObject {
 
     // A module's new project as a new user makes one: its tile, the kind of project on its start page, "Nouveau
     // projet", then "Suivant" on the new-project page, which offers a name of its own and a folder of this system.
-    // Returns the project's window; the folder shown is kept in newProjectFolder.
-    function newProject(tile, starter, choice, newPage, windowName) {
+    // Returns the project's window; the folder shown is kept in newProjectFolder. beforeNew, when given, is called once
+    // the kind of project is chosen (its projects made) and before "Nouveau projet".
+    function newProject(tile, starter, choice, newPage, windowName, beforeNew) {
         openStarter(tile, starter);
         input.click(findInPage(choice));
         test.verify(findInPage("choice").visible, "the start page offers its projects");
+        if (beforeNew)
+            beforeNew();
+
         input.click(findInPage("btnNewProject"));
         waitForPage(newPage);
         // The road module translates the name it offers; the airfield one keeps it in French.

@@ -1696,6 +1696,135 @@ PageCase {
         loadAsksNothing("right after the project was opened");
     }
 
+    // A new road project from the start screen as setup leaves it: "coupled" as made, "roadAlone" without its frost
+    // project, "frostOwn" uncoupled, the frost side working on a structure of its own.
+    function openRoadWindowAs(setup) {
+        h.newProject("tileRoad", "roadStarter", "btnStandard", "newProjectPage", "drWin", function() {
+            if (setup === "roadAlone")
+                session().removeFrostProject();
+            else if (setup === "frostOwn")
+                session().setCouplingMG(0);
+        });
+        compare(session().getFrostProject() !== null, setup !== "roadAlone", setup + ": the frost project");
+        compare(session().getCouplingMG(), setup === "frostOwn" ? 0 : 1, setup + ": the coupling");
+        return h.page();
+    }
+
+    // The structure page whose cell is named (the frost page's cells end in G): true for the frost page.
+    function showStructurePageOf(cell) {
+        var frostCell = cell.charAt(cell.length - 1) === "G";
+        if (frostCell) {
+            input.click(field("mechFrostSwitch"));
+            tryCompare(field("frostLoader"), "status", Loader.Ready);
+            input.click(field("structBtn"));
+        } else {
+            input.click(field("stepButton0"));
+        }
+        return frostCell;
+    }
+
+    // A structure cell retyped with the value it shows (as shown, then in another spelling of the same value) is no
+    // edit: neither side has anything to save, so that "Nouvelle" and "Charger" would ask nothing, nor "Accueil". A
+    // cell that a library layer does not take is tried on a free layer ("autre"), made so and saved first.
+    function test_valueRetypedAsShownLeavesNothingToSave_data() {
+        var rows = [];
+        var sides = [["roadAlone", ["thickness", "modulus", "nu"]], ["coupled", ["thickness", "modulus", "nu", "thicknessG", "wG"]], ["frostOwn", ["thicknessG", "roG", "ldagG"]]];
+        sides.forEach(function(side) {
+            side[1].forEach(function(cell) {
+                rows.push({
+                    "tag": side[0] + " " + cell,
+                    "setup": side[0],
+                    "cell": cell,
+                    "free": cell !== "thickness" && cell !== "thicknessG"
+                });
+            });
+        });
+        return rows;
+    }
+
+    function test_valueRetypedAsShownLeavesNothingToSave(data) {
+        openRoadWindowAs(data.setup);
+        var coupling = field("structureCoupling");
+        var frostCell = showStructurePageOf(data.cell);
+        var row = 1;
+        if (data.free) {
+            input.pick(field(frostCell ? "libraryG1" : "library1"), 0);
+            var file = "retape-" + data.setup + ".zmsp";
+            verify(testHelper.removeFile(testHelper.workDir() + "/" + file));
+            h.page().saveAsChosen(testHelper.workFile(file));
+            verify(!h.page().isMessageBox, field("messageText").text);
+        }
+        compare([coupling.roadEdited, coupling.frostEdited], [false, false], data.tag + ": the project as made or saved");
+        var cell = field(data.cell + row);
+        verify(cell.enabled && !cell.readOnly, data.tag + ": the cell takes a value");
+        var shown = cell.text;
+        verify(shown !== "", data.tag + ": the cell shows a value");
+        var spellings = [shown, shown.indexOf(".") >= 0 ? shown.replace(".", ",") : shown + ".0"];
+        for (var i = 0; i < spellings.length; ++i) {
+            var said = data.tag + ": \"" + spellings[i] + "\" typed over " + shown;
+            input.typeInto(cell, spellings[i], i === 0 ? Qt.Key_Tab : Qt.Key_Return);
+            verify(!cell.refused, said + ", taken");
+            compare(Number(cell.text.replace(",", ".")), Number(shown), said + ", the cell's value");
+            compare([coupling.roadEdited, coupling.frostEdited], [false, false], said + " leaves nothing to save");
+        }
+        var drWin = h.page();
+        input.click(field("homeButton"));
+        verify(drWin.isMessageBox !== true, data.tag + ": \"Accueil\" asks");
+        h.waitForPage("homePage");
+    }
+
+    // A project saved, a thickness edited on one side, then the project opened again from the drawer once the user
+    // agreed to drop the edit: the file holds what both sides show, so neither has anything left to save and
+    // "Accueil" asks nothing. On a road project without its frost project, coupled, and uncoupled with each side on a
+    // structure of its own.
+    function test_projectOpenedOverAnEditLeavesNothingToSave_data() {
+        return [["roadAlone", "thickness"], ["coupled", "thickness"], ["coupled", "thicknessG"], ["frostOwn", "thickness"], ["frostOwn", "thicknessG"]].map(function(r) {
+            return {
+                "tag": r[0] + " " + r[1],
+                "setup": r[0],
+                "cell": r[1]
+            };
+        });
+    }
+
+    function test_projectOpenedOverAnEditLeavesNothingToSave(data) {
+        openRoadWindowAs(data.setup);
+        var coupling = field("structureCoupling");
+        var frostCell = showStructurePageOf(data.cell);
+        var thickness = function thickness() {
+            var s = frostCell ? frost().getStructure() : session().getStdRoadProject().getStruct(0);
+            return s.getLayer(0).getEpaisseur();
+        };
+        input.typeInto(field(data.cell + "0"), "0.09");
+        var file = "rouvert-" + data.setup + ".zmsp";
+        var path = testHelper.workDir() + "/" + file;
+        verify(testHelper.removeFile(path));
+        h.page().saveAsChosen(testHelper.workFile(file));
+        verify(!h.page().isMessageBox, field("messageText").text);
+        compare([coupling.roadEdited, coupling.frostEdited], [false, false], data.tag + ": saved");
+        input.typeInto(field(data.cell + "0"), "0.1");
+        fuzzyCompare(thickness(), 0.1, 1e-09);
+        verify(frostCell ? coupling.frostEdited : coupling.roadEdited, data.tag + ": edited after the save");
+        h.drawerEntry("load");
+        verify(h.page().isMessageBox, data.tag + ": leaving the edit asks");
+        input.click(field("messageYes"));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title !== undefined;
+        }, 20000, "the project's file dialog");
+        verify(testHelper.typeIntoFileDialog(path));
+        tryVerify(function() {
+            return testHelper.shownFileDialog().title === undefined && !field("busy").running;
+        }, 20000, "the project read");
+        input.activate(h.win.contentItem);
+        compare(session().getCouplingMG(), data.setup === "frostOwn" ? 0 : 1, data.tag + ": the coupling read");
+        fuzzyCompare(thickness(), 0.09, 1e-09);
+        compare([coupling.roadEdited, coupling.frostEdited], [false, false], data.tag + ": opened over the edit");
+        var drWin = h.page();
+        input.click(field("homeButton"));
+        verify(drWin.isMessageBox !== true, data.tag + ": \"Accueil\" asks");
+        h.waitForPage("homePage");
+    }
+
     // What the road structure page shows of each layer: material, modulus, Poisson's ratio, interface and base-course
     // mark, top first.
     function roadRows() {
@@ -2788,6 +2917,8 @@ PageCase {
             if (i === 2) {
                 compare(session().getStdRoadProject().getStruct(0).getLayer(3).getMatType(), "bitum");
                 verify(!record().getBoxChecked(), steps[i][0] + ": a new layer's box");
+                // Unticked, the layer has no value to show until "Calcul" is asked for it again.
+                compare(field("avValue3").text, "", steps[i][0] + ": no value shown for the unticked box");
                 compare([record().getDblCAM(), record().getDblNE()], [0, 0]);
                 verify(said.indexOf("Couche 4 : ") === 0 && said.indexOf("CAM 0,8") > 0 && said.indexOf("case décochée") > 0, said);
                 continue;
@@ -2802,84 +2933,88 @@ PageCase {
         }
     }
 
-    // Road "Nouvelle" on a coupled project: the frost side takes the new structure at once, each layer of its
-    // material's frost category, the platform top on the top of the platform, as on a new project (not under layer 1,
-    // where it was put before); the road page says where it stands and what of the frost side's values went; the
-    // project saved then holds it as its frost part, and the frost page shows it.
-    function test_roadNewStructureIsTheFrostSidesAtOnce() {
+    // A road structure replacing the shown one on a coupled project, by "Nouvelle" or by "Charger" of a structure
+    // file: the frost side takes it at once, each library layer of its material's frost category, the platform top on
+    // the top of the platform (a road structure carries none; before "Nouvelle" it was put under layer 1), which the
+    // road page says with what of the frost side's values went; the project saved then holds it as its frost part,
+    // and the frost page shows it.
+    function test_roadReplacementIsTheFrostSidesAtOnce_data() {
+        return [{
+            "tag": "Nouvelle",
+            "replace": function() {
+                input.click(field("zpfButton0"));
+                compare(field("zpfDepth").text, "Zpf : Z = 0.080 m");
+                showRoadSide();
+                input.click(field("stepButton0"));
+                input.typeInto(field("thickness0"), "0.09");
+                input.click(field("btnNew"));
+                input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
+                fuzzyCompare(session().getStdRoadProject().getStruct(0).getLayer(0).getEpaisseur(), 0.08, 1e-12);
+            },
+            "file": "gel-nouvelle.zmsp",
+            "firstLibraryLayer": 0,
+            "layers": 4,
+            "depth": "0.340",
+            "notice": ["Zpf placé sous la couche 3, au sommet de la plate-forme : Z = 0,340 m", "Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = 0,090 m)"],
+            "frostRows": ["NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]
+        }, {
+            "tag": "Charger",
+            "replace": function() {
+                showRoadSide();
+                input.click(field("stepButton0"));
+                var page = field("structurePageRoot");
+                input.click(field("addTop"));
+                compare(field("structModelM").count, 5);
+                verify(testHelper.removeFile(testHelper.workDir() + "/cinq.sru"));
+                input.click(field("btnSave"));
+                input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
+                h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
+                input.click(field("remove0"));
+                compare(field("structModelM").count, 4);
+                input.click(field("btnLoad"));
+                input.answer(findChild(page, "saveBeforeReplacing"), Dialog.No);
+                h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
+                tryVerify(function() {
+                    return !field("busy").running && field("structModelM").count === 5;
+                }, 20000, "the structure file read");
+            },
+            "file": "gel-charger.zmsp",
+            "firstLibraryLayer": 1,
+            "layers": 5,
+            "depth": "0.440",
+            "notice": ["Zpf placé sous la couche 4, au sommet de la plate-forme : Z = 0,440 m"],
+            "frostRows": ["autre | ", "NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]
+        }];
+    }
+
+    function test_roadReplacementIsTheFrostSidesAtOnce(data) {
         openFrostSide();
-        input.click(field("zpfButton0"));
-        compare(field("zpfDepth").text, "Zpf : Z = 0.080 m");
-        showRoadSide();
-        input.click(field("stepButton0"));
-        input.typeInto(field("thickness0"), "0.09");
-        input.click(field("btnNew"));
-        input.answer(findChild(field("structurePageRoot"), "saveBeforeReplacing"), Dialog.No);
+        data.replace();
         var road = session().getStdRoadProject().getStruct(0);
-        fuzzyCompare(road.getLayer(0).getEpaisseur(), 0.08, 1e-12);
-        verify(frost().getStructure() === road, "the frost side works on the new structure");
+        verify(frost().getStructure() === road, "the frost side works on the structure " + data.tag + " gave");
+        compare(road.getLayerNb(), data.layers);
         compare([0, 1, 2, 3].map(function(i) {
-            return road.getLayer(i).getBibNumMatType();
+            return road.getLayer(data.firstLibraryLayer + i).getBibNumMatType();
         }), [0, 1, 1, 13]);
-        compare(road.getIndexLayerZpf(), 2);
-        compare(field("handOverNotice").text.split("\n").slice(1), ["Zpf placé sous la couche 3, au sommet de la plate-forme : Z = 0,340 m", "Structure précédente, valeurs de gel non reprises (une structure routière n'en porte pas) : Zpf sous sa couche 1 (Z = 0,090 m)"]);
-        var path = testHelper.workDir() + "/gel-nouvelle.zmsp";
+        compare(road.getIndexLayerZpf(), data.layers - 2);
+        compare(road.getDepthZpf().toFixed(3), data.depth);
+        compare(field("handOverNotice").text.split("\n").slice(1), data.notice);
+        var path = testHelper.workDir() + "/" + data.file;
         verify(testHelper.removeFile(path));
         h.drawerEntry("saveAs");
-        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-nouvelle.zmsp"));
+        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile(data.file));
         verify(!h.page().isMessageBox, field("messageText").text);
         var items = testHelper.fileItems(path);
         var count = items.indexOf("NbCoucheStructure\n");
         verify(count > 0, "no frost structure in the file");
-        compare(items[count + 1], "4");
+        compare(items[count + 1], String(data.layers));
         verify(items.slice(count).indexOf("eb-gb3") > 0, "the frost part's layers are the road's");
         showFrostSide();
         input.click(field("structBtn"));
         compare(frostRows().map(function(r) {
             return r.split(" | ").slice(0, 2).join(" | ");
-        }), ["NFP98-086 2019 | bb", "NFP98-086 2019 | gb", "NFP98-086 2019 | gb", "NFP98-086 2019 | solA"]);
-        compare(field("zpfDepth").text, "Zpf : Z = 0.340 m");
-    }
-
-    // Road "Charger" of a structure file on a coupled project: the structure read is the frost side's at once, each
-    // library layer of its material's frost category, the platform top on the top of the platform (the file carries
-    // none), which the road page says; the project saved holds it as its frost part.
-    function test_roadStructureFileIsTheFrostSidesAtOnce() {
-        openFrostSide();
-        showRoadSide();
-        input.click(field("stepButton0"));
-        var page = field("structurePageRoot");
-        input.click(field("addTop"));
-        compare(field("structModelM").count, 5);
-        verify(testHelper.removeFile(testHelper.workDir() + "/cinq.sru"));
-        input.click(field("btnSave"));
-        input.answer(findChild(page, "saveCopyQuestion"), Dialog.No);
-        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
-        input.click(field("remove0"));
-        compare(field("structModelM").count, 4);
-        input.click(field("btnLoad"));
-        input.answer(findChild(page, "saveBeforeReplacing"), Dialog.No);
-        h.answerFileDialog(findChild(page, "structureFileChooser"), h.fileUrl("cinq.sru"));
-        tryVerify(function() {
-            return !field("busy").running && field("structModelM").count === 5;
-        }, 20000, "the structure file read");
-        var road = session().getStdRoadProject().getStruct(0);
-        verify(frost().getStructure() === road, "the frost side works on the structure read");
-        compare([1, 2, 3, 4].map(function(i) {
-            return road.getLayer(i).getBibNumMatType();
-        }), [0, 1, 1, 13]);
-        compare(road.getIndexLayerZpf(), 3);
-        var said = field("handOverNotice").text.split("\n")[1];
-        compare(said, "Zpf placé sous la couche 4, au sommet de la plate-forme : Z = " + road.getDepthZpf().toFixed(3).replace(".", ",") + " m");
-        var path = testHelper.workDir() + "/gel-charger.zmsp";
-        verify(testHelper.removeFile(path));
-        h.drawerEntry("saveAs");
-        h.answerFileDialog(findChild(h.page(), "saveAsChooser"), testHelper.workFile("gel-charger.zmsp"));
-        verify(!h.page().isMessageBox, field("messageText").text);
-        var items = testHelper.fileItems(path);
-        var count = items.indexOf("NbCoucheStructure\n");
-        verify(count > 0, "no frost structure in the file");
-        compare(items[count + 1], "5");
+        }), data.frostRows);
+        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth + " m");
     }
 
     // An automatic e on a structure whose platform has no modulus: the page says which layer and what to do, and names
