@@ -16,6 +16,7 @@
 #include "messagenumber.h"
 #include "pcrsearch.h"
 #include "structure.h"
+#include "wallclock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -395,13 +396,13 @@ QString ProjetAero::getProjectNb() const
 
 QString ProjetAero::getCurrentDate()
 {
-    m_currentDate = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    m_currentDate = WallClock::now().date().toString(QStringLiteral("dd-MM-yyyy"));
     return m_currentDate;
 }
 
 QString ProjetAero::getCurrentHour()
 {
-    m_currentHour = QTime::currentTime().toString(QStringLiteral("hh-mm-ss"));
+    m_currentHour = WallClock::now().time().toString(QStringLiteral("hh-mm-ss"));
     return m_currentHour;
 }
 

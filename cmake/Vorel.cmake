@@ -169,6 +169,8 @@ endfunction()
 # home and a working folder of its own, since the pages write their configuration and files there. A DESKTOP document
 # (its name without tst_ and .qml) checks what only a desktop shows, windows framed and placed by a window manager: it
 # runs on a virtual X display with one, once per screen size of SCREENS, as <folder>.<Name>.<document>.<W>x<H>.
+# A long document runs as parts side by side, <folder>.<Name>.<document>.part1..N, each its own home and a share of
+# the document's test functions (see vorel_document_parts).
 function(vorel_add_quicktest folder name)
     cmake_parse_arguments(T "" "QMLDIR" "SOURCES;LIBS;ENV;DESKTOP;SCREENS" ${ARGN})
     string(REPLACE "/" "_" fid "${folder}")
@@ -179,6 +181,18 @@ function(vorel_add_quicktest folder name)
     target_link_libraries(${target} PRIVATE Qt5::QuickTest Qt5::Qml Qt5::Quick ${T_LIBS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     file(GLOB documents CONFIGURE_DEPENDS ${T_QMLDIR}/tst_*.qml)
+    set(stems "")
+    foreach(document IN LISTS documents)
+        get_filename_component(stem ${document} NAME_WE)
+        string(REGEX REPLACE "^tst_" "" stem ${stem})
+        list(APPEND stems ${stem})
+    endforeach()
+    # Parts given for a document that is gone, or was renamed, would leave its functions unrun without a word.
+    foreach(entry IN LISTS VOREL_DOCUMENT_PARTS)
+        if(entry MATCHES "^([A-Za-z0-9_]+):[A-Za-z0-9_]+$" AND NOT CMAKE_MATCH_1 IN_LIST stems)
+            message(FATAL_ERROR "VOREL_DOCUMENT_PARTS: no document tst_${CMAKE_MATCH_1}.qml in ${T_QMLDIR}")
+        endif()
+    endforeach()
     foreach(document IN LISTS documents)
         get_filename_component(stem ${document} NAME_WE)
         string(REGEX REPLACE "^tst_" "" stem ${stem})
@@ -198,26 +212,106 @@ function(vorel_add_quicktest folder name)
             endforeach()
             continue()
         endif()
-        set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home/${stem})
-        file(MAKE_DIRECTORY ${home}/runtime ${home}/data ${home}/config ${home}/cache ${home}/documents ${home}/work)
-        file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-        add_test(NAME ${folder}.${name}.${stem} COMMAND ${target} -input ${document}
-                 WORKING_DIRECTORY ${home}/work)
-        # The documents are the longest suites: a fresh build has no record of past times, so CTest is told to start
-        # them first, the longer documents before the shorter, rather than leave one running alone at the end. A
-        # document's length does not tell its time well (one waits for calculations, another reads a few fields):
-        # those timed are costed in seconds from VOREL_DOCUMENT_SECONDS (stem=seconds ...), the others by their size
-        # at about the pace of the timed ones.
-        file(SIZE ${document} cost)
-        math(EXPR cost "${cost} / 400")
-        foreach(timed IN LISTS VOREL_DOCUMENT_SECONDS)
-            if(timed MATCHES "^${stem}=([0-9]+)$")
-                set(cost ${CMAKE_MATCH_1})
+        vorel_document_parts(${document} ${stem} parts)
+        foreach(part IN LISTS parts)
+            if(part STREQUAL "whole")
+                set(test ${stem})
+                set(functions "")
+            else()
+                set(test ${stem}.${part})
+                set(functions ${VOREL_PART_FUNCTIONS_${part}})
             endif()
+            set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home/${test})
+            file(MAKE_DIRECTORY ${home}/runtime ${home}/data ${home}/config ${home}/cache ${home}/documents
+                 ${home}/work)
+            file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+            add_test(NAME ${folder}.${name}.${test} COMMAND ${target} -input ${document} ${functions}
+                     WORKING_DIRECTORY ${home}/work)
+            # The documents are the longest suites: a fresh build has no record of past times, so CTest is told to
+            # start them first, the longer before the shorter, rather than leave one running alone at the end. A
+            # document's length does not tell its time well (one waits for calculations, another reads a few
+            # fields): those timed are costed in seconds from VOREL_DOCUMENT_SECONDS (stem=seconds or
+            # stem.part=seconds ...), the others by their size at about the pace of the timed ones.
+            file(SIZE ${document} cost)
+            math(EXPR cost "${cost} / 400")
+            foreach(timed IN LISTS VOREL_DOCUMENT_SECONDS)
+                if(timed MATCHES "^([^=]+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL test)
+                    set(cost ${CMAKE_MATCH_2})
+                endif()
+            endforeach()
+            set_tests_properties(${folder}.${name}.${test} PROPERTIES COST ${cost} TIMEOUT ${VOREL_DOCUMENT_TIMEOUT}
+                ENVIRONMENT "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
         endforeach()
-        set_tests_properties(${folder}.${name}.${stem} PROPERTIES COST ${cost} TIMEOUT ${VOREL_DOCUMENT_TIMEOUT} ENVIRONMENT
-            "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
     endforeach()
+endfunction()
+
+# vorel_document_parts(<document> <stem> <parts variable>)
+# The parts a document runs as. A document named in VOREL_DOCUMENT_PARTS (in the caller's scope: "stem:part" followed
+# by the test functions of that part, then the next "stem:part" and its functions...) runs as those parts plus a last
+# one, "rest", of every test function of the document that no part lists: a function added to the document runs
+# there without a word here.
+# Sets <parts variable> to the part names ("whole": the document runs as one) and VOREL_PART_FUNCTIONS_<part> to
+# each part's arguments ("TestCase::function", as Qt Quick Test selects them). Configuration stops on a listed
+# function the document lacks, or one listed twice, rather than let it drop out of every part unseen.
+function(vorel_document_parts document stem out)
+    set(listed "")
+    set(parts "")
+    set(part "")
+    foreach(entry IN LISTS VOREL_DOCUMENT_PARTS)
+        if(entry MATCHES "^([A-Za-z0-9_]+):([A-Za-z0-9_]+)$")
+            set(part "")
+            if(CMAKE_MATCH_1 STREQUAL stem)
+                set(part ${CMAKE_MATCH_2})
+                if(part IN_LIST parts OR part STREQUAL "rest")
+                    message(FATAL_ERROR "VOREL_DOCUMENT_PARTS: ${stem}:${part} given twice, or named as the last part")
+                endif()
+                list(APPEND parts ${part})
+                set(part_${part} "")
+            endif()
+        elseif(NOT part STREQUAL "")
+            list(APPEND part_${part} ${entry})
+            list(APPEND listed ${entry})
+        endif()
+    endforeach()
+    if(parts STREQUAL "")
+        set(${out} whole PARENT_SCOPE)
+        return()
+    endif()
+    # Edited, the document is read again at the next build, for the functions it gained or lost.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${document})
+    file(READ ${document} text)
+    # Qt Quick Test runs the functions of the root TestCase whose names start with test_ or benchmark_, a _data
+    # function as the table of the one it is named after. Selected, a function is named after its TestCase.
+    if(NOT text MATCHES "\n    name: \"([A-Za-z0-9_]+)\"")
+        message(FATAL_ERROR "${document}: a document run in parts needs a name of its own (name: \"...\")")
+    endif()
+    set(case ${CMAKE_MATCH_1})
+    string(REGEX MATCHALL "\n    function (test|benchmark)_[A-Za-z0-9_]+ *\\(" declared "${text}")
+    set(all "")
+    foreach(d IN LISTS declared)
+        string(REGEX REPLACE "^\n    function ([A-Za-z0-9_]+) *\\($" "\\1" function "${d}")
+        if(NOT function MATCHES "_data$")
+            list(APPEND all ${function})
+        endif()
+    endforeach()
+    set(rest ${all})
+    foreach(function IN LISTS listed)
+        if(NOT function IN_LIST rest)
+            message(FATAL_ERROR "${document}: the part list names ${function}, which the document lacks or which "
+                                "another part lists already (VOREL_DOCUMENT_PARTS)")
+        endif()
+        list(REMOVE_ITEM rest ${function})
+    endforeach()
+    if(rest STREQUAL "")
+        message(FATAL_ERROR "${document}: every function is listed in a part; leave some for the last part, \"rest\"")
+    endif()
+    set(part_rest ${rest})
+    list(APPEND parts rest)
+    foreach(part IN LISTS parts)
+        list(TRANSFORM part_${part} PREPEND "${case}::")
+        set(VOREL_PART_FUNCTIONS_${part} ${part_${part}} PARENT_SCOPE)
+    endforeach()
+    set(${out} ${parts} PARENT_SCOPE)
 endfunction()
 
 # vorel_add_benchmark(<name> SOURCES ... [LIBS ...]): built with the tests, never run by CTest.

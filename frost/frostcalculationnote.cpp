@@ -15,9 +15,9 @@
 #include "qpf.h"
 #include "specialmodel.h"
 #include "structure.h"
+#include "wallclock.h"
 
-#include <QDate>
-#include <QTime>
+#include <QDateTime>
 
 namespace {
 
@@ -81,8 +81,9 @@ QString FrostProject::generateFrostCalculationNote(const QString &conclusion, bo
     ConsoleTrace::line(QStringLiteral("Note de calcul gel : ") + m_name + QStringLiteral(" / ") + m_author +
                        QStringLiteral(" / configuration ") + QString::number(m_qpf->getConfigPlatForm()) +
                        QStringLiteral(" / version ") + m_version);
-    const QString dateText = QDate::currentDate().toString(tr("dd/MM/yyyy"));
-    const QString timeText = QTime::currentTime().toString(tr("hh:mm:ss"));
+    const QDateTime now = WallClock::now();
+    const QString dateText = now.date().toString(tr("dd/MM/yyyy"));
+    const QString timeText = now.time().toString(tr("hh:mm:ss"));
     const QString base = tr("Note_de_calcul_Gel_") + getCurrentDate() + QLatin1Char('_') + getCurrentHour();
     QString refusal;
     const QString path = NoteOutputPath::newNotePath(m_projectDirectory, base, &refusal);

@@ -21,6 +21,7 @@
 #include "safefilewriter.h"
 #include "specialmodel.h"
 #include "structure.h"
+#include "wallclock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -96,13 +97,13 @@ void FrostProject::setFROSTPDB(QObject *recentList)
 
 QString FrostProject::getCurrentDate()
 {
-    m_currentDate = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    m_currentDate = WallClock::now().date().toString(QStringLiteral("dd-MM-yyyy"));
     return m_currentDate;
 }
 
 QString FrostProject::getCurrentHour()
 {
-    m_currentHour = QTime::currentTime().toString(QStringLiteral("hh-mm"));
+    m_currentHour = WallClock::now().time().toString(QStringLiteral("hh-mm"));
     return m_currentHour;
 }
 

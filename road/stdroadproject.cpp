@@ -15,15 +15,14 @@
 #include "roadlayertable.h"
 #include "stdroadresults.h"
 #include "texttarget.h"
+#include "wallclock.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -274,12 +273,12 @@ QString StdRoadProject::getProjectNb() const
 
 QString StdRoadProject::getCurrentDate() const
 {
-    return QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    return WallClock::now().date().toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 QString StdRoadProject::getCurrentHour() const
 {
-    return QTime::currentTime().toString(QStringLiteral("hh-mm-ss"));
+    return WallClock::now().time().toString(QStringLiteral("hh-mm-ss"));
 }
 
 // --- Project file address ----------------------------------------------------------------------------------------

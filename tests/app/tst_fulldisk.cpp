@@ -19,6 +19,7 @@
 #include "userconffile.h"
 #include "userconfiguration.h"
 #include "usermatlibexport.h"
+#include "wallclock.h"
 
 #include <QDir>
 #include <QFile>
@@ -338,6 +339,16 @@ QString failedPath(const QString &why)
     return from < 0 || to < 0 ? QString() : why.mid(from + 2, to - from - 2);
 }
 
+// The program's clock held at one instant while it lives.
+class HeldClock
+{
+public:
+    explicit HeldClock(const QDateTime &instant) { WallClock::hold(instant); }
+    ~HeldClock() { WallClock::release(); }
+    HeldClock(const HeldClock &) = delete;
+    HeldClock &operator=(const HeldClock &) = delete;
+};
+
 } // namespace
 
 // A note drawn whole that cannot then be put at its path is reported with the reason, nothing is reported written,
@@ -346,11 +357,14 @@ QString failedPath(const QString &why)
 // so what can fail is the new name alone, and that is where the checks look. The last step fails as early as can be
 // (the process may open no file more than the drawing needed: putting it in place opens two at once, the drawing and
 // the note), and as late (every byte of the new note written, then the disk fails to keep them, or is full); once it
-// goes through, the note is at the very name the failures named.
+// goes through, the note is at the very name the failures named. A note's name may carry the minute it was drawn in
+// (the frost note's does): the clock is held, the last second of a minute, so that the names compared are made at one
+// instant however long the attempts take.
 void tst_FullDisk::noteThatCannotBePutInPlace()
 {
     QFETCH(QString, noteName);
     const Note &note = notes().value(noteName);
+    const HeldClock clock(QDateTime(QDate(2026, 12, 17), QTime(14, 35, 59)));
     QTemporaryDir dir;
     Session session;
     fillEveryModule(session);
@@ -390,6 +404,8 @@ void tst_FullDisk::noteThatCannotBePutInPlace()
         if (named.isEmpty())
             named = failed;
         QCOMPARE(failed, named);
+        // The next free name after the first note's.
+        QCOMPARE(QFileInfo(failed).fileName(), QFileInfo(first).completeBaseName() + QStringLiteral("_2.pdf"));
     }
     // With room again the last step goes through, at the name the failures named, beside the first note.
     const QString next = note(session);
