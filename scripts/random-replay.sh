@@ -31,6 +31,7 @@ while [ $# -gt 0 ]; do
     --keep) keep=$2; shift 2 ;;
     --entries) entries=$2; shift 2 ;;
     -j) jobs=$2; shift 2 ;;
+    -j*) jobs=${1#-j}; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done

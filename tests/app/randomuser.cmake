@@ -9,11 +9,10 @@ set(RANDOM_USER_MODULES "road" "admissible values" "expert" "TEq" "airfield desi
 set(RANDOM_USER_RUNS 1280x800=20261 905x560=7)
 # The row the replay entry plays twice, "module|<W>x<H>|seed|steps": short, on a module with lists, fields and dialogs.
 set(RANDOM_USER_REPLAYED "road|905x560|7|50")
-# The seconds the longer entries took in a Release run on an idle machine (<module>.<W>x<H>=seconds), the others costed
-# at RANDOM_USER_LEAST_SECONDS: costed as the page documents are, so that CTest starts the rows among the longer
-# documents and they share the cores with them rather than run last, alone.
-set(RANDOM_USER_SECONDS)
-set(RANDOM_USER_LEAST_SECONDS 30)
+# The cost CTest starts an entry by until it has timed them: each row takes 5 to 20 s in a Release run on two cores
+# shared by four suites, 150 to 250 s together, so that they are costed among the longest documents (see
+# VOREL_DOCUMENT_SECONDS): started early, they share the cores with those instead of running last, alone.
+set(RANDOM_USER_COST 125)
 
 set(random_user_document ${CMAKE_CURRENT_SOURCE_DIR}/qml/tst_randominput.qml)
 set(random_user_homes ${CMAKE_CURRENT_BINARY_DIR}/Pages-home)
@@ -37,17 +36,13 @@ foreach(module IN LISTS RANDOM_USER_MODULES)
         list(GET run 0 size)
         list(GET run 1 seed)
         set(entry ${slug}.${size})
-        set(cost ${RANDOM_USER_LEAST_SECONDS})
-        foreach(timed IN LISTS RANDOM_USER_SECONDS)
-            if(timed MATCHES "^${entry}=([0-9]+)$")
-                set(cost ${CMAKE_MATCH_1})
-            endif()
-        endforeach()
         set(home ${random_user_homes}/randominput.${entry})
         add_test(NAME app.Pages.randominput.${entry}
                  COMMAND tst_app_Pages -input ${random_user_document} RandomInput::test_modules
                  WORKING_DIRECTORY ${home}/work)
-        random_user_entry(app.Pages.randominput.${entry} ${home} "${module}|${size}|${seed}" ${cost})
+        random_user_entry(app.Pages.randominput.${entry} ${home} "${module}|${size}|${seed}" ${RANDOM_USER_COST})
+        set_tests_properties(app.Pages.randominput.${entry} PROPERTIES SKIP_REGULAR_EXPRESSION
+                             "VOREL_RANDOM_MODULE asks for another module")
     endforeach()
 endforeach()
 
@@ -57,6 +52,6 @@ add_test(NAME app.Pages.randominput.replay
          COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:tst_app_Pages> -DDOCUMENT=${random_user_document}
                  -DHOME=${home} -P ${CMAKE_CURRENT_SOURCE_DIR}/samerandomsteps.cmake
          WORKING_DIRECTORY ${home}/work)
-random_user_entry(app.Pages.randominput.replay ${home} "${RANDOM_USER_REPLAYED}" ${RANDOM_USER_LEAST_SECONDS})
+random_user_entry(app.Pages.randominput.replay ${home} "${RANDOM_USER_REPLAYED}" ${RANDOM_USER_COST})
 # Nothing to compare when the VOREL_RANDOM_* variables leave its row out.
 set_tests_properties(app.Pages.randominput.replay PROPERTIES SKIP_REGULAR_EXPRESSION "no step played in either run")

@@ -2,6 +2,7 @@
 # journals of steps part: a seed must play the same steps every time, whatever the machine and whatever state a run
 # starts from, or a failure it reports cannot be played again.
 #   cmake -DPROGRAM=<tst_app_Pages> -DDOCUMENT=<tst_randominput.qml> -DHOME=<folder> -P samerandomsteps.cmake
+cmake_minimum_required(VERSION 3.16)
 foreach(run 1 2)
     set(home ${HOME}/run${run})
     file(REMOVE_RECURSE ${home})
@@ -53,10 +54,8 @@ while(TRUE)
     string(SUBSTRING "${steps1}" ${end1} -1 steps1)
     string(SUBSTRING "${steps2}" ${end2} -1 steps2)
 endwhile()
-string(REGEX MATCH "^[^ ]*" step "${line1}")
-if(step STREQUAL "")
-    string(REGEX MATCH "^[^ ]*" step "${line2}")
-endif()
+# A line of the journal starts with its step's number.
+string(REGEX MATCH "^[^ ]+" step "${line1}${line2}")
 foreach(run 1 2)
     if(line${run} STREQUAL "")
         set(line${run} "(no more steps)")

@@ -82,6 +82,12 @@ PageCase {
         if (listed !== "")
             compare(listed.split("|").sort().join(", "), Object.keys(modules).sort().join(", "), "the modules CTest plays (RANDOM_USER_MODULES) and the modules of the document");
 
+        // Each run starts as the first did: what earlier runs left in the home and the working folder (the history
+        // the pages add to, the documents saved) would change what the pages show, and so the steps.
+        testHelper.removeDocumentsFolder();
+        testHelper.filesIn(testHelper.workDir()).forEach(function(name) {
+            verify(testHelper.removeFile(testHelper.workDir() + "/" + name), "removed " + name);
+        });
         testHelper.writeText(journal, "");
     }
 
