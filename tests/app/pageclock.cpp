@@ -175,9 +175,11 @@ bool PageClock::drain(const QJSValue &workers)
         if (m_closeDialogs)
             m_dialogs << m_closeDialogs();
         timeToolTips();
-        // What the workers send back arrives as events of the next round.
+        // What the workers sent back while they were waited for is delivered in this round: left for the next step,
+        // it would arrive at a moment of the machine's pace.
         if (!drainThreads(workers))
             return false;
+        QCoreApplication::sendPostedEvents();
         if (m_events == 0)
             return true;
     }
