@@ -163,7 +163,7 @@ function(vorel_add_qtest folder class)
 endfunction()
 
 # vorel_add_quicktest(<folder> <Name> SOURCES ... QMLDIR <dir> [LIBS ...] [ENV ...] [DESKTOP <document>...
-#                     SCREENS <W>x<H>...])
+#                     SCREENS <W>x<H>...] [APART <document>...])
 # A Qt Quick Test executable (C++ quick_test_main, so the documents can import our registered types). Each tst_*.qml
 # document of the folder is its own test, <folder>.<Name>.<document>, so that CTest runs them side by side; each has a
 # home and a working folder of its own, since the pages write their configuration and files there. A DESKTOP document
@@ -171,8 +171,9 @@ endfunction()
 # runs on a virtual X display with one, once per screen size of SCREENS, as <folder>.<Name>.<document>.<W>x<H>.
 # A long document runs as parts side by side, <folder>.<Name>.<document>.part1..N, each its own home and a share of
 # the document's test functions (see vorel_document_parts).
+# An APART document gets no entry here: the caller gives it entries of its own.
 function(vorel_add_quicktest folder name)
-    cmake_parse_arguments(T "" "QMLDIR" "SOURCES;LIBS;ENV;DESKTOP;SCREENS" ${ARGN})
+    cmake_parse_arguments(T "" "QMLDIR" "SOURCES;LIBS;ENV;DESKTOP;SCREENS;APART" ${ARGN})
     string(REPLACE "/" "_" fid "${folder}")
     set(target tst_${fid}_${name})
     add_executable(${target} ${T_SOURCES})
@@ -196,6 +197,9 @@ function(vorel_add_quicktest folder name)
     foreach(document IN LISTS documents)
         get_filename_component(stem ${document} NAME_WE)
         string(REGEX REPLACE "^tst_" "" stem ${stem})
+        if(stem IN_LIST T_APART)
+            continue()
+        endif()
         if(stem IN_LIST T_DESKTOP)
             foreach(screen IN LISTS T_SCREENS)
                 set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home/${stem}-${screen})

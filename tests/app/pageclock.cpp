@@ -3,20 +3,24 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSemaphore>
 #include <QSet>
 #include <QThread>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
-// A tick of the held clock: a frame of an animation at twenty frames a second. Its length changes nothing of what a
-// step plays, only how finely the animations between two steps are cut.
+// A tick of the held clock while something moves: a frame of an animation at twenty frames a second. Its length changes
+// nothing of what a step plays, only how finely the animations between two steps are cut.
 constexpr int TICK_MS = 50;
 // Rounds of delivery within one tick before the windows are taken to never come to rest.
 constexpr int MOST_ROUNDS = 1000;
@@ -118,23 +122,24 @@ QVariantMap PageClock::settle(int leastMs, int mostMs, const QJSValue &workers)
     QString why;
     bool rested = m_held && drain(workers);
     while (rested) {
-        if (elapsed >= leastMs) {
+        why = moving();
+        if (elapsed >= leastMs && why.isEmpty()) {
+            // The frames asked for are drawn and what they set off delivered; at rest if nothing moved meanwhile.
+            m_events = 0;
+            rested = drawFrames() && drain(workers);
             why = moving();
-            if (why.isEmpty()) {
-                // The frames asked for are drawn and what they set off delivered; at rest if nothing moved meanwhile.
-                m_events = 0;
-                rested = drawFrames() && drain(workers);
-                why = moving();
-                if (rested && why.isEmpty())
-                    break;
-            }
+            if (rested && why.isEmpty())
+                break;
         }
         if (elapsed >= mostMs) {
             rested = false;
             break;
         }
-        rested = tick(workers);
-        elapsed += TICK_MS;
+        // While something moves, frame by frame, each state of it shown and checked; while nothing does, in one
+        // stride to the least time, where the pages' timers due meanwhile fire (a repeating one once).
+        const qint64 stride = why.isEmpty() && elapsed < leastMs ? leastMs - elapsed : TICK_MS;
+        rested = tick(stride, workers);
+        elapsed += stride;
     }
     if (!m_held)
         why = QStringLiteral("the clock is not held");
@@ -152,9 +157,9 @@ bool PageClock::deliver(const QJSValue &workers)
     return m_held && drain(workers);
 }
 
-bool PageClock::tick(const QJSValue &workers)
+bool PageClock::tick(qint64 ms, const QJSValue &workers)
 {
-    m_now += TICK_MS;
+    m_now += ms;
     advance();
     return drain(workers);
 }
@@ -170,9 +175,11 @@ bool PageClock::drain(const QJSValue &workers)
         if (m_closeDialogs)
             m_dialogs << m_closeDialogs();
         timeToolTips();
-        // What the workers send back arrives as events of the next round.
+        // What the workers sent back while they were waited for is delivered in this round: left for the next step,
+        // it would arrive at a moment of the machine's pace.
         if (!drainThreads(workers))
             return false;
+        QCoreApplication::sendPostedEvents();
         if (m_events == 0)
             return true;
     }
@@ -266,48 +273,148 @@ bool PageClock::drawFrames()
     return true;
 }
 
-QString PageClock::moving() const
+namespace {
+
+// The kinds of object that can be on their way somewhere, told by the class each inherits.
+enum class Motion { None, Popup, Transition, Animation, Flickable, BusyIndicator, StackView };
+
+Motion motionOfClass(const char *name)
 {
-    QList<QObject *> objects;
-    QSet<QObject *> popups;
-    // A popup shown lays its item over the window while it belongs to no object of the window (a list's popup is
-    // the list's own): found through the items drawn.
-    const std::function<void(QQuickItem *)> drawn = [&](QQuickItem *item) {
-        QObject *owner = item->parent();
-        if (owner && owner->inherits("QQuickPopup") && !popups.contains(owner)) {
-            popups.insert(owner);
-            objects << owner << owner->findChildren<QObject *>();
-        }
-        for (QQuickItem *child : item->childItems())
-            drawn(child);
-    };
-    for (QQuickWindow *window : shownWindows()) {
-        objects << window->findChildren<QObject *>();
-        drawn(window->contentItem());
+    static const std::pair<const char *, Motion> kinds[] = {{"QQuickPopup", Motion::Popup},
+                                                            {"QQuickTransition", Motion::Transition},
+                                                            {"QQuickAbstractAnimation", Motion::Animation},
+                                                            {"QQuickFlickable", Motion::Flickable},
+                                                            {"QQuickBusyIndicator", Motion::BusyIndicator},
+                                                            {"QQuickStackView", Motion::StackView}};
+    for (const auto &kind : kinds) {
+        if (qstrcmp(name, kind.first) == 0)
+            return kind.second;
     }
-    if (m_engine)
-        objects << m_engine->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly);
-    for (const QObject *o : objects) {
-        if (o->inherits("QQuickPopup")) {
-            if (o->property("visible").toBool() != o->property("opened").toBool())
-                return nameOf(o) + QStringLiteral(" opening or closing");
-        } else if (o->inherits("QQuickTransition")) {
+    return Motion::None;
+}
+
+// What still moves among the objects of the windows, found in one walk. Every object is looked at on every tick while
+// something moves, so the kind of a class is worked out once per walk: the classes of a walk stay alive through it,
+// while a class met in an earlier walk may have gone and its address been taken by another.
+class MotionFinder
+{
+public:
+    // Empty when the object and all it holds are at rest. What moves on a page is made by a document: the objects a
+    // C++ object made for itself (a project's layers and loads, in their thousands) are not looked into.
+    QString inTree(const QObject *object)
+    {
+        if (QString why = of(object); !why.isEmpty())
+            return why;
+        if (!object->isWidgetType() && !qobject_cast<const QQuickItem *>(object) && !qmlContext(object) &&
+            !qobject_cast<const QQuickItem *>(object->parent()))
+            return QString();
+        for (const QObject *child : object->children()) {
+            if (QString why = inTree(child); !why.isEmpty())
+                return why;
+        }
+        return QString();
+    }
+
+    // A popup shown lays its item over the window while it belongs to no object of the window (a list's popup is the
+    // list's own): found through the items drawn.
+    QString inPopupsDrawn(const QQuickItem *item)
+    {
+        QObject *owner = item->parent();
+        if (owner && !m_popups.contains(owner) && motion(owner->metaObject()) == Motion::Popup) {
+            m_popups.insert(owner);
+            if (QString why = inTree(owner); !why.isEmpty())
+                return why;
+        }
+        for (const QQuickItem *child : item->childItems()) {
+            if (QString why = inPopupsDrawn(child); !why.isEmpty())
+                return why;
+        }
+        return QString();
+    }
+
+    QString of(const QObject *o)
+    {
+        switch (motion(o->metaObject())) {
+        case Motion::None:
+            break;
+        case Motion::Popup:
+            // On its way in or out while its transition runs. A drawer pressed at its window's edge and let go without
+            // a drag is left shown and not open, at rest where the press put it until the next press elsewhere.
+            if (o->property("visible").toBool() != o->property("opened").toBool()) {
+                for (const char *transition : {"enter", "exit"}) {
+                    const QObject *t = o->property(transition).value<QObject *>();
+                    if (t && t->property("running").toBool())
+                        return nameOf(o) + QStringLiteral(" opening or closing");
+                }
+            }
+            break;
+        case Motion::Transition:
             if (o->property("running").toBool())
                 return nameOf(o) + QStringLiteral(" running");
-        } else if (o->inherits("QQuickAbstractAnimation")) {
+            break;
+        case Motion::Animation:
             if (o->property("running").toBool() && o->property("loops").toInt() != INFINITE_LOOPS)
                 return nameOf(o) + QStringLiteral(" running");
-        } else if (o->inherits("QQuickFlickable")) {
+            break;
+        case Motion::Flickable:
             // Flicked or dragged. A view can be left "moving" with nothing moving any more (a flick stopped by a change
             // of its content's size), until the next wheel or drag: that is no motion to wait for.
             if (o->property("flicking").toBool() || o->property("dragging").toBool())
                 return nameOf(o) + QStringLiteral(" moving");
-        } else if (o->inherits("QQuickBusyIndicator")) {
+            break;
+        case Motion::BusyIndicator:
             if (o->property("running").toBool() && o->property("visible").toBool())
                 return nameOf(o) + QStringLiteral(" busy");
-        } else if (o->inherits("QQuickStackView")) {
+            break;
+        case Motion::StackView:
             if (o->property("busy").toBool())
                 return nameOf(o) + QStringLiteral(" busy");
+            break;
+        }
+        return QString();
+    }
+
+private:
+    Motion motion(const QMetaObject *meta)
+    {
+        QVarLengthArray<const QMetaObject *, 16> below;
+        Motion kind = Motion::None;
+        for (const QMetaObject *m = meta; m; m = m->superClass()) {
+            if (const auto known = m_classes.constFind(m); known != m_classes.cend()) {
+                kind = *known;
+                break;
+            }
+            below.append(m);
+            kind = motionOfClass(m->className());
+            if (kind != Motion::None)
+                break;
+        }
+        for (const QMetaObject *m : below)
+            m_classes.insert(m, kind);
+        return kind;
+    }
+
+    QHash<const QMetaObject *, Motion> m_classes;
+    QSet<const QObject *> m_popups;
+};
+
+} // namespace
+
+QString PageClock::moving() const
+{
+    MotionFinder finder;
+    for (QQuickWindow *window : shownWindows()) {
+        for (const QObject *child : window->children()) {
+            if (QString why = finder.inTree(child); !why.isEmpty())
+                return why;
+        }
+        if (QString why = finder.inPopupsDrawn(window->contentItem()); !why.isEmpty())
+            return why;
+    }
+    if (m_engine) {
+        for (const QObject *child : m_engine->children()) {
+            if (QString why = finder.of(child); !why.isEmpty())
+                return why;
         }
     }
     return QString();

@@ -1,8 +1,9 @@
 // The pages' clock for a test that must play the same steps on a busy machine as on an idle one. While it is held,
-// the animations, transitions and timers of the pages move only when the test moves the clock, by fixed ticks; between
-// two ticks every event due is delivered, the worker threads finish what they were handed, and the windows draw the
-// frames they asked for. What a page shows after an action then depends on the actions alone, never on the machine's
-// pace. Released, the clock runs on its own, as the system's does, for the steps a test arranges.
+// the animations, transitions and timers of the pages move only when the test moves the clock, by fixed ticks while
+// something moves and in one stride while nothing does; between two ticks every event due is delivered, the worker
+// threads finish what they were handed, and the windows draw the frames they asked for. What a page shows after an
+// action then depends on the actions alone, never on the machine's pace. Released, the clock runs on its own, as the
+// system's does, for the steps a test arranges.
 #pragma once
 
 #include <QAnimationDriver>
@@ -43,11 +44,12 @@ public:
     // Gives the animations back to the system's clock.
     Q_INVOKABLE void giveBack();
 
-    // Moves the held clock tick by tick for at least `leastMs`, then on until the windows are at rest (no popup or
-    // dialog on its way in or out, no view moving, no transition or finite animation running, no busy indicator
-    // turning), at most `mostMs`. Between ticks every event due is delivered, the system's dialogs opened meanwhile are
-    // closed, and the threads of the objects `workers()` returns (with the engine's worker scripts) finish what they
-    // were handed. Returns {rested, elapsed (ms), dialogs (titles closed), why (what was still moving)}.
+    // Moves the held clock for at least `leastMs`, then on until the windows are at rest (no popup or dialog on its
+    // way in or out, no view moving, no transition or finite animation running, no busy indicator turning), at most
+    // `mostMs`: tick by tick while something moves, in one stride to `leastMs` while nothing does. Between ticks every
+    // event due is delivered, the system's dialogs opened meanwhile are closed, and the threads of the objects
+    // `workers()` returns (with the engine's worker scripts) finish what they were handed. Returns {rested, elapsed
+    // (ms), dialogs (titles closed), why (what was still moving)}.
     Q_INVOKABLE QVariantMap settle(int leastMs, int mostMs, const QJSValue &workers);
     // Delivers everything due without moving the clock (a window activated, the events of a click). False when the
     // events never stop or a worker never comes back.
@@ -61,8 +63,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // One tick of the clock, then everything due delivered.
-    bool tick(const QJSValue &workers);
+    // The clock moved by `ms`, then everything due delivered.
+    bool tick(qint64 ms, const QJSValue &workers);
     // Delivers what is due, round after round, until a round delivers nothing. False when that never happens or a
     // worker never comes back.
     bool drain(const QJSValue &workers);

@@ -7,15 +7,18 @@ import QtTest 1.15
 // the module (its home button, a start page) is followed by the module opened again. A seed plays the same steps on any
 // machine, however busy (RandomUser); the steps played are added to random-steps.txt in the working folder as they are
 // played, so that a run ended from outside (a hang) still says where it was, and a failure says how to play its row
-// again: VOREL_RANDOM_SEED, VOREL_RANDOM_MODULE and VOREL_RANDOM_SIZE (e.g. 905x560) choose the rows, and
-// VOREL_RANDOM_STEPS their length.
+// again.
+// A run plays one row, a module in a window of one size from one seed: CTest gives each entry its row in
+// VOREL_RANDOM_ROW ("module|<W>x<H>|seed[|steps]"). VOREL_RANDOM_SEED, VOREL_RANDOM_SIZE (e.g. 905x560) and
+// VOREL_RANDOM_STEPS, when set, replace the row's own; VOREL_RANDOM_MODULE plays only that module's rows, the others
+// skipped. Run without CTest, the four variables give the row.
 PageCase {
     id: tc
 
     property MainWindowHarness h
     property RandomUser user
     // Steps per module and seed: enough to reach the pages' dialogs, lists and calculations, few enough for CI.
-    readonly property int stepsPerRun: Number(testHelper.environment("VOREL_RANDOM_STEPS")) || 250
+    readonly property int stepsPerRun: 250
     readonly property string journal: testHelper.workDir() + "/random-steps.txt"
     // The program's session of the window open, whose airfield project hands its work to a thread.
     property var session: null
@@ -74,6 +77,17 @@ PageCase {
         // A window asks for a frame on a timer of the system's: the frame must come on the pages' next turn, not after
         // a time that a busy machine stretches.
         compare(testHelper.environment("QT_QPA_UPDATE_IDLE_TIME"), "0", "the suite runs with QT_QPA_UPDATE_IDLE_TIME=0, as CTest starts it");
+        // The modules CTest gives entries are this document's, neither more nor fewer.
+        var listed = testHelper.environment("VOREL_RANDOM_MODULES");
+        if (listed !== "")
+            compare(listed.split("|").sort().join(", "), Object.keys(modules).sort().join(", "), "the modules CTest plays (RANDOM_USER_MODULES) and the modules of the document");
+
+        // Each run starts as the first did: what earlier runs left in the home and the working folder (the history
+        // the pages add to, the documents saved) would change what the pages show, and so the steps.
+        testHelper.removeDocumentsFolder();
+        testHelper.filesIn(testHelper.workDir()).forEach(function(name) {
+            verify(testHelper.removeFile(testHelper.workDir() + "/" + name), "removed " + name);
+        });
         testHelper.writeText(journal, "");
     }
 
@@ -85,9 +99,17 @@ PageCase {
         session = null;
     }
 
-    // How a row is played again, alone.
+    // How a row is played again, alone: its entry with the variables in force, or the document itself.
     function replay(data) {
-        return "VOREL_RANDOM_SEED=" + data.seed + " VOREL_RANDOM_MODULE='" + data.module + "' VOREL_RANDOM_SIZE=" + data.width + "x" + data.height + " ctest -R '^app.Pages.randominput$' --output-on-failure";
+        var test = testHelper.environment("VOREL_RANDOM_TEST");
+        var how = test !== "" ? "ctest -R '^" + test.replace(/\./g, "\\.") + "$' --output-on-failure" : "tests/tst_app_Pages -input " + Qt.resolvedUrl("tst_randominput.qml").toString().replace(/^file:\/\//, "");
+        return "VOREL_RANDOM_SEED=" + data.seed + " VOREL_RANDOM_MODULE='" + data.module + "' VOREL_RANDOM_SIZE=" + data.width + "x" + data.height + " VOREL_RANDOM_STEPS=" + data.steps + " " + how + " (its steps in " + journal + ")";
+    }
+
+    // The value of VOREL_RANDOM_<name> when it is set, else the row's own.
+    function chosen(name, own) {
+        var value = testHelper.environment("VOREL_RANDOM_" + name);
+        return value !== "" ? value : (own || "");
     }
 
     function opened(module) {
@@ -118,38 +140,32 @@ PageCase {
     }
 
     function test_modules_data() {
-        // One run in the default window, one in the smallest the program takes; or the rows asked for.
-        var runs = [[20261, 1280, 800], [7, 905, 560]];
-        var seed = testHelper.environment("VOREL_RANDOM_SEED");
-        var size = testHelper.environment("VOREL_RANDOM_SIZE");
+        var row = testHelper.environment("VOREL_RANDOM_ROW").split("|");
         var only = testHelper.environment("VOREL_RANDOM_MODULE");
-        if (seed !== "" || size !== "") {
-            var sizes = [[1280, 800], [905, 560]];
-            if (size !== "")
-                sizes = [size.split("x").map(Number)];
-
-            runs = sizes.map(function(s) {
-                return [seed !== "" ? Number(seed) : 20261, s[0], s[1]];
-            });
-        }
-        var rows = [];
-        for (var name in modules) {
-            if (only !== "" && name !== only)
-                continue;
-
-            for (var i = 0; i < runs.length; ++i) rows.push({
-                "tag": name + ", seed " + runs[i][0] + ", " + runs[i][1] + "x" + runs[i][2],
-                "module": name,
-                "seed": runs[i][0],
-                "width": runs[i][1],
-                "height": runs[i][2]
-            })
-        }
-        verify(rows.length > 0, "no module named " + only);
-        return rows;
+        var module = row[0] || only;
+        [module, only].forEach(function(name) {
+            verify(name === "" || modules.hasOwnProperty(name), "no module named '" + name + "'; the modules: " + Object.keys(modules).join(", "));
+        });
+        var size = chosen("SIZE", row[1]).split("x").map(Number);
+        var seed = Number(chosen("SEED", row[2]));
+        var steps = chosen("STEPS", row[3]) !== "" ? Number(chosen("STEPS", row[3])) : stepsPerRun;
+        verify(Number.isInteger(steps) && steps > 0, "VOREL_RANDOM_STEPS is no count of steps: " + chosen("STEPS", row[3]));
+        verify(module !== "" && size.length === 2 && size[0] > 0 && size[1] > 0 && chosen("SEED", row[2]) !== "" && isFinite(seed), "no row to play: give VOREL_RANDOM_MODULE, VOREL_RANDOM_SIZE (<W>x<H>) and VOREL_RANDOM_SEED, or run the document's entries through CTest");
+        return [{
+            "tag": module + ", seed " + seed + ", " + size[0] + "x" + size[1],
+            "module": module,
+            "seed": seed,
+            "width": size[0],
+            "height": size[1],
+            "steps": steps,
+            "left": only !== "" && only !== module
+        }];
     }
 
     function test_modules(data) {
+        if (data.left)
+            skip("VOREL_RANDOM_MODULE asks for another module than " + data.module);
+
         var module = modules[data.module];
         h.open(true);
         h.resize(data.width, data.height);
@@ -161,7 +177,7 @@ PageCase {
         user.step = -1;
         user.rest(user.pause);
         var warnings = testHelper.qmlWarnings().length;
-        for (var step = 0; step < stepsPerRun; ++step) {
+        for (var step = 0; step < data.steps; ++step) {
             user.step = step;
             backInto(module);
             user.play(h.win.contentItem, tc);
