@@ -3,6 +3,7 @@
 // played the same on a live project and on the one read back from it.
 #pragma once
 
+#include "aeromaterialchoice.h"
 #include "aeroownvalues.h"
 #include "aerostructuremodel.h"
 #include "aerowindowsteps.h"
@@ -162,17 +163,7 @@ struct Desk
         return {"R", c == 2 ? "Sigma6" : c == 3 ? "A" : "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"};
     }
 
-    bool pick(int row, const QString &name)
-    {
-        const QVariantList choices = model.materialChoices(row);
-        for (int i = 0; i < choices.size(); ++i) {
-            if (choices.at(i).toMap().value("name").toString() == name) {
-                model.setMaterial(row, i);
-                return true;
-            }
-        }
-        return false;
-    }
+    bool pick(int row, const QString &name) { return chooseMaterial(model, row, name); }
 
     // The window's switches and buttons: the page's action, then the window's step.
     void designSwitch(bool on) { steps.setDesign(on); }

@@ -20,6 +20,7 @@
 #include "stringitems.h"
 #include "structure.h"
 #include "trafic.h"
+#include "userlibraryfile.h"
 
 #include <QFile>
 #include <QPointer>
@@ -42,61 +43,22 @@ double fraction(double percent)
     return (QString::number(percent, 'g', QLocale::FloatingPointShortest) + QStringLiteral("e-2")).toDouble();
 }
 
-const char *const LIBRARY_HEAD = "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort "
-                                 "trafic;SN;Sh;kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n";
-
-// A user library "Labo R" of an asphalt and a treated material, with the values that change from one file to the
-// next; a material left out is gone from the file.
-struct LibraryFile
+// A user library of values drawn: each material is most often there, with values around the file's defaults.
+UserLibraryFile drawnLibrary(QRandomGenerator &random)
 {
-    bool asphalt = true;
-    int epsi6 = 100;
-    int asphaltSlope = 5; // -1/b
-    double asphaltSn = 0.25;
-    int modulus = 7000; // MPa at 10 °C
-    bool treated = true;
-    double sigma6 = 1.0; // MPa
-    int treatedSlope = 12;
-    double kd = 0.8;
-    int treatedModulus = 20000; // MPa
-
-    QByteArray text() const
-    {
-        QByteArray t = LIBRARY_HEAD;
-        if (asphalt)
-            t += QString("!;ub-r;bitum;Labo R;5000;0.35;;%1;%2;;;;%3;0.01;1.1;;14000;11000;%4;3500;1300;900;Labo;2350;"
-                         "1;2.0;2.1\n")
-                     .arg(epsi6)
-                     .arg(asphaltSlope)
-                     .arg(asphaltSn)
-                     .arg(modulus)
-                     .toUtf8();
-        if (treated)
-            t += QString("!;ut-r;trait;Labo R;%1;0.25;%2;;%3;;;;1;0.03;1;%4;;;;;;;Labo;2200;1;1.8;1.9\n")
-                     .arg(treatedModulus)
-                     .arg(sigma6)
-                     .arg(treatedSlope)
-                     .arg(kd)
-                     .toUtf8();
-        return t;
-    }
-
-    static LibraryFile drawn(QRandomGenerator &random)
-    {
-        LibraryFile f;
-        f.asphalt = random.bounded(8) != 0;
-        f.epsi6 = 80 + 5 * random.bounded(9);
-        f.asphaltSlope = 4 + random.bounded(3);
-        f.asphaltSn = 0.2 + 0.05 * random.bounded(6);
-        f.modulus = 6000 + 500 * random.bounded(17);
-        f.treated = random.bounded(8) != 0;
-        f.sigma6 = 0.8 + 0.1 * random.bounded(7);
-        f.treatedSlope = 10 + random.bounded(5);
-        f.kd = 0.7 + 0.05 * random.bounded(7);
-        f.treatedModulus = 15000 + 1000 * random.bounded(10);
-        return f;
-    }
-};
+    UserLibraryFile f;
+    f.asphalt = random.bounded(8) != 0;
+    f.epsi6 = 80 + 5 * random.bounded(9);
+    f.asphaltSlope = 4 + random.bounded(3);
+    f.asphaltSn = 0.2 + 0.05 * random.bounded(6);
+    f.modulus = 6000 + 500 * random.bounded(17);
+    f.treated = random.bounded(8) != 0;
+    f.sigma6 = 0.8 + 0.1 * random.bounded(7);
+    f.treatedSlope = 10 + random.bounded(5);
+    f.kd = 0.7 + 0.05 * random.bounded(7);
+    f.treatedModulus = 15000 + 1000 * random.bounded(10);
+    return f;
+}
 
 // Values typed on a field: none of them a rule gives.
 QList<double> typedValues(const QString &key)
@@ -334,7 +296,7 @@ class TestAeroWindowSteps : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QUrl writeLibrary(const QString &name, const LibraryFile &f)
+    QUrl writeLibrary(const QString &name, const UserLibraryFile &f)
     {
         QFile file(m_dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(f.text()) < 0)
@@ -364,7 +326,7 @@ private slots:
         // The libraries of this session: a user library loaded at start, changed and loaded again later.
         MaterialDB materials;
         const QString libraryName = QString("labo-%1-%2.csv").arg(mode).arg(seed);
-        QVERIFY(materials.loadMatFile2(writeLibrary(libraryName, LibraryFile()), true) > 0);
+        QVERIFY(materials.loadMatFile2(writeLibrary(libraryName, UserLibraryFile()), true) > 0);
         auto desk = std::make_unique<Desk>(&materials, static_cast<Mode>(mode), QUrl());
         desk->create();
         OwnRecord record;
@@ -461,8 +423,9 @@ private slots:
                 d.steps.setDesign(!d.model.modeDim());
             } else if (kind == 20) {
                 // The user library changed and loaded again: every value not typed is the new file's.
-                const LibraryFile next = LibraryFile::drawn(random);
-                log << QString("bibliothèque : %1").arg(QString::fromUtf8(next.text().mid(int(strlen(LIBRARY_HEAD)))));
+                const UserLibraryFile next = drawnLibrary(random);
+                log << QString("bibliothèque : %1")
+                           .arg(QString::fromUtf8(next.text().mid(int(strlen(USER_LIBRARY_HEAD)))));
                 QVERIFY(materials.loadMatFile2(writeLibrary(libraryName, next), true) >= 0);
                 const QString said = d.steps.userLibraryLoaded();
                 for (const char *hidden : {"ρ", "λ", "W ", "S_n", "E(θ", "E(10"})
@@ -514,10 +477,10 @@ private slots:
         QFETCH(bool, treated);
         QFETCH(double, sn);
         const int row = 2;
-        LibraryFile before;
+        UserLibraryFile before;
         before.asphaltSn = 0.3;
         before.modulus = 14000;
-        LibraryFile after = before;
+        UserLibraryFile after = before;
         after.epsi6 = 90;
         after.asphaltSlope = 6;
         after.asphaltSn = 0.4;

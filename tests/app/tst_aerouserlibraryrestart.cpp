@@ -4,6 +4,7 @@
 // it, old → new, and is modified until saved; the values typed on a layer stay; a layer's moduli agree with one
 // another; a refused open names the layers it concerns. Fixed rows for the cases users met, and random projects, one
 // sequence per seed on any machine.
+#include "aeromaterialchoice.h"
 #include "aeroownvalues.h"
 #include "aerostructuremodel.h"
 #include "aerowindowsteps.h"
@@ -17,6 +18,7 @@
 #include "stringitems.h"
 #include "structure.h"
 #include "trafic.h"
+#include "userlibraryfile.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -27,53 +29,42 @@
 
 namespace {
 
-const char *const LIBRARY_HEAD = "Marque;Nom;Type;Biblioth\xc3\xa8que;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort "
-                                 "trafic;SN;Sh;kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n";
-
-// A user library "Labo R" of an asphalt "ub-r" and a treated material "ut-r"; a material left out is gone.
-struct LibraryFile
+// The library the projects are first bound to: these values, the file's defaults for the others.
+UserLibraryFile laboR()
 {
-    bool asphalt = true;
-    int epsi6 = 100;
-    int asphaltSlope = 5; // -1/b
-    int modulus = 14000;  // MPa at 10 °C
-    bool treated = true;
-    double sigma6 = 0.8;        // MPa
-    int treatedSlope = 12;      // -1/b
-    int treatedModulus = 25000; // MPa
+    UserLibraryFile f;
+    f.modulusMinus10 = 30000;
+    f.modulus0 = 20000;
+    f.modulus = 14000;
+    f.sigma6 = 0.8;
+    f.treatedModulus = 25000;
+    return f;
+}
 
-    QByteArray text() const
-    {
-        QByteArray t = LIBRARY_HEAD;
-        if (asphalt)
-            t += QString("!;ub-r;bitum;Labo R;5000;0.35;;%1;%2;;;;0.25;0.01;1.1;;30000;20000;%3;3500;1300;900;Labo;"
-                         "2350;1;2.0;2.1\n")
-                     .arg(epsi6)
-                     .arg(asphaltSlope)
-                     .arg(modulus)
-                     .toUtf8();
-        if (treated)
-            t += QString("!;ut-r;trait;Labo R;%1;0.25;%2;;%3;;;;1;0.03;1;0.8;;;;;;;Labo;2200;1;1.8;1.9\n")
-                     .arg(treatedModulus)
-                     .arg(sigma6)
-                     .arg(treatedSlope)
-                     .toUtf8();
-        return t;
-    }
+// The library's values that a random project draws, the same draws for the first file and for its change.
+void drawValues(UserLibraryFile &f, QRandomGenerator &random)
+{
+    f.epsi6 = 80 + 5 * random.bounded(9);
+    f.asphaltSlope = 4 + random.bounded(3);
+    f.modulus = 10000 + 1000 * random.bounded(7);
+    f.sigma6 = 0.7 + 0.05 * random.bounded(7);
+    f.treatedSlope = 10 + random.bounded(5);
+    f.treatedModulus = 20000 + 1000 * random.bounded(7);
+}
 
-    QString said() const
-    {
-        return QString("ub-r %1 (%2, %3, %4) ut-r %5 (%6, %7, %8)")
-            .arg(asphalt)
-            .arg(epsi6)
-            .arg(asphaltSlope)
-            .arg(modulus)
-            .arg(treated)
-            .arg(sigma6)
-            .arg(treatedSlope)
-            .arg(treatedModulus);
-    }
-};
+// The library's values as the failure log gives them.
+QString described(const UserLibraryFile &f)
+{
+    return QString("ub-r %1 (%2, %3, %4) ut-r %5 (%6, %7, %8)")
+        .arg(f.asphalt)
+        .arg(f.epsi6)
+        .arg(f.asphaltSlope)
+        .arg(f.modulus)
+        .arg(f.treated)
+        .arg(f.sigma6)
+        .arg(f.treatedSlope)
+        .arg(f.treatedModulus);
+}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -101,17 +92,7 @@ struct Window
     Layer *layer(int row) const { return design()->getLayer(row); }
     int rows() const { return design()->getLayerNb(); }
 
-    bool pick(int row, const QString &name)
-    {
-        const QVariantList choices = model.materialChoices(row);
-        for (int i = 0; i < choices.size(); ++i) {
-            if (choices.at(i).toMap().value("name").toString() == name) {
-                model.setMaterial(row, i);
-                return true;
-            }
-        }
-        return false;
-    }
+    bool pick(int row, const QString &name) { return chooseMaterial(model, row, name); }
 };
 
 // A notice's words with its two numbers written as the notices write them, in the language shown.
@@ -235,7 +216,7 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).left(12).replace(':', '_');
     const QString library = m_dir.filePath("labo-" + tag + ".csv");
     const QString project = m_dir.filePath("piste-" + tag + ".zasp");
-    LibraryFile before;
+    UserLibraryFile before = laboR();
     QVERIFY(writeFile(library, before.text()));
     {
         Session session;
@@ -256,7 +237,7 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
         session.setAeroProjectUrl(QUrl::fromLocalFile(project));
         QCOMPARE(session.saveAeroIF(), 0);
     }
-    LibraryFile after = before;
+    UserLibraryFile after = before;
     if (edited) {
         after.epsi6 = 90;
         after.asphaltSlope = 6;
@@ -354,7 +335,7 @@ void TestAeroUserLibraryRestart::libraryOrMaterialGone()
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
     const QString library = m_dir.filePath("gone-" + tag + ".csv");
     const QString project = m_dir.filePath("gone-" + tag + ".zasp");
-    QVERIFY(writeFile(library, LibraryFile().text()));
+    QVERIFY(writeFile(library, laboR().text()));
     {
         Session session;
         QVERIFY(session.getMaterialDB()->loadMatFile2(QUrl::fromLocalFile(library), false) > 0);
@@ -365,7 +346,7 @@ void TestAeroUserLibraryRestart::libraryOrMaterialGone()
         session.setAeroProjectUrl(QUrl::fromLocalFile(project));
         QCOMPARE(session.saveAeroIF(), 0);
     }
-    LibraryFile after;
+    UserLibraryFile after = laboR();
     after.asphalt = !asphaltGone;
     after.treated = !treatedGone;
     if (fileGone)
@@ -402,15 +383,10 @@ void TestAeroUserLibraryRestart::randomProjects()
     };
     const QString library = m_dir.filePath(QString("random-%1.csv").arg(seed));
     const QString project = m_dir.filePath(QString("random-%1.zasp").arg(seed));
-    LibraryFile before;
-    before.epsi6 = 80 + 5 * random.bounded(9);
-    before.asphaltSlope = 4 + random.bounded(3);
-    before.modulus = 10000 + 1000 * random.bounded(7);
-    before.sigma6 = 0.7 + 0.05 * random.bounded(7);
-    before.treatedSlope = 10 + random.bounded(5);
-    before.treatedModulus = 20000 + 1000 * random.bounded(7);
+    UserLibraryFile before = laboR();
+    drawValues(before, random);
     QVERIFY(writeFile(library, before.text()));
-    log << "bibliothèque " + before.said();
+    log << "bibliothèque " + described(before);
 
     // What the test knows of each layer bound to the user library: its row, material, values typed on it.
     struct Bound
@@ -471,16 +447,10 @@ void TestAeroUserLibraryRestart::randomProjects()
     }
 
     // The library between the sessions: as it was, values changed, a material removed, or the file gone.
-    LibraryFile after = before;
+    UserLibraryFile after = before;
     const int change = random.bounded(6);
-    if (change >= 2) {
-        after.epsi6 = 80 + 5 * random.bounded(9);
-        after.asphaltSlope = 4 + random.bounded(3);
-        after.modulus = 10000 + 1000 * random.bounded(7);
-        after.sigma6 = 0.7 + 0.05 * random.bounded(7);
-        after.treatedSlope = 10 + random.bounded(5);
-        after.treatedModulus = 20000 + 1000 * random.bounded(7);
-    }
+    if (change >= 2)
+        drawValues(after, random);
     if (change == 4)
         after.asphalt = false;
     if (change == 5)
@@ -490,7 +460,7 @@ void TestAeroUserLibraryRestart::randomProjects()
         QVERIFY(QFile::remove(library));
     else
         QVERIFY(writeFile(library, after.text()));
-    log << (fileGone ? QString("fichier supprimé") : "bibliothèque " + after.said());
+    log << (fileGone ? QString("fichier supprimé") : "bibliothèque " + described(after));
 
     QList<QMap<QString, QString>> opened;
     {
