@@ -278,22 +278,15 @@ bool readOwnValues(ItemCursor &c, const QString &item, int layer, std::optional<
         return endsAfter(c, item, why);
     QStringList keys;
     for (const QString &key : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!AeroOwnValues::keys().contains(key)) {
-            why = Texts::tr("la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément n°%4) "
-                            "nomme « %5 », qui n'est pas une valeur admissible d'une couche")
-                      .arg(value, keyName(item))
-                      .arg(layer)
-                      .arg(keyNumber + 1)
-                      .arg(key);
-            return false;
-        }
-        if (keys.contains(key)) {
-            why = Texts::tr("la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément n°%4) "
-                            "nomme « %5 » deux fois")
-                      .arg(value, keyName(item))
-                      .arg(layer)
-                      .arg(keyNumber + 1)
-                      .arg(key);
+        const bool unknown = !AeroOwnValues::keys().contains(key);
+        if (unknown || keys.contains(key)) {
+            const QString said =
+                unknown
+                    ? Texts::tr("la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément "
+                                "n°%4) nomme « %5 », qui n'est pas une valeur admissible d'une couche")
+                    : Texts::tr("la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément "
+                                "n°%4) nomme « %5 » deux fois");
+            why = said.arg(value, keyName(item)).arg(layer).arg(keyNumber + 1).arg(key);
             return false;
         }
         keys << key;

@@ -1,5 +1,6 @@
 // The airfield project files through the session: the design and rating files saved and opened again, their heads,
 // the recent lists and the load code, and what a refused open or a failed save leaves behind.
+#include "aeromaterialchoice.h"
 #include "aeromechsection.h"
 #include "aerostructuremodel.h"
 #include "avion2.h"
@@ -38,6 +39,24 @@ private:
     static inline QStringList s_lines;
     QtMessageHandler m_previous;
 };
+
+// A new airfield project of the session, with the structures and aircraft it starts with.
+ProjetAero *newProject(Session &session)
+{
+    session.createProjetAero();
+    ProjetAero *p = session.getProjetAero();
+    p->initStructureList();
+    p->initAvionList();
+    return p;
+}
+
+// The project on the structure page, in rating or design mode, the page's rows filled from it.
+void showOnPage(AeroStructureModel &model, ProjetAero *p, bool pcr)
+{
+    model.setPcrMode(pcr);
+    model.setProject(p);
+    model.openFromProject();
+}
 } // namespace
 
 class TestAeroProjectFiles : public QObject
@@ -84,10 +103,7 @@ void TestAeroProjectFiles::roundTrip()
     double catalogueMass = 0.0;
     {
         Session session;
-        session.createProjetAero();
-        ProjetAero *p = session.getProjetAero();
-        p->initStructureList();
-        p->initAvionList();
+        ProjetAero *p = newProject(session);
         p->addAvion(0, 0, 1);
         p->getAvion(1)->getTrafic()->setNbMvtU(25);
         // The catalogue's mass of this aircraft has more digits than the six the file writes.
@@ -142,10 +158,7 @@ void TestAeroProjectFiles::missingUserLibrary()
     const QString path = m_dir.filePath("perso.zasp");
     {
         Session session;
-        session.createProjetAero();
-        ProjetAero *p = session.getProjetAero();
-        p->initStructureList();
-        p->initAvionList();
+        ProjetAero *p = newProject(session);
         Layer *l = p->getStructure(0)->getLayer(1);
         l->setBibNum(5);
         l->setBibName(QStringLiteral("Labo"));
@@ -181,10 +194,7 @@ void TestAeroProjectFiles::missingUserLibrary()
 void TestAeroProjectFiles::failedSaveKeepsTheFile()
 {
     Session session;
-    session.createProjetAero();
-    ProjetAero *p = session.getProjetAero();
-    p->initStructureList();
-    p->initAvionList();
+    ProjetAero *p = newProject(session);
     const QString path = m_dir.filePath("garde.zasp");
     session.setAeroProjectUrl(QUrl::fromLocalFile(path));
     QCOMPARE(session.saveAeroIF(), 0);
@@ -218,10 +228,7 @@ void TestAeroProjectFiles::valueNotCarriedNotSaved()
 {
     QFETCH(bool, pcr);
     Session session;
-    session.createProjetAero();
-    ProjetAero *p = session.getProjetAero();
-    p->initStructureList();
-    p->initAvionList();
+    ProjetAero *p = newProject(session);
     const QString path = m_dir.filePath(pcr ? "garde.pasp" : "garde.zasp");
     session.setAeroProjectUrl(QUrl::fromLocalFile(path));
     QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
@@ -244,10 +251,7 @@ void TestAeroProjectFiles::valueNotCarriedNotSaved()
 void TestAeroProjectFiles::ratingTheReaderRefusesNotWritten()
 {
     Session session;
-    session.createProjetAero();
-    ProjetAero *p = session.getProjetAero();
-    p->initStructureList();
-    p->initAvionList();
+    ProjetAero *p = newProject(session);
     const QString path = m_dir.filePath("note.pasp");
     session.setAeroProjectUrl(QUrl::fromLocalFile(path));
     p->setValuePCR(-1);
@@ -309,10 +313,7 @@ void TestAeroProjectFiles::otherModulesProjectRefused()
     const QString path = m_dir.filePath(fileName);
     {
         Session other;
-        other.createProjetAero();
-        ProjetAero *p = other.getProjetAero();
-        p->initStructureList();
-        p->initAvionList();
+        ProjetAero *p = newProject(other);
         p->setProjectName(QStringLiteral("Autre module"));
         p->getStructure(0)->getLayer(3)->setModule(240);
         p->setValuePCR(57.6);
@@ -323,10 +324,7 @@ void TestAeroProjectFiles::otherModulesProjectRefused()
     const QByteArray file = bytesOf(path);
 
     Session session;
-    session.createProjetAero();
-    ProjetAero *p = session.getProjetAero();
-    p->initStructureList();
-    p->initAvionList();
+    ProjetAero *p = newProject(session);
     p->addAvion(0, 0, 1);
     p->setProjectName(QStringLiteral("Ouvert"));
     p->getStructure(0)->deleteLayer(1);
@@ -375,26 +373,14 @@ void TestAeroProjectFiles::reopenedAndSavedWritesWhatItRead()
     const QString first = m_dir.filePath(pcr ? "premier.pasp" : "premier.zasp");
     const QString second = m_dir.filePath(pcr ? "second.pasp" : "second.zasp");
     Session session;
-    session.createProjetAero();
-    ProjetAero *p = session.getProjetAero();
-    p->initStructureList();
-    p->initAvionList();
+    ProjetAero *p = newProject(session);
     AeroStructureModel model;
-    model.setPcrMode(pcr);
-    model.setProject(p);
-    model.openFromProject();
+    showOnPage(model, p, pcr);
     // Each layer given its own material again in the structure page's list: the layers are then bound to the library,
     // as a project read from a file is not.
     for (const int row : rebound) {
         const QString material = p->getStructure(0)->getLayer(row)->getMateriau();
-        const QVariantList choices = model.materialChoices(row);
-        int choice = -1;
-        for (int c = 0; c < choices.size() && choice < 0; ++c) {
-            if (choices.at(c).toMap().value(QStringLiteral("name")).toString() == material)
-                choice = c;
-        }
-        QVERIFY2(choice >= 0, qPrintable(material));
-        model.setMaterial(row, choice);
+        QVERIFY2(chooseMaterial(model, row, material), qPrintable(material));
         QVERIFY(p->getStructure(0)->getLayer(row)->getBibMat());
     }
     session.setAeroProjectUrl(QUrl::fromLocalFile(first));
@@ -426,10 +412,7 @@ void TestAeroProjectFiles::openSaysOnlyErrors()
     for (const bool pcr : {false, true}) {
         const QString path = m_dir.filePath(pcr ? "sain.pasp" : "sain.zasp");
         Session session;
-        session.createProjetAero();
-        ProjetAero *p = session.getProjetAero();
-        p->initStructureList();
-        p->initAvionList();
+        newProject(session);
         session.setAeroProjectUrl(QUrl::fromLocalFile(path));
         QCOMPARE(pcr ? session.saveAeroPCRIF() : session.saveAeroIF(), 0);
         ErrorOutput output;
@@ -523,6 +506,9 @@ void TestAeroProjectFiles::damagedOwnValuesRefused_data()
     QTest::newRow("a key the row never shows") << false << 1 << "ValeursSaisies\n"
                                                << "R Kr A"
                                                << "que la ligne d'une couche de type « bitum » ne montre pas";
+    QTest::newRow("a key no layer holds") << false << 1 << "ValeursSaisies\n"
+                                          << "R Kr Zz"
+                                          << "nomme « Zz », qui n'est pas une valeur admissible d'une couche";
     QTest::newRow("a key named twice") << false << 1 << "ValeursSaisies\n"
                                        << "R Kr Kr"
                                        << "nomme « Kr » deux fois";
@@ -563,14 +549,9 @@ void TestAeroProjectFiles::damagedOwnValuesRefused()
     const QString damaged = m_dir.filePath(pcr ? "saisies-main.pasp" : "saisies-main.zasp");
     const QString again = m_dir.filePath(pcr ? "saisies-encore.pasp" : "saisies-encore.zasp");
     Session session;
-    session.createProjetAero();
-    ProjetAero *p = session.getProjetAero();
-    p->initStructureList();
-    p->initAvionList();
+    ProjetAero *p = newProject(session);
     AeroStructureModel model;
-    model.setPcrMode(pcr);
-    model.setProject(p);
-    model.openFromProject();
+    showOnPage(model, p, pcr);
     // The values the user typed on the second layer, as its cells hand them over.
     model.setAdmissible(1, QStringLiteral("R"), 2.5);
     model.setAdmissible(1, QStringLiteral("Kr"), 0.8);
