@@ -68,6 +68,19 @@ double freshE(CoupledDesk &desk, int criterion)
     return fresh.getEFound() ? std::round(fresh.getEl(fresh.getEn() - 1) * 1000.0) / 1000.0 : -1.0;
 }
 
+// A new coupled project of the default structure over a very frost-susceptible platform of slope 0.2 (Qg 4, so
+// Qpf = 4 + e/0.1) on a heavy road, e computed automatically at the bottom of the second layer with εT.
+std::unique_ptr<CoupledDesk> deskWithAutomaticE(const QString &folder)
+{
+    auto desk = std::make_unique<CoupledDesk>(folder);
+    Qpf *q = desk->frostProject()->getQpf();
+    q->setConfigPlatForm(Qpf::SGt);
+    q->setPSGT(0.2);
+    q->setIsHeavyRoadWay(true);
+    desk->frostProject()->calculateAutomaticE(1, 1);
+    return desk;
+}
+
 // A figure as the French messages write it.
 QString french(double v)
 {
@@ -154,13 +167,9 @@ void tst_AutomaticESequences::staleE()
     QFETCH(QString, edit);
     QTemporaryDir folder(m_work.filePath(QStringLiteral("stale-XXXXXX")));
     QVERIFY(folder.isValid());
-    auto desk = std::make_unique<CoupledDesk>(folder.path());
+    auto desk = deskWithAutomaticE(folder.path());
     FrostProject *frost = desk->frostProject();
     Qpf *q = frost->getQpf();
-    q->setConfigPlatForm(Qpf::SGt);
-    q->setPSGT(0.2);
-    q->setIsHeavyRoadWay(true);
-    frost->calculateAutomaticE(1, 1);
     const double e0 = freshE(*desk, 1);
     QVERIFY2(e0 > 0.0 && e0 <= 1.0, qPrintable(QString::number(e0)));
     QCOMPARE_NEAR(q->getE(), e0, 1e-12, "e rounded to the millimetre on both sides");
@@ -223,13 +232,9 @@ void tst_AutomaticESequences::layerOfERemoved()
 {
     QTemporaryDir folder(m_work.filePath(QStringLiteral("removed-XXXXXX")));
     QVERIFY(folder.isValid());
-    auto desk = std::make_unique<CoupledDesk>(folder.path());
+    auto desk = deskWithAutomaticE(folder.path());
     FrostProject *frost = desk->frostProject();
     Qpf *q = frost->getQpf();
-    q->setConfigPlatForm(Qpf::SGt);
-    q->setPSGT(0.2);
-    q->setIsHeavyRoadWay(true);
-    frost->calculateAutomaticE(1, 1);
     QVERIFY(q->getE() > 0.0);
     desk->showFrost(true);
     desk->coupling().removeFrostLayer(1);
