@@ -23,6 +23,7 @@
 #include "stdroadproject.h"
 #include "structure.h"
 #include "structuredb.h"
+#include "trafficsettings.h"
 #include "translator.h"
 
 #include <QFile>
@@ -1806,11 +1807,7 @@ void tst_SessionCoupling::frostCategoryOfAnotherClass()
     Layer *l = desk.structure()->getLayer(1);
     AVStdRoad *av = l->getAVStdRoad();
     QVERIFY(av);
-    av->setBoxChecked(true);
-    av->setDblCAM(0.8);
-    av->setDblR(0.05);
-    av->setDblNE(2000000);
-    av->setDblKs(1.0 / 1.1);
+    trafficsettings::set(av);
     // The first category of the layer's library, other than its own, whose first road material is of that type.
     const int bib = l->getBibNum() - 1;
     int category = -1;
@@ -1826,19 +1823,11 @@ void tst_SessionCoupling::frostCategoryOfAnotherClass()
     const QString line =
         desk.road()->getHandOverNotes().filter(QRegularExpression(QStringLiteral("^Couche 2\\b"))).value(0);
     if (kept) {
-        QVERIFY(av->getBoxChecked());
-        QCOMPARE(av->getDblCAM(), 0.8);
-        QCOMPARE(av->getDblR(), 0.05);
-        QCOMPARE(av->getDblNE(), 2000000.0);
-        QCOMPARE(av->getDblKs(), 1.0 / 1.1);
+        QVERIFY(trafficsettings::kept(av));
         QVERIFY2(!line.contains(QStringLiteral("CAM")), qPrintable(line));
         return;
     }
-    QVERIFY(!av->getBoxChecked());
-    QCOMPARE(av->getDblCAM(), 0.0);
-    QCOMPARE(av->getDblR(), 0.0);
-    QCOMPARE(av->getDblNE(), 0.0);
-    QCOMPARE(av->getDblKs(), 0.0);
+    QVERIFY(trafficsettings::cleared(av));
     QCOMPARE(av->getCritere(), 2);
     QVERIFY2(line.contains(QStringLiteral("n'est pas de la classe de matériau de eb-gb3")) &&
                  line.contains(QStringLiteral("CAM 0,8, risque 5 %, NE 2\u00a0000\u00a0000 et Ks 0,909090909091")) &&

@@ -13,6 +13,7 @@
 #include "safefilewriter.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "trafficsettings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -606,11 +607,7 @@ void TestRoadStructureModel::materialOfAnotherClass()
     AVStdRoad *av = model.layerAt(1)->getAVStdRoad();
     QVERIFY(av);
     if (settings) {
-        av->setBoxChecked(true);
-        av->setDblCAM(0.8);
-        av->setDblR(0.05);
-        av->setDblNE(2000000);
-        av->setDblKs(1.0 / 1.1);
+        trafficsettings::set(av);
     } else {
         av->setToDefaultValues();
     }
@@ -620,18 +617,10 @@ void TestRoadStructureModel::materialOfAnotherClass()
     QCOMPARE(model.layerAt(1)->getMateriau(), material);
     if (kept) {
         QCOMPARE(said, QString());
-        QVERIFY(av->getBoxChecked());
-        QCOMPARE(av->getDblCAM(), 0.8);
-        QCOMPARE(av->getDblR(), 0.05);
-        QCOMPARE(av->getDblNE(), 2000000.0);
-        QCOMPARE(av->getDblKs(), 1.0 / 1.1);
+        QVERIFY(trafficsettings::kept(av));
         return;
     }
-    QVERIFY(!av->getBoxChecked());
-    QCOMPARE(av->getDblCAM(), 0.0);
-    QCOMPARE(av->getDblR(), 0.0);
-    QCOMPARE(av->getDblNE(), 0.0);
-    QCOMPARE(av->getDblKs(), 0.0);
+    QVERIFY(trafficsettings::cleared(av));
     if (!settings) {
         QCOMPARE(said, QString());
         return;
