@@ -2,6 +2,7 @@
 // granular moduli, the criteria by position, the static check, the interface cycle, the base-layer removal and the
 // subgrade category.
 #include "aerolayerrules.h"
+#include "aeromaterialchoice.h"
 #include "aerostructuremodel.h"
 #include "avstdroad.h"
 #include "calculgrille.h"
@@ -621,18 +622,8 @@ private slots:
                                   QStringLiteral("essais"), QStringLiteral("/tmp/essais.csv"), 200, 0.35, u, u, u, -0.2,
                                   8000, 16000, u, u, u, u, 0, 0, 0, 0, 0, 0, QString(), 0, 0, 0, 0);
         f.model.setDimensionnement(false);
-        const auto pick = [&f](int row, const QString &name) {
-            const QVariantList choices = f.model.materialChoices(row);
-            for (int i = 0; i < choices.size(); ++i) {
-                if (choices.at(i).toMap().value("name").toString() == name) {
-                    f.model.setMaterial(row, i);
-                    return true;
-                }
-            }
-            return false;
-        };
-        QVERIFY(pick(0, QStringLiteral("enrobé essai")));
-        QVERIFY(pick(3, QStringLiteral("grave essai")));
+        QVERIFY(chooseMaterial(f.model, 0, QStringLiteral("enrobé essai")));
+        QVERIFY(chooseMaterial(f.model, 3, QStringLiteral("grave essai")));
         f.layer(0)->getAVStdRoad()->setDblKc(1.0);
         f.model.updateStruct();
         QCOMPARE_NEAR(f.layer(0)->getAVStdRoad()->getDblKc(), expectedKc, 1e-12, "Kc taken within [0.1, 3.5] only");
@@ -813,14 +804,7 @@ private slots:
         Fixture f;
         f.project->setModeDim(false);
         QVERIFY(f.materials.loadMatFile2(library(QStringLiteral("labo.csv"), LABO_A), true) > 0);
-        const QVariantList choices = f.model.materialChoices(0);
-        int choice = -1;
-        for (int i = 0; i < choices.size(); ++i) {
-            if (choices.at(i).toMap().value("name").toString() == QLatin1String("ub-labo"))
-                choice = i;
-        }
-        QVERIFY(choice >= 0);
-        f.model.setMaterial(0, choice);
+        QVERIFY(chooseMaterial(f.model, 0, QStringLiteral("ub-labo")));
         QCOMPARE(f.layer(0)->getModule(), 7000.0);
         f.model.setModule(0, 6100);
         f.model.setAdmissible(0, QStringLiteral("Epsi6"), 95);
