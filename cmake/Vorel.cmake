@@ -95,6 +95,36 @@ function(vorel_add_module target)
     target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
     target_link_libraries(${target} PUBLIC ${M_LIBS})
     set_property(GLOBAL APPEND PROPERTY VOREL_MODULES ${target})
+    vorel_module_header(${target})
+endfunction()
+
+# QtCore's headers, precompiled once for every module, as for the suites below: every source of the modules reads
+# them, and each of the three builds CI makes compiles the modules again. Built with the modules' options and none of
+# the definitions that differ between them (QtCore's headers read none of those). A source compiled with options of
+# its own skips them: the precompiled headers would not match it.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set(precompile_modules_default OFF)
+else()
+    set(precompile_modules_default ON)
+endif()
+option(VOREL_PRECOMPILE_MODULE_HEADERS "Precompile QtCore's headers for the modules" ${precompile_modules_default})
+
+function(vorel_module_header target)
+    if(NOT VOREL_PRECOMPILE_MODULE_HEADERS)
+        return()
+    endif()
+    if(NOT TARGET vorel_module_header)
+        set(source ${CMAKE_BINARY_DIR}/vorel_module_header.cpp)
+        if(NOT EXISTS ${source})
+            file(WRITE ${source} "// Compiled only for the modules' precompiled header.\n")
+        endif()
+        add_library(vorel_module_header OBJECT ${source})
+        set_target_properties(vorel_module_header PROPERTIES AUTOMOC OFF)
+        target_compile_options(vorel_module_header PRIVATE ${VOREL_WARNINGS})
+        target_link_libraries(vorel_module_header PRIVATE Qt5::Core)
+        target_precompile_headers(vorel_module_header PRIVATE <QtCore>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vorel_module_header)
 endfunction()
 
 # Compile options of a suite's own sources. In the sanitizer build they are checked for memory errors only: the
