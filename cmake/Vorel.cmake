@@ -51,6 +51,12 @@ if(NOT VOREL_PAGES_LOCALE MATCHES "^(C|POSIX)([.@]|$)")
     endif()
 endif()
 
+# How many times faster than time passes the animations, transitions and timers of the pages run in the page documents
+# (their main windows). A document waits for what these end in, never for how long they take, so it checks the same
+# at any pace: at four, a document takes about half the time and a quarter less processor time (fewer frames are
+# drawn). 1: as a user sees them.
+set(VOREL_PAGES_PACE 4 CACHE STRING "Pace of the pages' animations and timers in the page documents")
+
 # CTest's limit on a suite's run, there to end a hang only: a suite on a machine busy with other work, and under a
 # sanitizer's several-fold slowdown, must stay far within it. The page documents are the longest suites.
 if(VOREL_SANITIZE OR VOREL_SANITIZE_THREAD)
@@ -89,6 +95,36 @@ function(vorel_add_module target)
     target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
     target_link_libraries(${target} PUBLIC ${M_LIBS})
     set_property(GLOBAL APPEND PROPERTY VOREL_MODULES ${target})
+    vorel_module_header(${target})
+endfunction()
+
+# QtCore's headers, precompiled once for every module, as for the suites below: every source of the modules reads
+# them, and each of the three builds CI makes compiles the modules again. Built with the modules' options and none of
+# the definitions that differ between them (QtCore's headers read none of those). A source compiled with options of
+# its own skips them: the precompiled headers would not match it.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set(precompile_modules_default OFF)
+else()
+    set(precompile_modules_default ON)
+endif()
+option(VOREL_PRECOMPILE_MODULE_HEADERS "Precompile QtCore's headers for the modules" ${precompile_modules_default})
+
+function(vorel_module_header target)
+    if(NOT VOREL_PRECOMPILE_MODULE_HEADERS)
+        return()
+    endif()
+    if(NOT TARGET vorel_module_header)
+        set(source ${CMAKE_BINARY_DIR}/vorel_module_header.cpp)
+        if(NOT EXISTS ${source})
+            file(WRITE ${source} "// Compiled only for the modules' precompiled header.\n")
+        endif()
+        add_library(vorel_module_header OBJECT ${source})
+        set_target_properties(vorel_module_header PROPERTIES AUTOMOC OFF)
+        target_compile_options(vorel_module_header PRIVATE ${VOREL_WARNINGS})
+        target_link_libraries(vorel_module_header PRIVATE Qt5::Core)
+        target_precompile_headers(vorel_module_header PRIVATE <QtCore>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vorel_module_header)
 endfunction()
 
 # Compile options of a suite's own sources. In the sanitizer build they are checked for memory errors only: the
@@ -212,7 +248,7 @@ function(vorel_add_quicktest folder name)
                                  $<TARGET_FILE:${target}> -input ${document}
                          WORKING_DIRECTORY ${home}/work)
                 set_tests_properties(${folder}.${name}.${stem}.${screen} PROPERTIES TIMEOUT ${VOREL_DOCUMENT_TIMEOUT}
-                    ENVIRONMENT "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};QT_QPA_PLATFORM=xcb;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+                    ENVIRONMENT "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};VOREL_PAGES_PACE=${VOREL_PAGES_PACE};${T_ENV};QT_QPA_PLATFORM=xcb;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
             endforeach()
             continue()
         endif()
@@ -244,7 +280,7 @@ function(vorel_add_quicktest folder name)
                 endif()
             endforeach()
             set_tests_properties(${folder}.${name}.${test} PROPERTIES COST ${cost} TIMEOUT ${VOREL_DOCUMENT_TIMEOUT}
-                ENVIRONMENT "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+                ENVIRONMENT "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};VOREL_PAGES_PACE=${VOREL_PAGES_PACE};${T_ENV};HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
         endforeach()
     endforeach()
 endfunction()

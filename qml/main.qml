@@ -537,19 +537,18 @@ ApplicationWindow {
         window: window
     }
 
+    // Fits the window half a second after the last change of screen density: every change restarts it, so one
+    // tick after the changes have stopped is all it takes, and it stops there.
     Timer {
         id: timer
 
         objectName: "timer"
         interval: 500
-        repeat: true
         onTriggered: {
             if (chgmtResol) {
                 window.height = window.fittedHeight();
                 window.width = window.fittedWidth();
                 chgmtResol = false;
-            } else {
-                timer.stop();
             }
         }
     }

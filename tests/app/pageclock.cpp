@@ -45,7 +45,7 @@ PageClock::PageClock(QObject *parent) : QAnimationDriver(parent)
     m_keeper.setLoopCount(-1);
     m_freeRun.setInterval(16);
     connect(&m_freeRun, &QTimer::timeout, this, [this] {
-        m_now += m_freeRun.interval();
+        m_now += m_freeRun.interval() * m_pace;
         advance();
     });
 }
@@ -67,8 +67,11 @@ bool PageClock::hold()
     if (!m_installed) {
         install();
         m_keeper.start();
-        QCoreApplication::instance()->installEventFilter(this);
         m_installed = true;
+    }
+    if (!m_filtering) {
+        QCoreApplication::instance()->installEventFilter(this);
+        m_filtering = true;
     }
     m_freeRun.stop();
     m_held = true;
@@ -83,6 +86,21 @@ void PageClock::release()
     if (!m_installed)
         return;
     m_held = false;
+    m_pace = 1;
+    m_freeRun.start();
+}
+
+void PageClock::quicken()
+{
+    const int pace = qEnvironmentVariableIntValue("VOREL_PAGES_PACE");
+    if (pace <= 1 || m_held)
+        return;
+    if (!m_installed) {
+        install();
+        m_keeper.start();
+        m_installed = true;
+    }
+    m_pace = pace;
     m_freeRun.start();
 }
 
@@ -93,8 +111,10 @@ void PageClock::giveBack()
     m_freeRun.stop();
     m_keeper.stop();
     QCoreApplication::instance()->removeEventFilter(this);
+    m_filtering = false;
     uninstall();
     m_installed = false;
+    m_pace = 1;
     m_held = false;
 }
 

@@ -41,6 +41,10 @@ public:
     Q_INVOKABLE bool hold();
     // Lets the clock run on its own again, about as fast as time passes.
     Q_INVOKABLE void release();
+    // Runs the clock on its own at the pace the suite was given (VOREL_PAGES_PACE, times as fast as time passes;
+    // nothing changes without it): transitions, animations and the pages' timers take that much less time and fewer
+    // frames, while what they end in stays the same.
+    Q_INVOKABLE void quicken();
     // Gives the animations back to the system's clock.
     Q_INVOKABLE void giveBack();
 
@@ -86,6 +90,8 @@ private:
     // timer of its own (it does when only timers are running).
     QVariantAnimation m_keeper;
     QTimer m_freeRun;
+    int m_pace = 1;
+    bool m_filtering = false;
     QPointer<QQmlEngine> m_engine;
     std::function<QStringList()> m_closeDialogs;
     QStringList m_dialogs;

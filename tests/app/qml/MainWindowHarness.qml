@@ -22,6 +22,7 @@ QtObject {
         test.verify(component.status === Component.Ready, component.errorString());
         win = component.createObject(null);
         test.verify(win !== null);
+        pageClock.quicken();
         frames = 0;
         win.frameSwapped.connect(function() {
             ++root.frames;

@@ -52,8 +52,11 @@ PageCase {
         };
         busy.runningChanged.connect(watch);
         action();
-        busy.runningChanged.disconnect(watch);
-        return seen || busy.running;
+        // The page that showed it is gone when the action opened another.
+        if (busy.runningChanged)
+            busy.runningChanged.disconnect(watch);
+
+        return seen || busy.running === true;
     }
 
     function showResults() {
