@@ -98,35 +98,6 @@ function(vorel_add_module target)
     vorel_module_header(${target})
 endfunction()
 
-# QtCore's headers, precompiled once for every module, as for the suites below: every source of the modules reads
-# them, and each of the three builds CI makes compiles the modules again. Built with the modules' options and none of
-# the definitions that differ between them (QtCore's headers read none of those). A source compiled with options of
-# its own skips them: the precompiled headers would not match it.
-if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-    set(precompile_modules_default OFF)
-else()
-    set(precompile_modules_default ON)
-endif()
-option(VOREL_PRECOMPILE_MODULE_HEADERS "Precompile QtCore's headers for the modules" ${precompile_modules_default})
-
-function(vorel_module_header target)
-    if(NOT VOREL_PRECOMPILE_MODULE_HEADERS)
-        return()
-    endif()
-    if(NOT TARGET vorel_module_header)
-        set(source ${CMAKE_BINARY_DIR}/vorel_module_header.cpp)
-        if(NOT EXISTS ${source})
-            file(WRITE ${source} "// Compiled only for the modules' precompiled header.\n")
-        endif()
-        add_library(vorel_module_header OBJECT ${source})
-        set_target_properties(vorel_module_header PROPERTIES AUTOMOC OFF)
-        target_compile_options(vorel_module_header PRIVATE ${VOREL_WARNINGS})
-        target_link_libraries(vorel_module_header PRIVATE Qt5::Core)
-        target_precompile_headers(vorel_module_header PRIVATE <QtCore>)
-    endif()
-    target_precompile_headers(${target} REUSE_FROM vorel_module_header)
-endfunction()
-
 # Compile options of a suite's own sources. In the sanitizer build they are checked for memory errors only: the
 # undefined-behaviour checks are for the program's code in the modules, and instrumenting every test macro for them
 # made the suites' sources the larger half of that build.
@@ -139,37 +110,57 @@ function(vorel_suite_options target)
     vorel_suite_header(${target})
 endfunction()
 
-# QtCore's headers, precompiled once for every suite: parsing them was close to half the compile time of a suite's
-# sources and of its generated meta-object code. Built with the options the suites share and none of the definitions
-# that differ between them: their data folders and library paths, and the Qt modules they use (QtTest's own headers
-# test for those, QtCore's do not), which the compiler accepts as long as the precompiled headers do not use them. Off
-# by default behind a compiler cache, which would otherwise stop caching the suites' sources.
+# QtCore's headers, precompiled once for every suite and once for every module: parsing them was close to half the
+# compile time of a suite's sources and of its generated meta-object code, and a fifth of a module's, which each of
+# the three builds CI makes compiles again. Each is built with the options its targets share and none of the
+# definitions that differ between them: their data folders and library paths, and the Qt modules they use (QtTest's
+# own headers test for those, QtCore's do not), which the compiler accepts as long as the precompiled headers do not
+# use them. A source compiled with options of its own skips them, since they would not match it. Off by default
+# behind a compiler cache, which would otherwise stop caching the sources.
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
     set(precompile_default OFF)
 else()
     set(precompile_default ON)
 endif()
 option(VOREL_PRECOMPILE_SUITE_HEADERS "Precompile QtCore's headers for the suites" ${precompile_default})
+option(VOREL_PRECOMPILE_MODULE_HEADERS "Precompile QtCore's headers for the modules" ${precompile_default})
+
+# vorel_qtcore_header(<header target> <target> [options...])
+# Has <target> use QtCore's headers precompiled by <header target>, made on first use; options, when given, replace
+# the folder's compile options for it, as they do for the targets that use it.
+function(vorel_qtcore_header header target)
+    if(NOT TARGET ${header})
+        set(source ${CMAKE_BINARY_DIR}/${header}.cpp)
+        if(NOT EXISTS ${source})
+            file(WRITE ${source} "// Compiled only for a precompiled header.\n")
+        endif()
+        add_library(${header} OBJECT ${source})
+        set_target_properties(${header} PROPERTIES AUTOMOC OFF)
+        if(ARGN)
+            set_property(TARGET ${header} PROPERTY COMPILE_OPTIONS ${ARGN})
+        endif()
+        target_compile_options(${header} PRIVATE ${VOREL_WARNINGS})
+        target_link_libraries(${header} PRIVATE Qt5::Core)
+        target_precompile_headers(${header} PRIVATE <QtCore>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${header})
+endfunction()
+
+function(vorel_module_header target)
+    if(VOREL_PRECOMPILE_MODULE_HEADERS)
+        vorel_qtcore_header(vorel_module_header ${target})
+    endif()
+endfunction()
 
 function(vorel_suite_header target)
     if(NOT VOREL_PRECOMPILE_SUITE_HEADERS)
         return()
     endif()
-    if(NOT TARGET vorel_suite_header)
-        set(source ${CMAKE_BINARY_DIR}/vorel_suite_header.cpp)
-        if(NOT EXISTS ${source})
-            file(WRITE ${source} "// Compiled only for the suites' precompiled header.\n")
-        endif()
-        add_library(vorel_suite_header OBJECT ${source})
-        set_target_properties(vorel_suite_header PROPERTIES AUTOMOC OFF)
-        if(VOREL_SANITIZE)
-            set_property(TARGET vorel_suite_header PROPERTY COMPILE_OPTIONS ${VOREL_SUITE_SANITIZE_OPTIONS})
-        endif()
-        target_compile_options(vorel_suite_header PRIVATE ${VOREL_WARNINGS})
-        target_link_libraries(vorel_suite_header PRIVATE Qt5::Core)
-        target_precompile_headers(vorel_suite_header PRIVATE <QtCore>)
+    if(VOREL_SANITIZE)
+        vorel_qtcore_header(vorel_suite_header ${target} ${VOREL_SUITE_SANITIZE_OPTIONS})
+    else()
+        vorel_qtcore_header(vorel_suite_header ${target})
     endif()
-    target_precompile_headers(${target} REUSE_FROM vorel_suite_header)
     # A suite includes its meta-object code itself, so the file the automatic moc step compiles for it is empty, yet
     # loading the precompiled headers made it cost several CPU seconds a suite, more than it saves anywhere.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
