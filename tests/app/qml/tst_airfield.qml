@@ -1064,32 +1064,36 @@ PageCase {
             return canvas.elements > 0 && !win.progShown && canvas.paintedType === 1;
         }, 60000, "the plane drawn in colour");
         // Every pixel of the plot rectangle, a pixel in from its frame, on a grid of 3 px; the antialiased seams
-        // between two triangles are all but opaque, a triangle left out is transparent.
+        // between two triangles are all but opaque, a triangle left out is transparent. Read again until the plot is
+        // whole: a canvas that changed size after that paint is blank until it has painted again.
         var x0 = Math.ceil(canvas.margin) + 2, y0 = Math.ceil(canvas.margin) + 2;
-        var w = Math.floor(canvas.plotWidth) - 4, h2 = Math.floor(canvas.plotHeight) - 4;
-        var image = canvas.getContext("2d").getImageData(x0, y0, w, h2);
-        var pixels = image.data;
-        var bare = 0, samples = 0;
         var top = scaleColour(1), bottom = scaleColour(0);
-        var nearTop = 0, nearBottom = 0;
-        var near = function near(i, c) {
-            return Math.abs(pixels[i] - c[0]) + Math.abs(pixels[i + 1] - c[1]) + Math.abs(pixels[i + 2] - c[2]) <= 24;
-        };
-        for (var y = 0; y < h2; y += 3) {
-            for (var x = 0; x < w; x += 3) {
-                var i = 4 * (y * w + x);
-                ++samples;
-                if (pixels[i + 3] < 200)
-                    ++bare;
+        var bare = 0, samples = 0, nearTop = 0, nearBottom = 0;
+        var look = function look() {
+            var w = Math.floor(canvas.plotWidth) - 4, h2 = Math.floor(canvas.plotHeight) - 4;
+            var pixels = canvas.getContext("2d").getImageData(x0, y0, w, h2).data;
+            var near = function near(i, c) {
+                return Math.abs(pixels[i] - c[0]) + Math.abs(pixels[i + 1] - c[1]) + Math.abs(pixels[i + 2] - c[2]) <= 24;
+            };
+            bare = samples = nearTop = nearBottom = 0;
+            for (var y = 0; y < h2; y += 3) {
+                for (var x = 0; x < w; x += 3) {
+                    var i = 4 * (y * w + x);
+                    ++samples;
+                    if (pixels[i + 3] < 200)
+                        ++bare;
 
-                if (near(i, top))
-                    ++nearTop;
+                    if (near(i, top))
+                        ++nearTop;
 
-                if (near(i, bottom))
-                    ++nearBottom;
+                    if (near(i, bottom))
+                        ++nearBottom;
 
+                }
             }
-        }
+            return bare === 0;
+        };
+        for (var until = waitLimit(20000, "the plot painted whole"); !look() && Date.now() < until; ) wait(20)
         verify(samples > 1000, samples + " pixels looked at");
         compare(bare, 0, bare + " of " + samples + " pixels of the plot left unpainted");
         verify(nearTop > 0, "the colour of the largest value is drawn");
