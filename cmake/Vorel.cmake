@@ -54,7 +54,8 @@ endif()
 # How many times faster than time passes the animations, transitions and timers of the pages run in the page documents
 # (their main windows). A document waits for what these end in, never for how long they take, so it checks the same
 # at any pace: at four, a document takes about half the time and a quarter less processor time (fewer frames are
-# drawn). 1: as a user sees them.
+# drawn). 1: as a user sees them. The desktop documents keep a user's pace: what they check is what a window manager,
+# on a clock of its own, does to windows that the pages size and show on theirs.
 set(VOREL_PAGES_PACE 4 CACHE STRING "Pace of the pages' animations and timers in the page documents")
 
 # CTest's limit on a suite's run, there to end a hang only: a suite on a machine busy with other work, and under a
@@ -239,7 +240,7 @@ function(vorel_add_quicktest folder name)
                                  $<TARGET_FILE:${target}> -input ${document}
                          WORKING_DIRECTORY ${home}/work)
                 set_tests_properties(${folder}.${name}.${stem}.${screen} PROPERTIES TIMEOUT ${VOREL_DOCUMENT_TIMEOUT}
-                    ENVIRONMENT "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};VOREL_PAGES_PACE=${VOREL_PAGES_PACE};${T_ENV};QT_QPA_PLATFORM=xcb;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+                    ENVIRONMENT "${VOREL_TEST_ENV};${VOREL_PAGES_LOCALE_ENV};${T_ENV};QT_QPA_PLATFORM=xcb;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
             endforeach()
             continue()
         endif()
