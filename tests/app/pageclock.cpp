@@ -64,11 +64,7 @@ void PageClock::start()
 
 bool PageClock::hold()
 {
-    if (!m_installed) {
-        install();
-        m_keeper.start();
-        m_installed = true;
-    }
+    drive();
     if (!m_filtering) {
         QCoreApplication::instance()->installEventFilter(this);
         m_filtering = true;
@@ -79,6 +75,15 @@ bool PageClock::hold()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     return isRunning();
+}
+
+void PageClock::drive()
+{
+    if (m_installed)
+        return;
+    install();
+    m_keeper.start();
+    m_installed = true;
 }
 
 void PageClock::release()
@@ -95,11 +100,7 @@ void PageClock::quicken()
     const int pace = qEnvironmentVariableIntValue("VOREL_PAGES_PACE");
     if (pace <= 1 || m_held)
         return;
-    if (!m_installed) {
-        install();
-        m_keeper.start();
-        m_installed = true;
-    }
+    drive();
     m_pace = pace;
     m_freeRun.start();
 }

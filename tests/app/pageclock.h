@@ -67,6 +67,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Makes this the animations' clock, with the keeper running, if it is not yet.
+    void drive();
     // The clock moved by `ms`, then everything due delivered.
     bool tick(qint64 ms, const QJSValue &workers);
     // Delivers what is due, round after round, until a round delivers nothing. False when that never happens or a
