@@ -13,7 +13,7 @@
 namespace {
 
 // The texts this file shows, under the context of the page model whose cells refuse with them.
-struct Texts
+struct AdmissibleRuleTexts
 {
     Q_DECLARE_TR_FUNCTIONS(AeroStructureModel)
 };
@@ -71,13 +71,13 @@ QString rangeRefusal(const QString &key, double value, const QString &typed)
         // admissible value than its own.
         if (NormalLaw::quantileReaches(value / 100.0))
             return QString();
-        return Texts::tr("%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue")
+        return AdmissibleRuleTexts::tr("%1 : le risque (%) est un nombre de %2 à %3, les risques que la méthode évalue")
             .arg(typed, MessageNumber::text(0.82), MessageNumber::text(99.18));
     }
     if (key == QLatin1String("Sh")) {
         if (std::isfinite(value) && value >= 0.0 && value <= MOST_SH)
             return QString();
-        return Texts::tr("%1 est hors de l'intervalle [%2 ; %3] (m)")
+        return AdmissibleRuleTexts::tr("%1 est hors de l'intervalle [%2 ; %3] (m)")
             .arg(typed, MessageNumber::text(0.0), MessageNumber::text(MOST_SH));
     }
     for (const Coefficient &c : COEFFICIENTS) {
@@ -85,7 +85,8 @@ QString rangeRefusal(const QString &key, double value, const QString &typed)
             continue;
         if (std::isfinite(value) && (c.minOpen ? value > c.min : value >= c.min) && value <= c.max)
             return QString();
-        return Texts::tr("%1 est hors de l'intervalle [%2 ; %3], où %4 garde un sens dans la loi d'endommagement")
+        return AdmissibleRuleTexts::tr(
+                   "%1 est hors de l'intervalle [%2 ; %3], où %4 garde un sens dans la loi d'endommagement")
             .arg(typed, MessageNumber::text(c.min), MessageNumber::text(c.max), fieldName(key));
     }
     // An A of 0 is the method's own constant; the laws' other constants and the base-course height make no sense at
@@ -94,8 +95,8 @@ QString rangeRefusal(const QString &key, double value, const QString &typed)
     const bool low = zeroTaken ? value < 0.0 : value <= 0.0;
     if (std::isfinite(value) && !low && value <= MOST)
         return QString();
-    return (zeroTaken ? Texts::tr("%1 est hors de l'intervalle [%2 ; %3]")
-                      : Texts::tr("%1 est hors de l'intervalle ]%2 ; %3]"))
+    return (zeroTaken ? AdmissibleRuleTexts::tr("%1 est hors de l'intervalle [%2 ; %3]")
+                      : AdmissibleRuleTexts::tr("%1 est hors de l'intervalle ]%2 ; %3]"))
         .arg(typed, MessageNumber::text(0.0), MessageNumber::text(MOST));
 }
 

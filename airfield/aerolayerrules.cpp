@@ -9,7 +9,7 @@ namespace {
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct LayerRuleTexts
 {
     Q_DECLARE_TR_FUNCTIONS(AeroLayerRules)
 };
@@ -18,16 +18,17 @@ QString boundsRefusal(int number, double thickness, double modulus, double nu, b
 {
     using namespace AeroLayerRules;
     if (!last && !THICKNESS.within(thickness))
-        return Texts::tr(
+        return LayerRuleTexts::tr(
                    "la couche %1 a une épaisseur de %2 m, hors des épaisseurs %3 que la page et le fichier admettent")
             .arg(number)
             .arg(QuantityRule::held(thickness), THICKNESS.range(QStringLiteral("m")));
     if (!MODULUS.within(modulus))
-        return Texts::tr("la couche %1 a un module de %2 MPa, hors des modules %3 que la page et le fichier admettent")
+        return LayerRuleTexts::tr(
+                   "la couche %1 a un module de %2 MPa, hors des modules %3 que la page et le fichier admettent")
             .arg(number)
             .arg(QuantityRule::held(modulus), MODULUS.range(QStringLiteral("MPa")));
     if (!POISSON.within(nu))
-        return Texts::tr(
+        return LayerRuleTexts::tr(
                    "la couche %1 a un coefficient de Poisson de %2, hors des coefficients %3 que les couches admettent")
             .arg(number)
             .arg(QuantityRule::held(nu), POISSON.range());
@@ -59,10 +60,11 @@ QString layerRefusal(int number, double thickness, double modulus, double nu, bo
     };
     for (const auto &v : values) {
         if (!v.rule.takes(v.value))
-            return Texts::tr("la couche %1 a %2 de %3, avec plus de chiffres que les six chiffres significatifs que le "
-                             "fichier écrit")
+            return LayerRuleTexts::tr(
+                       "la couche %1 a %2 de %3, avec plus de chiffres que les six chiffres significatifs que le "
+                       "fichier écrit")
                 .arg(number)
-                .arg(Texts::tr(v.what), QuantityRule::held(v.value) + QString::fromLatin1(v.unit));
+                .arg(LayerRuleTexts::tr(v.what), QuantityRule::held(v.value) + QString::fromLatin1(v.unit));
     }
     return QString();
 }

@@ -14,9 +14,9 @@
 #include <cmath>
 
 namespace {
-constexpr int TENSILE_STRAIN = static_cast<int>(CritereCode::TensileStrain);
-constexpr int TENSILE_STRESS = static_cast<int>(CritereCode::TensileStress);
-constexpr int VERTICAL_STRAIN = static_cast<int>(CritereCode::VerticalStrain);
+constexpr int CODE_TENSILE_STRAIN = static_cast<int>(CritereCode::TensileStrain);
+constexpr int CODE_TENSILE_STRESS = static_cast<int>(CritereCode::TensileStress);
+constexpr int CODE_VERTICAL_STRAIN = static_cast<int>(CritereCode::VerticalStrain);
 constexpr int LOWER_FACE = 1;
 constexpr int UPPER_FACE = 0;
 
@@ -68,9 +68,9 @@ void fillDefaults(Structure *structure, MaterialDB *db)
         av->calcKr();
         // A tensile strain is largest at the bottom of the asphalt base, a vertical strain at the top of the
         // platform: the planes where the damage is the design's.
-        if (av->getCritere() == TENSILE_STRAIN)
+        if (av->getCritere() == CODE_TENSILE_STRAIN)
             layer->setCalcPlan(LOWER_FACE);
-        else if (av->getCritere() == VERTICAL_STRAIN)
+        else if (av->getCritere() == CODE_VERTICAL_STRAIN)
             layer->setCalcPlan(UPPER_FACE);
     }
 }
@@ -82,13 +82,13 @@ QString missingValues(const Layer *layer)
         return QString();
     QStringList missing;
     const int critere = av->getCritere();
-    if (critere == TENSILE_STRAIN || critere == TENSILE_STRESS) {
+    if (critere == CODE_TENSILE_STRAIN || critere == CODE_TENSILE_STRESS) {
         // A risk the method's quantile does not reach (a file may carry one) would be calculated as another one.
         if (!NormalLaw::quantileReaches(av->getDblR()))
             missing << QStringLiteral("Risque");
-        if (critere == TENSILE_STRAIN && !usable(av->getDblEpsi6()))
+        if (critere == CODE_TENSILE_STRAIN && !usable(av->getDblEpsi6()))
             missing << QStringLiteral("eps6");
-        if (critere == TENSILE_STRESS && !usable(av->getDblSigma6()))
+        if (critere == CODE_TENSILE_STRESS && !usable(av->getDblSigma6()))
             missing << QStringLiteral("sig6");
         if (!usable(av->getDblMUnB()))
             missing << QStringLiteral("-1/b");

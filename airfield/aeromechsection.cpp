@@ -78,7 +78,7 @@ const KeyDef AIRCRAFT_KEYS[] = {
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct MechSectionTexts
 {
     Q_DECLARE_TR_FUNCTIONS(AeroMechSection)
 };
@@ -93,7 +93,7 @@ QString keyName(const QString &key)
 // ("de la couche 2"); empty where is for a key of the section itself.
 QString notANumber(const QString &key, const QString &value, const QString &where = QString())
 {
-    return Texts::tr("la valeur « %1 » de la clé « %2 »%3 n'est pas un nombre")
+    return MechSectionTexts::tr("la valeur « %1 » de la clé « %2 »%3 n'est pas un nombre")
         .arg(value, keyName(key), where.isEmpty() ? QString() : QLatin1Char(' ') + where);
 }
 
@@ -197,16 +197,16 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &cr
         QString item;
         for (;;) {
             if (!c.next(item))
-                return endsIn(Texts::tr("la couche %1").arg(b + 1), n, "EndStructure\n", why);
+                return endsIn(MechSectionTexts::tr("la couche %1").arg(b + 1), n, "EndStructure\n", why);
             if (item == QLatin1String("EndStructure\n"))
                 break;
             if (item == AeroMechSection::KC_RSER_KEY) {
-                const QString where = Texts::tr("de la couche %1").arg(b + 1);
+                const QString where = MechSectionTexts::tr("de la couche %1").arg(b + 1);
                 if (!c.nextInteger(kcRseR))
                     return c.lastRefused() ? (why = notANumber(item, c.lastValue(), where), false)
                                            : endsAfter(c, item, why);
                 if (kcRseR < 0 || kcRseR > AeroMechSection::MAX_KC_RSER_CLASS) {
-                    why = Texts::tr("la clé « %1 » %2 donne la classe %3, hors de 0 à %4")
+                    why = MechSectionTexts::tr("la clé « %1 » %2 donne la classe %3, hors de 0 à %4")
                               .arg(keyName(item), where)
                               .arg(kcRseR)
                               .arg(AeroMechSection::MAX_KC_RSER_CLASS);
@@ -221,7 +221,7 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &cr
             if (!c.next(value))
                 return endsAfter(c, item, why);
             if (!valid(LAYER_KEYS[k].kind, value)) {
-                why = notANumber(item, value, Texts::tr("de la couche %1").arg(b + 1));
+                why = notANumber(item, value, MechSectionTexts::tr("de la couche %1").arg(b + 1));
                 return false;
             }
             switch (k) {
@@ -281,11 +281,12 @@ bool readOwnValues(ItemCursor &c, const QString &item, int layer, std::optional<
         const bool unknown = !AeroOwnValues::keys().contains(key);
         if (unknown || keys.contains(key)) {
             const QString said =
-                unknown
-                    ? Texts::tr("la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément "
-                                "n°%4) nomme « %5 », qui n'est pas une valeur admissible d'une couche")
-                    : Texts::tr("la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément "
-                                "n°%4) nomme « %5 » deux fois");
+                unknown ? MechSectionTexts::tr(
+                              "la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément "
+                              "n°%4) nomme « %5 », qui n'est pas une valeur admissible d'une couche")
+                        : MechSectionTexts::tr(
+                              "la valeur « %1 » de la clé « %2 » des valeurs admissibles de la couche %3 (élément "
+                              "n°%4) nomme « %5 » deux fois");
             why = said.arg(value, keyName(item)).arg(layer).arg(keyNumber + 1).arg(key);
             return false;
         }
@@ -306,15 +307,17 @@ QString ownValuesRefusal(int layer, const QString &matType, const QStringList &o
         const int index = AeroMechSection::admissibleIndexOf(key);
         const QString field = keyName(AeroMechSection::admissibleKeys().value(index));
         if (!at.contains(index))
-            return Texts::tr("les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3) sans "
-                             "en donner la valeur (clé « %4 »)")
+            return MechSectionTexts::tr(
+                       "les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3) sans "
+                       "en donner la valeur (clé « %4 »)")
                 .arg(layer)
                 .arg(key)
                 .arg(ownAt)
                 .arg(field);
         if (!AeroAdmissibleRules::keysShownFor(matType).contains(key))
-            return Texts::tr("les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3), que "
-                             "la ligne d'une couche de type « %4 » ne montre pas")
+            return MechSectionTexts::tr(
+                       "les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3), que "
+                       "la ligne d'une couche de type « %4 » ne montre pas")
                 .arg(layer)
                 .arg(key)
                 .arg(ownAt)
@@ -326,16 +329,17 @@ QString ownValuesRefusal(int layer, const QString &matType, const QStringList &o
         }
         double held = 0.0;
         toReal(text, held);
-        const QString where = Texts::tr("la valeur saisie « %1 » de la clé « %2 » de la couche %3 (élément n°%4)")
-                                  .arg(text, field)
-                                  .arg(layer)
-                                  .arg(at.value(index));
+        const QString where =
+            MechSectionTexts::tr("la valeur saisie « %1 » de la clé « %2 » de la couche %3 (élément n°%4)")
+                .arg(text, field)
+                .arg(layer)
+                .arg(at.value(index));
         const double page = AeroAdmissibleRules::pageValue(key, held);
         const QString outside = AeroAdmissibleRules::rangeRefusal(key, page, MessageNumber::held(page));
         if (!outside.isEmpty())
-            return Texts::tr("%1 n'est pas une valeur que son champ prend : %2").arg(where, outside);
+            return MechSectionTexts::tr("%1 n'est pas une valeur que son champ prend : %2").arg(where, outside);
         if (!AeroAdmissibleRules::fileKeeps(held))
-            return Texts::tr("%1 a plus de chiffres que les %2 chiffres significatifs que le fichier écrit")
+            return MechSectionTexts::tr("%1 a plus de chiffres que les %2 chiffres significatifs que le fichier écrit")
                 .arg(where)
                 .arg(AeroAdmissibleRules::FILE_DIGITS);
     }
@@ -355,13 +359,14 @@ bool readAdmissible(ItemCursor &c, int m, const QList<LayerRecord> &layers, QLis
         QString item;
         for (;;) {
             if (!c.next(item))
-                return endsIn(Texts::tr("les valeurs admissibles de la couche %1").arg(b + 1), m, "EndVA\n", why);
+                return endsIn(MechSectionTexts::tr("les valeurs admissibles de la couche %1").arg(b + 1), m, "EndVA\n",
+                              why);
             if (item == QLatin1String("EndVA\n"))
                 break;
             const int keyNumber = c.number();
             if (item == AeroMechSection::OWN_VALUES_KEY) {
                 if (own) {
-                    why = Texts::tr(
+                    why = MechSectionTexts::tr(
                               "la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une "
                               "valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque")
                               .arg(keyName(item))
@@ -378,19 +383,20 @@ bool readAdmissible(ItemCursor &c, int m, const QList<LayerRecord> &layers, QLis
             if (k < 0)
                 continue;
             if (at.contains(k)) {
-                why =
-                    Texts::tr("la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une "
-                              "valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque")
-                        .arg(keyName(item))
-                        .arg(b + 1)
-                        .arg(keyNumber);
+                why = MechSectionTexts::tr(
+                          "la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une "
+                          "valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque")
+                          .arg(keyName(item))
+                          .arg(b + 1)
+                          .arg(keyNumber);
                 return false;
             }
             QString value;
             if (!c.next(value))
                 return endsAfter(c, item, why);
             if (!valid(AV_KEYS[k].kind, value)) {
-                why = notANumber(item, value, Texts::tr("des valeurs admissibles de la couche %1").arg(b + 1));
+                why =
+                    notANumber(item, value, MechSectionTexts::tr("des valeurs admissibles de la couche %1").arg(b + 1));
                 return false;
             }
             at.insert(k, c.number());
@@ -452,8 +458,8 @@ QString aircraftValueRefusal(int key, const QString &text, int typeMasse)
         return QString();
     const QString from = MessageNumber::text(rule->min() * shown);
     const QString to = MessageNumber::text(rule->max() * shown);
-    return unit.isEmpty() ? Texts::tr("l'intervalle [%1 ; %2]").arg(from, to)
-                          : Texts::tr("l'intervalle [%1 ; %2] (%3)").arg(from, to, unit);
+    return unit.isEmpty() ? MechSectionTexts::tr("l'intervalle [%1 ; %2]").arg(from, to)
+                          : MechSectionTexts::tr("l'intervalle [%1 ; %2] (%3)").arg(from, to, unit);
 }
 
 // The aircraft blocks of the list that beginKey opens and each block's endKey closes.
@@ -470,7 +476,7 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
         QString item;
         for (;;) {
             if (!c.next(item)) {
-                why = Texts::tr("le fichier s'arrête dans l'avion %1 de %2 annoncés, avant la clé « %3 »")
+                why = MechSectionTexts::tr("le fichier s'arrête dans l'avion %1 de %2 annoncés, avant la clé « %3 »")
                           .arg(b + 1)
                           .arg(k)
                           .arg(keyName(endKey));
@@ -478,7 +484,7 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
             }
             if (item == endKey)
                 break;
-            const QString where = Texts::tr("de l'avion %1").arg(b + 1);
+            const QString where = MechSectionTexts::tr("de l'avion %1").arg(b + 1);
             // A number that is there but no integer is named with its value; one that is not there, with its key.
             const auto integer = [&](int &value) {
                 if (c.nextInteger(value))
@@ -499,7 +505,7 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
                 // One aircraft per block.
                 if (typed) {
                     why =
-                        Texts::tr(
+                        MechSectionTexts::tr(
                             "l'avion %1 de « %2 » nomme un second type (clé « TypeAvion », élément n°%3) avant la clé "
                             "« %4 »")
                             .arg(b + 1)
@@ -519,11 +525,11 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
                     continue;
                 // A value before the aircraft is named has no aircraft to go to.
                 if (!typed) {
-                    why =
-                        Texts::tr("la clé « %1 » de l'avion %2 (élément n°%3) vient avant son type (clé « TypeAvion »)")
-                            .arg(keyName(item))
-                            .arg(b + 1)
-                            .arg(c.number());
+                    why = MechSectionTexts::tr(
+                              "la clé « %1 » de l'avion %2 (élément n°%3) vient avant son type (clé « TypeAvion »)")
+                              .arg(keyName(item))
+                              .arg(b + 1)
+                              .arg(c.number());
                     return false;
                 }
                 QString value;
@@ -537,8 +543,9 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
                     toInteger(value, typeMasse);
                 const QString outside = aircraftValueRefusal(key, value, typeMasse);
                 if (!outside.isEmpty()) {
-                    why = Texts::tr("la valeur « %1 » de la clé « %2 » %3 (élément n°%4) est hors de %5 que la page du "
-                                    "trafic prend")
+                    why = MechSectionTexts::tr(
+                              "la valeur « %1 » de la clé « %2 » %3 (élément n°%4) est hors de %5 que la page du "
+                              "trafic prend")
                               .arg(value, keyName(item), where)
                               .arg(c.number())
                               .arg(outside);
@@ -548,12 +555,12 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
             }
         }
         if (!typed) {
-            why =
-                Texts::tr("l'avion %1 de « %2 » n'a pas de type (clé « TypeAvion ») avant la clé « %3 » (élément n°%4)")
-                    .arg(b + 1)
-                    .arg(keyName(beginKey))
-                    .arg(keyName(endKey))
-                    .arg(c.number());
+            why = MechSectionTexts::tr(
+                      "l'avion %1 de « %2 » n'a pas de type (clé « TypeAvion ») avant la clé « %3 » (élément n°%4)")
+                      .arg(b + 1)
+                      .arg(keyName(beginKey))
+                      .arg(keyName(endKey))
+                      .arg(c.number());
             return false;
         }
         list.append(r);
@@ -618,10 +625,10 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
     // short from a whole one.
     const QByteArray marker = endMarker();
     if (!bytes.endsWith(marker)) {
-        why =
-            Texts::tr("le fichier s'arrête à l'octet %1 sans la marque de fin « EndFile » : il est coupé ou sa fin est "
-                      "endommagée")
-                .arg(bytes.size());
+        why = MechSectionTexts::tr(
+                  "le fichier s'arrête à l'octet %1 sans la marque de fin « EndFile » : il est coupé ou sa fin est "
+                  "endommagée")
+                  .arg(bytes.size());
         return Damaged;
     }
     QByteArray body = bytes.left(bytes.size() - marker.size());
@@ -644,7 +651,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
     // the section marker.
     const int mech = items.indexOf(QStringLiteral("Mech\n"));
     if (mech < 0) {
-        why = Texts::tr("le fichier n'a pas la clé « Mech » qui ouvre la partie du projet");
+        why = MechSectionTexts::tr("le fichier n'a pas la clé « Mech » qui ouvre la partie du projet");
         return Damaged;
     }
     AeroSectionData d;
@@ -672,10 +679,13 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
         } else if (item == QLatin1String("NbCoucheStructure\n")) {
             int n = 0;
             if (layersRead)
-                why = Texts::tr("la clé « NbCoucheStructure » revient à l'élément n°%1 : le fichier est endommagé")
+                why = MechSectionTexts::tr(
+                          "la clé « NbCoucheStructure » revient à l'élément n°%1 : le fichier est endommagé")
                           .arg(keyNumber);
             else if (c.nextInteger(n) && (n < 1 || n > MAX_LAYERS))
-                why = Texts::tr("« NbCoucheStructure » annonce %1 couches, hors de 1 à %2").arg(n).arg(MAX_LAYERS);
+                why = MechSectionTexts::tr("« NbCoucheStructure » annonce %1 couches, hors de 1 à %2")
+                          .arg(n)
+                          .arg(MAX_LAYERS);
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && n >= 1 && n <= MAX_LAYERS &&
                  readLayers(c, n, d.layers, d.critKcRseR, why);
             layersRead = true;
@@ -685,10 +695,11 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
         } else if (item == QLatin1String("VABegin\n")) {
             int m = 0;
             if (!layersRead || !d.admissible.isEmpty())
-                why = Texts::tr("la clé « VABegin » (élément n°%1) ne suit pas les couches : le fichier est endommagé")
+                why = MechSectionTexts::tr(
+                          "la clé « VABegin » (élément n°%1) ne suit pas les couches : le fichier est endommagé")
                           .arg(keyNumber);
             else if (c.nextInteger(m) && (m < 0 || m > d.layers.size()))
-                why = Texts::tr("« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues")
+                why = MechSectionTexts::tr("« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues")
                           .arg(m)
                           .arg(d.layers.size());
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && m >= 0 && m <= d.layers.size() &&
@@ -700,7 +711,10 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
             const bool admissible = item == QLatin1String("TraficAdmBegin\n");
             int k = 0;
             if (c.nextInteger(k) && (k < 0 || k > MAX_AIRCRAFT))
-                why = Texts::tr("« %1 » annonce %2 avions, hors de 0 à %3").arg(keyName(item)).arg(k).arg(MAX_AIRCRAFT);
+                why = MechSectionTexts::tr("« %1 » annonce %2 avions, hors de 0 à %3")
+                          .arg(keyName(item))
+                          .arg(k)
+                          .arg(MAX_AIRCRAFT);
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && k >= 0 && k <= MAX_AIRCRAFT &&
                  readAircraft(c, k, item, admissible ? QStringLiteral("EndTraficAdm\n") : QStringLiteral("EndTrafic\n"),
                               admissible ? d.admissibleTraffic : d.traffic, why);
@@ -716,7 +730,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
         }
     }
     if (!layersRead) {
-        why = Texts::tr("le fichier n'a pas de couches (clé « NbCoucheStructure »)");
+        why = MechSectionTexts::tr("le fichier n'a pas de couches (clé « NbCoucheStructure »)");
         return Damaged;
     }
     // A layer value that no page takes (a modulus beyond the largest, a thickness beyond 10 m) is refused with its

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int TENSILE_STRAIN = static_cast<int>(CritereCode::TensileStrain);
+constexpr int OWN_TENSILE_STRAIN = static_cast<int>(CritereCode::TensileStrain);
 
 // A value read from an older file is taken as its rule's when the two agree to four significant digits: a project file
 // keeps six, and Kr recomputed from inputs read back with six may stray beyond the sixth where the dispersion is large.
@@ -48,7 +48,7 @@ QHash<QString, double> libraryValues(const Layer *layer, const AeroOwnValues::Ru
 double shFromHeight(double hs, int rf)
 {
     AVStdRoad scratch;
-    scratch.setCritere(TENSILE_STRAIN);
+    scratch.setCritere(OWN_TENSILE_STRAIN);
     scratch.setHs(hs);
     scratch.setRF(rf);
     scratch.calcSh();
@@ -193,7 +193,7 @@ QHash<QString, double> AeroOwnValues::ruled(const Layer *layer, const QHash<QStr
           QStringLiteral("MUnB"), QStringLiteral("Sn"), QStringLiteral("Kd"), QStringLiteral("Ks")})
         give(key, library.contains(key), library.value(key));
     // Sh is computed from the height for a tensile strain; without one the material's is kept.
-    if (av->getCritere() == TENSILE_STRAIN)
+    if (av->getCritere() == OWN_TENSILE_STRAIN)
         give(QStringLiteral("Sh"), true, shFromHeight(input(QStringLiteral("Hs")), av->getRF()));
     else
         give(QStringLiteral("Sh"), library.contains(QStringLiteral("Sh")), library.value(QStringLiteral("Sh")));

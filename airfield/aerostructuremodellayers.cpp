@@ -17,7 +17,7 @@
 #include <cmath>
 
 namespace {
-const QString NFP_2019 = QStringLiteral("NFP98-086 2019");
+const QString LAYERS_NFP_2019 = QStringLiteral("NFP98-086 2019");
 constexpr int NFP_2019_NUMBER = 3;
 constexpr double NU = 0.35;
 constexpr double TEMPERATURE = 15.0; // °C
@@ -206,7 +206,7 @@ void AeroStructureModel::insertGnt(Structure *s, int index)
 {
     const int type = m_project ? m_project->getTypeFondGNT() : 0;
     const bool cg1 = type == 0;
-    s->insertLayer(index, GNT_SLICE, cg1 ? 240.0 : 200.0, NU, NFP_2019_NUMBER, NFP_2019, cg1 ? 0 : 1,
+    s->insertLayer(index, GNT_SLICE, cg1 ? 240.0 : 200.0, NU, NFP_2019_NUMBER, LAYERS_NFP_2019, cg1 ? 0 : 1,
                    cg1 ? QStringLiteral("gnt cg1") : QStringLiteral("gnt cg2"), QStringLiteral("gntSo"), TEMPERATURE,
                    FREQUENCY, BONDED, 0);
     if (AVStdRoad *av = s->getLayer(index)->getAVStdRoad())
@@ -263,12 +263,12 @@ QString AeroStructureModel::layerButtonsNote() const
 
 void AeroStructureModel::insertBitum(Structure *s, int index, bool base)
 {
-    s->insertLayer(index, base ? 0.18 : 0.10, base ? 9000.0 : 7315.0, NU, NFP_2019_NUMBER, NFP_2019, base ? 11 : 0,
-                   base ? QStringLiteral("eb-gb3") : QStringLiteral("eb-bbsg1"), QStringLiteral("bitum"), TEMPERATURE,
-                   FREQUENCY, BONDED, 0);
+    s->insertLayer(index, base ? 0.18 : 0.10, base ? 9000.0 : 7315.0, NU, NFP_2019_NUMBER, LAYERS_NFP_2019,
+                   base ? 11 : 0, base ? QStringLiteral("eb-gb3") : QStringLiteral("eb-bbsg1"), QStringLiteral("bitum"),
+                   TEMPERATURE, FREQUENCY, BONDED, 0);
     Layer *layer = s->getLayer(index);
     MaterialDB *db = m_project->materialDB();
-    const int bib = db ? db->indexOfBib(NFP_2019) : -1;
+    const int bib = db ? db->indexOfBib(LAYERS_NFP_2019) : -1;
     if (db && bib >= 0) {
         const int type = db->getTypeByName(QStringLiteral("bitum"));
         for (int voie = 0; voie < db->get_nbVoies(); ++voie) {

@@ -88,8 +88,8 @@ int critereOf(const Layer *l)
 }
 
 // Criterion codes of a calculated plane.
-constexpr int TENSILE_STRAIN = 0;
-constexpr int VERTICAL_STRAIN = 1;
+constexpr int NOTE_PLANE_TENSILE_STRAIN = 0;
+constexpr int NOTE_PLANE_VERTICAL_STRAIN = 1;
 
 // The plane the calculation computes for layer i, 0 upper or 1 lower; -1 when it computes none there.
 int computedSide(const Structure *structure, int i)
@@ -137,13 +137,14 @@ QStringList AirfieldNoteSections::planeTitles(const Structure *structure)
 {
     QStringList titles;
     for (const CalculGrille::CalculatedPlane &p : CalculGrille::calculatedPlanes(structure)) {
-        if (p.critere != TENSILE_STRAIN && p.critere != VERTICAL_STRAIN)
+        if (p.critere != NOTE_PLANE_TENSILE_STRAIN && p.critere != NOTE_PLANE_VERTICAL_STRAIN)
             continue;
         titles << CalculationNoteHandler::tr("Couche ") + QString::number(p.layer + 1) + QStringLiteral(" - ") +
                       structure->getLayer(p.layer)->getMateriau() + QStringLiteral(", ") +
                       (p.plane % 2 == 1 ? CalculationNoteHandler::tr("plan inférieur")
                                         : CalculationNoteHandler::tr("plan supérieur")) +
-                      (p.critere == TENSILE_STRAIN ? QStringLiteral(", EpsilonT") : QStringLiteral(", EpsilonZ"));
+                      (p.critere == NOTE_PLANE_TENSILE_STRAIN ? QStringLiteral(", EpsilonT")
+                                                              : QStringLiteral(", EpsilonZ"));
     }
     return titles;
 }
@@ -153,7 +154,7 @@ QList<int> AirfieldNoteSections::planeGroups(const Structure *structure)
     QList<int> groups;
     const QList<CalculGrille::CalculatedPlane> planes = CalculGrille::calculatedPlanes(structure);
     for (int k = 0; k < planes.size(); ++k) {
-        if (planes.at(k).critere == TENSILE_STRAIN || planes.at(k).critere == VERTICAL_STRAIN)
+        if (planes.at(k).critere == NOTE_PLANE_TENSILE_STRAIN || planes.at(k).critere == NOTE_PLANE_VERTICAL_STRAIN)
             groups << k;
     }
     return groups;

@@ -17,8 +17,8 @@
 
 namespace {
 // Criterion codes of a calculated plane.
-constexpr int TENSILE_STRAIN = 0;
-constexpr int VERTICAL_STRAIN = 1;
+constexpr int PLANE_TENSILE_STRAIN = 0;
+constexpr int PLANE_VERTICAL_STRAIN = 1;
 // Vertical strain law of unbound layers and the platform: coefficient (micro-strain) when the layer gives none, and
 // the exponent of the count, -1 / b.
 constexpr double DEFAULT_A = 16000.0;
@@ -104,13 +104,13 @@ void CalculAvion::updateLoiFatigue(int p, double rser)
     if (!av)
         return;
     const int code = m_criterePlan.value(p, -1);
-    if (code == TENSILE_STRAIN) {
+    if (code == PLANE_TENSILE_STRAIN) {
         const double mUnB = av->getDblMUnB();
         const double kTheta = m_kTheta.value(layerIndex, 1.0);
         m_coefLoi[p] = av->getDblEpsi6() * std::pow(10.0, 6.0 / mUnB) *
                        (kTheta * av->getDblKr() * kc(rser, layer->getCritKcRseR()));
         m_exposantLoi[p] = mUnB;
-    } else if (code == VERTICAL_STRAIN) {
+    } else if (code == PLANE_VERTICAL_STRAIN) {
         m_coefLoi[p] = verticalLawCoefficient(av->getDblA());
         m_exposantLoi[p] = VERTICAL_EXPONENT;
     }
@@ -320,7 +320,7 @@ void CalculAvion::updateDommageRser(double rser)
     if (!(rser > 10.0))
         return;
     for (int p = 0; p < m_calculatedPlans.size(); ++p) {
-        if (m_criterePlan.value(p, -1) != TENSILE_STRAIN)
+        if (m_criterePlan.value(p, -1) != PLANE_TENSILE_STRAIN)
             continue;
         const double atOne = getCoefLoi(p, 1.0);
         const double atRser = getCoefLoi(p, rser);

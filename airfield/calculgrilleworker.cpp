@@ -21,10 +21,10 @@
 
 namespace {
 const QString GNT = QStringLiteral("gntSo");
-const QString BITUM = QStringLiteral("bitum");
-constexpr double TEXT_STEP = 99999.0; // progress value of a text step
-constexpr double SUB_LAYER = 0.25;    // m, thickness of a granular sub-layer
-constexpr double THINNEST = 0.001;    // m: thinner layers are removed after the pre-step
+const QString GRID_BITUM = QStringLiteral("bitum");
+constexpr double GRID_TEXT_STEP = 99999.0; // progress value of a text step
+constexpr double SUB_LAYER = 0.25;         // m, thickness of a granular sub-layer
+constexpr double THINNEST = 0.001;         // m: thinner layers are removed after the pre-step
 constexpr int MAX_BISECTIONS = 100;
 constexpr double BRACKET_END = 0.011; // m: a bracket this narrow holds one centimetre
 constexpr double NO_TARGET = 9999.9;
@@ -84,7 +84,7 @@ QString CalculGrille::granularBaseRefusal(const Structure *structure, int couche
 
 void CalculGrille::reportStep(const QString &etape)
 {
-    emit progressionDOptimisation(etape, TEXT_STEP, 0.0);
+    emit progressionDOptimisation(etape, GRID_TEXT_STEP, 0.0);
 }
 
 void CalculGrille::setLayerThickness(int index, double epaisseur)
@@ -147,7 +147,7 @@ void CalculGrille::optimiserUneCUnC()
 {
     QElapsedTimer timer;
     timer.start();
-    emit progressionDOptimisation(QStringLiteral("pre"), TEXT_STEP, 0.0);
+    emit progressionDOptimisation(QStringLiteral("pre"), GRID_TEXT_STEP, 0.0);
     const Layer *optimised = m_structure ? m_structure->getLayer(m_coucheOpt) : nullptr;
     if (!optimised) {
         refuseOptimisation(tr("Couche à optimiser introuvable."));
@@ -174,9 +174,9 @@ void CalculGrille::optimiserUneCUnC()
         nGnt = preOptimisationGnt();
         if (stopped())
             return;
-    } else if (isType(m_structure->getLayer(2), BITUM)) {
+    } else if (isType(m_structure->getLayer(2), GRID_BITUM)) {
         hsLayer = 2;
-    } else if (isType(m_structure->getLayer(1), BITUM)) {
+    } else if (isType(m_structure->getLayer(1), GRID_BITUM)) {
         hsLayer = 1;
     }
     const double e = (nGnt - 1) * SUB_LAYER;

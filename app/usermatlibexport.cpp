@@ -11,7 +11,7 @@
 
 namespace {
 // Six significant digits, exponent form below 1e-4 and from 1e6 on, no trailing zeros: 0.35, 1.23457e+06, 1e-05.
-QString number(double value)
+QString exportedNumber(double value)
 {
     return QString::number(value, 'g', 6);
 }
@@ -62,24 +62,24 @@ bool UserMatLibExport::write(const QString &path, const QList<const Material *> 
     for (const Material *m : materials) {
         const QStringList fields = {m->getStatut(),
                                     m->getNom(),
-                                    number(m->getE(15)),
-                                    number(m->getNu()),
-                                    number(m->getEpsi6()),
+                                    exportedNumber(m->getE(15)),
+                                    exportedNumber(m->getNu()),
+                                    exportedNumber(m->getEpsi6()),
                                     QString::number(m->getTm10()),
                                     QString::number(m->getTp0()),
                                     QString::number(m->getTp10()),
                                     QString::number(m->getTp20()),
                                     QString::number(m->getTp30()),
                                     QString::number(m->getTp40()),
-                                    number(m->getInvb()),
-                                    number(m->getSN()),
-                                    number(m->getSh()),
-                                    number(m->getKc()),
-                                    number(m->getKd()),
-                                    number(m->getSigma6()),
+                                    exportedNumber(m->getInvb()),
+                                    exportedNumber(m->getSN()),
+                                    exportedNumber(m->getSh()),
+                                    exportedNumber(m->getKc()),
+                                    exportedNumber(m->getKd()),
+                                    exportedNumber(m->getSigma6()),
                                     QString::number(m->getFaibleT()),
                                     QString::number(m->getFortT()),
-                                    number(m->getB())};
+                                    exportedNumber(m->getB())};
         out << fields.join(QLatin1Char('\t')) << '\n';
     }
     out << '\n';

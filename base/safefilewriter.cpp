@@ -19,7 +19,7 @@ thread_local QString lastFailure;
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct WriterTexts
 {
     Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)
 };
@@ -196,7 +196,7 @@ SafeFileWriter::Failure SafeFileWriter::makeFolder(const QString &folder)
         return Failure::NoFailure;
     errno = 0;
     if (info.exists()) {
-        lastFailure = Texts::tr("Le répertoire « %1 » n'existe pas et n'a pas pu être créé.")
+        lastFailure = WriterTexts::tr("Le répertoire « %1 » n'existe pas et n'a pas pu être créé.")
                           .arg(QDir::toNativeSeparators(folder));
         return Failure::FolderNotMade;
     }
@@ -205,9 +205,9 @@ SafeFileWriter::Failure SafeFileWriter::makeFolder(const QString &folder)
     const Failure failure = diskFullError(errno) ? Failure::DiskFull : Failure::FolderNotMade;
     // Said for the callers that make a folder without writing a file of their own in it (a calculation note).
     lastFailure = failure == Failure::DiskFull
-                      ? Texts::tr("Le répertoire « %1 » n'a pas pu être créé : le disque est plein.")
+                      ? WriterTexts::tr("Le répertoire « %1 » n'a pas pu être créé : le disque est plein.")
                             .arg(QDir::toNativeSeparators(folder))
-                      : Texts::tr("Le répertoire « %1 » n'existe pas et n'a pas pu être créé.")
+                      : WriterTexts::tr("Le répertoire « %1 » n'existe pas et n'a pas pu être créé.")
                             .arg(QDir::toNativeSeparators(folder));
     ConsoleTrace::line(lastFailure);
     return failure;
@@ -242,25 +242,26 @@ QString SafeFileWriter::reasonText(Failure failure, const QString &path, const Q
     case Failure::NoFailure:
         return QString();
     case Failure::NoPath:
-        return Texts::tr("aucun fichier n'est désigné");
+        return WriterTexts::tr("aucun fichier n'est désigné");
     case Failure::NotAFile:
-        return Texts::tr("ce nom est celui d'un répertoire ou d'un fichier spécial, pas d'un fichier ordinaire");
+        return WriterTexts::tr("ce nom est celui d'un répertoire ou d'un fichier spécial, pas d'un fichier ordinaire");
     case Failure::FolderMissing:
-        return Texts::tr("le répertoire « %1 » n'existe pas").arg(folder);
+        return WriterTexts::tr("le répertoire « %1 » n'existe pas").arg(folder);
     case Failure::FolderNotMade:
-        return Texts::tr("le répertoire « %1 » n'existe pas et n'a pas pu être créé").arg(folder);
+        return WriterTexts::tr("le répertoire « %1 » n'existe pas et n'a pas pu être créé").arg(folder);
     case Failure::FolderNotWritable:
-        return Texts::tr("on ne peut pas écrire dans le répertoire « %1 »").arg(folder);
+        return WriterTexts::tr("on ne peut pas écrire dans le répertoire « %1 »").arg(folder);
     case Failure::FileNotWritable:
-        return Texts::tr("le fichier est protégé en écriture");
+        return WriterTexts::tr("le fichier est protégé en écriture");
     case Failure::DiskFull:
-        return Texts::tr("le disque est plein");
+        return WriterTexts::tr("le disque est plein");
     case Failure::WriteError:
         break;
     case Failure::Refused:
         return systemText;
     }
-    return systemText.isEmpty() ? Texts::tr("erreur d'écriture") : Texts::tr("erreur d'écriture (%1)").arg(systemText);
+    return systemText.isEmpty() ? WriterTexts::tr("erreur d'écriture")
+                                : WriterTexts::tr("erreur d'écriture (%1)").arg(systemText);
 }
 
 QString SafeFileWriter::message() const
@@ -268,11 +269,11 @@ QString SafeFileWriter::message() const
     if (m_failure == Failure::NoFailure)
         return QString();
     if (m_path.isEmpty())
-        return Texts::tr("Le fichier n'a pas pu être écrit : %1.").arg(reason());
-    QString text =
-        Texts::tr("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(QDir::toNativeSeparators(m_path), reason());
+        return WriterTexts::tr("Le fichier n'a pas pu être écrit : %1.").arg(reason());
+    QString text = WriterTexts::tr("Le fichier « %1 » n'a pas pu être écrit : %2.")
+                       .arg(QDir::toNativeSeparators(m_path), reason());
     if (m_hadFile)
-        text += QLatin1Char(' ') + Texts::tr("Le fichier déjà présent n'a pas été modifié.");
+        text += QLatin1Char(' ') + WriterTexts::tr("Le fichier déjà présent n'a pas été modifié.");
     return text;
 }
 

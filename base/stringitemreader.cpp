@@ -9,7 +9,7 @@ constexpr quint32 NULL_STRING_COUNT = 0xFFFFFFFFu;
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct ReaderTexts
 {
     Q_DECLARE_TR_FUNCTIONS(StringItemReader)
 };
@@ -82,17 +82,21 @@ QString StringItemReader::keyOf(const QString &item)
 
 QString StringItemReader::unreadable(int number, qint64 byte)
 {
-    return Texts::tr("l'élément n°%1, à l'octet %2, ne se lit pas : le fichier est endommagé").arg(number).arg(byte);
+    return ReaderTexts::tr("l'élément n°%1, à l'octet %2, ne se lit pas : le fichier est endommagé")
+        .arg(number)
+        .arg(byte);
 }
 
 QString StringItemReader::endsBeforeValue(const QString &key, int number)
 {
-    return Texts::tr("le fichier s'arrête après la clé « %1 » (élément n°%2), avant sa valeur").arg(key).arg(number);
+    return ReaderTexts::tr("le fichier s'arrête après la clé « %1 » (élément n°%2), avant sa valeur")
+        .arg(key)
+        .arg(number);
 }
 
 QString StringItemReader::endsInBlock(const QString &block, int count, const QString &endKey)
 {
-    return Texts::tr("le fichier s'arrête dans %1 de %2 annoncées, avant la clé « %3 »")
+    return ReaderTexts::tr("le fichier s'arrête dans %1 de %2 annoncées, avant la clé « %3 »")
         .arg(block)
         .arg(count)
         .arg(endKey);

@@ -68,6 +68,13 @@ else()
     set(VOREL_DOCUMENT_TIMEOUT 1800)
 endif()
 
+# A module's sources are compiled eight to a unit: each unit parses the Qt headers and instantiates their templates
+# once for eight sources, which more than halved the processor time of a module with the sanitizers, and CI builds the
+# modules three times. The price: what a source declares in its unnamed namespace, every other source of its module
+# sees too, so two sources of one module never give such a name twice (a clash stops the build; an overload would
+# quietly change which function a call reaches).
+option(VOREL_UNITY_MODULES "Compile a module's sources several to a unit" ON)
+
 # vorel_add_module(<target> SOURCES ... [LIBS ...])
 # A static library for one subsystem folder; the program links every module declared this way. LIBS may name only
 # libraries of lower layers (see the top CMakeLists.txt).
@@ -91,7 +98,8 @@ function(vorel_add_module target)
         endif()
     endforeach()
     add_library(${target} STATIC ${M_SOURCES})
-    set_target_properties(${target} PROPERTIES VOREL_LAYER ${layer})
+    set_target_properties(${target} PROPERTIES VOREL_LAYER ${layer} UNITY_BUILD ${VOREL_UNITY_MODULES}
+                                               UNITY_BUILD_BATCH_SIZE 8)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(${target} PRIVATE ${VOREL_WARNINGS})
     target_link_libraries(${target} PUBLIC ${M_LIBS})

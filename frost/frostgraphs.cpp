@@ -15,7 +15,7 @@ namespace {
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct GraphTexts
 {
     Q_DECLARE_TR_FUNCTIONS(FrostProject)
 };
@@ -35,9 +35,10 @@ public:
 
     QString operator()(int graph, const QString &label, int number) const
     {
-        QString name = QString::number(graph) + QLatin1Char('\t') + label + QLatin1Char('\t') + Texts::tr(AXES[graph]);
+        QString name =
+            QString::number(graph) + QLatin1Char('\t') + label + QLatin1Char('\t') + GraphTexts::tr(AXES[graph]);
         if (graph == 0 && !m_forNote)
-            name += Texts::tr("Ia et Is = f(Qpf)") + QLatin1Char('\t');
+            name += GraphTexts::tr("Ia et Is = f(Qpf)") + QLatin1Char('\t');
         return name + m_labels.value(graph) + QLatin1Char('\t') + QString::number(number);
     }
 
@@ -65,13 +66,13 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
     const QList<double> times = r->getTabJour();
 
     const QList<double> qpf = r->getQpfTab();
-    store->ajouterFonction(name(0, Texts::tr("Ia = (1/Ki)*(Is/A+B)"), 1), qpf, r->getIatmTab());
-    store->ajouterFonction(name(0, Texts::tr("Ia simplifié"), 2), qpf, r->getIsimpTab());
-    store->ajouterFonction(name(0, Texts::tr("Is = f(Qpf)"), 3), qpf, r->getIsurfTab());
+    store->ajouterFonction(name(0, GraphTexts::tr("Ia = (1/Ki)*(Is/A+B)"), 1), qpf, r->getIatmTab());
+    store->ajouterFonction(name(0, GraphTexts::tr("Ia simplifié"), 2), qpf, r->getIsimpTab());
+    store->ajouterFonction(name(0, GraphTexts::tr("Is = f(Qpf)"), 3), qpf, r->getIsurfTab());
     if (forNote)
         store->ajouterFonction(name(0,
-                                    Texts::tr("Point calculé") + QStringLiteral("\n(") + two(r->getQpfVal()) +
-                                        QStringLiteral(" √(°C.h) ; ") + two(r->getIatmVal()) + Texts::tr(" °C.j") +
+                                    GraphTexts::tr("Point calculé") + QStringLiteral("\n(") + two(r->getQpfVal()) +
+                                        QStringLiteral(" √(°C.h) ; ") + two(r->getIatmVal()) + GraphTexts::tr(" °C.j") +
                                         QLatin1Char(')'),
                                     -1),
                                {r->getQpfVal()}, {r->getIatmVal()});
@@ -82,16 +83,16 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
                                r->getQG(interfaces - k));
     if (forNote)
         store->ajouterFonction(name(1,
-                                    Texts::tr("Point calculé") + QStringLiteral("\n(") + two(r->getTimeVal()) +
-                                        Texts::tr(" j ; ") + two(r->getQpfVal()) + QStringLiteral(" √(°C.h))"),
+                                    GraphTexts::tr("Point calculé") + QStringLiteral("\n(") + two(r->getTimeVal()) +
+                                        GraphTexts::tr(" j ; ") + two(r->getQpfVal()) + QStringLiteral(" √(°C.h))"),
                                     -1),
                                {r->getTimeVal()}, {r->getQpfVal()});
 
     const QList<int> days = r->getDayProfilesZ();
     for (int p = 0; p < r->getNbProfiles(); ++p) {
         const int day = days.value(p);
-        const QString label =
-            QStringLiteral("t = ") + QString::number(day) + (day == 0 ? Texts::tr(" jour") : Texts::tr(" jours"));
+        const QString label = QStringLiteral("t = ") + QString::number(day) +
+                              (day == 0 ? GraphTexts::tr(" jour") : GraphTexts::tr(" jours"));
         store->ajouterFonction(name(2, label, p + 1), r->getProfileTemperatures(p), r->getProfileDepths(p));
     }
 
@@ -100,17 +101,18 @@ void FrostGraphs::fill(CanvasData *store, const FrostProject &project, bool forN
         store->ajouterFonction(name(3, depthLabel(r->getInterfaceDepthFromBase(series - k)), k), times,
                                r->getTabTetaInterSurf(series - k));
     if (forNote)
-        store->ajouterFonction(name(3, Texts::tr("Axe calculé = ") + two(r->getTimeVal()) + Texts::tr(" jours"), -1),
-                               {r->getTimeVal()}, {0.0});
+        store->ajouterFonction(
+            name(3, GraphTexts::tr("Axe calculé = ") + two(r->getTimeVal()) + GraphTexts::tr(" jours"), -1),
+            {r->getTimeVal()}, {0.0});
 
     // The store refuses the depth curve when several frost fronts make the list longer than the times.
     const QList<double> depths = r->getTabDepthFrost();
-    store->ajouterFonction(name(4, Texts::tr("Profondeur de gel = f(t)"), 1), times, depths);
+    store->ajouterFonction(name(4, GraphTexts::tr("Profondeur de gel = f(t)"), 1), times, depths);
     if (!forNote)
         return;
     store->ajouterFonction(name(4,
-                                Texts::tr("Point calculé") + QStringLiteral("\n(") + two(r->getTimeVal()) +
-                                    Texts::tr(" jours ; ") + two(r->getPgelVal()) + QStringLiteral(" m)"),
+                                GraphTexts::tr("Point calculé") + QStringLiteral("\n(") + two(r->getTimeVal()) +
+                                    GraphTexts::tr(" jours ; ") + two(r->getPgelVal()) + QStringLiteral(" m)"),
                                 -1),
                            {r->getTimeVal()}, {r->getPgelVal()});
     const Structure *s = project.getStructure();

@@ -46,7 +46,7 @@ FrostKernelError fail(FrostKernelError error, QString *why, const QString &text)
     return error;
 }
 
-QString number(double v)
+QString libraryNumber(double v)
 {
     return QString::number(v, 'g', 10);
 }
@@ -84,7 +84,7 @@ FrostKernelError checkSurfaceLaw(const FrostKernelInput &in, QString *why)
             !(d0 * d1 > 0.0))
             return fail(FrostKernelError::InvalidInput, why,
                         QStringLiteral("surface hyperbola (slope %1, origin %2, asymptote %3) infinite during the run")
-                            .arg(number(law.slope), number(law.origin), number(law.asymptote)));
+                            .arg(libraryNumber(law.slope), libraryNumber(law.origin), libraryNumber(law.asymptote)));
         return FrostKernelError::None;
     }
     case FrostBoundaryLaw::Sinusoid:
@@ -127,10 +127,11 @@ FrostKernelError checkRun(const FrostKernelInput &in, QString *why)
                     QStringLiteral("%1 nodes, at most %2").arg(in.nodes).arg(FrostKernelInput::MAX_NODES));
     if (in.nodes < 3 || !positive(in.dz) || !positive(in.dt) || !std::isfinite(in.length) || in.length < 0.0 ||
         !std::isfinite(in.storage))
-        return fail(FrostKernelError::InvalidInput, why,
-                    QStringLiteral("nodes %1, dz %2 m, dt %3 s, length %4 days, storage %5 days")
-                        .arg(in.nodes)
-                        .arg(number(in.dz), number(in.dt), number(in.length), number(in.storage)));
+        return fail(
+            FrostKernelError::InvalidInput, why,
+            QStringLiteral("nodes %1, dz %2 m, dt %3 s, length %4 days, storage %5 days")
+                .arg(in.nodes)
+                .arg(libraryNumber(in.dz), libraryNumber(in.dt), libraryNumber(in.length), libraryNumber(in.storage)));
     if ((in.scheme != 0 && in.scheme != 1) || (in.frontOption != 0 && in.frontOption != 1) || in.surfaceKind < 0 ||
         in.surfaceKind > 2 || in.baseKind < 0 || in.baseKind > 2)
         return fail(FrostKernelError::InvalidInput, why, QStringLiteral("a scheme, option or boundary kind unknown"));
@@ -165,7 +166,7 @@ FrostKernelError checkProfiles(const FrostKernelInput &in, double surfaceHeight,
     if (!spans)
         return fail(FrostKernelError::InvalidInput, why,
                     QStringLiteral("the initial profile must rise from the base (0 m) to the surface (%1 m)")
-                        .arg(number(surfaceHeight)));
+                        .arg(libraryNumber(surfaceHeight)));
     return FrostKernelError::None;
 }
 

@@ -15,7 +15,7 @@ const QStringList TEXT_KEYS = {"NameProject",        "Title",          "NameAuth
                                "DescriptiveProject", "WarningProject", "DateCreation",
                                "HeureCreation",      "DateSauvegarde", "HeureSauvegarde"};
 
-QString key(const char *name)
+QString fileKey(const char *name)
 {
     return QString::fromLatin1(name) + QLatin1Char('\n');
 }
@@ -24,18 +24,18 @@ bool save(const FrostProject &project, const QString &path, bool whole)
 {
     SafeFileWriter file(path);
     StringItemWriter out(file.device());
-    out << key("Vorel2") << key("Version 1.0");
+    out << fileKey("Vorel2") << fileKey("Version 1.0");
     if (whole)
-        out << key("Title") << project.getFrostStructureTitle();
-    out << key("NameProject") << project.getFrostProjectName();
-    out << key("NameAuthor") << project.getFrostProjectAuthor();
-    out << key("DescriptiveProject") << project.getFrostProjectDescriptive();
+        out << fileKey("Title") << project.getFrostStructureTitle();
+    out << fileKey("NameProject") << project.getFrostProjectName();
+    out << fileKey("NameAuthor") << project.getFrostProjectAuthor();
+    out << fileKey("DescriptiveProject") << project.getFrostProjectDescriptive();
     if (whole)
-        out << key("WarningProject") << project.getFrostProjectWarning();
-    out << key("DateCreation") << project.creationDate();
-    out << key("HeureCreation") << project.creationHour();
-    out << key("DateSauvegarde") << project.saveDate();
-    out << key("HeureSauvegarde") << project.saveHour();
+        out << fileKey("WarningProject") << project.getFrostProjectWarning();
+    out << fileKey("DateCreation") << project.creationDate();
+    out << fileKey("HeureCreation") << project.creationHour();
+    out << fileKey("DateSauvegarde") << project.saveDate();
+    out << fileKey("HeureSauvegarde") << project.saveHour();
     if (whole)
         FrostSection::writeBody(project, out);
     if (!out.ok()) {

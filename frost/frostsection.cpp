@@ -24,7 +24,7 @@ namespace {
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct SectionTexts
 {
     Q_DECLARE_TR_FUNCTIONS(FrostSection)
 };
@@ -148,7 +148,8 @@ QString layerRefusal(const QList<LayerRecord> &layers)
 // The platform marker indexes a layer; a structure without layers has it at 0.
 QString zpfRefusal(const FrostSectionData &data)
 {
-    return Texts::tr("« IndexLayerZpfStructure » vaut %1 : la structure de %2 couches n'a pas de couche de ce numéro")
+    return SectionTexts::tr(
+               "« IndexLayerZpfStructure » vaut %1 : la structure de %2 couches n'a pas de couche de ce numéro")
         .arg(data.indexZpf)
         .arg(data.layers.size());
 }
@@ -209,7 +210,7 @@ bool isMaterialCode(const QString &text)
 
 QString notANumber(const QString &key, const QString &text)
 {
-    return Texts::tr("%1 : la valeur « %2 » n'est pas un nombre").arg(key, text);
+    return SectionTexts::tr("%1 : la valeur « %2 » n'est pas un nombre").arg(key, text);
 }
 
 void writePoints(StringItemWriter &out, const char *name, const QList<QPointF> &points)
@@ -264,12 +265,13 @@ public:
             return false;
         const int m = FrostText::integer(text);
         if (m < 0 || m > FrostSection::MAX_POINTS)
-            return refuse(
-                Texts::tr("« %1 » annonce %2 points, hors de 0 à %3").arg(key, text).arg(FrostSection::MAX_POINTS));
+            return refuse(SectionTexts::tr("« %1 » annonce %2 points, hors de 0 à %3")
+                              .arg(key, text)
+                              .arg(FrostSection::MAX_POINTS));
         for (int i = 0; i < m; ++i) {
             QString x, y;
             if (!value(x) || !value(y))
-                return refuse(Texts::tr("la partie gel s'arrête au point %1 de %2 annoncés par « %3 »")
+                return refuse(SectionTexts::tr("la partie gel s'arrête au point %1 de %2 annoncés par « %3 »")
                                   .arg(i + 1)
                                   .arg(m)
                                   .arg(key));
@@ -290,16 +292,16 @@ public:
     bool layers(int n)
     {
         if (n > FrostSection::MAX_LAYERS)
-            return refuse(
-                Texts::tr("« NbCoucheStructure » annonce %1 couches, plus que les %2 que la partie gel peut tenir")
-                    .arg(n)
-                    .arg(FrostSection::MAX_LAYERS));
+            return refuse(SectionTexts::tr(
+                              "« NbCoucheStructure » annonce %1 couches, plus que les %2 que la partie gel peut tenir")
+                              .arg(n)
+                              .arg(FrostSection::MAX_LAYERS));
         m_data.layers.clear();
         QString item, text;
         while (m_data.layers.size() < n) {
             if (!m_in.readItem(item))
-                return refuse(Texts::tr("la partie gel s'arrête dans la couche %1 de %2 annoncées, avant la clé "
-                                        "« EndStructure »")
+                return refuse(SectionTexts::tr("la partie gel s'arrête dans la couche %1 de %2 annoncées, avant la clé "
+                                               "« EndStructure »")
                                   .arg(m_data.layers.size() + 1)
                                   .arg(n));
             const QString layerKey = keyName(item);
@@ -311,9 +313,10 @@ public:
             if (lk < 0)
                 continue;
             if (!value(text))
-                return refuse(Texts::tr("la partie gel s'arrête après la clé « %1 » de la couche %2, avant sa valeur")
-                                  .arg(layerKey)
-                                  .arg(m_data.layers.size() + 1));
+                return refuse(
+                    SectionTexts::tr("la partie gel s'arrête après la clé « %1 » de la couche %2, avant sa valeur")
+                        .arg(layerKey)
+                        .arg(m_data.layers.size() + 1));
             // A value the writer made from a number and that no longer reads as one is never taken as 0.
             if (!isNumber(LAYER_KEYS[lk].kind(), text))
                 return refuse(QCoreApplication::translate("FrostSection",
@@ -442,7 +445,8 @@ QString FrostSection::refusal(const FrostProject &project)
     buffer.open(QIODevice::ReadOnly);
     FrostSectionData data;
     if (parse(&buffer, data) != Read)
-        return data.refusal.isEmpty() ? Texts::tr("la partie gel ne serait pas relue telle qu'elle est") : data.refusal;
+        return data.refusal.isEmpty() ? SectionTexts::tr("la partie gel ne serait pas relue telle qu'elle est")
+                                      : data.refusal;
     // Read is not enough: the values read back must be those the layers hold. Six significant digits give back every
     // value a page or a library gives, not one with more digits (handed over by another module).
     const Structure *s = project.getStructure();
@@ -518,7 +522,7 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
             // Ia divides by it: the pages take no Kcr of 0 or below, and no calculation could use one.
             if (ok && !(data.kcr > 0.0))
                 ok = items.refuse(
-                    Texts::tr("%1 : la valeur « %2 » n'est pas un Kcr, qui est supérieur à 0").arg(name, text));
+                    SectionTexts::tr("%1 : la valeur « %2 » n'est pas un Kcr, qui est supérieur à 0").arg(name, text));
         } else if ((k = indexOf(METEO_KEYS, name)) >= 0) {
             ok = items.value(name, METEO_KEYS[k].kind(), data.meteoValues[k]);
             data.meteoPresent[k] = true;
@@ -529,14 +533,14 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
             if (data.refusal.isEmpty())
                 data.refusal =
                     in.status() == StringItemReader::Status::Corrupt
-                        ? Texts::tr("l'élément qui suit la clé « %1 » ne se lit pas : le fichier est endommagé")
+                        ? SectionTexts::tr("l'élément qui suit la clé « %1 » ne se lit pas : le fichier est endommagé")
                               .arg(name)
-                        : Texts::tr("la partie gel s'arrête après la clé « %1 », avant sa valeur").arg(name);
+                        : SectionTexts::tr("la partie gel s'arrête après la clé « %1 », avant sa valeur").arg(name);
             return Damaged;
         }
     }
     if (in.status() == StringItemReader::Status::Corrupt) {
-        data.refusal = Texts::tr("un élément de la partie gel ne se lit pas : le fichier est endommagé");
+        data.refusal = SectionTexts::tr("un élément de la partie gel ne se lit pas : le fichier est endommagé");
         return Damaged;
     }
     if (data.hasIndexZpf && (data.indexZpf < 0 || data.indexZpf >= std::max(1, int(data.layers.size())))) {
@@ -561,7 +565,7 @@ int FrostSection::parse(QIODevice *device, FrostSectionData &data)
         }
     }
     if (in.status() == StringItemReader::Status::Corrupt) {
-        data.refusal = Texts::tr("un élément du fichier ne se lit pas : le fichier est endommagé");
+        data.refusal = SectionTexts::tr("un élément du fichier ne se lit pas : le fichier est endommagé");
         return Damaged;
     }
     if (!data.hasMarker)
@@ -570,7 +574,7 @@ int FrostSection::parse(QIODevice *device, FrostSectionData &data)
     if (parseItems(in, data, QStringList()) != Read)
         return Damaged;
     if (!data.sawLastKey) {
-        data.refusal = Texts::tr("la partie gel s'arrête avant sa fin (clé « %1 »)").arg(LAST_KEY);
+        data.refusal = SectionTexts::tr("la partie gel s'arrête avant sa fin (clé « %1 »)").arg(LAST_KEY);
         return Damaged;
     }
     return Read;

@@ -95,21 +95,22 @@ struct ErrorNumbers
 {
     const char *platform;   // the platform top naming no layer above the platform, on the layer count's line or its own
     const char *outOfRange; // a layer's value outside what the files carry
-    const char *notANumber; // a layer's value that is not a number
+    const char *columnNotANumber; // a layer's value that is not a number
 };
 constexpr ErrorNumbers CURRENT_ERRORS = {"22.1", "24.11", "24.12"};
 constexpr ErrorNumbers OLDER_ERRORS = {"12.1", "14.11", "14.12"};
 
 // Layer k's field (column from 1, titled title) that is not a number: never read as 0, the file is refused with the
 // value and its line (from 1).
-QString notANumber(const ErrorNumbers &errors, int k, const char *title, int column, const QString &value, int line)
+QString columnNotANumber(const ErrorNumbers &errors, int k, const char *title, int column, const QString &value,
+                         int line)
 {
     const QString field = QLatin1Char('\'') + QString::fromUtf8(title) + QStringLiteral("' (col.") +
                           QString::number(column) + QStringLiteral(" = ") + value + QLatin1Char(')');
     return QCoreApplication::translate("FrostStructureTextFile",
                                        "Erreur n°%1. Couche %2, le champ %3 est incorrect (type numérique non "
                                        "reconnu)")
-               .arg(QString::fromLatin1(errors.notANumber))
+               .arg(QString::fromLatin1(errors.columnNotANumber))
                .arg(k)
                .arg(field) +
            QCoreApplication::translate("FrostStructureTextFile", " (ligne %1)").arg(line);
@@ -381,8 +382,8 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             double e = 40.0;
             const bool valid = k == n + 6 || thickness(f.at(0), e);
             if (const int column = valid ? firstNotANumber(f, {7, 8, 9, 10}, {2, 4, 11}) : 0) {
-                warnings << notANumber(CURRENT_ERRORS, k - 6, CURRENT_TITLES[column - 1], column, f.at(column - 1),
-                                       k + 1)
+                warnings << columnNotANumber(CURRENT_ERRORS, k - 6, CURRENT_TITLES[column - 1], column,
+                                             f.at(column - 1), k + 1)
                          << message(44);
                 return warnings;
             }
@@ -447,7 +448,8 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
                 return warnings;
             }
             if (const int column = firstNotANumber(f, {2, 3, 4, 5}, {})) {
-                warnings << notANumber(OLDER_ERRORS, k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1), k + 1)
+                warnings << columnNotANumber(OLDER_ERRORS, k - 2, OLDER_TITLES[column - 1], column, f.at(column - 1),
+                                             k + 1)
                          << message(44);
                 return warnings;
             }

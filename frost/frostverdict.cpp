@@ -9,7 +9,7 @@ namespace {
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct VerdictTexts
 {
     Q_DECLARE_TR_FUNCTIONS(FrostProject)
 };
@@ -75,14 +75,16 @@ FrostVerdict::Outcome FrostVerdict::outcome(int configPlatForm, double qpf, doub
 QVariantMap FrostVerdict::texts(int configPlatForm, double qpf, int irType, double ir, const QString &station,
                                 double ia, const RunEnd &end, double probedQpf)
 {
-    const QString kind = irType == 1 ? Texts::tr("Rigoureux non exceptionnel") : Texts::tr("Exceptionnel");
-    const QString stationText = Texts::tr("Station : ") + station;
-    const QString irText = Texts::tr("Ir ") + kind + QStringLiteral(" : ") + QString::number(ir, 'g', 10);
+    const QString kind =
+        irType == 1 ? VerdictTexts::tr("Rigoureux non exceptionnel") : VerdictTexts::tr("Exceptionnel");
+    const QString stationText = VerdictTexts::tr("Station : ") + station;
+    const QString irText = VerdictTexts::tr("Ir ") + kind + QStringLiteral(" : ") + QString::number(ir, 'g', 10);
     const QString head = stationText + blanks(10) + irText;
     const double shownIa = std::isfinite(ia) ? threeDecimals(ia) : 0.0;
     // Where the curves stop, said the same way whatever follows.
     const QString beyond =
-        Texts::tr("Qpf (%1) dépasse les courbes simulées, qui s'arrêtent à Qpf = %2 au bout de %3 jours, où Ia vaut %4")
+        VerdictTexts::tr(
+            "Qpf (%1) dépasse les courbes simulées, qui s'arrêtent à Qpf = %2 au bout de %3 jours, où Ia vaut %4")
             .arg(shown(probedQpf), shown(end.qpf), shown(end.time), shown(end.ia));
     QString line;
     QString verdict;
@@ -92,43 +94,46 @@ QVariantMap FrostVerdict::texts(int configPlatForm, double qpf, int irType, doub
     switch (outcome(configPlatForm, qpf, ir, ia, end)) {
     case Outcome::NotNeeded:
         line = head + blanks(10);
-        verdict = Texts::tr("Plateforme non gélive, vérification inutile");
+        verdict = VerdictTexts::tr("Plateforme non gélive, vérification inutile");
         verified = true;
         showIa = false;
         break;
     case Outcome::Verified:
         line = head + (ir < shownIa ? QStringLiteral("     <     ") : QStringLiteral("     =     "));
-        verdict = blanks(10) + Texts::tr("Condition vérifiée");
+        verdict = blanks(10) + VerdictTexts::tr("Condition vérifiée");
         verified = true;
         break;
     case Outcome::NotVerified:
         line = head + QStringLiteral("     >     ");
-        verdict = blanks(10) + Texts::tr("Condition non vérifiée");
+        verdict = blanks(10) + VerdictTexts::tr("Condition non vérifiée");
         break;
     case Outcome::Impossible:
         line = head + blanks(11);
-        verdict = blanks(10) + Texts::tr("Vérification impossible");
+        verdict = blanks(10) + VerdictTexts::tr("Vérification impossible");
         showIa = false;
         break;
     case Outcome::QpfNotComputable:
         line = head + blanks(11);
-        verdict = blanks(10) + Texts::tr("Vérification impossible : Qpf n'est pas calculable (voir la page Qpf)");
+        verdict =
+            blanks(10) + VerdictTexts::tr("Vérification impossible : Qpf n'est pas calculable (voir la page Qpf)");
         showIa = false;
         break;
     case Outcome::VerifiedBeyondRun:
         line = head + (ir < threeDecimals(end.ia) ? QStringLiteral("     <     ") : QStringLiteral("     ≤     "));
         iaText = QStringLiteral("Ia ≥ ") + shown(end.ia);
-        verdict = blanks(10) + Texts::tr("Condition vérifiée a fortiori : ") + beyond +
-                  Texts::tr(" ; Ia croît avec Qpf, donc Ia ≥ %1 ≥ Ir").arg(shown(end.ia));
+        verdict = blanks(10) + VerdictTexts::tr("Condition vérifiée a fortiori : ") + beyond +
+                  VerdictTexts::tr(" ; Ia croît avec Qpf, donc Ia ≥ %1 ≥ Ir").arg(shown(end.ia));
         verified = true;
         break;
     case Outcome::BeyondRun:
         line = head + blanks(11);
         verdict =
-            blanks(10) + Texts::tr("Vérification impossible : ") + beyond +
-            (!end.rising ? Texts::tr(" ; Ia ne croît pas avec Qpf sur toute la simulation et ne peut pas être borné")
-             : ir > threeDecimals(end.ia) ? Texts::tr(" ; Ia ≥ %1 seulement, moins que Ir").arg(shown(end.ia))
-                                          : Texts::tr(" ; Ia ≥ %1 ne permet pas de conclure").arg(shown(end.ia)));
+            blanks(10) + VerdictTexts::tr("Vérification impossible : ") + beyond +
+            (!end.rising
+                 ? VerdictTexts::tr(" ; Ia ne croît pas avec Qpf sur toute la simulation et ne peut pas être borné")
+             : ir > threeDecimals(end.ia)
+                 ? VerdictTexts::tr(" ; Ia ≥ %1 seulement, moins que Ir").arg(shown(end.ia))
+                 : VerdictTexts::tr(" ; Ia ≥ %1 ne permet pas de conclure").arg(shown(end.ia)));
         showIa = false;
         break;
     }

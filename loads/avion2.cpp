@@ -11,7 +11,7 @@
 
 namespace {
 constexpr double G = 9.80665;
-constexpr double PI = 3.141592653589793;
+constexpr double PI_AV = 3.141592653589793;
 // Area of a 0.20 m contact radius in mm2 (pi x 200^2): a load in N over it gives MPa.
 constexpr double AREA_R020_MM2 = 125663.70614359174;
 } // namespace
@@ -114,7 +114,7 @@ void Avion2::updateChargesRouesPressionConst()
 {
     const QList<Charge *> &wheels = charges();
     for (const Part &part : loadParts()) {
-        const double areaMm2 = G * part.fraction * getMasse() / part.count / (PI * part.pressure);
+        const double areaMm2 = G * part.fraction * getMasse() / part.count / (PI_AV * part.pressure);
         // A gear without tyre pressure, or a negative load, has no contact radius: its wheels are left as they are.
         if (!(part.pressure > 0.0) || !(areaMm2 >= 0.0) || !std::isfinite(areaMm2))
             continue;

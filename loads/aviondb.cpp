@@ -31,7 +31,7 @@ constexpr int F_FRAC_MAIN = 14;
 constexpr int F_NB_NOSE = 50;
 constexpr int F_NB_MAIN = 51;
 constexpr int F_WHEELS = 52;
-constexpr int MIN_FIELDS = F_WHEELS; // a line must at least hold its wheel counts
+constexpr int MIN_LINE_FIELDS = F_WHEELS; // a line must at least hold its wheel counts
 constexpr double LIGHT_AIRCRAFT_KG = 5700.0;
 constexpr double RSER_PRESSURE = 0.780388411; // MPa: 10 t on a 0.20 m radius wheel
 
@@ -180,7 +180,7 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
             continue;
         }
         // Lines too short to hold the gear counts are skipped rather than read as half an aircraft.
-        if (first.size() < MIN_FIELDS || (twoLines && wing.size() < MIN_FIELDS))
+        if (first.size() < MIN_LINE_FIELDS || (twoLines && wing.size() < MIN_LINE_FIELDS))
             continue;
         const QString marque = first[F_MARQUE];
         if (marque.size() < 2)

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 
 namespace {
-constexpr double PI = 3.141592653589793;
+constexpr double PI_CH = 3.141592653589793;
 // MPa x m2 gives MN; the footprint force is kept in newtons.
 constexpr double MN_TO_N = 1000000.0;
 } // namespace
@@ -27,7 +27,7 @@ double Charge::area(int type, double rx, double ry)
 {
     if (type == 2)
         return 4.0 * rx * ry;
-    return PI * rx * ry;
+    return PI_CH * rx * ry;
 }
 
 void Charge::setType(int type)

@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace {
-constexpr double PI = 3.141592653589793;
+constexpr double PI_JU = 3.141592653589793;
 }
 
 Jumelage::Jumelage(QObject *parent) : QObject(parent) {}
@@ -47,7 +47,7 @@ int Jumelage::majCharge()
             return 4;
         if (m_poidsRoue == 0.0)
             return 5;
-        const double area = m_poidsRoue / (m_pression * PI);
+        const double area = m_poidsRoue / (m_pression * PI_JU);
         // A pressure and a load of opposite signs have no real radius: refuse rather than store NaN.
         if (area < 0.0)
             return 4;
@@ -57,13 +57,13 @@ int Jumelage::majCharge()
             return 3;
         if (m_pression == 0.0)
             return 4;
-        m_poidsRoue = m_pression * PI * m_rayon * m_rayon;
+        m_poidsRoue = m_pression * PI_JU * m_rayon * m_rayon;
     } else {
         if (m_rayon == 0.0)
             return 3;
         if (m_poidsRoue == 0.0)
             return 5;
-        m_pression = m_poidsRoue / (PI * m_rayon * m_rayon);
+        m_pression = m_poidsRoue / (PI_JU * m_rayon * m_rayon);
     }
     if (m_optionJum == 1 && m_entreAxe == 0.0)
         return 2;

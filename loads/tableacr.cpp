@@ -12,7 +12,7 @@ namespace {
 constexpr int FIRST_MASS_FIELD = 8;
 constexpr int LAST_MASS_FIELD = 28;
 constexpr int ACR_OFFSET = 23; // the ACR of a mass stands this many fields to its right
-constexpr int MIN_FIELDS = LAST_MASS_FIELD + ACR_OFFSET + 1;
+constexpr int MIN_ACR_FIELDS = LAST_MASS_FIELD + ACR_OFFSET + 1;
 
 double toNumber(const QString &text)
 {
@@ -76,7 +76,7 @@ void TableAcr::readAcrTable(const QStringList &lines, const QString &constructeu
             if (at + row >= lines.size() || !lines[at + row].startsWith(prefix))
                 return;
             const QStringList fields = lines[at + row].split(QLatin1Char(';'));
-            if (fields.size() < MIN_FIELDS)
+            if (fields.size() < MIN_ACR_FIELDS)
                 return;
             QList<double> &classList = fresh.m_acr[NB_CLASSES - 1 - row]; // rows come in the order D, C, B, A
             for (int c = FIRST_MASS_FIELD; c <= LAST_MASS_FIELD; ++c) {

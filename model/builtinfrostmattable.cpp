@@ -3,7 +3,7 @@
 namespace {
 // Order matters: each category is appended to its libraries' lists in this order, and materials refer to a category
 // by its index in their library's list.
-const BuiltInFrostMatTable::Row ROWS[] = {
+const BuiltInFrostMatTable::Row FROST_ROWS[] = {
     {"bb", 2350, 1, 2.0, 2.1, 0, {true, true, true}},     {"gb", 2350, 1, 1.9, 1.9, 0, {true, true, true}},
     {"eme", 2390, 1, 2.35, 2.4, 0, {false, true, true}},  {"sb", 1990, 5.5, 1.5, 1.7, 0, {true, true, true}},
     {"gl", 2150, 4, 1.4, 1.5, 1, {true, true, true}},     {"sl", 1900, 7, 1.1, 1.3, 1, {true, true, true}},
@@ -18,10 +18,10 @@ const BuiltInFrostMatTable::Row ROWS[] = {
 
 const BuiltInFrostMatTable::Row *BuiltInFrostMatTable::rows()
 {
-    return ROWS;
+    return FROST_ROWS;
 }
 
 std::size_t BuiltInFrostMatTable::count()
 {
-    return sizeof(ROWS) / sizeof(ROWS[0]);
+    return sizeof(FROST_ROWS) / sizeof(FROST_ROWS[0]);
 }

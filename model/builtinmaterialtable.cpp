@@ -9,7 +9,7 @@ constexpr int U = UndefinedValue;
 constexpr int NA = NotApplicableValue;
 
 // clang-format off
-const BuiltInMaterialTable::Row ROWS[] = {
+const BuiltInMaterialTable::Row MATERIAL_ROWS[] = {
     {"bb", "bitum", "route", "Catalogue 1998", U, 0.35, U, 100.0, 5.0, U, U, U, 0.25, NA, 1.1, U, 14800, 12000, 7200, 3600, 1300, 1000, QT_TRANSLATE_NOOP("BuiltInMaterialTable", "Béton bitumineux"), 0},
     {"bbdr", "bitum", "route", "Catalogue 1998", U, 0.35, U, U, U, U, U, U, U, NA, U, U, 8220, 6670, 4000, 2000, 720, 560, QT_TRANSLATE_NOOP("BuiltInMaterialTable", "Béton bitumineux drainant"), 0},
     {"bbme", "bitum", "route", "Catalogue 1998", U, 0.35, U, U, U, U, U, U, U, NA, U, U, 24670, 20000, 12000, 6000, 2170, 1670, QT_TRANSLATE_NOOP("BuiltInMaterialTable", "Béton bitumineux à module élevé"), 0},
@@ -194,10 +194,10 @@ const BuiltInMaterialTable::Row ROWS[] = {
 
 const BuiltInMaterialTable::Row *BuiltInMaterialTable::rows()
 {
-    return ROWS;
+    return MATERIAL_ROWS;
 }
 
 std::size_t BuiltInMaterialTable::count()
 {
-    return sizeof(ROWS) / sizeof(ROWS[0]);
+    return sizeof(MATERIAL_ROWS) / sizeof(MATERIAL_ROWS[0]);
 }

@@ -9,7 +9,7 @@ namespace {
 
 using NoteStyle::times;
 
-QColor titleColour()
+QColor coverTitleColour()
 {
     return QColor(CalculationNoteHandler::TITLE_RED, CalculationNoteHandler::TITLE_GREEN,
                   CalculationNoteHandler::TITLE_BLUE);
@@ -20,7 +20,7 @@ QPen coverPen(const QColor &colour, int width)
     return QPen(QBrush(colour, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-const int LEFT = Qt::AlignLeft | Qt::AlignVCenter;
+const int COVER_LEFT = Qt::AlignLeft | Qt::AlignVCenter;
 const int BLOCK = Qt::AlignLeft | Qt::AlignTop | Qt::AlignJustify | Qt::TextWordWrap;
 
 } // namespace
@@ -31,8 +31,8 @@ void CalculationNoteHandler::writeCoverTitle(const QString &name, int points)
 {
     m_headerText = name;
     m_painter->setFont(times(points, true));
-    m_painter->setPen(titleColour());
-    m_painter->drawText(QRect(m_cursorX, m_cursorY + m_topMargin / 2, m_usableWidth, m_lineHeight), LEFT,
+    m_painter->setPen(coverTitleColour());
+    m_painter->drawText(QRect(m_cursorX, m_cursorY + m_topMargin / 2, m_usableWidth, m_lineHeight), COVER_LEFT,
                         tr("Rapport de calcul"));
 }
 
@@ -46,18 +46,18 @@ void CalculationNoteHandler::writeCoverPage(const QString &name, const QString &
     const int l = m_lineHeight;
     const int w = m_usableWidth;
     QPainter &p = *m_painter;
-    p.drawText(QRect(x, m_cursorY + t / 2 + l, w, l), LEFT, subtitle);
+    p.drawText(QRect(x, m_cursorY + t / 2 + l, w, l), COVER_LEFT, subtitle);
     p.setFont(times(25, true));
-    p.drawText(QRect(x, m_cursorY + t / 2 + 4 * l, w, l), LEFT, name);
-    p.setPen(coverPen(titleColour(), 40));
+    p.drawText(QRect(x, m_cursorY + t / 2 + 4 * l, w, l), COVER_LEFT, name);
+    p.setPen(coverPen(coverTitleColour(), 40));
     p.drawLine(x, m_cursorY + t / 2 + 6 * l, m_pageRectWidth / 2, m_cursorY + t / 2 + 6 * l);
 
     p.setFont(times(12));
     p.setPen(coverPen(Qt::black, 2));
     m_cursorY += t + 6 * l;
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Auteur : ") + author);
+    p.drawText(QRect(x, m_cursorY, w, l), COVER_LEFT, tr("Auteur : ") + author);
     m_cursorY += 12 * l;
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Édité le : ") + date + tr(" à ") + time);
+    p.drawText(QRect(x, m_cursorY, w, l), COVER_LEFT, tr("Édité le : ") + date + tr(" à ") + time);
     m_cursorY += 2 * l;
     writeFooter();
     writeSecondSheet(description, warning);
@@ -83,7 +83,7 @@ void CalculationNoteHandler::writeSecondSheet(const QString &description, const 
 // A heading line at the cursor and the text justified in a block of the given height below it; the cursor stays.
 void CalculationNoteHandler::writeTitledBlock(const QString &heading, const QString &text, double height)
 {
-    m_painter->drawText(QRect(m_cursorX, m_cursorY, m_usableWidth, m_lineHeight), LEFT, heading);
+    m_painter->drawText(QRect(m_cursorX, m_cursorY, m_usableWidth, m_lineHeight), COVER_LEFT, heading);
     m_painter->drawText(QRectF(m_cursorX, m_cursorY + m_lineHeight, m_usableWidth, height), BLOCK, text);
 }
 
@@ -99,19 +99,19 @@ void CalculationNoteHandler::writeAirfieldCover(const QString &name, const QStri
     QPainter &p = *m_painter;
     writeCoverTitle(name, 25);
     p.setFont(times(14, true));
-    p.drawText(QRect(x, m_cursorY + t / 2 + l, w, l), LEFT, name);
-    p.setPen(coverPen(titleColour(), 40));
+    p.drawText(QRect(x, m_cursorY + t / 2 + l, w, l), COVER_LEFT, name);
+    p.setPen(coverPen(coverTitleColour(), 40));
     p.drawLine(x, m_cursorY + t / 2 + 2 * l, m_pageRectWidth / 2, m_cursorY + t / 2 + 2 * l);
     p.setFont(times(12));
     p.setPen(coverPen(Qt::black, 2));
     m_cursorY += t / 2 + 3 * l;
     p.drawText(QRect(x, m_cursorY, w, 3 * l), Qt::AlignLeft | Qt::TextWordWrap, credit);
     m_cursorY += t + 2 * l;
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Auteur : ") + author);
+    p.drawText(QRect(x, m_cursorY, w, l), COVER_LEFT, tr("Auteur : ") + author);
     m_cursorY += 2 * l;
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Date : ") + date);
+    p.drawText(QRect(x, m_cursorY, w, l), COVER_LEFT, tr("Date : ") + date);
     m_cursorY += l;
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Heure : ") + time);
+    p.drawText(QRect(x, m_cursorY, w, l), COVER_LEFT, tr("Heure : ") + time);
     m_cursorY += 2 * l;
     writeFooterAero();
 }
@@ -144,7 +144,7 @@ void CalculationNoteHandler::writeCoverPageAero(const QString &name, const QStri
         writeTitledBlock(tr("Description de l'étude : \n"), description, 0.45 * hu);
         m_cursorY += static_cast<int>(0.5 * hu);
     }
-    p.drawText(QRect(x, m_cursorY, w, l), LEFT, tr("Avertissement : \n"));
+    p.drawText(QRect(x, m_cursorY, w, l), COVER_LEFT, tr("Avertissement : \n"));
     p.setPen(coverPen(Qt::red, 2));
     p.drawText(QRect(x, m_cursorY + l, w, l), BLOCK, tr("Attention!!"));
     m_cursorY += static_cast<int>(1.5 * l);

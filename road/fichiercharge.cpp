@@ -18,7 +18,7 @@ namespace {
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct LoadFileTexts
 {
     Q_DECLARE_TR_FUNCTIONS(StdRoadProject)
 };
@@ -61,23 +61,23 @@ QString FichierCharge::expected(Quantity quantity, bool inFile)
 {
     switch (quantity) {
     case Radius:
-        return Texts::tr("un rayon %1, par pas de %2 m")
+        return LoadFileTexts::tr("un rayon %1, par pas de %2 m")
             .arg(LoadRules::RADIUS.range(QStringLiteral("m")), shownStep(LoadRules::RADIUS));
     case Pressure:
-        return Texts::tr("une pression %1, par pas de %2 MPa")
+        return LoadFileTexts::tr("une pression %1, par pas de %2 MPa")
             .arg(LoadRules::PRESSURE.range(QStringLiteral("MPa")), shownStep(LoadRules::PRESSURE));
     case WheelLoad:
         if (inFile)
-            return Texts::tr("un poids par roue %1, par pas de %2 MN")
+            return LoadFileTexts::tr("un poids par roue %1, par pas de %2 MN")
                 .arg(LoadRules::WHEEL_LOAD.range(QStringLiteral("MN")), shownStep(LoadRules::WHEEL_LOAD));
-        return Texts::tr("un poids par roue %1, par pas de %2 kN")
+        return LoadFileTexts::tr("un poids par roue %1, par pas de %2 kN")
             .arg(LoadRules::WHEEL_LOAD_KN.range(QStringLiteral("kN")), shownStep(LoadRules::WHEEL_LOAD_KN));
     case Spacing:
         break;
     }
     // The file holds each wheel's offset, d/2, to the fourth decimal: d goes by steps of two.
     const QuantityRule &half = LoadRules::HALF_SPACING;
-    return Texts::tr("un entraxe de %1 à %2 m, par pas de %3 m")
+    return LoadFileTexts::tr("un entraxe de %1 à %2 m, par pas de %3 m")
         .arg(QuantityRule::shown(2 * half.min()), QuantityRule::shown(2 * half.max()),
              QuantityRule::shown(2 * std::pow(10.0, -half.decimals())));
 }
@@ -85,9 +85,10 @@ QString FichierCharge::expected(Quantity quantity, bool inFile)
 QString FichierCharge::refusal(const Jumelage &load)
 {
     if (!isTwin(load) && load.getOptionJum() != 2)
-        return Texts::tr("l'option de jumelage %1 n'est pas une charge que le fichier décrit").arg(load.getOptionJum());
+        return LoadFileTexts::tr("l'option de jumelage %1 n'est pas une charge que le fichier décrit")
+            .arg(load.getOptionJum());
     if (load.getOptionJum() == 0)
-        return Texts::tr(
+        return LoadFileTexts::tr(
             "le jumelage standard français ne s'enregistre pas : le fichier ne sait en garder que les valeurs, "
             "qui se relisent comme un autre jumelage aux trois valeurs imposées, ce que la lecture refuse");
     struct Value
@@ -113,13 +114,13 @@ QString FichierCharge::refusal(const Jumelage &load)
         // from the two given ones, and needs only to lie within what the reader takes.
         const bool refused = v.given ? !v.rule.takes(v.fileValue) : !v.rule.within(v.fileValue);
         if (refused)
-            return Texts::tr("%1 %2 n'est pas %3")
+            return LoadFileTexts::tr("%1 %2 n'est pas %3")
                 .arg(QuantityRule::shown(v.value), QLatin1String(v.unit), expected(v.quantity));
     }
     if (isTwin(load)) {
         const double half = load.getEntreAxe() / 2.0;
         if (!LoadRules::HALF_SPACING.takes(half))
-            return Texts::tr("l'entraxe de %1 m n'est pas %2")
+            return LoadFileTexts::tr("l'entraxe de %1 m n'est pas %2")
                 .arg(QuantityRule::shown(load.getEntreAxe()), expected(Spacing));
     }
     // The load as the reader completes it: two values given, and none of them 0, and twin wheels apart.
@@ -133,7 +134,7 @@ QString FichierCharge::refusal(const Jumelage &load)
     back.setPoidsRoue(load.getPoidsRoue());
     back.setEntreAxe(load.getEntreAxe());
     if (back.majCharge() != 0)
-        return Texts::tr(
+        return LoadFileTexts::tr(
             "la charge n'est pas complète : deux valeurs non nulles parmi le rayon, la pression et le poids par "
             "roue doivent être données, et un entraxe pour un jumelage");
     // The value not given is not in the file: the reader derives it from the two given. One held otherwise (a radius
@@ -155,10 +156,10 @@ QString FichierCharge::refusal(const Jumelage &load)
     };
     for (const auto &d : derived) {
         if (d.derived && !(std::fabs(d.back - d.held) <= 1e-9 * std::max(std::fabs(d.held), std::fabs(d.back))))
-            return Texts::tr(
+            return LoadFileTexts::tr(
                        "%1 (%2 %3) n'est pas celui que donnent les deux valeurs données : la charge serait relue avec "
                        "%4 %3")
-                .arg(Texts::tr(d.what), fixed(d.held, 4), QLatin1String(d.unit), fixed(d.back, 4));
+                .arg(LoadFileTexts::tr(d.what), fixed(d.held, 4), QLatin1String(d.unit), fixed(d.back, 4));
     }
     const QString overlap = overlapRefusal(back);
     if (!overlap.isEmpty())
@@ -171,7 +172,7 @@ QString FichierCharge::overlapRefusal(const Jumelage &load)
     const double diameter = 2 * load.getRayon();
     if (load.getOptionJum() != 1 || !(load.getEntreAxe() < diameter))
         return QString();
-    return Texts::tr(
+    return LoadFileTexts::tr(
                "les deux roues se chevaucheraient : l'entraxe d (%1 m) doit être au moins égal au diamètre d'une roue, "
                "2 R = %2 m")
         .arg(fixed(load.getEntreAxe(), 4), fixed(diameter, 4));
@@ -181,12 +182,12 @@ void FichierCharge::writeLoadRows(QTextStream &out, const Jumelage &load)
 {
     const bool twin = isTwin(load);
     const double half = load.getEntreAxe() / 2.0;
-    out << Texts::tr("Nombre de charges :\t") << (twin ? 2 : 1) << '\n';
-    out << Texts::tr("x\ty\tRayon\tPression\tPoids/Roue") << '\n';
+    out << LoadFileTexts::tr("Nombre de charges :\t") << (twin ? 2 : 1) << '\n';
+    out << LoadFileTexts::tr("x\ty\tRayon\tPression\tPoids/Roue") << '\n';
     loadRow(out, load, twin ? half : 0.0);
     if (twin)
         loadRow(out, load, -half);
-    out << Texts::tr("Nombre de points d'observations: \t") << fixed(twin ? 2 : 1, 0) << '\n';
+    out << LoadFileTexts::tr("Nombre de points d'observations: \t") << fixed(twin ? 2 : 1, 0) << '\n';
     out << fixed(0.0, 4) << '\t' << fixed(0.0, 4) << '\n';
     if (twin)
         out << fixed(0.0, 4) << '\t' << fixed(half, 4) << '\n';
@@ -200,7 +201,7 @@ void FichierCharge::write(QTextStream &out, const Jumelage &load, const QString 
     out << FILE_HEAD << '\n' << FILE_KIND << '\n' << '\n';
     out << date << QStringLiteral(" à ") << time << '\n';
     out << comment << '\n' << '\n';
-    out << Texts::tr("Rayon\t") << Texts::tr("Pression\t") << Texts::tr("Poids / Roue") << '\n';
+    out << LoadFileTexts::tr("Rayon\t") << LoadFileTexts::tr("Pression\t") << LoadFileTexts::tr("Poids / Roue") << '\n';
     out << load.getConfigRayon() << '\t' << load.getConfigPression() << '\t' << load.getConfigPoidsRoue() << '\n';
     out << '\n';
     writeLoadRows(out, load);
@@ -246,9 +247,10 @@ int FichierCharge::read(const QString &path, Jumelage &load, QString *detail)
             l.chop(1);
     }
     if (lines.size() < 14)
-        return refuse(1, Texts::tr("le fichier compte %1 lignes, une charge en compte au moins 14.").arg(lines.size()));
+        return refuse(
+            1, LoadFileTexts::tr("le fichier compte %1 lignes, une charge en compte au moins 14.").arg(lines.size()));
     if (lines.at(0) != QLatin1String(FILE_HEAD) || lines.at(1) != QLatin1String(FILE_KIND))
-        return refuse(2, Texts::tr("lignes 1 et 2 : « %1 » et « %2 » au lieu de « %3 » et « %4 ».")
+        return refuse(2, LoadFileTexts::tr("lignes 1 et 2 : « %1 » et « %2 » au lieu de « %3 » et « %4 ».")
                              .arg(lines.at(0), lines.at(1), QLatin1String(FILE_HEAD), QLatin1String(FILE_KIND)));
 
     const QStringList flagFields = lines.at(7).split(QLatin1Char('\t'));
@@ -257,12 +259,13 @@ int FichierCharge::read(const QString &path, Jumelage &load, QString *detail)
     for (int i = 0; flagsRead && i < 3; ++i)
         flagsRead = TextNumber::toInteger(flagFields.at(i), flags[i]) && (flags[i] == 0 || flags[i] == 1);
     if (!flagsRead)
-        return refuse(3, Texts::tr("ligne 8 : « %1 » au lieu de trois indicateurs 0 ou 1 séparés par des tabulations.")
-                             .arg(lines.at(7)));
+        return refuse(
+            3, LoadFileTexts::tr("ligne 8 : « %1 » au lieu de trois indicateurs 0 ou 1 séparés par des tabulations.")
+                   .arg(lines.at(7)));
     const QStringList countFields = lines.at(9).split(QLatin1Char('\t'));
     int n = 0;
     if (countFields.size() < 2 || !TextNumber::toInteger(countFields.at(1), n) || (n != 1 && n != 2))
-        return refuse(4, Texts::tr("ligne 10 : « %1 » au lieu d'un nombre de charges de 1 ou 2.")
+        return refuse(4, LoadFileTexts::tr("ligne 10 : « %1 » au lieu d'un nombre de charges de 1 ou 2.")
                              .arg(countFields.value(1, lines.at(9))));
     load.setOptionJum(n == 2 ? 1 : 2);
     load.setConfRayon(flags[0]);
@@ -274,14 +277,15 @@ int FichierCharge::read(const QString &path, Jumelage &load, QString *detail)
     for (int L = 11; L <= 10 + n; ++L) {
         const QStringList f = QString(lines.at(L)).replace(QLatin1Char(','), QLatin1Char('.')).split(QLatin1Char('\t'));
         if (f.size() != 5)
-            return refuse(9, Texts::tr("ligne %1 : %2 champs au lieu de 5 (x, y, rayon, pression, poids par roue).")
-                                 .arg(L + 1)
-                                 .arg(f.size()));
+            return refuse(
+                9, LoadFileTexts::tr("ligne %1 : %2 champs au lieu de 5 (x, y, rayon, pression, poids par roue).")
+                       .arg(L + 1)
+                       .arg(f.size()));
         double y = 0.0;
         const bool yOk = TextNumber::toReal(f.at(1), y);
         spacing += std::fabs(y);
         if (!yOk || !(spacing >= 0 && spacing <= maxSpacing))
-            return refuse(8, Texts::tr("ligne %1 : « %2 » : l'entraxe est la somme des |y| des deux roues, %3.")
+            return refuse(8, LoadFileTexts::tr("ligne %1 : « %2 » : l'entraxe est la somme des |y| des deux roues, %3.")
                                  .arg(L + 1)
                                  .arg(f.at(1), expected(Spacing)));
         if (L == 11) {
@@ -291,7 +295,7 @@ int FichierCharge::read(const QString &path, Jumelage &load, QString *detail)
             double values[3] = {0.0, 0.0, 0.0};
             for (int k = 0; k < 3; ++k) {
                 if (!inRange(f.at(2 + k), *rules[k], values[k]))
-                    return refuse(5 + k, Texts::tr("ligne %1 : « %2 » n'est pas %3.")
+                    return refuse(5 + k, LoadFileTexts::tr("ligne %1 : « %2 » n'est pas %3.")
                                              .arg(L + 1)
                                              .arg(f.at(2 + k), expected(quantities[k], true)));
             }
@@ -303,12 +307,12 @@ int FichierCharge::read(const QString &path, Jumelage &load, QString *detail)
         }
     }
     if (load.majCharge() != 0)
-        return refuse(10,
-                      Texts::tr("la charge n'est pas complète : deux valeurs non nulles parmi le rayon, la pression et "
-                                "le poids par roue doivent être données (ligne 8), et un entraxe pour un jumelage."));
+        return refuse(10, LoadFileTexts::tr(
+                              "la charge n'est pas complète : deux valeurs non nulles parmi le rayon, la pression et "
+                              "le poids par roue doivent être données (ligne 8), et un entraxe pour un jumelage."));
     // The load page takes no twin wheels closer than their diameter: such a load is no load the program writes.
     const QString overlap = overlapRefusal(load);
     if (!overlap.isEmpty())
-        return refuse(8, Texts::tr("lignes 12 et 13 : %1.").arg(overlap));
+        return refuse(8, LoadFileTexts::tr("lignes 12 et 13 : %1.").arg(overlap));
     return 0;
 }

@@ -62,7 +62,7 @@ bool isNumber(Kind kind, const QString &text)
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct SectionReaderTexts
 {
     Q_DECLARE_TR_FUNCTIONS(MechSectionReader)
 };
@@ -254,15 +254,16 @@ bool Parser::readBlocks(const QString &count, QLatin1String end, const std::func
         return refuse(notANumber(countKey, count));
     const int n = integer(count);
     if (!plausibleCount(n, m_device))
-        return refuse(Texts::tr("« %1 » annonce %2 blocs, plus que le fichier n'en peut tenir (de 0 à %3)")
+        return refuse(SectionReaderTexts::tr("« %1 » annonce %2 blocs, plus que le fichier n'en peut tenir (de 0 à %3)")
                           .arg(countKey, count)
                           .arg(MechSectionReader::MAX_LAYERS));
     for (int k = 0; k < n; ++k) {
         QString item;
         for (;;) {
             if (!next(item)) {
-                const QString block = layers ? Texts::tr("la couche %1").arg(k + 1)
-                                             : Texts::tr("les valeurs admissibles de la couche %1").arg(k + 1);
+                const QString block =
+                    layers ? SectionReaderTexts::tr("la couche %1").arg(k + 1)
+                           : SectionReaderTexts::tr("les valeurs admissibles de la couche %1").arg(k + 1);
                 return refuse(StringItemReader::endsInBlock(block, n, QString(end)));
             }
             const QString key = StringItemReader::keyOf(item);
@@ -270,11 +271,12 @@ bool Parser::readBlocks(const QString &count, QLatin1String end, const std::func
                 break;
             // The frost section's marker inside a block: the block's end key is missing.
             if (m_dialect == MechSectionReader::Dialect::Mech && key == QLatin1String("Frost"))
-                return refuse(Texts::tr("la partie mécanique s'arrête dans %1 de %2 annoncées, avant la clé « %3 »")
-                                  .arg(layers ? Texts::tr("la couche %1").arg(k + 1)
-                                              : Texts::tr("les valeurs admissibles de la couche %1").arg(k + 1))
-                                  .arg(n)
-                                  .arg(QString(end)));
+                return refuse(
+                    SectionReaderTexts::tr("la partie mécanique s'arrête dans %1 de %2 annoncées, avant la clé « %3 »")
+                        .arg(layers ? SectionReaderTexts::tr("la couche %1").arg(k + 1)
+                                    : SectionReaderTexts::tr("les valeurs admissibles de la couche %1").arg(k + 1))
+                        .arg(n)
+                        .arg(QString(end)));
             if (!readKey(key))
                 return false;
         }
@@ -340,7 +342,7 @@ int Parser::run()
         // The admissible values end the section: the frost section follows them, or nothing does. Any other item
         // there is a section whose keys were damaged, which read on would take the frost layers for its own.
         if (mech && complete) {
-            refuse(Texts::tr(
+            refuse(SectionReaderTexts::tr(
                        "après les valeurs admissibles des couches, l'élément n°%1 (« %2 ») n'est pas la clé « Frost » "
                        "qui ouvre la partie gel")
                        .arg(m_items)
@@ -387,9 +389,10 @@ int Parser::run()
             // The admissible values of the layers end the section: one block per layer read.
             started = true;
             if (isNumber(Kind::Integer, v) && integer(v) != m_data.layers.size()) {
-                refuse(Texts::tr("« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues")
-                           .arg(integer(v))
-                           .arg(m_data.layers.size()));
+                refuse(
+                    SectionReaderTexts::tr("« VABegin » annonce %1 blocs de valeurs admissibles pour %2 couches lues")
+                        .arg(integer(v))
+                        .arg(m_data.layers.size()));
                 break;
             }
             if (!readBlocks(v, QLatin1String("EndVA"), readAdmissibleKey, closeAdmissible))
@@ -399,7 +402,8 @@ int Parser::run()
     }
     // A section that was begun ends with its admissible-value blocks: stopping before them means the file was cut.
     if (!m_damaged && started && !complete)
-        refuse(Texts::tr("le fichier s'arrête avant les valeurs admissibles des couches (clé « VABegin »)"));
+        refuse(
+            SectionReaderTexts::tr("le fichier s'arrête avant les valeurs admissibles des couches (clé « VABegin »)"));
     if (m_damaged)
         return MechSectionReader::Damaged;
     return MechSectionReader::Read;
@@ -519,7 +523,7 @@ int MechSectionReader::parse(QIODevice *device, Dialect dialect, int currentLoad
     if (result == Read) {
         const QString missing = missingLoadItem(fresh.load);
         if (!missing.isEmpty()) {
-            fresh.refusal = Texts::tr("la charge n'a pas son élément « %1 »").arg(missing);
+            fresh.refusal = SectionReaderTexts::tr("la charge n'a pas son élément « %1 »").arg(missing);
             result = Damaged;
         }
     }

@@ -13,7 +13,7 @@
 namespace {
 
 // Six significant digits, as the readers of every version expect.
-QString real(double v)
+QString writtenReal(double v)
 {
     return QString::number(v, 'g', 6);
 }
@@ -26,7 +26,7 @@ QString exact(double v)
     return QString::number(v, 'g', 15);
 }
 
-QString integer(int v)
+QString writtenInteger(int v)
 {
     return QString::number(v);
 }
@@ -34,19 +34,19 @@ QString integer(int v)
 // Returns true when the layer comes from a user library (number 4 and above).
 bool writeLayerBlock(StringItemWriter &w, const Layer *l, bool withAssise)
 {
-    w << "EpaisseurStructure\n" << real(l->getEpaisseur());
-    w << "ModuleStructure\n" << real(l->getModule());
-    w << "NuStructure\n" << real(l->getNu());
-    w << "BibNumStructure\n" << integer(l->getBibNum());
+    w << "EpaisseurStructure\n" << writtenReal(l->getEpaisseur());
+    w << "ModuleStructure\n" << writtenReal(l->getModule());
+    w << "NuStructure\n" << writtenReal(l->getNu());
+    w << "BibNumStructure\n" << writtenInteger(l->getBibNum());
     w << "BibNameStructure\n" << l->getBibName();
-    w << "MatNumStructure\n" << integer(l->getMatNum());
+    w << "MatNumStructure\n" << writtenInteger(l->getMatNum());
     w << "MateriauStructure\n" << l->getMateriau();
     w << "MatTypeStructure\n" << l->getMatType();
-    w << "TempStructure\n" << real(l->getTemperature());
-    w << "FreqStructure\n" << real(l->getFrequence());
-    w << "InterfStructure\n" << integer(l->getInterface());
+    w << "TempStructure\n" << writtenReal(l->getTemperature());
+    w << "FreqStructure\n" << writtenReal(l->getFrequence());
+    w << "InterfStructure\n" << writtenInteger(l->getInterface());
     if (withAssise)
-        w << "AssiseLayer\n" << integer(l->getAssise());
+        w << "AssiseLayer\n" << writtenInteger(l->getAssise());
     w << "EndStructure\n";
     return l->getBibNum() >= 4;
 }
@@ -54,7 +54,7 @@ bool writeLayerBlock(StringItemWriter &w, const Layer *l, bool withAssise)
 bool writeLayers(StringItemWriter &w, const Structure *s, bool withAssise)
 {
     const int n = s ? s->getLayerNb() : 0;
-    w << "NbCoucheStructure\n" << integer(n);
+    w << "NbCoucheStructure\n" << writtenInteger(n);
     bool userLibrary = false;
     for (int i = 0; i < n; ++i)
         userLibrary = writeLayerBlock(w, s->getLayer(i), withAssise) || userLibrary;
@@ -80,16 +80,16 @@ QString userLibraryFile(const Structure *s, const MaterialDB *db)
 void writeLoad(StringItemWriter &w, const Jumelage *j)
 {
     const int option = j ? j->getOptionJum() : 0;
-    w << "OptionCharge\n" << integer(option);
+    w << "OptionCharge\n" << writtenInteger(option);
     if (option == 0)
         return;
-    w << "EntreAxeCharge\n" << real(j->getEntreAxe());
-    w << "RayonCharge\n" << real(j->getRayon());
-    w << "PressionCharge\n" << real(j->getPression());
-    w << "RoueCharge\n" << real(j->getPoidsRoue());
-    w << "ConfigRaCharge\n" << integer(j->getConfigRayon());
-    w << "ConfigPCharge\n" << integer(j->getConfigPression());
-    w << "ConfigRCharge\n" << integer(j->getConfigPoidsRoue());
+    w << "EntreAxeCharge\n" << writtenReal(j->getEntreAxe());
+    w << "RayonCharge\n" << writtenReal(j->getRayon());
+    w << "PressionCharge\n" << writtenReal(j->getPression());
+    w << "RoueCharge\n" << writtenReal(j->getPoidsRoue());
+    w << "ConfigRaCharge\n" << writtenInteger(j->getConfigRayon());
+    w << "ConfigPCharge\n" << writtenInteger(j->getConfigPression());
+    w << "ConfigRCharge\n" << writtenInteger(j->getConfigPoidsRoue());
 }
 
 void writeTraffic(StringItemWriter &w, const TraficRoutier *t)
@@ -99,21 +99,21 @@ void writeTraffic(StringItemWriter &w, const TraficRoutier *t)
     w << "TraficAccArit\n" << exact(t->getAccArit());
     w << "TraficService\n" << exact(t->getService());
     w << "TraficPl\n" << exact(t->getPl());
-    w << "TraficConfigAccGeom\n" << integer(t->getConfigAccGeom());
-    w << "TraficConfigAccArit\n" << integer(t->getConfigAccArit());
-    w << "TraficConfigPl\n" << integer(t->getConfigPl());
+    w << "TraficConfigAccGeom\n" << writtenInteger(t->getConfigAccGeom());
+    w << "TraficConfigAccArit\n" << writtenInteger(t->getConfigAccArit());
+    w << "TraficConfigPl\n" << writtenInteger(t->getConfigPl());
 }
 
 void writeAdmissible(StringItemWriter &w, const Structure *s)
 {
     const int n = s ? s->getLayerNb() : 0;
-    w << "VABegin\n" << integer(n);
+    w << "VABegin\n" << writtenInteger(n);
     for (int i = 0; i < n; ++i) {
         const AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
         AVStdRoad none;
         if (!av)
             av = &none;
-        w << "\nVACritere\n" << integer(av->getCritere());
+        w << "\nVACritere\n" << writtenInteger(av->getCritere());
         w << "VACAM\n" << exact(av->getDblCAM());
         w << "VAR\n" << exact(av->getDblR());
         w << "VANE\n" << exact(av->getDblNE());
@@ -123,7 +123,7 @@ void writeAdmissible(StringItemWriter &w, const Structure *s)
         w << "VAEDD\n" << exact(av->getDblEDD());
         w << "VAETF\n" << exact(av->getDblETF());
         w << "VAHS\n" << exact(av->getHs());
-        w << "VArf\n" << integer(av->getRF());
+        w << "VArf\n" << writtenInteger(av->getRF());
         w << "VASh\n" << exact(av->getDblSh());
         w << "VASn\n" << exact(av->getDblSn());
         w << "VAKr\n" << exact(av->getDblKr());
@@ -133,7 +133,7 @@ void writeAdmissible(StringItemWriter &w, const Structure *s)
         w << "VAKd\n" << QString::number(av->getDblKd(), 'e', 16);
         w << "VAA\n" << exact(av->getDblA());
         w << "VAb\n" << exact(av->getDblb());
-        w << "VABoxChecked\n" << integer(av->getBoxChecked() ? 1 : 0);
+        w << "VABoxChecked\n" << writtenInteger(av->getBoxChecked() ? 1 : 0);
         w << "EndVA\n";
     }
 }
@@ -151,11 +151,11 @@ bool MechSectionWriter::writeMech(QIODevice *device, const StdRoadProject &proje
     if (!userFile.isEmpty())
         w << "BibliothequeUtilisateur\n" << userFile;
     w << "AssiseStructure\n"
-      << integer(s ? s->getTopAssise() : -1) << integer(s ? s->getBottomAssise() : -1)
-      << real(s ? s->getHAssise() : 0.0);
+      << writtenInteger(s ? s->getTopAssise() : -1) << writtenInteger(s ? s->getBottomAssise() : -1)
+      << writtenReal(s ? s->getHAssise() : 0.0);
     writeLoad(w, project.getJumelage(0));
     writeTraffic(w, project.getTraficRoutier());
-    w << "ShAutomatique\n" << integer(project.getIsShAutomatic() ? 1 : 0);
+    w << "ShAutomatique\n" << writtenInteger(project.getIsShAutomatic() ? 1 : 0);
     writeAdmissible(w, s);
     return w.ok();
 }

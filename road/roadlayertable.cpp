@@ -13,7 +13,7 @@ namespace {
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct LayerTableTexts
 {
     Q_DECLARE_TR_FUNCTIONS(RoadLayerTable)
 };
@@ -23,9 +23,11 @@ struct Texts
 QString RoadLayerTable::refusal(const QList<RoadLayerInput> &layers)
 {
     if (layers.isEmpty())
-        return Texts::tr("la structure n'a aucune couche");
+        return LayerTableTexts::tr("la structure n'a aucune couche");
     if (layers.size() > ROWS)
-        return Texts::tr("la structure a %1 couches, le calcul en admet au plus %2").arg(layers.size()).arg(ROWS);
+        return LayerTableTexts::tr("la structure a %1 couches, le calcul en admet au plus %2")
+            .arg(layers.size())
+            .arg(ROWS);
     for (int i = 0; i < layers.size(); ++i) {
         const RoadLayerInput &l = layers.at(i);
         const int number = i + 1;
@@ -33,32 +35,36 @@ QString RoadLayerTable::refusal(const QList<RoadLayerInput> &layers)
         // not given) is named with what the user has to give it. The platform's thickness is not used: it is
         // semi-infinite.
         if (i < layers.size() - 1 && l.thickness == 0.0)
-            return Texts::tr("la couche %1 a une épaisseur nulle : donnez-lui une épaisseur sur la page Structure")
+            return LayerTableTexts::tr(
+                       "la couche %1 a une épaisseur nulle : donnez-lui une épaisseur sur la page Structure")
                 .arg(number);
         // A number that is not one (infinite, not a number) or the libraries' mark of a value not given is no value
         // to name: the refusal says what the layer lacks without it.
         if (i < layers.size() - 1 && !(std::isfinite(l.thickness) && l.thickness > 0.0))
             return std::isfinite(l.thickness)
-                       ? Texts::tr("la couche %1 a une épaisseur invalide (%2 m)")
+                       ? LayerTableTexts::tr("la couche %1 a une épaisseur invalide (%2 m)")
                              .arg(number)
                              .arg(MessageNumber::held(l.thickness))
-                       : Texts::tr("la couche %1 n'a pas d'épaisseur valide : donnez-lui une épaisseur sur la page "
-                                   "Structure")
+                       : LayerTableTexts::tr(
+                             "la couche %1 n'a pas d'épaisseur valide : donnez-lui une épaisseur sur la page "
+                             "Structure")
                              .arg(number);
         if (l.modulus == 0.0)
-            return Texts::tr("la couche %1 a un module nul : donnez-lui un module sur la page Structure").arg(number);
+            return LayerTableTexts::tr("la couche %1 a un module nul : donnez-lui un module sur la page Structure")
+                .arg(number);
         if (!LayerLimits::modulusGiven(l.modulus))
-            return Texts::tr("la couche %1 n'a pas de module valide : donnez-lui un module sur la page Structure")
+            return LayerTableTexts::tr(
+                       "la couche %1 n'a pas de module valide : donnez-lui un module sur la page Structure")
                 .arg(number);
         // Above 0.5 an elastic layer has no physical meaning, and no pavement material has a negative ratio: such a
         // value is a typing error.
         if (!(std::isfinite(l.poisson) && l.poisson >= 0.0 && l.poisson <= 0.5))
             return std::isfinite(l.poisson)
-                       ? Texts::tr("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)")
+                       ? LayerTableTexts::tr("la couche %1 a un coefficient de Poisson hors de [0 ; 0,5] (%2)")
                              .arg(number)
                              .arg(MessageNumber::held(l.poisson))
-                       : Texts::tr("la couche %1 n'a pas de coefficient de Poisson valide : "
-                                   "donnez-lui-en un sur la page Structure")
+                       : LayerTableTexts::tr("la couche %1 n'a pas de coefficient de Poisson valide : "
+                                             "donnez-lui-en un sur la page Structure")
                              .arg(number);
     }
     return QString();

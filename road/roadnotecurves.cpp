@@ -14,15 +14,8 @@
 
 namespace {
 
-QFont times(int points)
-{
-    return NoteStyle::times(points);
-}
-
-QPen pen(const QColor &colour, int width)
-{
-    return NoteStyle::pen(colour, width);
-}
+using NoteStyle::pen;
+using NoteStyle::times;
 
 QPen blackPen()
 {

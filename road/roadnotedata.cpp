@@ -23,7 +23,7 @@ QPen gridPen()
     return NoteStyle::pen(Qt::black, 15);
 }
 
-const int LEFT = Qt::AlignLeft | Qt::AlignVCenter;
+const int DATA_LEFT = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
@@ -178,7 +178,7 @@ void RoadNoteData::writeChargement(const Jumelage *load)
         break;
     }
     p.setPen(Qt::red);
-    p.drawText(QRect(x, y, w, l), LEFT, title);
+    p.drawText(QRect(x, y, w, l), DATA_LEFT, title);
     p.setPen(Qt::black);
     if (!known) {
         m_h.setCursorY(y + l);
@@ -191,7 +191,7 @@ void RoadNoteData::writeChargement(const Jumelage *load)
     if (option != 2)
         lines << CalculationNoteHandler::tr("Entraxe (m) = ") + g6(load->getEntreAxe());
     for (int k = 0; k < lines.size(); ++k)
-        p.drawText(QRect(x, y + (k + 1) * l, w, l), LEFT, lines.at(k));
+        p.drawText(QRect(x, y + (k + 1) * l, w, l), DATA_LEFT, lines.at(k));
     const QImage picture(image);
     if (!picture.isNull()) {
         p.drawImage(QPoint(static_cast<int>(0.75 * w), y),
@@ -227,7 +227,7 @@ void RoadNoteData::writeTrafic(const TraficRoutier *trafic)
     p.setPen(Qt::black);
     const int y = m_h.cursorY();
     for (int k = 0; k < lines.size(); ++k)
-        p.drawText(QRect(m_h.cursorX(), y + k * l, m_h.usableWidth(), l), LEFT, lines.at(k));
+        p.drawText(QRect(m_h.cursorX(), y + k * l, m_h.usableWidth(), l), DATA_LEFT, lines.at(k));
     m_h.setCursorY(y + lines.size() * l);
 }
 
@@ -394,7 +394,8 @@ void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad 
     m_h.ensureSpace(l);
     p.setFont(times(12));
     p.setPen(Qt::black);
-    p.drawText(QRect(x, m_h.cursorY(), w, l), LEFT, CalculationNoteHandler::tr("Couche ") + QString::number(index + 1));
+    p.drawText(QRect(x, m_h.cursorY(), w, l), DATA_LEFT,
+               CalculationNoteHandler::tr("Couche ") + QString::number(index + 1));
 
     // 1/Kd is printed as its name says: the holder keeps Kd.
     const QString inverseKd = av->getDblKd() != 0.0 ? f(1.0 / av->getDblKd(), 3) : QStringLiteral("-");
@@ -447,7 +448,7 @@ void RoadNoteData::admissibleParameters(int index, int critere, const AVStdRoad 
     const int y = m_h.cursorY();
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < 3; ++c)
-            p.drawText(QRect(x + c * u, y + (r + 1) * l, u, l), LEFT, rows.at(r).at(c));
+            p.drawText(QRect(x + c * u, y + (r + 1) * l, u, l), DATA_LEFT, rows.at(r).at(c));
     }
     m_h.setCursorY(y + advance * l);
 }

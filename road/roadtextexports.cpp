@@ -14,7 +14,7 @@ namespace {
 
 // The texts this file shows, under their context in the English catalogue; a struct, since the translation tool
 // files a text by the class its call names.
-struct Texts
+struct ExportTexts
 {
     Q_DECLARE_TR_FUNCTIONS(StdRoadProject)
 };
@@ -24,26 +24,26 @@ const QString DASHES_131(131, QLatin1Char('-'));
 
 void pair(QTextStream &out, const char *label, double value)
 {
-    out << Texts::tr(label) << '\n' << value << '\n';
+    out << ExportTexts::tr(label) << '\n' << value << '\n';
 }
 
 QString direction(int code)
 {
     switch (code) {
     case 0:
-        return Texts::tr("X");
+        return ExportTexts::tr("X");
     case 1:
-        return Texts::tr("Y");
+        return ExportTexts::tr("Y");
     case 2:
-        return Texts::tr("Z");
+        return ExportTexts::tr("Z");
     default:
-        return Texts::tr("X/Y");
+        return ExportTexts::tr("X/Y");
     }
 }
 
 QString location(int code)
 {
-    return code == 0 ? Texts::tr("R") : Texts::tr("J");
+    return code == 0 ? ExportTexts::tr("R") : ExportTexts::tr("J");
 }
 
 // Thickness, modulus, ratio and depth of a plane, each followed by a tab.
@@ -51,7 +51,7 @@ void planeHead(QTextStream &out, const StdRoadProject &p, int plane)
 {
     const double thickness = p.getFastUResults(0, plane, 0);
     if (thickness >= 100)
-        out << Texts::tr("infini") << '\t';
+        out << ExportTexts::tr("infini") << '\t';
     else
         out << thickness << '\t';
     out << p.getFastUResults(0, plane, 1) << '\t' << p.getFastUResults(0, plane, 2) << '\t'
@@ -74,12 +74,12 @@ void RoadTextExports::writeTraffic(QTextStream &out, const TraficRoutier &t, con
         << '\n'
         << stamp << '\n'
         << structureTitle << '\n';
-    out << Texts::tr("la valeur du trafic cumulé Pl est:") << '\n' << t.getPl() << '\t' << '\n';
-    out << Texts::tr("Moyenne Journalière annuelle (MJA)") << '\n' << t.getMJA() << "\t\t" << '\n';
+    out << ExportTexts::tr("la valeur du trafic cumulé Pl est:") << '\n' << t.getPl() << '\t' << '\n';
+    out << ExportTexts::tr("Moyenne Journalière annuelle (MJA)") << '\n' << t.getMJA() << "\t\t" << '\n';
     const bool geometric = t.getConfigAccGeom() == 1;
     out << (geometric ? QStringLiteral("Géometrique") : QStringLiteral("Arithmétique")) << '\n';
     out << (geometric ? t.getAccGeom() : t.getAccArit()) << "\t\t" << '\n';
-    out << Texts::tr("Durée de service(années)") << '\n' << t.getService() << '\n';
+    out << ExportTexts::tr("Durée de service(années)") << '\n' << t.getService() << '\n';
 }
 
 void RoadTextExports::writeAdmissibleValues(QTextStream &out, const Structure &s, const QString &structureTitle,
@@ -90,7 +90,7 @@ void RoadTextExports::writeAdmissibleValues(QTextStream &out, const Structure &s
         << "Valeurs Admissibles\n"
         << stamp << '\n'
         << structureTitle << '\n';
-    out << Texts::tr("le Nombre de couche est :") << '\n' << s.getLayerNb() << '\n';
+    out << ExportTexts::tr("le Nombre de couche est :") << '\n' << s.getLayerNb() << '\n';
     ConsoleTrace::Line() << "Nb de couches" << s.getLayerNb();
     for (int i = 0; i < s.getLayerNb(); ++i) {
         const Layer *l = s.getLayer(i);
@@ -100,7 +100,7 @@ void RoadTextExports::writeAdmissibleValues(QTextStream &out, const Structure &s
         if (criterion < 1 || criterion > 3)
             continue;
         out << DASHES_29 << '\n'
-            << (criterion == 1 ? QStringLiteral("couche") : Texts::tr("couche")) << '\n'
+            << (criterion == 1 ? QStringLiteral("couche") : ExportTexts::tr("couche")) << '\n'
             << l->getMateriau() << '\n'
             << DASHES_29 << '\n';
         pair(out, "coefficient CAM", av->getDblCAM());
@@ -140,11 +140,11 @@ void RoadTextExports::writeResults(QTextStream &out, const StdRoadProject &p, co
 
     out << "valeurs de dimensionement \n";
     for (const char *label : {"Ep.(m)/", "Mod.(MPa)/", "Nu(-)/", "Zcalc(m)"})
-        out << Texts::tr(label);
+        out << ExportTexts::tr(label);
     out << '/';
     for (const char *label : {"valEpsiT/", "DirEpsiT/", "locEpsiT/ ", "valSigT/", "dirSigT/", "locSigmaT/ ",
                               "valEpsiZ/", "DirEpsiZ/", "locEpsiZ/", "valSigmaZ/", "DirSigmaZ/", "locSigmaZ/"})
-        out << Texts::tr(label);
+        out << ExportTexts::tr(label);
     out << '\n';
     for (int plane = 0; plane < planes; ++plane) {
         planeHead(out, p, plane);
@@ -166,13 +166,13 @@ void RoadTextExports::writeResults(QTextStream &out, const StdRoadProject &p, co
                 out << DASHES_131 << '\n';
             out << (k == 1 ? QStringLiteral("milieu de jumelage") : QStringLiteral("Centre de la roue ")) << '\n';
             for (const char *label : {"Ep.(m)", "Mod.(MPa)", "Nu(-)", "Zcalc(m)"})
-                out << Texts::tr(label) << '\t';
+                out << ExportTexts::tr(label) << '\t';
             if (stresses) {
                 for (const char *label : {"σX(MPa)", "σY(MPa)", "σZ(MPa)", "σXY(MPa)", "σYZ(MPa)", "σZX(MPa)"})
-                    out << Texts::tr(label) << '\t';
+                    out << ExportTexts::tr(label) << '\t';
             } else {
                 for (const char *label : {"εX(µ)", " εY(µ)", "εZ(µ)", "εXY(µ)", "εYZ(µ)", " εZX(µ) "})
-                    out << Texts::tr(label) << '\t';
+                    out << ExportTexts::tr(label) << '\t';
             }
             out << '\n';
             for (int plane = 0; plane < planes; ++plane) {

@@ -17,9 +17,9 @@
 namespace {
 
 // The short form writes its variant values, thicknesses and moduli alike, with four decimals.
-constexpr int SHORT_VARIANT_DECIMALS = 4;
+constexpr int TEXT_SHORT_VARIANT_DECIMALS = 4;
 
-QString fixed(double v, int decimals)
+QString textFixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
 }
@@ -33,21 +33,23 @@ QString plain(double v)
 void writeLongRow(QTextStream &out, const Layer *l, bool last)
 {
     const QChar tab = QLatin1Char('\t');
-    out << (last ? QStringLiteral("infini") : fixed(l->getEpaisseur(), 3)) << tab << l->getMateriau() << tab
-        << fixed(l->getModule(), 0) << tab << fixed(l->getNu(), 3) << tab << l->getMatType() << tab << l->getBibName()
-        << tab << l->getBibNum() << tab << StructureTextReader::fileMaterialIndex(l->getBibNum(), l->getMatNum()) << tab
-        << fixed(l->getTemperature(), 1) << tab << fixed(l->getFrequence(), 1) << tab << l->getInterface() << '\n';
+    out << (last ? QStringLiteral("infini") : textFixed(l->getEpaisseur(), 3)) << tab << l->getMateriau() << tab
+        << textFixed(l->getModule(), 0) << tab << textFixed(l->getNu(), 3) << tab << l->getMatType() << tab
+        << l->getBibName() << tab << l->getBibNum() << tab
+        << StructureTextReader::fileMaterialIndex(l->getBibNum(), l->getMatNum()) << tab
+        << textFixed(l->getTemperature(), 1) << tab << textFixed(l->getFrequence(), 1) << tab << l->getInterface()
+        << '\n';
 }
 
 void writeShortRow(QTextStream &out, const Layer *l, bool last)
 {
     const QChar tab = QLatin1Char('\t');
     if (last)
-        out << "infini" << tab << fixed(l->getModule(), 1) << tab << fixed(l->getNu(), 3) << tab << "xxx" << tab
+        out << "infini" << tab << textFixed(l->getModule(), 1) << tab << textFixed(l->getNu(), 3) << tab << "xxx" << tab
             << l->getMateriau() << tab << '\n';
     else
-        out << fixed(l->getEpaisseur(), 3) << tab << fixed(l->getModule(), 1) << tab << fixed(l->getNu(), 3) << tab
-            << l->getInterface() << tab << l->getMateriau() << tab << '\n';
+        out << textFixed(l->getEpaisseur(), 3) << tab << textFixed(l->getModule(), 1) << tab << textFixed(l->getNu(), 3)
+            << tab << l->getInterface() << tab << l->getMateriau() << tab << '\n';
 }
 
 // Whether the layer's modulus and Poisson's ratio differ from those its library material gives at its temperature and
@@ -156,7 +158,7 @@ void writeSupplement(QTextStream &out, const Structure &s, bool longForm)
         if (!longForm)
             out << l->getMatType() << tab << l->getBibName() << tab << l->getBibNum() << tab
                 << StructureTextReader::fileMaterialIndex(l->getBibNum(), l->getMatNum()) << tab
-                << fixed(l->getTemperature(), 1) << tab << fixed(l->getFrequence(), 1) << tab;
+                << textFixed(l->getTemperature(), 1) << tab << textFixed(l->getFrequence(), 1) << tab;
         bool module = false;
         bool nu = false;
         typedOverLibrary(l, module, nu);
@@ -219,13 +221,13 @@ bool StructureTextFile::write(QTextStream &out, const QList<Structure *> &struct
                 const bool lastThickness = variantCode == 1 && j == n - 1;
                 if (longForm) {
                     out << (lastThickness      ? QStringLiteral("999999")
-                            : variantCode == 1 ? fixed(l->getEpaisseur(), 3)
-                                               : fixed(l->getModule(), 0))
+                            : variantCode == 1 ? textFixed(l->getEpaisseur(), 3)
+                                               : textFixed(l->getModule(), 0))
                         << '\t';
                 } else {
                     out << "  "
                         << (lastThickness ? QStringLiteral("999999")
-                                          : fixed(variantCode == 1 ? l->getEpaisseur() : l->getModule(), 4));
+                                          : textFixed(variantCode == 1 ? l->getEpaisseur() : l->getModule(), 4));
                 }
             }
             out << '\n';
@@ -279,7 +281,7 @@ QString StructureTextFile::refusal(const QList<Structure *> &structures, int i, 
     // A variant line holds one value per layer: the thickness (the platform's is the mark 999999) or the modulus, at a
     // row's step in the long form, with four decimals in the short form.
     const LayerLimits::Quantity q = variantCode == 1 ? LayerLimits::Thickness : LayerLimits::Modulus;
-    const QuantityRule rule = longForm ? LayerLimits::rule(q) : LayerLimits::rule(q).at(SHORT_VARIANT_DECIMALS);
+    const QuantityRule rule = longForm ? LayerLimits::rule(q) : LayerLimits::rule(q).at(TEXT_SHORT_VARIANT_DECIMALS);
     const QString indefinite =
         QCoreApplication::translate("LayerLimits", variantCode == 1 ? "une épaisseur" : "un module");
     const QString unit = QString::fromLatin1(variantCode == 1 ? "m" : "MPa");

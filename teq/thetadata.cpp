@@ -35,7 +35,7 @@ bool hourOf(const QString &time, int &hour)
     return TextNumber::toInteger(time.section(QLatin1Char(':'), 0, 0), hour);
 }
 
-QString g6(double v)
+QString thetaG6(double v)
 {
     return QString::number(v, 'g', 6);
 }
@@ -185,7 +185,7 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
                 .arg(text.trimmed());
         out.depths.append(depth);
         if (longTrace)
-            ConsoleTrace::line(g6(depth));
+            ConsoleTrace::line(thetaG6(depth));
     }
     if (out.depths.isEmpty())
         return tr("La ligne d'en-tête (ligne %1) ne définit aucune profondeur (champs de la forme z=0.05).")
@@ -348,8 +348,8 @@ int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)
     const QString dashes(30, QLatin1Char('-'));
     ConsoleTrace::line(dashes);
     ConsoleTrace::line(QStringLiteral("Nombre de niveaux = ") + QString::number(m_nbDepths));
-    ConsoleTrace::line(QStringLiteral("Zmin = ") + g6(m_depthMin));
-    ConsoleTrace::line(QStringLiteral("Zmax = ") + g6(m_depthMax));
+    ConsoleTrace::line(QStringLiteral("Zmin = ") + thetaG6(m_depthMin));
+    ConsoleTrace::line(QStringLiteral("Zmax = ") + thetaG6(m_depthMax));
     ConsoleTrace::line(QStringLiteral("Nb lignes = ") + QString::number(m_nbProfiles));
     ConsoleTrace::line(QStringLiteral("Date de debut = ") + getDateBegin());
     ConsoleTrace::line(QStringLiteral("Date de fin = ") + getDateEnd());
@@ -442,7 +442,8 @@ void ThetaData::prepareDamagePlans(Structure *structure)
         ConsoleTrace::line(QString::number(b));
     ConsoleTrace::line(DASHES34);
     for (int s = 0; s < m_subLayerTop.size(); ++s)
-        ConsoleTrace::line(g6(m_subLayerTop.at(s)) + QStringLiteral(" | ") + (m_subLayerIsBitum.at(s) ? "1" : "0"));
+        ConsoleTrace::line(thetaG6(m_subLayerTop.at(s)) + QStringLiteral(" | ") +
+                           (m_subLayerIsBitum.at(s) ? "1" : "0"));
     ConsoleTrace::line(DASHES34);
     ConsoleTrace::line(QStringLiteral("Plan | Critere"));
     for (int i = 0; i < m_subPlans.size(); ++i)
@@ -495,7 +496,7 @@ void ThetaData::computeInterpolation()
             d.fraction = 0.0;
         m_subLayerDepthInterp.append(d);
         ConsoleTrace::line(QString::number(d.mode) + QStringLiteral(" | ") + QString::number(d.i0) +
-                           QStringLiteral(" | ") + QString::number(d.i1) + QStringLiteral(" | ") + g6(d.fraction));
+                           QStringLiteral(" | ") + QString::number(d.i1) + QStringLiteral(" | ") + thetaG6(d.fraction));
     }
     ConsoleTrace::line(DASHES34);
     for (int s = 0; s < n; ++s) {
@@ -554,7 +555,7 @@ void ThetaData::computeTemperatures()
     for (int p = 0; p < profiles; ++p) {
         QString trace = QString::number(p);
         for (int s = 0; s < n; ++s)
-            trace += QStringLiteral(" | ") + g6(m_subLayerTemperatures.at(s).at(p));
+            trace += QStringLiteral(" | ") + thetaG6(m_subLayerTemperatures.at(s).at(p));
         ConsoleTrace::line(trace);
     }
 }

@@ -26,12 +26,12 @@ using TextNumber::toReal;
 
 namespace {
 
-const double EXAMPLE3_SHARES[24] = {0.003792792, 0.007585335, 0.007585345, 0.007585335, 0.007585225, 0.025284661,
-                                    0.025284522, 0.058996882, 0.058996882, 0.058997559, 0.058996882, 0.058996205,
-                                    0.058998903, 0.050569332, 0.050568754, 0.070795444, 0.070797067, 0.070797067,
-                                    0.070792198, 0.07079868,  0.033712888, 0.033712111, 0.033712888, 0.005057046};
+const double TRAFFIC_EXAMPLE3_SHARES[24] = {
+    0.003792792, 0.007585335, 0.007585345, 0.007585335, 0.007585225, 0.025284661, 0.025284522, 0.058996882,
+    0.058996882, 0.058997559, 0.058996882, 0.058996205, 0.058998903, 0.050569332, 0.050568754, 0.070795444,
+    0.070797067, 0.070797067, 0.070792198, 0.07079868,  0.033712888, 0.033712111, 0.033712888, 0.005057046};
 
-QString fixed(double v, int decimals)
+QString trafficFixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
 }
@@ -45,10 +45,10 @@ QString exactText(double v, int decimals, double scale = 1.0)
 {
     const double written = v * scale;
     if (!std::isfinite(written))
-        return fixed(written, decimals);
+        return trafficFixed(written, decimals);
     // The fewest decimals that give v back; past 24 of them (a value below 1e-7), the shortest text of v × scale.
     for (int d = decimals; d <= decimals + 24; ++d) {
-        const QString text = fixed(written, d);
+        const QString text = trafficFixed(written, d);
         double back = 0.0;
         if (TextNumber::toReal(text, back) && back / scale == v)
             return text;
@@ -206,7 +206,7 @@ void TrafficData::example3()
     setTotalTraffic(100443.427);
     setZonesNb(24);
     for (int i = 0; i < 24; ++i)
-        setPropTrafficI(i, EXAMPLE3_SHARES[i]);
+        setPropTrafficI(i, TRAFFIC_EXAMPLE3_SHARES[i]);
 }
 
 int TrafficData::getTrafficAtHour(int hour, const QString &date, int dateFormat) const
@@ -311,7 +311,7 @@ void TrafficData::writeFile(QTextStream &out, const QString &dateLine) const
     auto row = [&](const QString &label, const QVector<double> &v, int decimals, double scale) {
         out << label;
         for (int i = 0; i < n; ++i)
-            out << '\t' << (i < v.size() ? exactText(v.at(i), decimals, scale) : fixed(-1.0, decimals));
+            out << '\t' << (i < v.size() ? exactText(v.at(i), decimals, scale) : trafficFixed(-1.0, decimals));
         out << '\n';
     };
     const QString sameRates = QStringLiteral("Mêmes taux par plage que les autres jours de la semaine");
@@ -347,7 +347,7 @@ void TrafficData::writeFile(QTextStream &out, const QString &dateLine) const
         for (int day = 6; day <= 7; ++day) {
             out << (day == 6 ? SlotFile::SATURDAY : SlotFile::SUNDAY) << QStringLiteral(" (PL)");
             for (int i = 0; i < n; ++i)
-                out << '\t' << (i < slotCount() ? QString::number(getSlotVehicles(i, day)) : fixed(-1.0, 0));
+                out << '\t' << (i < slotCount() ? QString::number(getSlotVehicles(i, day)) : trafficFixed(-1.0, 0));
             out << '\n';
         }
     }
