@@ -89,6 +89,17 @@ QString keyName(const QString &key)
     return key.trimmed();
 }
 
+// A key of a layer's admissible values met a second time before the "EndVA" that closes them.
+QString ownValueTwice(const QString &key, int layer, int itemNumber)
+{
+    return MechSectionTexts::tr(
+               "la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une "
+               "valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque")
+        .arg(keyName(key))
+        .arg(layer)
+        .arg(itemNumber);
+}
+
 // Why a value read is refused: a text that is not a number of its key's kind, named with its key and where it is
 // ("de la couche 2"); empty where is for a key of the section itself.
 QString notANumber(const QString &key, const QString &value, const QString &where = QString())
@@ -366,12 +377,7 @@ bool readAdmissible(ItemCursor &c, int m, const QList<LayerRecord> &layers, QLis
             const int keyNumber = c.number();
             if (item == AeroMechSection::OWN_VALUES_KEY) {
                 if (own) {
-                    why = MechSectionTexts::tr(
-                              "la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une "
-                              "valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque")
-                              .arg(keyName(item))
-                              .arg(b + 1)
-                              .arg(keyNumber);
+                    why = ownValueTwice(item, b + 1, keyNumber);
                     return false;
                 }
                 if (!readOwnValues(c, item, b + 1, own, why))
@@ -383,12 +389,7 @@ bool readAdmissible(ItemCursor &c, int m, const QList<LayerRecord> &layers, QLis
             if (k < 0)
                 continue;
             if (at.contains(k)) {
-                why = MechSectionTexts::tr(
-                          "la clé « %1 » revient dans les valeurs admissibles de la couche %2 (élément n°%3) : une "
-                          "valeur y est donnée deux fois, ou la clé « EndVA » qui les ferme manque")
-                          .arg(keyName(item))
-                          .arg(b + 1)
-                          .arg(keyNumber);
+                why = ownValueTwice(item, b + 1, keyNumber);
                 return false;
             }
             QString value;
