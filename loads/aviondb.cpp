@@ -5,7 +5,10 @@
 #include "tableacr.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 
@@ -155,11 +158,22 @@ void AvionDB::file(Avion2 *avion, const QString &marque, const QString &modele, 
     ++m_nbAvions;
 }
 
-void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
+namespace {
+// One aircraft as the catalogue gives it: its line, the wing line of a two-line aircraft, and its rating table.
+struct CatalogueEntry
 {
+    QStringList first;
+    QStringList wing; // empty for a one-line aircraft
+    TableAcr table;
+};
+
+// The aircraft a catalogue file describes completely, in the file's order; none when it cannot be read.
+QVector<CatalogueEntry> readCatalogue(const QString &path, const QString &acrPath)
+{
+    QVector<CatalogueEntry> entries;
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+        return entries;
     QTextStream stream(&in);
     const QStringList acrLines = TableAcr::readLines(acrPath);
     while (!stream.atEnd()) {
@@ -182,14 +196,47 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
         // Lines too short to hold the gear counts are skipped rather than read as half an aircraft.
         if (first.size() < MIN_LINE_FIELDS || (twoLines && wing.size() < MIN_LINE_FIELDS))
             continue;
-        const QString marque = first[F_MARQUE];
-        if (marque.size() < 2)
+        if (first[F_MARQUE].size() < 2)
             continue;
         if (count(first, F_NB_NOSE) < 0 || count(first, F_NB_MAIN) < 0 || (twoLines && count(wing, F_NB_MAIN) < 0))
             continue; // a wheel count beyond the line's wheel groups describes no aircraft
 
+        CatalogueEntry entry{first, wing, TableAcr()};
+        const QStringList &last = twoLines ? wing : first;
+        entry.table.readAcrTable(acrLines, first[F_MARQUE], first[F_MODELE], last[F_TYPE], last[F_VARIANT]);
+        entries.append(entry);
+    }
+    return entries;
+}
+
+// The catalogue and rating list compiled into the program cannot change while it runs, and every session reads them
+// at its start (a suite opens hundreds of sessions): they are read once a process. A file on disk is read each time,
+// since it may have changed between two reads.
+QVector<CatalogueEntry> catalogue(const QString &path, const QString &acrPath)
+{
+    if (!path.startsWith(QLatin1Char(':')) || !acrPath.startsWith(QLatin1Char(':')))
+        return readCatalogue(path, acrPath);
+    static QMutex mutex;
+    static QHash<QString, QVector<CatalogueEntry>> read;
+    const QString key = path + QLatin1Char('\n') + acrPath;
+    const QMutexLocker lock(&mutex);
+    auto found = read.constFind(key);
+    if (found == read.constEnd())
+        found = read.insert(key, readCatalogue(path, acrPath));
+    return *found;
+}
+} // namespace
+
+void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
+{
+    for (const CatalogueEntry &entry : catalogue(path, acrPath)) {
+        const QStringList &first = entry.first;
+        const QStringList &wing = entry.wing;
+        const bool twoLines = !wing.isEmpty();
+        const QString marque = first[F_MARQUE];
+
         auto *a = new Avion2(this);
-        m_tables.push_back(std::make_unique<TableAcr>());
+        m_tables.push_back(std::make_unique<TableAcr>(entry.table));
         TableAcr *table = m_tables.back().get();
 
         a->setIsMultipleAtt(false);
@@ -217,9 +264,7 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
             addWheels(a, wing, nbNose, nbNose, 3);
         }
 
-        const QStringList acrKey{marque, first[F_MODELE], last[F_TYPE], last[F_VARIANT]};
-        table->readAcrTable(acrLines, acrKey[0], acrKey[1], acrKey[2], acrKey[3]);
-        m_acrKeys.insert(a, acrKey);
+        m_acrKeys.insert(a, QStringList{marque, first[F_MODELE], last[F_TYPE], last[F_VARIANT]});
         file(a, marque, first[F_MODELE], first[F_TYPE]);
         a->setTableAcr(table);
     }

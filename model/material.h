@@ -60,7 +60,7 @@ public:
     Q_INVOKABLE QString getQDescription() const { return QString::fromStdString(m_description); }
     Q_INVOKABLE int getIndCatMxGel() const { return m_indCatMxGel; }
 
-    std::string nom() const { return m_nom; }
+    const std::string &nom() const { return m_nom; }
     std::string type() const { return m_type; }
     std::string statut() const { return m_statut; }
 

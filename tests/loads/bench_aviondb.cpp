@@ -1,5 +1,5 @@
-// Start-up cost of the aircraft catalogue: the session reads it (with one rating lookup per aircraft) in its
-// constructor, before the main window shows.
+// Cost of the aircraft catalogue: reading the files (with one rating lookup per aircraft), as for a catalogue on disk
+// and the first session of a run, and the catalogue every later session of the run builds from what was read.
 #include "aviondb.h"
 #include "tableacr.h"
 
@@ -9,12 +9,23 @@ static void BM_readCatalogue(benchmark::State &state)
 {
     for (auto _ : state) {
         AvionDB db;
-        db.lireFichierAvions(AvionDB::CATALOGUE_RESOURCE);
+        db.lireFichierAvions(QStringLiteral(CATALOGUE_PATH), QStringLiteral(ACR_PATH));
         db.ajouterRseR();
         benchmark::DoNotOptimize(db.getNbMarques());
     }
 }
 BENCHMARK(BM_readCatalogue)->Unit(benchmark::kMillisecond);
+
+static void BM_sessionCatalogue(benchmark::State &state)
+{
+    for (auto _ : state) {
+        AvionDB db;
+        db.lireFichierAvions(AvionDB::CATALOGUE_RESOURCE);
+        db.ajouterRseR();
+        benchmark::DoNotOptimize(db.getNbMarques());
+    }
+}
+BENCHMARK(BM_sessionCatalogue)->Unit(benchmark::kMillisecond);
 
 static void BM_readOneRatingBlock(benchmark::State &state)
 {

@@ -43,6 +43,8 @@ private slots:
     void referenceWheel();
     void fixtureRules();
     void missingFile();
+    void sessionsShareNothing();
+    void fileReadAsItIsNow();
 
 private:
     AvionDB *m_db = nullptr;
@@ -264,6 +266,77 @@ void TestAvionDB::missingFile()
     QCOMPARE(db.getNbMarques(), 1);
     QCOMPARE(db.getStrMarque(0), QString("RseR"));
     QCOMPARE(db.getAvion(0, 0, 0)->getMarque(), 0);
+}
+
+// Every session reads the shipped catalogue: each gets the same aircraft and rating tables, and objects of its own,
+// so that what one session does to an aircraft never reaches another.
+void TestAvionDB::sessionsShareNothing()
+{
+    AvionDB second;
+    second.lireFichierAvions(AvionDB::CATALOGUE_RESOURCE);
+    second.ajouterRseR();
+    QCOMPARE(second.getNbAvions(), m_db->getNbAvions());
+    QCOMPARE(second.getNbMarques(), m_db->getNbMarques());
+    int compared = 0;
+    for (int i = 0; i < m_db->getNbMarques(); ++i) {
+        QCOMPARE(second.getStrMarque(i), m_db->getStrMarque(i));
+        QCOMPARE(second.getNbModeles(i), m_db->getNbModeles(i));
+        for (int j = 0; j < m_db->getNbModeles(i); ++j) {
+            QCOMPARE(second.getNbTypes(i, j), m_db->getNbTypes(i, j));
+            for (int k = 0; k < m_db->getNbTypes(i, j); ++k) {
+                const Avion2 *a = m_db->getAvion(i, j, k);
+                const Avion2 *b = second.getAvion(i, j, k);
+                QVERIFY(a && b && a != b);
+                QCOMPARE(b->getMasseMrw(), a->getMasseMrw());
+                QCOMPARE(b->getNbCharges(), a->getNbCharges());
+                QCOMPARE(second.getAcrKey(b), m_db->getAcrKey(a));
+                if (a->getTableAcr()) {
+                    QVERIFY(b->getTableAcr() && b->getTableAcr() != a->getTableAcr());
+                    QCOMPARE(b->getTableAcr()->getMasses(), a->getTableAcr()->getMasses());
+                    for (int c = 0; c < TableAcr::NB_CLASSES; ++c)
+                        QCOMPARE(b->getTableAcr()->getAcr(c), a->getTableAcr()->getAcr(c));
+                }
+                ++compared;
+            }
+        }
+    }
+    QCOMPARE(compared, m_db->getNbAvions());
+
+    Avion2 *changed = second.getAvion(0, 0, 0);
+    const double mrw = m_db->getAvion(0, 0, 0)->getMasseMrw();
+    changed->setMasseMrw(mrw + 1000.0);
+    QCOMPARE(m_db->getAvion(0, 0, 0)->getMasseMrw(), mrw);
+}
+
+// A catalogue on disk is read as it is at each reading: changed between two sessions, the second one gets the change.
+void TestAvionDB::fileReadAsItIsNow()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString catalogue = dir.filePath("catalogue.csv");
+    const QString ratings = dir.filePath("acr.csv");
+    QVERIFY(QFile::copy(TEST_DATA_DIR "/catalogue-small.csv", catalogue));
+    QVERIFY(QFile::copy(TEST_DATA_DIR "/acr-small.csv", ratings));
+
+    AvionDB before;
+    before.lireFichierAvions(catalogue, ratings);
+    QCOMPARE(before.getStrMarque(0), QString("Maker"));
+    QCOMPARE(before.getAvion(0, 0, 0)->getMasseMrw(), 5000.0);
+
+    QFile file(catalogue);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("1;integral;Maker;Light;A;;5000;", "1;integral;Maker;Light;A;;5200;");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+
+    AvionDB after;
+    after.lireFichierAvions(catalogue, ratings);
+    QCOMPARE(after.getNbAvions(), before.getNbAvions());
+    QCOMPARE(after.getAvion(0, 0, 0)->getMasseMrw(), 5200.0);
+    QCOMPARE(before.getAvion(0, 0, 0)->getMasseMrw(), 5000.0);
 }
 
 QTEST_GUILESS_MAIN(TestAvionDB)
