@@ -176,6 +176,51 @@ function(vorel_suite_header target)
                                 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# vorel_suite_moc(<target> <source>...)
+# A suite's meta-object code, made by moc from each file alone: "<name>.moc" for a source that includes it, and
+# "moc_<name>.cpp", compiled with the suite, for a header that declares a class of its own, listed or beside a source
+# of the same name. moc needs no header to read a test class, and CMake's automatic step gave it every include path
+# of the suite, so that it read the Qt headers again for each suite; with its scan of the sources, that step cost
+# close to a CPU second a suite, in each of the three builds CI makes. Not for the Qt Quick suites: their classes take
+# Qt Quick and QML types (QQuickItem *, QJSValue) whose registration moc writes only when it reads the Qt headers.
+function(vorel_suite_moc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(files "")
+    foreach(source IN LISTS ARGN)
+        get_filename_component(path ${source} ABSOLUTE)
+        list(APPEND files ${path})
+        if(path MATCHES "^(.*)\\.cpp$")
+            if(EXISTS ${CMAKE_MATCH_1}.h)
+                list(APPEND files ${CMAKE_MATCH_1}.h)
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    # Our own include folders only, for the interfaces a test class declares (Q_INTERFACES): those of the checkout.
+    string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" checkout "${PROJECT_SOURCE_DIR}/")
+    set(own "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,INCLUDE,^${checkout}>")
+    set(includes "$<$<BOOL:${own}>:-I$<JOIN:${own},;-I>>")
+    foreach(path IN LISTS files)
+        get_filename_component(name ${path} NAME_WE)
+        get_filename_component(extension ${path} LAST_EXT)
+        file(STRINGS ${path} marks REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include \"${name}\\.moc\"")
+        set(output "")
+        if(extension STREQUAL ".cpp" AND marks MATCHES "#include \"${name}\\.moc\"")
+            set(output ${folder}/${name}.moc)
+        elseif(extension STREQUAL ".h" AND marks MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+            set(output ${folder}/moc_${name}.cpp)
+        endif()
+        if(output)
+            add_custom_command(OUTPUT ${output} COMMAND Qt5::moc "${includes}" -o ${output} ${path}
+                               DEPENDS ${path} Qt5::moc COMMENT "moc ${name}${extension} for ${target}"
+                               VERBATIM COMMAND_EXPAND_LISTS)
+            target_sources(${target} PRIVATE ${output})
+        endif()
+    endforeach()
+    target_include_directories(${target} PRIVATE ${folder})
+endfunction()
+
 # vorel_add_qtest(<folder> <Class> SOURCES ... [LIBS ...] [ENV ...] [LAUNCHER command ...])
 # One QtTest executable per class; CTest name "<folder>.<Class>"; LAUNCHER, when given, runs it (a virtual display,
 # say). Fixtures live in tests/<folder>/data. Each suite runs in a working folder of its own in the build tree: the
@@ -187,6 +232,7 @@ function(vorel_add_qtest folder class)
     set(target tst_${fid}_${class})
     add_executable(${target} ${T_SOURCES})
     vorel_suite_options(${target})
+    vorel_suite_moc(${target} ${T_SOURCES})
     target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_libraries(${target} PRIVATE Qt5::Test ${T_LIBS})
