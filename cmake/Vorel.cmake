@@ -216,6 +216,9 @@ function(vorel_suite_moc target)
                                DEPENDS ${path} Qt5::moc COMMENT "moc ${name}${extension} for ${target}"
                                VERBATIM COMMAND_EXPAND_LISTS)
             target_sources(${target} PRIVATE ${output})
+        else()
+            # Read again at the next build once edited, in case it gained a class of its own.
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
         endif()
     endforeach()
     target_include_directories(${target} PRIVATE ${folder})
