@@ -159,11 +159,13 @@ void AvionDB::file(Avion2 *avion, const QString &marque, const QString &modele, 
 }
 
 namespace {
-// One aircraft as the catalogue gives it: its line, the wing line of a two-line aircraft, and its rating table.
+// One aircraft as the catalogue gives it: its line, the wing line of a two-line aircraft, and its rating table with
+// the key it was searched under.
 struct CatalogueEntry
 {
     QStringList first;
     QStringList wing; // empty for a one-line aircraft
+    QStringList acrKey;
     TableAcr table;
 };
 
@@ -201,9 +203,10 @@ QVector<CatalogueEntry> readCatalogue(const QString &path, const QString &acrPat
         if (count(first, F_NB_NOSE) < 0 || count(first, F_NB_MAIN) < 0 || (twoLines && count(wing, F_NB_MAIN) < 0))
             continue; // a wheel count beyond the line's wheel groups describes no aircraft
 
-        CatalogueEntry entry{first, wing, TableAcr()};
         const QStringList &last = twoLines ? wing : first;
-        entry.table.readAcrTable(acrLines, first[F_MARQUE], first[F_MODELE], last[F_TYPE], last[F_VARIANT]);
+        CatalogueEntry entry{
+            first, wing, {first[F_MARQUE], first[F_MODELE], last[F_TYPE], last[F_VARIANT]}, TableAcr()};
+        entry.table.readAcrTable(acrLines, entry.acrKey[0], entry.acrKey[1], entry.acrKey[2], entry.acrKey[3]);
         entries.append(entry);
     }
     return entries;
@@ -253,7 +256,6 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
         a->setGroupe(groupFor(number(first, F_MRW), a->getNbRouesAtt1() * a->getPRoueAtt1()));
         addWheels(a, first, 0, nbNose, 2);
 
-        const QStringList &last = twoLines ? wing : first;
         if (twoLines) {
             a->setIsMultipleAtt(true);
             a->setCentrageAtt2(number(wing, F_FRAC_MAIN));
@@ -264,7 +266,7 @@ void AvionDB::lireFichierAvions(const QString &path, const QString &acrPath)
             addWheels(a, wing, nbNose, nbNose, 3);
         }
 
-        m_acrKeys.insert(a, QStringList{marque, first[F_MODELE], last[F_TYPE], last[F_VARIANT]});
+        m_acrKeys.insert(a, entry.acrKey);
         file(a, marque, first[F_MODELE], first[F_TYPE]);
         a->setTableAcr(table);
     }
