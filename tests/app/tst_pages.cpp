@@ -27,6 +27,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -217,6 +218,19 @@ public:
                 return true;
         }
         return false;
+    }
+
+    // What a test's findChild finds, found as QtTest's own finds it: first among the items an object holds (its
+    // "children"), each level's names before the level below, depth first; then among every object below it. The
+    // script's walk made two new lists of an item's children at every step, and the garbage of it, a sixth of a page
+    // suite's time.
+    Q_INVOKABLE QObject *findChild(QObject *parent, const QString &name) const
+    {
+        if (!parent)
+            return nullptr;
+        if (QObject *found = findHeldItem(parent, name))
+            return found;
+        return parent->findChild<QObject *>(name);
     }
 
     // Asks the window of an item for a frame: a window with nothing changed draws none, and a test that waits for
@@ -521,6 +535,25 @@ private:
 
     // The item a press at a point of the scene goes to: children before their parent, the last drawn first, nothing
     // outside an item that clips, nothing hidden or disabled.
+    // An object without a "children" list holds no item to look at (the script found that property undefined).
+    static QObject *findHeldItem(QObject *parent, const QString &name)
+    {
+        QQmlListReference children(parent, "children");
+        if (!children.isValid() || !children.canCount() || !children.canAt())
+            return nullptr;
+        const int count = children.count();
+        for (int i = 0; i < count; ++i) {
+            QObject *child = children.at(i);
+            if (child && child->objectName() == name)
+                return child;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (QObject *found = children.at(i) ? findHeldItem(children.at(i), name) : nullptr)
+                return found;
+        }
+        return nullptr;
+    }
+
     static QQuickItem *receiverAt(QQuickItem *item, const QPointF &scene)
     {
         if (!item->isVisible() || !item->isEnabled())
