@@ -123,9 +123,12 @@ fi
 if $sanitize; then
     wait_background
     in_background "$build/tsan-build.log" tsan_build
-    # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed.
-    (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure -j"$suites" --no-tests=error)
+    # Qt's own allocations outlive the tests; leaks are not checked until they are suppressed. Memory freed stays
+    # with the process rather than being handed back to the system every few seconds: the pages allocate and free so
+    # much that giving it back, and faulting it in again, was a tenth of their time. Freed memory is still held back
+    # from reuse (quarantined) as before, so a use after free is found as before.
+    (cd "$asan" && ASAN_OPTIONS=detect_leaks=0:allocator_release_to_os_interval_ms=-1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j"$suites" --no-tests=error)
 
     # A race reported fails its suite (the sanitizer's exit code).
     wait_background
