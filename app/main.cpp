@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
 
     Startup::registerInterfaceTypes();
     Startup::publishTranslator(engine, translator);
+    Startup::publishPictures(engine);
     QGuiApplication::setWindowIcon(QIcon(QLatin1String(Startup::WINDOW_ICON)));
 
     return Startup::loadAndRun(app, engine, QUrl(QLatin1String(Startup::MAIN_DOCUMENT)));

@@ -43,6 +43,7 @@
 #include "messagenumber.h"
 #include "mirtdolvemodel.h"
 #include "modeltemp.h"
+#include "pictureprovider.h"
 #include "projectdb.h"
 #include "projetaero.h"
 #include "projetrc.h"
@@ -190,6 +191,12 @@ void Startup::publishTranslator(QQmlEngine &engine, Translator &translator)
     qRegisterMetaType<Translator *>("Translator*");
     engine.rootContext()->setContextProperty(QLatin1String(TRANSLATOR_PROPERTY),
                                              QVariant::fromValue<Translator *>(&translator));
+}
+
+void Startup::publishPictures(QQmlEngine &engine)
+{
+    // The engine owns the provider.
+    engine.addImageProvider(QLatin1String(PictureProvider::SCHEME_ID), new PictureProvider);
 }
 
 void Startup::onRootObjectCreated(QObject *object, const QUrl &url, const QUrl &mainDocument)

@@ -28,6 +28,9 @@ public:
     // Publishes the translator to the documents as "traducteur".
     static void publishTranslator(QQmlEngine &engine, Translator &translator);
 
+    // Serves the pictures the pages show again and again, decoded once a run, as "image://pictures/<name>".
+    static void publishPictures(QQmlEngine &engine);
+
     // Loads the main document and runs the event loop; returns -1 when the main document cannot be created. The
     // organisation and application names are set only after loading: the session computes its configuration path
     // while the document loads, and that path must not move between the read at start and the write at exit.

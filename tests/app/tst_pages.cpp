@@ -629,6 +629,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         Startup::publishTranslator(*engine, m_translator);
+        Startup::publishPictures(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), &m_helper);
         m_clock.setEngine(engine);
         m_clock.setDialogCloser([this] { return m_helper.dismissDialogs(); });

@@ -1,3 +1,4 @@
+#include "pictureprovider.h"
 #include "startup.h"
 #include "translator.h"
 
@@ -7,6 +8,8 @@
 #include <QQmlComponent>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 class tst_Startup : public QObject
 {
@@ -21,6 +24,7 @@ private slots:
     void otherDocumentFailureIgnored();
     void resourcesPresent_data();
     void resourcesPresent();
+    void picturesDecodedOnce();
     void documentsCompile_data();
     void documentsCompile();
 };
@@ -107,6 +111,41 @@ void tst_Startup::resourcesPresent()
     QFETCH(QString, path);
     QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
+}
+
+// The pictures the pages ask for by name: the resource's pixels in the engine's own format, decoded once and shared by
+// every request and engine, scaled only when a size is asked for; nothing for a name of no picture or out of the
+// pictures' folder. An engine the pictures were published to shows them.
+void tst_Startup::picturesDecodedOnce()
+{
+    PictureProvider provider;
+    QSize size;
+    const QImage first = provider.requestImage(QStringLiteral("fond.png"), &size, QSize());
+    QCOMPARE(size, QSize(1600, 1000));
+    QCOMPARE(first, QImage(":/ihm/images/fond.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+    const QImage again = PictureProvider().requestImage(QStringLiteral("fond.png"), nullptr, QSize(-1, -1));
+    QCOMPARE(again.constBits(), first.constBits());
+
+    QCOMPARE(provider.requestImage(QStringLiteral("fond.png"), &size, QSize(800, 0)).size(), QSize(800, 500));
+    QCOMPARE(provider.requestImage(QStringLiteral("fond.png"), &size, QSize(0, 250)).size(), QSize(400, 250));
+    QCOMPARE(provider.requestImage(QStringLiteral("fond.png"), &size, QSize(160, 160)).size(), QSize(160, 160));
+    QCOMPARE(size, QSize(1600, 1000));
+
+    for (const char *name : {"", "none.png", "../images/fond.png", "/ihm/images/fond.png", "..\\fond.png"}) {
+        size = QSize(1, 1);
+        QVERIFY2(provider.requestImage(QString::fromLatin1(name), &size, QSize()).isNull(), name);
+        QVERIFY(size.isEmpty());
+    }
+
+    QQmlEngine engine;
+    Startup::publishPictures(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nImage { source: \"image://pictures/fond.png\" }", QUrl("qrc:/test.qml"));
+    std::unique_ptr<QObject> image(component.create());
+    QVERIFY2(image, qPrintable(component.errorString()));
+    QCOMPARE(image->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(image->property("sourceSize").toSize(), QSize(1600, 1000));
 }
 
 // Every document the program carries compiles: a page that does not is only found when it is opened, and some pages

@@ -80,7 +80,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: "../../images/fond.png"
+        source: "image://pictures/fond.png"
         fillMode: Image.PreserveAspectCrop
     }
 
