@@ -259,6 +259,7 @@ endfunction()
 # An APART document gets no entry here: the caller gives it entries of its own.
 function(vorel_add_quicktest folder name)
     cmake_parse_arguments(T "" "QMLDIR" "SOURCES;LIBS;ENV;DESKTOP;SCREENS;APART" ${ARGN})
+    set(desktop_entries 0)
     string(REPLACE "/" "_" fid "${folder}")
     set(target tst_${fid}_${name})
     add_executable(${target} ${T_SOURCES})
@@ -287,12 +288,16 @@ function(vorel_add_quicktest folder name)
         endif()
         if(stem IN_LIST T_DESKTOP)
             foreach(screen IN LISTS T_SCREENS)
+                # Each entry looks for a free display from a number of its own: two started at the same moment from
+                # the same number could both take it.
+                math(EXPR display "100 + 10 * ${desktop_entries}")
+                math(EXPR desktop_entries "${desktop_entries} + 1")
                 set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home/${stem}-${screen})
                 file(MAKE_DIRECTORY ${home}/runtime ${home}/data ${home}/config ${home}/cache ${home}/documents
                      ${home}/work)
                 file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
                 add_test(NAME ${folder}.${name}.${stem}.${screen}
-                         COMMAND xvfb-run -a -s "-screen 0 ${screen}x24"
+                         COMMAND xvfb-run -a -n ${display} -s "-screen 0 ${screen}x24"
                                  ${PROJECT_SOURCE_DIR}/tests/support/with-window-manager.sh
                                  $<TARGET_FILE:${target}> -input ${document}
                          WORKING_DIRECTORY ${home}/work)
