@@ -222,8 +222,8 @@ public:
 
     // What a test's findChild finds, found as QtTest's own finds it: first among the items an object holds (its
     // "children"), each level's names before the level below, depth first; then among every object below it. The
-    // script's walk made two new lists of an item's children at every step, and the garbage of it, a sixth of a page
-    // suite's time.
+    // script's walk made two new lists of an item's children at every step, and with their garbage was an eighth of a
+    // page suite's time.
     Q_INVOKABLE QObject *findChild(QObject *parent, const QString &name) const
     {
         if (!parent)
@@ -533,8 +533,6 @@ private:
             QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // The item a press at a point of the scene goes to: children before their parent, the last drawn first, nothing
-    // outside an item that clips, nothing hidden or disabled.
     // An object without a "children" list holds no item to look at (the script found that property undefined).
     static QObject *findHeldItem(QObject *parent, const QString &name)
     {
@@ -548,12 +546,15 @@ private:
                 return child;
         }
         for (int i = 0; i < count; ++i) {
-            if (QObject *found = children.at(i) ? findHeldItem(children.at(i), name) : nullptr)
+            QObject *child = children.at(i);
+            if (QObject *found = child ? findHeldItem(child, name) : nullptr)
                 return found;
         }
         return nullptr;
     }
 
+    // The item a press at a point of the scene goes to: children before their parent, the last drawn first, nothing
+    // outside an item that clips, nothing hidden or disabled.
     static QQuickItem *receiverAt(QQuickItem *item, const QPointF &scene)
     {
         if (!item->isVisible() || !item->isEnabled())

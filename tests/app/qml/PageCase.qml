@@ -56,8 +56,8 @@ TestCase {
         return act.constructor === exp.constructor && JSON.stringify(act) === JSON.stringify(exp) && String(act) === String(exp);
     }
 
-    // The same object as QtTest's findChild, looked for in C++: the script's walk through a page's items was a
-    // sixth of a page suite's time.
+    // The same object as QtTest's findChild, looked for in C++: the script's walk through a page's items was an
+    // eighth of a page suite's time.
     function findChild(parent, objectName) {
         return parent ? testHelper.findChild(parent, objectName) : null;
     }
