@@ -5,6 +5,7 @@
 #include "aeroownvalues.h"
 #include "aerotrafficrules.h"
 #include "aviondb.h"
+#include "layer.h"
 #include "material.h"
 #include "materialdb.h"
 #include "messagenumber.h"
@@ -198,6 +199,42 @@ bool endsAfter(const ItemCursor &c, const QString &key, QString &why)
     return false;
 }
 
+// The names of the values typed on a layer, as its block gives them; false, with why, when one is not such a name, is
+// named twice, or the key comes twice in the block.
+bool readTyped(ItemCursor &c, const QString &item, int layer, LayerRecord &r, QString &why)
+{
+    const int keyNumber = c.number();
+    if (r.typedSaid) {
+        why = MechSectionTexts::tr("la clé « %1 » revient dans la couche %2 (élément n°%3) avant la clé "
+                                   "« EndStructure » qui la ferme")
+                  .arg(keyName(item))
+                  .arg(layer)
+                  .arg(keyNumber);
+        return false;
+    }
+    QString value;
+    if (!c.next(value))
+        return endsAfter(c, item, why);
+    const QStringList names = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < names.size(); ++i) {
+        const bool unknown = !AeroMechSection::typedNames().contains(names.at(i));
+        if (unknown || names.indexOf(names.at(i)) != i) {
+            why = (unknown ? MechSectionTexts::tr("la valeur « %1 » de la clé « %2 » de la couche %3 (élément n°%4) "
+                                                  "nomme « %5 » ; une couche tient saisis %6")
+                           : MechSectionTexts::tr("la valeur « %1 » de la clé « %2 » de la couche %3 (élément n°%4) "
+                                                  "nomme « %5 » deux fois"))
+                      .arg(value, keyName(item))
+                      .arg(layer)
+                      .arg(keyNumber)
+                      .arg(names.at(i), AeroMechSection::typedNames().join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    r.typed = names;
+    r.typedSaid = true;
+    return true;
+}
+
 bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &critKcRseR, QString &why)
 {
     // Values persist from one block to the next: a key missing from a block repeats the layer above. The
@@ -223,6 +260,11 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &cr
                               .arg(AeroMechSection::MAX_KC_RSER_CLASS);
                     return false;
                 }
+                continue;
+            }
+            if (item == AeroMechSection::TYPED_KEY) {
+                if (!readTyped(c, item, b + 1, r, why))
+                    return false;
                 continue;
             }
             const int k = keyIndex(LAYER_KEYS, item);
@@ -276,6 +318,9 @@ bool readLayers(ItemCursor &c, int n, QList<LayerRecord> &layers, QList<int> &cr
         }
         layers.append(r);
         critKcRseR.append(kcRseR);
+        // What was typed is the layer's own, never the next one's.
+        r.typed.clear();
+        r.typedSaid = false;
     }
     return true;
 }
@@ -773,53 +818,69 @@ bool AeroMechSection::aircraftKnown(const AeroSectionData &data, const AvionDB *
     return true;
 }
 
+const QStringList &AeroMechSection::typedNames()
+{
+    static const QStringList names{TypedValue::MODULUS, TypedValue::NU};
+    return names;
+}
+
+int AeroMechSection::resolveLayer(LayerRecord &layer, const MaterialDB *db)
+{
+    // 0 is a free layer, 1 to 3 the built-in libraries, which never move.
+    if (layer.bibNum <= 3)
+        return Read;
+    const int bib = db ? db->indexOfBib(layer.bibName) : -1;
+    if (bib < 0)
+        return LibraryMissing;
+    int code = MaterialMissing;
+    int matNum = -1;
+    const QList<int> places = db->getMatByNom(layer.materiau);
+    for (int p = 0; p + 3 < places.size(); p += 4) {
+        if (places.at(p + 1) != bib)
+            continue;
+        const Material *m = db->getMat(places.at(p), bib, places.at(p + 2), places.at(p + 3));
+        // The type stored with the layer must be the material's: a platform stays a platform.
+        if (m && (layer.matType.isEmpty() || m->getType() == layer.matType)) {
+            code = Read;
+            matNum = places.at(p + 3);
+            layer.matType = m->getType();
+            break;
+        }
+        code = MaterialTypeMismatch;
+    }
+    // "Aero" is the program's own library, present while an airfield project is: a platform or granular layer filed
+    // under it keeps the modulus and ratio stored with it, which are all its calculation uses.
+    if (code == MaterialMissing && layer.bibName == QLatin1String("Aero") && !layer.matType.isEmpty() &&
+        layer.matType != QLatin1String("bitum")) {
+        code = Read;
+        matNum = layer.matNum;
+    }
+    if (code == Read) {
+        layer.bibNum = bib + 1;
+        layer.matNum = matNum;
+    }
+    return code;
+}
+
 int AeroMechSection::resolveMaterials(AeroSectionData &data, const MaterialDB *db, bool replaceUserMat,
-                                      QStringList *replaced)
+                                      QList<Replaced> *replaced)
 {
     for (int i = 0; i < data.layers.size(); ++i) {
         LayerRecord &layer = data.layers[i];
-        // 0 is a free layer, 1 to 3 the built-in libraries, which never move.
         if (layer.bibNum <= 3)
             continue;
-        int code = Read;
+        // Without its user library the project takes none of its materials, those the library still holds too. The
+        // "Aero" library is the program's own, there while an airfield project is: its layers stay.
         const int bib = db ? db->indexOfBib(layer.bibName) : -1;
-        int matNum = -1;
-        if (bib < 0) {
-            code = LibraryMissing;
-        } else {
-            const QList<int> places = db->getMatByNom(layer.materiau);
-            code = MaterialMissing;
-            for (int p = 0; p + 3 < places.size(); p += 4) {
-                if (places.at(p + 1) != bib)
-                    continue;
-                const Material *m = db->getMat(places.at(p), bib, places.at(p + 2), places.at(p + 3));
-                // The type stored with the layer must be the material's: a platform stays a platform.
-                if (m && (layer.matType.isEmpty() || m->getType() == layer.matType)) {
-                    code = Read;
-                    matNum = places.at(p + 3);
-                    layer.matType = m->getType();
-                    break;
-                }
-                code = MaterialTypeMismatch;
-            }
-            // "Aero" is the program's own library, present while an airfield project is: a platform or granular
-            // layer filed under it keeps the modulus and ratio stored with it, which are all its calculation uses.
-            if (code == MaterialMissing && layer.bibName == QLatin1String("Aero") && !layer.matType.isEmpty() &&
-                layer.matType != QLatin1String("bitum")) {
-                code = Read;
-                matNum = layer.matNum;
-            }
-        }
-        if (code == Read) {
-            layer.bibNum = bib + 1;
-            layer.matNum = matNum;
+        const bool userLibrary = bib < 0 || !db->get_url(bib).isEmpty();
+        const LayerRecord before = layer;
+        const int code = replaceUserMat && userLibrary ? LibraryMissing : resolveLayer(layer, db);
+        if (code == Read)
             continue;
-        }
         if (!replaceUserMat)
             return code;
-        if (replaced) {
-            replaced->append(QStringLiteral("%1 - %2 (%3)").arg(i + 1).arg(layer.materiau, layer.bibName));
-        }
+        if (replaced)
+            replaced->append({i, before});
         layer.matType = QStringLiteral("bitum");
         layer.materiau = QStringLiteral("eb-bbsg1");
         layer.bibName = QStringLiteral("NFP98-086 2019");
@@ -827,6 +888,8 @@ int AeroMechSection::resolveMaterials(AeroSectionData &data, const MaterialDB *d
         layer.matNum = 0;
         layer.module = 9000.0;
         layer.nu = 0.35;
+        // What was typed on it was typed for the material it leaves.
+        layer.typed.clear();
         // The class set for the material that could not be found is not one for its replacement.
         if (i < data.critKcRseR.size())
             data.critKcRseR[i] = -1;

@@ -81,6 +81,11 @@ public:
     // Neither the key nor its value holds another key of the block, so that a reader that tests keys by their text
     // passes over both.
     static constexpr const char *OWN_VALUES_KEY = "ValeursSaisies\n";
+    // The modulus and the ratio typed on a layer over its library material's (TypedValue), separated by spaces, in its
+    // layer block; neither the key nor its value holds another key of the block.
+    static constexpr const char *TYPED_KEY = "SaisiesStructure\n";
+    // The names that value may hold.
+    static const QStringList &typedNames();
 
     // Admissible-value keys, in the order of a block; the index is the one kept in AeroKeyValues.
     static const QStringList &admissibleKeys();
@@ -104,12 +109,23 @@ public:
     // Checks that every aircraft of the file is in the catalogue.
     static bool aircraftKnown(const AeroSectionData &data, const AvionDB *catalogue);
 
-    // Binds the layers of library numbers above 3 (the "Aero" library or a user library) to a library of the
-    // catalogue by library name and exact material name. A layer bound has its library number set to where its
-    // library now stands. With replaceUserMat, a layer that cannot be bound takes the default bituminous material
-    // and its description is appended to replaced; otherwise the first failure is returned (3, 4 or 5).
+    // A layer of the file that took the default bituminous material in place of its own: its row (from 0) and the
+    // layer as the file gave it.
+    struct Replaced
+    {
+        int row = -1;
+        LayerRecord before;
+    };
+    // Binds one layer of a library number above 3 (the "Aero" library or a user library) to a library of the
+    // catalogue by library name and exact material name, its library number set to where its library now stands:
+    // Read, or why it cannot be bound (3, 4 or 5).
+    static int resolveLayer(LayerRecord &layer, const MaterialDB *db);
+    // Binds every such layer (resolveLayer); the first failure is returned. With replaceUserMat (the project opened
+    // without its user library), every layer of a user library, and any other that cannot be bound, takes the default
+    // bituminous material instead ("eb-bbsg1" of "NFP98-086 2019", 9000 MPa, 0.35), nothing typed on it, and is
+    // appended to replaced.
     static int resolveMaterials(AeroSectionData &data, const MaterialDB *db, bool replaceUserMat,
-                                QStringList *replaced);
+                                QList<Replaced> *replaced);
 
 private:
     static int parse(const QByteArray &bytes, AeroSectionData &data, QString &why);

@@ -422,6 +422,9 @@ void AeroStructureModel::setModule(int row, double value)
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer || freeInStaticCheck(row) || value == 0.0 || !AeroLayerRules::MODULUS.takes(value))
         return;
+    // Typed over its library's, it stays the layer's own when the library changes.
+    if (value != layer->getModule())
+        layer->setTyped(TypedValue::MODULUS);
     layer->setModule(value);
     // E(θ, f) is the modulus of an asphalt layer or of a free one (initVAFields): the record holds the one typed.
     if (AVStdRoad *av = layer->getAVStdRoad(); av && (isBitum(layer) || !catalogueMaterial(layer)))
@@ -437,6 +440,8 @@ void AeroStructureModel::setNu(int row, double value)
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (!layer || freeInStaticCheck(row) || !std::isfinite(value) || value <= 0.0 || value >= 0.5)
         return;
+    if (value != layer->getNu())
+        layer->setTyped(TypedValue::NU);
     layer->setNu(value);
 }
 

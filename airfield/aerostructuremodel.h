@@ -5,6 +5,7 @@
 #include "aerolayervalues.h"
 #include "aeroownvalues.h"
 
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+class AVStdRoad;
 class Layer;
 class Material;
 class ProjetAero;
@@ -170,6 +172,9 @@ public:
     Q_INVOKABLE QStringList shownKeys(int critere) const;
     // A key's field as the page names it ("SH", "1/Kd", "Risque").
     static QString fieldName(const QString &key);
+    // The values of a layer's record that a notice compares: the admissible values by AeroOwnValues key, and the
+    // library's reference modulus and the layer's modulus as "EDD" and "ETF" (MPa).
+    static QHash<QString, double> recordValues(const AVStdRoad &av);
     // The materials a row may take: {name, type, bib, voie, index}.
     Q_INVOKABLE QVariantList materialChoices(int row) const;
     // After a user library file replaced the one in memory: every layer of structure 0 bound to a user library whose
@@ -233,6 +238,9 @@ private:
     QString reloadSaid(const HeldBefore &before, const Material *now) const;
     // openFromProject's work on a project read from its file; what it says.
     QString takeUserLibrariesOnOpen();
+    // userLayersToOther's work: what it says of each layer, by row; the layers given another material counted in
+    // `rebound` (when given).
+    QMap<int, QString> rebindUserLayers(int *rebound);
 
     // The structure every edit goes to and the project file keeps.
     Structure *designStructure() const;

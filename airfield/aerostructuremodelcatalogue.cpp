@@ -25,7 +25,6 @@
 namespace {
 const QString NFP_2019 = QStringLiteral("NFP98-086 2019");
 const QString AERO = QStringLiteral("Aero");
-constexpr int TENSILE_STRAIN_CRITERION = 1;
 } // namespace
 
 Material *AeroStructureModel::catalogueMaterial(const Layer *layer) const
@@ -67,19 +66,32 @@ struct AeroStructureModel::HeldBefore
     double modulus = 0.0; // MPa
     double nu = 0.0;
     QHash<QString, double> values;
-    // The material of its library before, null when not known.
-    const Material *former = nullptr;
 };
+
+QHash<QString, double> AeroStructureModel::recordValues(const AVStdRoad &av)
+{
+    QHash<QString, double> values;
+    for (const QString &key : AeroOwnValues::keys())
+        values.insert(key, AeroOwnValues::valueOf(av, key));
+    values.insert(QStringLiteral("EDD"), av.getDblEDD());
+    values.insert(QStringLiteral("ETF"), av.getDblETF());
+    return values;
+}
 
 int AeroStructureModel::userLayersToOther()
 {
-    m_userLayersNotice.clear();
+    int rebound = 0;
+    m_userLayersNotice = QStringList(rebindUserLayers(&rebound).values()).join(QLatin1Char('\n'));
+    return rebound;
+}
+
+QMap<int, QString> AeroStructureModel::rebindUserLayers(int *rebound)
+{
+    QMap<int, QString> said;
     MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
     if (!designStructure() || !db)
-        return 0;
-    QMap<int, QString> said;
+        return said;
     QList<HeldBefore> kept;
-    int rebound = 0;
     {
         // The edit ends by giving every layer still bound to its material the values its material now gives, but for
         // those the layer holds of its own.
@@ -90,24 +102,18 @@ int AeroStructureModel::userLayersToOther()
         rules.modulus = LibraryRebinding::Modulus::Reference;
         for (int i = 0; i < s->getLayerNb(); ++i) {
             Layer *layer = s->getLayer(i);
-            if (layer->getBibNum() < 1)
+            if (layer->getBibNum() < 1 || isBedrockRow(s, i))
                 continue;
             // The libraries of the program (built-in, "Aero") keep their layers; a user library is found by its name.
             const int bib = db->indexOfBib(layer->getBibName());
             if (bib >= 0 && db->get_url(bib).isEmpty())
                 continue;
-            HeldBefore before{layer, i, layer->getModule(), layer->getNu(), {}, nullptr};
-            if (const AVStdRoad *av = layer->getAVStdRoad()) {
-                for (const QString &key : AeroOwnValues::keys())
-                    before.values.insert(key, AeroOwnValues::valueOf(*av, key));
-            }
-            before.former = LibraryRebinding::formerMaterial(*db, *layer);
-            const Material *bound = layer->getBibMat();
+            HeldBefore before{layer, i, layer->getModule(), layer->getNu(), {}};
+            if (const AVStdRoad *av = layer->getAVStdRoad())
+                before.values = recordValues(*av);
             const LibraryRebinding::Outcome outcome = LibraryRebinding::rebind(*layer, *db, rules);
             if (outcome.found == LibraryRebinding::Found::Kept) {
-                // A layer bound to its material already has nothing new to take.
-                if (layer->getBibMat() != bound)
-                    kept << before;
+                kept << before;
                 continue;
             }
             const QString why = LibraryRebinding::whyNotFound(*layer, outcome.found);
@@ -116,7 +122,8 @@ int AeroStructureModel::userLayersToOther()
             said.insert(i, tr("Couche %1 : %2 ; elle prend le matériau %3 de %4 et ses valeurs.")
                                .arg(i + 1)
                                .arg(why, layer->getMateriau(), layer->getBibName()));
-            ++rebound;
+            if (rebound)
+                ++*rebound;
         }
     }
     for (const HeldBefore &before : kept) {
@@ -125,13 +132,12 @@ int AeroStructureModel::userLayersToOther()
             said.insert(before.row,
                         tr("Couche %1 (%2) : %3.").arg(before.row + 1).arg(before.layer->getMateriau(), changes));
     }
-    m_userLayersNotice = QStringList(said.values()).join(QLatin1Char('\n'));
-    return rebound;
+    return said;
 }
 
 // What a layer bound again to its material holds now that it did not, named as its row names it, and the values of
-// its own it kept where its library's moved; empty when nothing changed. Values with six digits, as the file keeps
-// them.
+// its own it kept beside those its library, `now`, gives; empty when nothing changed. Values with six digits, as the
+// file keeps them.
 QString AeroStructureModel::reloadSaid(const HeldBefore &before, const Material *now) const
 {
     const Layer *layer = before.layer;
@@ -143,144 +149,85 @@ QString AeroStructureModel::reloadSaid(const HeldBefore &before, const Material 
     };
     QStringList changed;
     QStringList held;
-    // One value: `was` before and `is` now on the layer; its library gave `libraryBefore` and gives `libraryNow`
-    // (not a number where it gives none). A value that stayed is said where it is the layer's own and its library's
-    // moved.
-    const auto say = [&](const QString &name, double was, double is, bool own, double libraryBefore, double libraryNow,
-                         const QString &unit) {
+    // One value: `was` before and `is` now on the layer; its library gives `library` (not a number where it gives
+    // none). A value that stayed is said where it is the layer's own and its library gives another.
+    const auto say = [&](const QString &name, double was, double is, bool own, double library, const QString &unit) {
         if (text(was, unit) != text(is, unit)) {
             changed << QStringLiteral("%1 %2 → %3").arg(name, text(was, QString()), text(is, unit));
             return;
         }
-        const bool moved = before.former && !std::isnan(libraryNow) && libraryBefore != libraryNow;
-        if (!own || !moved || libraryNow == is)
-            return;
-        const QString library =
-            std::isnan(libraryBefore)
-                ? text(libraryNow, unit)
-                : QStringLiteral("%1 → %2").arg(text(libraryBefore, QString()), text(libraryNow, unit));
-        held << tr("%1 %2 (bibliothèque %3)").arg(name, text(is, unit), library);
+        if (own && !std::isnan(library) && text(library, unit) != text(is, unit))
+            held << tr("%1 %2 (bibliothèque %3)").arg(name, text(is, unit), text(library, unit));
     };
-    const Material *former = before.former;
-    // The modulus and the ratio, which the layer keeps where they differ from what its library gave.
-    say(tr("Module"), before.modulus, layer->getModule(), true, former ? former->getE(10, 10) : qQNaN(),
-        now->getE(10, 10), QStringLiteral(" MPa"));
-    say(tr("Nu"), before.nu, layer->getNu(), true, former ? former->getNu() : qQNaN(), now->getNu(), QString());
-    // The admissible values the row shows; those typed on the layer are its own.
-    const QHash<QString, double> libraryBefore = AeroOwnValues::materialValues(former, layer);
-    const QHash<QString, double> libraryNow = AeroOwnValues::materialValues(now, layer);
+    // The modulus and the ratio, which the layer keeps where they were typed on it.
+    say(tr("Module"), before.modulus, layer->getModule(), layer->isTyped(TypedValue::MODULUS), now->getE(10, 10),
+        QStringLiteral(" MPa"));
+    say(tr("Nu"), before.nu, layer->getNu(), layer->isTyped(TypedValue::NU), now->getNu(), QString());
+    // The admissible values, those the row shows and those it does not (another criterion's law), every one a value
+    // of the layer; those typed on the layer are its own.
+    const QHash<QString, double> library = AeroOwnValues::materialValues(now, layer);
     const QStringList own = layer->getOwnAdmissible();
-    for (const QString &key : shownKeys(av->getCritere())) {
+    for (const QString &key : AeroOwnValues::keys()) {
         say(fieldName(key), pageValue(key, before.values.value(key)), pageValue(key, AeroOwnValues::valueOf(*av, key)),
-            own.contains(key), pageValue(key, libraryBefore.value(key, qQNaN())),
-            pageValue(key, libraryNow.value(key, qQNaN())), QString());
+            own.contains(key), pageValue(key, library.value(key, qQNaN())), QString());
     }
+    // The record's library reference modulus and E(θ, f), which the row does not show: the first is what the modulus
+    // kept is said beside, the second the layer's modulus.
+    const bool recordMoved =
+        text(before.values.value(QStringLiteral("EDD")), QString()) != text(av->getDblEDD(), QString()) ||
+        text(before.values.value(QStringLiteral("ETF")), QString()) != text(av->getDblETF(), QString());
+    // A value of its own kept is news only beside what the layer took: without, it holds what it held.
+    if (changed.isEmpty() && !recordMoved)
+        return QString();
     QStringList parts;
     if (!changed.isEmpty())
         parts << tr("la couche prend : %1").arg(changed.join(QStringLiteral(", ")));
     if (!held.isEmpty())
         parts << tr("valeurs saisies gardées : %1").arg(held.join(QStringLiteral(", ")));
+    if (parts.isEmpty())
+        parts << tr("la couche prend les valeurs que son matériau donne maintenant");
     return parts.join(QStringLiteral(" ; "));
 }
 
 QString AeroStructureModel::takeUserLibrariesOnOpen()
 {
-    MaterialDB *db = m_project ? m_project->materialDB() : nullptr;
     Structure *design = designStructure();
-    // The file keeps six significant digits: a value is the library's when it reads the same.
-    const auto same = [](double a, double b) { return QString::number(a, 'g', 6) == QString::number(b, 'g', 6); };
-    struct Opened
-    {
-        HeldBefore before;
-        const Material *material = nullptr;
-        bool takes = false;
-        bool modulusTyped = false;
-        // An asphalt's library gives another reference modulus than the one its record kept.
-        bool libraryModulusMoved = false;
-    };
-    QList<Opened> opened;
-    // A file written before layers kept their own values has them judged first, as the edit below judges them.
+    // A file written before layers kept their own values has them judged first, as every edit judges them.
     knowOwnValues(design);
-    for (int i = 0; db && design && i < design->getLayerNb(); ++i) {
-        Layer *layer = design->getLayer(i);
-        const AVStdRoad *av = layer->getAVStdRoad();
-        if (!av || layer->getBibNum() < 1 || isBedrockRow(design, i))
+    // The layers given the default material in place of their own, as the file held them.
+    const QList<ProjetAero::ReplacedLayer> replacedOnOpen =
+        m_project ? m_project->replacedOnOpen() : QList<ProjetAero::ReplacedLayer>();
+    // Every layer of a user library takes what its material now gives, as after a "Charger" of the library: the
+    // values typed on it apart.
+    QMap<int, QString> said = rebindUserLayers(nullptr);
+    for (const ProjetAero::ReplacedLayer &r : replacedOnOpen) {
+        Layer *layer = design ? design->getLayer(r.row) : nullptr;
+        if (!layer)
             continue;
-        // The libraries of the program (built-in, "Aero") are the same in every session; a user library is a file.
-        const int bib = db->indexOfBib(layer->getBibName());
-        const Material *m = bib >= 0 && !db->get_url(bib).isEmpty() ? catalogueMaterial(layer) : nullptr;
-        if (!m)
-            continue;
-        Opened o{{layer, i, layer->getModule(), layer->getNu(), {}, nullptr}, m, false, false, false};
-        for (const QString &key : AeroOwnValues::keys())
-            o.before.values.insert(key, AeroOwnValues::valueOf(*av, key));
-        // Did the library change what it gives the layer? The values the layer does not hold of its own are those
-        // its material gave when the project was saved; Sh of a tensile strain follows the base course.
-        bool moved = false;
-        const QHash<QString, double> now = AeroOwnValues::materialValues(m, layer);
-        const QStringList own = layer->getOwnAdmissible();
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            const bool fromHeight = it.key() == QLatin1String("Sh") && av->getCritere() == TENSILE_STRAIN_CRITERION;
-            if (!own.contains(it.key()) && !fromHeight && !same(o.before.values.value(it.key()), it.value()))
-                moved = true;
-        }
-        // The modulus: an asphalt's record keeps the reference modulus its library gave when the project was saved,
-        // so a modulus other than that one was typed and stays. Any other layer's modulus follows its library where
-        // the library changed the rest it gives; where only the modulus differs, the file does not tell a modulus
-        // typed from a library's, and the layer keeps the one it was saved with.
-        const double modulusNow = m->getE(10, 10);
-        const double given = av->getDblEDD();
-        const bool asphaltGiven = m->getType() == QLatin1String("bitum") && given > 0.0;
-        bool modulusFollows = false;
-        if (asphaltGiven) {
-            o.modulusTyped = !same(o.before.modulus, given);
-            o.libraryModulusMoved = !same(given, m->getTp10());
-            modulusFollows = !o.modulusTyped && !same(o.before.modulus, modulusNow);
-        } else {
-            modulusFollows = moved && !same(o.before.modulus, modulusNow);
-        }
-        o.takes = moved || modulusFollows || (o.modulusTyped && o.libraryModulusMoved);
-        if (o.takes)
-            opened << o;
-    }
-    {
-        // The edit gives every layer the values its rules give now, but for those it holds of its own.
-        Edit edit(this);
-        for (const Opened &o : opened) {
-            Layer *layer = o.before.layer;
-            if (!o.takes || !layer)
-                continue;
-            if (!o.modulusTyped)
-                layer->setModule(o.material->getE(10, 10));
-            layer->setNu(o.material->getNu());
-            if (AVStdRoad *av = layer->getAVStdRoad(); av && o.material->getType() == QLatin1String("bitum")) {
-                av->setDblEDD(o.material->getTp10());
-                av->setDblETF(layer->getModule());
-            }
-        }
-    }
-    QStringList said;
-    for (const Opened &o : opened) {
-        if (!o.before.layer)
-            continue;
-        QStringList parts;
-        // A value the row does not show is named by what the layer did.
-        const QString changes = reloadSaid(o.before, o.material);
-        parts << (changes.isEmpty() ? tr("la couche prend les valeurs que son matériau donne maintenant") : changes);
-        if (o.modulusTyped && o.libraryModulusMoved)
-            parts << tr("module saisi gardé : %1 MPa (bibliothèque %2 MPa)")
-                         .arg(MessageNumber::significant(o.before.layer->getModule(), 6),
-                              MessageNumber::significant(o.material->getE(10, 10), 6));
-        if (!parts.isEmpty())
-            said << tr("Couche %1 (%2) : %3.")
-                        .arg(o.before.row + 1)
-                        .arg(o.before.layer->getMateriau(), parts.join(QStringLiteral(" ; ")));
+        const HeldBefore before{layer, r.row, r.modulus, r.nu, r.values};
+        QStringList parts{
+            tr("%1 de %2 remplacé par %3 de %4").arg(r.material, r.library, layer->getMateriau(), layer->getBibName())};
+        const QString changes = reloadSaid(before, layer->getBibMat());
+        if (!changes.isEmpty())
+            parts << changes;
+        QStringList dropped;
+        for (const QString &key : r.own)
+            dropped << QStringLiteral("%1 %2").arg(fieldName(key),
+                                                   MessageNumber::significant(pageValue(key, r.values.value(key)), 6));
+        if (!dropped.isEmpty())
+            parts << tr("valeurs saisies pour %1 abandonnées : %2").arg(r.material, dropped.join(QStringLiteral(", ")));
+        said.insert(r.row, tr("Couche %1 : %2.").arg(r.row + 1).arg(parts.join(QStringLiteral(" ; "))));
     }
     if (said.isEmpty())
         return QString();
-    return tr("La bibliothèque de matériaux utilisateurs ne donne plus les valeurs que le projet a enregistrées ; le "
-              "projet, modifié, prend celles qu'elle donne :") +
-           QLatin1Char('\n') + said.join(QLatin1Char('\n'));
+    const QString head = replacedOnOpen.isEmpty()
+                             ? tr("La bibliothèque de matériaux utilisateurs ne donne plus les valeurs que le projet a "
+                                  "enregistrées ; le "
+                                  "projet, modifié, prend celles qu'elle donne :")
+                             : tr("Le projet est ouvert sans sa bibliothèque de matériaux utilisateurs : les couches "
+                                  "qui en tenaient leur "
+                                  "matériau prennent eb-bbsg1 de NFP98-086 2019, et le projet est modifié :");
+    return head + QLatin1Char('\n') + QStringList(said.values()).join(QLatin1Char('\n'));
 }
 
 QVariantList AeroStructureModel::materialChoices(int row) const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -360,6 +361,21 @@ public:
     int openMechFF(const QUrl &url, int replaceUserMat);
     // The layers given the default material by the last openMechFF, as "n - material (library)".
     Q_INVOKABLE QStringList getReplacedLayers() const { return m_replacedLayers; }
+    // A layer the last openMechFF gave the default material in place of its own (the project opened without its user
+    // library): its row, the material and library the file named, and what the layer held then (its modulus in MPa,
+    // its ratio, its admissible values by AeroOwnValues key and those of them typed on it), for the structure page to
+    // say what it took.
+    struct ReplacedLayer
+    {
+        int row = -1;
+        QString material;
+        QString library;
+        double modulus = 0.0;
+        double nu = 0.0;
+        QHash<QString, double> values;
+        QStringList own;
+    };
+    QList<ReplacedLayer> replacedOnOpen() const { return m_replacedOnOpen; }
     // Why the last openMechFF found the file damaged, where it can say: the key and the value, or the layer value
     // beyond what the pages take, or the aircraft the catalogue lacks; empty otherwise.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
@@ -407,6 +423,7 @@ public:
 private:
     QString historyTarget(const QUrl &url, bool &append) const;
     QStringList m_replacedLayers;
+    QList<ReplacedLayer> m_replacedOnOpen;
     QString m_lastReadRefusal;
     bool m_changedOnOpen = false;
     // Screens: the result curves of the damage and line graphs, the design guides and the single-point kernel run.

@@ -8,7 +8,9 @@
 #include "consoletrace.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "libraryvalues.h"
 #include "materialdb.h"
+#include "modelcodes.h"
 #include "platform.h"
 #include "projetaero.h"
 #include "quantityrule.h"
@@ -220,13 +222,11 @@ void applyAdmissible(Layer *layer, const AeroKeyValues &values)
 // material and library: those a replacement would give the default material.
 QString unboundLayers(const AeroSectionData &data, const MaterialDB *db)
 {
-    AeroSectionData replaced = data;
-    AeroMechSection::resolveMaterials(replaced, db, true, nullptr);
     QStringList layers;
-    for (int i = 0; i < data.layers.size() && i < replaced.layers.size(); ++i) {
+    for (int i = 0; i < data.layers.size(); ++i) {
         const LayerRecord &r = data.layers.at(i);
-        const LayerRecord &now = replaced.layers.at(i);
-        if (r.bibNum <= 3 || (now.materiau == r.materiau && now.bibName == r.bibName))
+        LayerRecord bound = r;
+        if (AeroMechSection::resolveLayer(bound, db) == AeroMechSection::Read)
             continue;
         const bool libraryThere = db && db->indexOfBib(r.bibName) >= 0;
         layers << (libraryThere ? QCoreApplication::translate("ProjetAero", "couche %1 : %2 est absent de %3")
@@ -321,6 +321,14 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
         w << "FreqStructure\n" << real6(l->getFrequence());
         w << "InterfStructure\n" << QString::number(l->getInterface());
         w << "AssiseLayer\n" << QString::number(l->getAssise());
+        // The modulus and ratio typed over the library's: a fact no value tells, which the layer keeps when its
+        // library changes.
+        QStringList typed;
+        for (const QString &name : l->getTypedValues()) {
+            if (AeroMechSection::typedNames().contains(name))
+                typed << name;
+        }
+        w << AeroMechSection::TYPED_KEY << typed.join(QLatin1Char(' '));
         if (l->getCritKcRseR() != Layer::kcRseRClassOf(l->getMateriau()))
             w << AeroMechSection::KC_RSER_KEY << QString::number(l->getCritKcRseR());
         w << "EndStructure\n";
@@ -468,7 +476,7 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
         m_lastReadRefusal = tr("un avion du trafic est absent du catalogue");
         return AeroMechSection::Damaged;
     }
-    QStringList replaced;
+    QList<AeroMechSection::Replaced> replaced;
     const int resolved = AeroMechSection::resolveMaterials(data, m_materialDB, replaceUserMat != 0, &replaced);
     if (resolved != AeroMechSection::Read) {
         if (resolved == AeroMechSection::LibraryMissing && m_materialDB)
@@ -476,8 +484,11 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
         m_lastReadRefusal = unboundLayers(data, m_materialDB);
         return resolved;
     }
-    for (const QString &r : replaced)
-        ConsoleTrace::line(QStringLiteral("openMechFF : matériau remplacé par eb-bbsg1 : ") + r);
+    QStringList replacedText;
+    for (const AeroMechSection::Replaced &r : replaced) {
+        replacedText << QStringLiteral("%1 - %2 (%3)").arg(r.row + 1).arg(r.before.materiau, r.before.bibName);
+        ConsoleTrace::line(QStringLiteral("openMechFF : matériau remplacé par eb-bbsg1 : ") + replacedText.last());
+    }
 
     // Everything was read and checked: the project changes now, once. The grid calculation computed the old
     // structure and aircraft: it goes first (a worker is stopped), then they do, once the events that may still
@@ -497,6 +508,8 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
                             r.temperature, r.frequence, r.interface, 0);
         Layer *layer = structure->getLayer(structure->getLayerNb() - 1);
         layer->setAssise(r.assise);
+        if (r.bibNum != 0)
+            layer->setTypedValues(r.typed);
         if (data.critKcRseR.value(i, -1) >= 0)
             layer->setCritKcRseR(data.critKcRseR.at(i));
     }
@@ -516,6 +529,30 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
             layer->setOwnAdmissible(*own);
         else
             layer->setOwnAdmissibleUnknown();
+    }
+    // A layer given the default material in place of its own takes that material with its values; what it held, the
+    // values typed for the material it left among them, is kept for the structure page to say.
+    QList<ReplacedLayer> replacedOnOpen;
+    for (const AeroMechSection::Replaced &r : replaced) {
+        Layer *layer = structure->getLayer(r.row);
+        if (!layer)
+            continue;
+        ReplacedLayer held{r.row, r.before.materiau, r.before.bibName, r.before.module, r.before.nu, {}, {}};
+        if (const AVStdRoad *av = layer->getAVStdRoad())
+            held.values = AeroStructureModel::recordValues(*av);
+        held.own = layer->getOwnAdmissible();
+        replacedOnOpen << held;
+        const int criterion = layer->getAVStdRoad() ? layer->getAVStdRoad()->getCritere() : 0;
+        // Type "bitum", library "NFP98-086 2019", voie "route", its first material: "eb-bbsg1".
+        layer->setBibMat(0, LibraryIndex::Nfp2019, static_cast<int>(VoieIndex::Route), 0);
+        // The replacement's modulus and ratio are those the file's reading gives it, not the material's own.
+        layer->setModule(data.layers.at(r.row).module);
+        layer->setNu(data.layers.at(r.row).nu);
+        layer->setOwnAdmissible({});
+        if (AVStdRoad *av = layer->getAVStdRoad()) {
+            av->setCritere(criterion);
+            LibraryValues::takeOnLayer(layer, layer->getBibMat());
+        }
     }
 
     QList<Avion2 *> traffic;
@@ -545,7 +582,8 @@ int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
         m_typeFondGNT = data.typeFondGnt;
     if (data.hasPeriode)
         m_periodeCalcul = data.periodeCalcul;
-    m_replacedLayers = replaced;
+    m_replacedLayers = replacedText;
+    m_replacedOnOpen = replacedOnOpen;
     m_isNewProject = false;
     m_changedOnOpen = false;
     return AeroMechSection::Read;

@@ -142,8 +142,11 @@ int ProjectFiles::writeRoadFile(StdRoadProject *project, const QUrl &url, int co
 
     if (recent)
         recent->recordSave(project->getProjectName(), url, header.saveHour, header.saveDate);
-    if (withSections)
+    if (withSections) {
         project->setIsNewProject(false);
+        // What the project took from its libraries as it opened is now in its file.
+        project->clearOpenNotice();
+    }
     return 0;
 }
 

@@ -426,6 +426,9 @@ QByteArray Session::stdRoadState() const
 void Session::keepStdRoadState()
 {
     m_stdRoadKept = stdRoadState();
+    // A project that took, as it opened, what its user library now gives differs from its file until it is saved.
+    if (m_stdRoadProject && m_stdRoadProject->changedOnOpen())
+        m_stdRoadKept.append("\0changed on open", 16);
 }
 
 bool Session::isStdRoadChanged() const
@@ -448,6 +451,11 @@ int Session::openSTDRFF(const QUrl &address, int userLibOption)
     if (result == 0) {
         setMdrProjectUrl(url);
         shareFrostStructure();
+        // A user library may have changed since the project was saved: its layers take what it gives now, the frost
+        // side's own structure too when it has one.
+        const Structure *road = m_stdRoadProject->getStruct(0);
+        Structure *frost = m_frostProject ? m_frostProject->getStructure() : nullptr;
+        m_stdRoadProject->takeUserLibrariesOnOpen(frost != road ? frost : nullptr);
     }
     return result;
 }

@@ -263,10 +263,13 @@ void StructureCoupling::windowOpened()
 {
     if (!m_road)
         return;
-    // The project as made or read, with its automatic e as that gives it.
+    // The project as made or read, with its automatic e as that gives it; one that took, as it opened, what its user
+    // library now gives differs from its file.
     opened();
-    setEdited(Side::Road, false);
-    setEdited(Side::Frost, false);
+    const StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    const bool changed = road && road->changedOnOpen();
+    setEdited(Side::Road, changed);
+    setEdited(Side::Frost, changed);
     if (m_session)
         m_session->keepStdRoadState();
 }
@@ -512,9 +515,11 @@ void StructureCoupling::projectOpened()
         showFrost(true);
     else if (m_frost)
         m_frost->reload();
-    // The file holds the structures shown.
-    setEdited(Side::Road, false);
-    setEdited(Side::Frost, false);
+    // The file holds the structures shown, but for what they took from a user library that changed since.
+    const StdRoadProject *road = m_session ? m_session->getStdRoadProject() : nullptr;
+    const bool changed = road && road->changedOnOpen();
+    setEdited(Side::Road, changed);
+    setEdited(Side::Frost, changed);
 }
 
 // What the user changed on the frost page is the road structure's change too: it differs from any file, and the

@@ -91,6 +91,8 @@ const QStringList MATERIAL_CODE_KEYS = {"MatSGnQpf", "MatSGpQpf"};
 // it has, since it is typed with any number of them. No other key is a part of its name, nor it of theirs, so that
 // readers that look for the keys by what an item contains pass it by, value and all.
 const QString KCR_KEY = QStringLiteral("KcrMirtDolve");
+// The thermal values typed on a layer, separated by spaces, in its block; no other key is a part of its name.
+const QString TYPED_KEY = QStringLiteral("SaisiesThermiquesStructure");
 const Keys<FrostProject> METEO_KEYS = {{"Ki", &FrostProject::setKi},
                                        {"MeteoIRVal", &FrostProject::setMeteoIRVal},
                                        {"MeteoIRType", &FrostProject::setMeteoIRType},
@@ -307,6 +309,19 @@ public:
             const QString layerKey = keyName(item);
             if (layerKey == QLatin1String("EndStructure")) {
                 m_data.layers.append(m_working);
+                // The values typed are the layer's own, and go with its block.
+                m_working.typed.clear();
+                m_working.typedSaid = false;
+                continue;
+            }
+            if (layerKey == TYPED_KEY) {
+                if (!value(text) || !typedValues(text))
+                    return refuse(m_data.refusal.isEmpty()
+                                      ? SectionTexts::tr("la partie gel s'arrête après la clé « %1 » de la couche %2, "
+                                                         "avant sa valeur")
+                                            .arg(layerKey)
+                                            .arg(m_data.layers.size() + 1)
+                                      : m_data.refusal);
                 continue;
             }
             const int lk = indexOf(LAYER_KEYS, layerKey);
@@ -329,6 +344,32 @@ public:
     }
 
 private:
+    // The names of the thermal values typed on the layer: each one of them, once; the key once in a block.
+    bool typedValues(const QString &text)
+    {
+        const int layer = m_data.layers.size() + 1;
+        if (m_working.typedSaid)
+            return refuse(SectionTexts::tr("la clé « %1 » revient dans la couche %2 de la partie gel avant la clé "
+                                           "« EndStructure » qui la ferme")
+                              .arg(TYPED_KEY)
+                              .arg(layer));
+        const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 0; i < names.size(); ++i) {
+            if (!TypedValue::thermal().contains(names.at(i)) || names.indexOf(names.at(i)) != i)
+                return refuse(SectionTexts::tr("couche %1, « %2 » : « %3 » %4 ; les valeurs thermiques qu'une couche "
+                                               "tient saisies sont %5, chacune une fois")
+                                  .arg(layer)
+                                  .arg(TYPED_KEY, names.at(i),
+                                       names.indexOf(names.at(i)) != i
+                                           ? SectionTexts::tr("est nommée deux fois")
+                                           : SectionTexts::tr("n'est pas une valeur thermique de la couche"),
+                                       TypedValue::thermal().join(QStringLiteral(", "))));
+        }
+        m_working.typed = names;
+        m_working.typedSaid = true;
+        return true;
+    }
+
     StringItemReader &m_in;
     FrostSectionData &m_data;
     LayerRecord m_working;
@@ -367,6 +408,14 @@ void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
                                     number(l->getLdag())};
         for (std::size_t k = 0; k < LAYER_KEYS.size(); ++k)
             out << key(LAYER_KEYS[k].key()) << values.at(int(k));
+        // The thermal values typed over the library's: a fact no value tells, which the layer keeps when its library
+        // changes.
+        QStringList typed;
+        for (const QString &name : l->getTypedValues()) {
+            if (TypedValue::thermal().contains(name))
+                typed << name;
+        }
+        out << key(TYPED_KEY) << typed.join(QLatin1Char(' '));
         out << key("EndStructure");
     }
 
@@ -596,9 +645,12 @@ void FrostSection::apply(FrostProject &project, const FrostSectionData &data)
     Structure *s = project.getStructure();
     if (data.hasTitle)
         s->setTitleText(data.title);
-    for (const LayerRecord &l : data.layers)
+    for (const LayerRecord &l : data.layers) {
         s->addLayer(l.epaisseur, l.module, l.nu, l.bibNum, l.bibName, l.matNum, l.materiau, l.matType, l.temperature,
                     l.frequence, l.interface, 0, l.ro, l.w, l.ldang, l.ldag, l.bibNumMatType);
+        if (l.bibNum != 0)
+            s->getLayer(s->getLayerNb() - 1)->setTypedValues(l.typed);
+    }
     // The top of the platform is a mark on a layer: it is put once the layers are there.
     if (data.hasIndexZpf)
         s->setIndexLayerZpf(data.indexZpf);

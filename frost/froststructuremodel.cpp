@@ -297,6 +297,8 @@ void FrostStructureModel::rowsChanged(int first, int last)
 void FrostStructureModel::applyCategory(Layer *l, int library, int category)
 {
     l->setBibNumMatType(category);
+    // The layer takes another material: what was typed was typed over the one it leaves.
+    l->setTypedValues({});
     const FrostMat *f = m_materialDB ? m_materialDB->getFrostMat(library - 1, category) : nullptr;
     if (!f)
         return;
@@ -347,6 +349,7 @@ void FrostStructureModel::setLibrary(int row, int library)
         applyCategory(l, library, 0);
     } else {
         l->setBibNumMatType(-1);
+        l->setTypedValues({});
     }
     const NoticeWords notKept = carryToRoad(l, row, was);
     rowsChanged(row, row);
@@ -391,10 +394,11 @@ void FrostStructureModel::setValue(int row, const QString &field, double value)
         LayerLimits::Quantity quantity;
         void (Layer::*set)(double);
         double (Layer::*get)() const;
-    } fields[] = {{"ro", LayerLimits::Density, &Layer::setRo, &Layer::getRo},
-                  {"w", LayerLimits::WaterContent, &Layer::setW, &Layer::getW},
-                  {"ldang", LayerLimits::UnfrozenConductivity, &Layer::setLdang, &Layer::getLdang},
-                  {"ldag", LayerLimits::FrozenConductivity, &Layer::setLdag, &Layer::getLdag}};
+        const char *typed;
+    } fields[] = {{"ro", LayerLimits::Density, &Layer::setRo, &Layer::getRo, TypedValue::RO},
+                  {"w", LayerLimits::WaterContent, &Layer::setW, &Layer::getW, TypedValue::W},
+                  {"ldang", LayerLimits::UnfrozenConductivity, &Layer::setLdang, &Layer::getLdang, TypedValue::LDANG},
+                  {"ldag", LayerLimits::FrozenConductivity, &Layer::setLdag, &Layer::getLdag, TypedValue::LDAG}};
     Layer *l = layer(row);
     for (const auto &f : fields) {
         if (!l || field != QLatin1String(f.field))
@@ -403,6 +407,7 @@ void FrostStructureModel::setValue(int row, const QString &field, double value)
         if (!LayerLimits::pageRule(f.quantity).takes(value) || value == (l->*f.get)())
             return;
         (l->*f.set)(value);
+        l->setTyped(QLatin1String(f.typed));
         rowsChanged(row, row);
         emit edited(row);
         return;

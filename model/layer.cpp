@@ -107,6 +107,8 @@ void Layer::setBibMat(int type, int bib, int voie, int i)
     m_bibNum = bib + 1;
     m_bibName = m_materialDB->get_bibName(bib);
     initCritKcRseR();
+    // The values typed were typed over another binding's.
+    m_typedValues.clear();
 }
 
 void Layer::setOwnAdmissible(const QStringList &keys)
@@ -119,6 +121,45 @@ void Layer::setOwnAdmissibleUnknown()
 {
     m_ownAdmissible.clear();
     m_ownAdmissibleKnown = false;
+}
+
+void Layer::setTyped(const QString &key)
+{
+    if (!m_typedValues.contains(key))
+        m_typedValues = TypedValue::inOrder(m_typedValues << key);
+}
+
+void Layer::setTypedValues(const QStringList &keys)
+{
+    m_typedValues = TypedValue::inOrder(keys);
+}
+
+const QStringList &TypedValue::mechanical()
+{
+    static const QStringList keys{MODULUS, NU, EPSI6, SIGMA6, MUNB, SH, SN, KC, KD, A, B};
+    return keys;
+}
+
+const QStringList &TypedValue::thermal()
+{
+    static const QStringList keys{RO, W, LDANG, LDAG};
+    return keys;
+}
+
+const QStringList &TypedValue::all()
+{
+    static const QStringList keys = mechanical() + thermal();
+    return keys;
+}
+
+QStringList TypedValue::inOrder(const QStringList &keys)
+{
+    QStringList ordered;
+    for (const QString &key : all()) {
+        if (keys.contains(key))
+            ordered << key;
+    }
+    return ordered;
 }
 
 void Layer::setAVStdRoad(AVStdRoad *av)

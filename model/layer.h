@@ -83,7 +83,7 @@ public:
     Q_INVOKABLE void setMatType(const QString &value) { m_matType = value; }
     Q_INVOKABLE void setMateriau(const QString &value);
     // Binds the library material at (type, library, voie, index) and takes its name, modulus at 10 degC and 10 Hz,
-    // Poisson's ratio and type; a place that holds no material leaves the layer as it was.
+    // Poisson's ratio and type, none of them typed; a place that holds no material leaves the layer as it was.
     Q_INVOKABLE void setBibMat(int type, int bib, int voie, int i);
     Q_INVOKABLE void initBibMat() { m_bibMat = nullptr; }
     // The admissible values the user typed on the layer, by the keys the airfield structure page names them ("Sh",
@@ -93,6 +93,13 @@ public:
     bool ownAdmissibleKnown() const { return m_ownAdmissibleKnown; }
     void setOwnAdmissible(const QStringList &keys);
     void setOwnAdmissibleUnknown();
+    // The values the user typed on the layer over those its library material gives, by the names the project files
+    // give them (TypedValue): a fact the user made, which no value tells. A typed value stays the layer's own when its
+    // library changes, until the layer takes another material; every other value follows its library.
+    QStringList getTypedValues() const { return m_typedValues; }
+    bool isTyped(const QString &key) const { return m_typedValues.contains(key); }
+    void setTyped(const QString &key);
+    void setTypedValues(const QStringList &keys);
     // Copies the admissible-value inputs of av into the layer's own record (not the criterion, Pl or the results).
     Q_INVOKABLE void setAVStdRoad(AVStdRoad *av);
     // The values of an admissible-value record, its criterion aside.
@@ -133,6 +140,35 @@ private:
     bool m_eLayer = false;
     QStringList m_ownAdmissible;
     bool m_ownAdmissibleKnown = true;
+    QStringList m_typedValues;
 };
+
+// The names of the values a layer may hold typed over its library's (Layer::getTypedValues), in the order the files
+// write them.
+namespace TypedValue {
+inline const char *const MODULUS = "Module";
+inline const char *const NU = "Nu";
+inline const char *const EPSI6 = "Epsi6";
+inline const char *const SIGMA6 = "Sigma6";
+inline const char *const MUNB = "MUnB";
+inline const char *const SH = "Sh";
+inline const char *const SN = "Sn";
+inline const char *const KC = "Kc";
+inline const char *const KD = "Kd";
+inline const char *const A = "A";
+inline const char *const B = "b";
+inline const char *const RO = "Ro";
+inline const char *const W = "W";
+inline const char *const LDANG = "Ldang";
+inline const char *const LDAG = "Ldag";
+// Every name, in that order.
+const QStringList &all();
+// The names a section of the files carries: the mechanical values (modulus, ν, the admissible-value inputs) and the
+// thermal ones.
+const QStringList &mechanical();
+const QStringList &thermal();
+// The keys in the order of all(), each once; empty names dropped.
+QStringList inOrder(const QStringList &keys);
+} // namespace TypedValue
 
 #endif

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct LayerRecord
 {
@@ -25,4 +26,7 @@ struct LayerRecord
     double w = 0.0;     // %
     double ldang = 0.0; // W/(m.°C), unfrozen
     double ldag = 0.0;  // W/(m.°C), frozen
+    // The thermal values typed on the layer (Layer::getTypedValues); a block that does not say holds none typed.
+    QStringList typed;
+    bool typedSaid = false;
 };

@@ -44,13 +44,6 @@ bool sameType(const Material &m, const QString &layerType)
            (layerType == QLatin1String("plateForme") && m.getType() == QLatin1String("gntSo"));
 }
 
-// The values of one line of a library file, read twice, are the same numbers; the tolerance only absorbs the last
-// digit of a value that went through a project file.
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
-}
-
 // A value the layer took from its library and that went through a project or frost file since: the files write six
 // significant digits of the layer's values and thermal values.
 bool fromLibrary(double held, double library)
@@ -63,50 +56,6 @@ bool usableModulus(double v)
     return v > 0.0 && v < UndefinedValue;
 }
 
-bool sameThermal(const FrostMat *f, const Layer &l)
-{
-    return f && sameValue(f->getRo(), l.getRo()) && sameValue(f->getW(), l.getW()) &&
-           sameValue(f->getLdang(), l.getLdang()) && sameValue(f->getLdag(), l.getLdag());
-}
-
-// The frost category of the layer in the library as it now stands, when the library it was bound to before is not
-// known: the category of the layer's own material follows that material; another one is recognised by the thermal
-// values the layer took from it.
-int categoryByValues(const MaterialDB &db, int bib, const Layer &l, const Material *before, const Material &now)
-{
-    const int old = l.getBibNumMatType();
-    const int own = now.getIndCatMxGel();
-    if (before && old == before->getIndCatMxGel())
-        return own;
-    const int n = db.getNbFrostMat(bib);
-    const bool oldInRange = old >= 0 && old < n;
-    if (oldInRange && sameThermal(db.getFrostMat(bib, old), l))
-        return old;
-    if (sameThermal(db.getFrostMat(bib, own), l))
-        return own;
-    for (int k = 0; k < n; ++k) {
-        if (sameThermal(db.getFrostMat(bib, k), l))
-            return k;
-    }
-    return oldInRange ? old : own;
-}
-
-// The category of that name (of its type first) in the library as it now stands; -1 when it has none of that name.
-int categoryNamed(const MaterialDB &db, int bib, const FrostMat &category)
-{
-    int byName = -1;
-    for (int k = 0; k < db.getNbFrostMat(bib); ++k) {
-        const FrostMat *f = db.getFrostMat(bib, k);
-        if (!f || f->getName() != category.getName())
-            continue;
-        if (f->getType() == category.getType())
-            return k;
-        if (byName < 0)
-            byName = k;
-    }
-    return byName;
-}
-
 // The modulus (MPa) the material gives the layer.
 double libraryModulus(const Material &m, const Layer &l, LibraryRebinding::Modulus rule)
 {
@@ -115,48 +64,47 @@ double libraryModulus(const Material &m, const Layer &l, LibraryRebinding::Modul
     return StructureTextReader::libraryModulus(m, l.getMatType(), l.getTemperature(), l.getFrequence());
 }
 
-// One value of the layer: the library gave `before` and now gives `now`; the layer holds `held`. Where it holds what
-// the library gave, it takes what the library gives; a value of its own stays, and is said when the library's moved.
-// `before` not a number: the library gave none, and a value the layer holds was typed on it.
-// zeroIsValue: 0 is a value of it, not the mark of one not given.
-double follow(const QString &name, const QString &unit, double held, double before, double now, Outcome &o,
+// One value of the layer, which holds `held` where the library now gives `now` (not a number: it gives none, and the
+// layer keeps its own). A value typed on the layer stays, said beside the library's when they differ; any other takes
+// the library's, said when it differs. zeroIsValue: 0 is a value of it, not the mark of one not given.
+double follow(const QString &name, const QString &unit, double held, double now, bool typed, Outcome &o,
               bool zeroIsValue = false)
 {
     if (std::isnan(now))
         return held;
-    const bool typed = std::isnan(before) ? (std::isfinite(held) && held != 0.0) : !fromLibrary(held, before);
-    if (!typed) {
+    if (typed) {
         if (!fromLibrary(held, now))
-            o.taken << Change{name, held, now, unit, zeroIsValue};
-        return now;
+            o.kept << Kept{name, held, now, unit, zeroIsValue};
+        return held;
     }
-    if (!fromLibrary(held, now) && (std::isnan(before) || !fromLibrary(before, now)))
-        o.kept << Kept{name, held, before, now, unit, zeroIsValue};
-    return held;
+    if (!fromLibrary(held, now))
+        o.taken << Change{name, held, now, unit, zeroIsValue};
+    return now;
 }
 
 // The admissible-value inputs a record takes from a material, named as the pages name them (the spreads as the
-// library page heads them, SN and Sh). A record holds 0 for an input not given, but for the spreads, where 0 is no
-// spread.
+// library page heads them, SN and Sh) and as the files name them typed. A record holds 0 for an input not given, but
+// for the spreads, where 0 is no spread.
 struct Input
 {
     const char *name;
+    const char *typed; // null: never typed, it follows the library or the modulus
     double (AVStdRoad::*get)() const;
     void (AVStdRoad::*set)(double);
     bool zeroIsValue;
 };
 const Input INPUTS[] = {
-    {"ε6", &AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6, false},
-    {"σ6", &AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6, false},
-    {"-1/b", &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB, false},
-    {"E(10°C, 10Hz)", &AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD, false},
-    {"E(θeq, f)", &AVStdRoad::getDblETF, &AVStdRoad::setDblETF, false},
-    {"Sh", &AVStdRoad::getDblSh, &AVStdRoad::setDblSh, true},
-    {"SN", &AVStdRoad::getDblSn, &AVStdRoad::setDblSn, true},
-    {"Kc", &AVStdRoad::getDblKc, &AVStdRoad::setDblKc, false},
-    {"Kd", &AVStdRoad::getDblKd, &AVStdRoad::setDblKd, false},
-    {"A", &AVStdRoad::getDblA, &AVStdRoad::setDblA, false},
-    {QT_TRANSLATE_NOOP("LibraryRebinding", "pente b"), &AVStdRoad::getDblb, &AVStdRoad::setDblb, false},
+    {"ε6", TypedValue::EPSI6, &AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6, false},
+    {"σ6", TypedValue::SIGMA6, &AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6, false},
+    {"-1/b", TypedValue::MUNB, &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB, false},
+    {"E(10°C, 10Hz)", nullptr, &AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD, false},
+    {"E(θeq, f)", nullptr, &AVStdRoad::getDblETF, &AVStdRoad::setDblETF, false},
+    {"Sh", TypedValue::SH, &AVStdRoad::getDblSh, &AVStdRoad::setDblSh, true},
+    {"SN", TypedValue::SN, &AVStdRoad::getDblSn, &AVStdRoad::setDblSn, true},
+    {"Kc", TypedValue::KC, &AVStdRoad::getDblKc, &AVStdRoad::setDblKc, false},
+    {"Kd", TypedValue::KD, &AVStdRoad::getDblKd, &AVStdRoad::setDblKd, false},
+    {"A", TypedValue::A, &AVStdRoad::getDblA, &AVStdRoad::setDblA, false},
+    {QT_TRANSLATE_NOOP("LibraryRebinding", "pente b"), TypedValue::B, &AVStdRoad::getDblb, &AVStdRoad::setDblb, false},
 };
 
 // What the material gives a record of that traffic (NE chooses the unbound law's constant), on a layer of that
@@ -188,128 +136,95 @@ QString withUnit(double v, const QString &unit, bool zeroIsValue)
     return QStringLiteral("%1 %2").arg(number(v), unit);
 }
 
-// The frost category of the layer in the library as it now stands. One chosen on the layer is known by its name, as
-// the file may number the categories otherwise; gone from the file, the layer takes its material's, and that is
-// said. Without the library it was bound to before, the category is recognised by its values.
-int categoryNow(const MaterialDB &db, int bib, const Layer &layer, const Material *before, const Material &now,
-                const FrostMat *chosen, Outcome &o)
-{
-    if (!chosen)
-        return categoryByValues(db, bib, layer, before, now);
-    if (before && layer.getBibNumMatType() == before->getIndCatMxGel())
-        return now.getIndCatMxGel();
-    const int named = categoryNamed(db, bib, *chosen);
-    if (named >= 0)
-        return named;
-    o.categoryGone = chosen->getName();
-    if (const FrostMat *own = db.getFrostMat(bib, now.getIndCatMxGel()))
-        o.categoryNow = own->getName();
-    return now.getIndCatMxGel();
-}
-
 // The layer's modulus (MPa) once bound to `now`, from the one it held: a bituminous layer's is its material's law at
-// its temperature and frequency, never typed, whatever a file said; any other follows its library where it held the
-// library's, or the 0 of a modulus the library left to be typed.
-double modulusNow(const Layer &layer, double held, double before, const Material &now,
-                  const LibraryRebinding::Rules &rules, Outcome &o)
+// its temperature and frequency, never typed, whatever a file said; any other is its library's unless typed. A
+// library that leaves the modulus to be typed gives none: the layer keeps its own.
+double modulusNow(const Layer &layer, double held, const Material &now, const LibraryRebinding::Rules &rules,
+                  Outcome &o)
 {
     const double library = libraryModulus(now, layer, rules.modulus);
     if (!usableModulus(library))
         return held;
     const QString mpa = QStringLiteral("MPa");
-    if (rules.modulus == LibraryRebinding::Modulus::AtLayerConditions && layer.getMatType() == QLatin1String("bitum")) {
-        if (!fromLibrary(held, library))
-            o.taken << Change{Texts::tr(MODULUS), held, library, mpa};
-        return library;
-    }
-    // Without the library it was bound to, nothing tells whether the modulus was typed: it stays.
-    if (std::isnan(before))
-        return held;
-    // A library that left the modulus to be typed gave none: a layer that still holds the 0 marking it takes the
-    // library's now, one typed keeps its own.
-    return follow(Texts::tr(MODULUS), mpa, held, usableModulus(before) ? before : qQNaN(), library, o);
+    const bool law =
+        rules.modulus == LibraryRebinding::Modulus::AtLayerConditions && layer.getMatType() == QLatin1String("bitum");
+    return follow(Texts::tr(MODULUS), mpa, held, library, !law && layer.isTyped(TypedValue::MODULUS), o);
 }
 
-// The record's admissible-value inputs follow the library, from `before` (the layer's modulus `held` then, its
-// library's `heldLibrary`) to `now`. E(θeq, f) is the layer's modulus, the library's or typed: one that was the layer's
-// modulus or its library's follows the modulus the layer now has.
-void followInputs(AVStdRoad &av, const Material &before, const Material &now, double held, double heldLibrary,
-                  double modulus, bool shFromBaseCourse, Outcome &o)
+// The record's admissible-value inputs follow the material `now`, on a layer whose modulus was `held` and is now
+// `modulus`. E(θeq, f) is the layer's modulus: one that was the layer's modulus follows the modulus the layer now has.
+void followInputs(AVStdRoad &av, const Layer &layer, const Material &now, double held, double modulus,
+                  bool shFromBaseCourse, Outcome &o)
 {
-    AVStdRoad was;
     AVStdRoad is;
-    given(was, before, av.getDblNE(), usableModulus(heldLibrary) ? heldLibrary : held);
     given(is, now, av.getDblNE(), modulus);
     for (const Input &input : INPUTS) {
         if (shFromBaseCourse && input.get == &AVStdRoad::getDblSh)
             continue;
         const double value = (av.*input.get)();
+        const double library = (is.*input.get)();
         const QString name = QCoreApplication::translate("LibraryRebinding", input.name);
         double next = value;
         if (input.get == &AVStdRoad::getDblETF) {
-            const bool follows =
-                fromLibrary(value, held) || (usableModulus(heldLibrary) && fromLibrary(value, heldLibrary));
-            if (follows && !std::isnan((is.*input.get)())) {
-                next = (is.*input.get)();
+            if (fromLibrary(value, held) && !std::isnan(library)) {
+                next = library;
                 if (!fromLibrary(value, next))
                     o.taken << Change{name, value, next, QString()};
             }
         } else {
-            next = follow(name, QString(), value, (was.*input.get)(), (is.*input.get)(), o, input.zeroIsValue);
+            const bool typed = input.typed && layer.isTyped(QLatin1String(input.typed));
+            next = follow(name, QString(), value, library, typed, o, input.zeroIsValue);
         }
         if (next != value)
             (av.*input.set)(next);
     }
 }
 
-// The thermal values the layer took from its frost category follow it, from `was` to `is`.
-void followThermal(Layer &layer, const FrostMat &was, const FrostMat &is, Outcome &o)
+// The thermal values the layer takes from its frost category, but for those typed on it.
+void followThermal(Layer &layer, const FrostMat &is, Outcome &o)
 {
     const QString density = QStringLiteral("kg/m3");
     const QString conductivity = QStringLiteral("W/m.°C");
-    layer.setRo(follow(QStringLiteral("ρ"), density, layer.getRo(), was.getRo(), is.getRo(), o));
-    layer.setW(follow(QStringLiteral("W"), QStringLiteral("%"), layer.getW(), was.getW(), is.getW(), o, true));
-    layer.setLdang(
-        follow(Texts::tr(UNFROZEN_CONDUCTIVITY), conductivity, layer.getLdang(), was.getLdang(), is.getLdang(), o));
-    layer.setLdag(
-        follow(Texts::tr(FROZEN_CONDUCTIVITY), conductivity, layer.getLdag(), was.getLdag(), is.getLdag(), o));
+    layer.setRo(follow(QStringLiteral("ρ"), density, layer.getRo(), is.getRo(), layer.isTyped(TypedValue::RO), o));
+    layer.setW(follow(QStringLiteral("W"), QStringLiteral("%"), layer.getW(), is.getW(), layer.isTyped(TypedValue::W),
+                      o, true));
+    layer.setLdang(follow(Texts::tr(UNFROZEN_CONDUCTIVITY), conductivity, layer.getLdang(), is.getLdang(),
+                          layer.isTyped(TypedValue::LDANG), o));
+    layer.setLdag(follow(Texts::tr(FROZEN_CONDUCTIVITY), conductivity, layer.getLdag(), is.getLdag(),
+                         layer.isTyped(TypedValue::LDAG), o));
 }
 
 // Binds the layer to material i of (type, bib, voie), the one of its name the library now holds, each of its values
-// following the library where it held the library's before.
+// following the library but for those typed on it.
 void bindAgain(Layer &layer, MaterialDB &db, int type, int bib, int voie, int i, const LibraryRebinding::Rules &rules,
                Outcome &o)
 {
     const Material *now = db.getMat(type, bib, voie, i);
-    const Material *before = LibraryRebinding::formerMaterial(db, layer);
-    const QList<const FrostMat *> categories = db.formerFrostMats(layer.getBibName());
-    const int oldCategory = layer.getBibNumMatType();
-    const FrostMat *chosen =
-        before && oldCategory >= 0 && oldCategory < categories.size() ? categories.at(oldCategory) : nullptr;
-    const int category = categoryNow(db, bib, layer, before, *now, chosen, o);
     const double modulus = layer.getModule();
     const double nu = layer.getNu();
     const QString matType = layer.getMatType();
     const int family = layer.getCritKcRseR();
-    const double heldLibrary = before ? libraryModulus(*before, layer, rules.modulus) : qQNaN();
+    const QStringList typed = layer.getTypedValues();
     // Binding takes the library's reference values: the layer's own are put back, then each follows the library.
     layer.setBibMat(type, bib, voie, i);
+    layer.setTypedValues(typed);
     layer.setModule(modulus);
     layer.setNu(nu);
     layer.setMatType(matType);
     layer.setCritKcRseR(family);
-    layer.setBibNumMatType(category);
-    layer.setModule(modulusNow(layer, modulus, heldLibrary, *now, rules, o));
-    // Without the library it was bound to, nothing tells what the layer took from it: it keeps the rest.
-    if (!before)
-        return;
-    layer.setNu(follow(QStringLiteral("ν"), QString(), nu, before->getNu(), now->getNu(), o, true));
+    layer.setModule(modulusNow(layer, modulus, *now, rules, o));
+    layer.setNu(follow(QStringLiteral("ν"), QString(), nu, now->getNu(), layer.isTyped(TypedValue::NU), o, true));
     if (AVStdRoad *av = layer.getAVStdRoad())
-        followInputs(*av, *before, *now, modulus, heldLibrary, layer.getModule(),
+        followInputs(*av, layer, *now, modulus, layer.getModule(),
                      rules.shFromBaseCourse && matType == QLatin1String("bitum"), o);
-    const FrostMat *is = db.getFrostMat(bib, category);
-    if (chosen && is && category >= 0)
-        followThermal(layer, *chosen, *is, o);
+    // The frost category of a library material is its own; a layer that held none (a structure the frost side never
+    // showed) takes none now either.
+    const int category = now->getIndCatMxGel();
+    const FrostMat *is = category >= 0 ? db.getFrostMat(bib, category) : nullptr;
+    if (is && layer.getRo() > 0.0) {
+        layer.setBibNumMatType(category);
+        followThermal(layer, *is, o);
+    }
 }
 
 } // namespace
@@ -317,17 +232,6 @@ void bindAgain(Layer &layer, MaterialDB &db, int type, int bib, int voie, int i,
 namespace LibraryRebinding {
 
 const QString MURVA = QStringLiteral("MURVA");
-
-const Material *formerMaterial(const MaterialDB &db, const Layer &layer)
-{
-    for (const Material *m : db.formerMaterials(layer.getBibName())) {
-        if (m->getNom() == layer.getMateriau() && sameType(*m, layer.getMatType()))
-            return m;
-    }
-    // A layer bound to it holds it.
-    const Material *bound = layer.getBibMat();
-    return bound && bound->getNom() == layer.getMateriau() ? bound : nullptr;
-}
 
 int programLibrary(MaterialDB &db, const QString &name)
 {
@@ -356,9 +260,6 @@ Outcome rebind(Layer &layer, MaterialDB &db, const Rules &rules)
                 const Material *m = db.getMat(type, bib, voie, i);
                 if (!m || m->getNom() != layer.getMateriau() || !sameType(*m, layer.getMatType()))
                     continue;
-                // Bound to it already: given this material since the file was loaded, or bound again once.
-                if (layer.getBibMat() == m)
-                    return o;
                 bindAgain(layer, db, type, bib, voie, i, rules, o);
                 return o;
             }
@@ -370,26 +271,21 @@ Outcome rebind(Layer &layer, MaterialDB &db, const Rules &rules)
 
 QString changesSaid(const Outcome &o)
 {
+    // A typed value the layer keeps is news only beside what its library changed: without, the layer holds what it
+    // held, and its library gives what it gave.
+    if (o.taken.isEmpty())
+        return QString();
     QStringList parts;
-    if (!o.categoryGone.isEmpty())
-        parts << Texts::tr(
-                     "la catégorie de gel « %1 » choisie n'est plus dans la bibliothèque : elle prend celle de son "
-                     "matériau, « %2 »")
-                     .arg(o.categoryGone, o.categoryNow);
     QStringList taken;
     for (const Change &c : o.taken)
         taken << QStringLiteral("%1 %2 → %3")
                      .arg(c.name, shown(c.was, c.zeroIsValue), withUnit(c.is, c.unit, c.zeroIsValue));
     if (!taken.isEmpty())
-        parts << Texts::tr("valeurs de la bibliothèque rechargée : %1").arg(taken.join(QStringLiteral(", ")));
+        parts << Texts::tr("valeurs de la bibliothèque : %1").arg(taken.join(QStringLiteral(", ")));
     QStringList kept;
-    for (const Kept &k : o.kept) {
-        const QString library =
-            std::isnan(k.before)
-                ? withUnit(k.now, k.unit, k.zeroIsValue)
-                : QStringLiteral("%1 → %2").arg(shown(k.before, k.zeroIsValue), withUnit(k.now, k.unit, k.zeroIsValue));
-        kept << Texts::tr("%1 %2 (bibliothèque %3)").arg(k.name, shown(k.held, k.zeroIsValue), library);
-    }
+    for (const Kept &k : o.kept)
+        kept << Texts::tr("%1 %2 (bibliothèque %3)")
+                    .arg(k.name, shown(k.held, k.zeroIsValue), withUnit(k.now, k.unit, k.zeroIsValue));
     if (!kept.isEmpty())
         parts << Texts::tr("valeurs saisies gardées : %1").arg(kept.join(QStringLiteral(", ")));
     return parts.join(Texts::tr(" ; "));
@@ -408,6 +304,54 @@ QString whyNotFound(const Layer &layer, Found found)
         break;
     }
     return QString();
+}
+
+void detach(Layer &layer)
+{
+    const int criterion = layer.getAVStdRoad() ? layer.getAVStdRoad()->getCritere() : 0;
+    layer.setBibNum(0);
+    // The files' name of a free layer, whatever the language shown.
+    layer.setBibName(QStringLiteral("autre"));
+    layer.setMatNum(0);
+    layer.setMatType(QString());
+    layer.initBibMat();
+    layer.setTypedValues({});
+    if (layer.getAVStdRoad())
+        layer.getAVStdRoad()->setCritere(criterion);
+}
+
+StructureOutcome rebindStructure(Structure &s, MaterialDB &db, const Rules &rules)
+{
+    StructureOutcome out;
+    for (int i = 0; i < s.getLayerNb(); ++i) {
+        Layer *l = s.getLayer(i);
+        if (!l || l->getBibNum() <= LibraryIndex::FirstAdded)
+            continue;
+        const Outcome outcome = rebind(*l, db, rules);
+        if (outcome.found == Found::Kept) {
+            const QString changes = changesSaid(outcome);
+            if (!changes.isEmpty()) {
+                out.said << Texts::tr("Couche %1 (%2) : %3.").arg(i + 1).arg(l->getMateriau(), changes);
+                out.changed << i;
+            }
+            continue;
+        }
+        out.said << Texts::tr("Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).")
+                        .arg(i + 1)
+                        .arg(whyNotFound(*l, outcome.found));
+        detach(*l);
+        out.detached << i;
+    }
+    return out;
+}
+
+QString detachedSaid(int row, const QString &material, const QString &library, Found found)
+{
+    const QString why =
+        found == Found::MaterialGone
+            ? Texts::tr("la bibliothèque « %1 » chargée n'a plus de matériau « %2 »").arg(library, material)
+            : Texts::tr("la bibliothèque « %1 » de son matériau « %2 » n'est pas chargée").arg(library, material);
+    return Texts::tr("Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).").arg(row + 1).arg(why);
 }
 
 } // namespace LibraryRebinding

@@ -1,14 +1,18 @@
-// A layer bound to a material of a user library, once another user library file was loaded in its place: found
-// again by the name of its library and its own name and type, wherever that material now stands, and bound to it
-// with the values that material now gives, but for those typed on the layer; or said to be gone, and why.
+// A layer bound to a material of a user library, once the library file it came from may have changed (another file
+// loaded, or the file edited between two runs of the program): found again by the name of its library and its own
+// name and type, wherever that material now stands, and bound to it with the values that material now gives, but for
+// those typed on the layer (Layer::getTypedValues); or said to be gone, and why. The values are compared with those
+// the layer holds, never with what a library gave before: a value the layer never took is taken and said.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Layer;
 class Material;
 class MaterialDB;
+class Structure;
 
 namespace LibraryRebinding {
 
@@ -46,13 +50,11 @@ struct Change
     bool zeroIsValue = false;
 };
 
-// A value typed on the layer, which it keeps where its library's changed: the library's before (not a number when it
-// gave none) and now.
+// A value typed on the layer, which it keeps where its library now gives another.
 struct Kept
 {
     QString name;
     double held = 0.0;
-    double before = 0.0;
     double now = 0.0;
     QString unit;
     bool zeroIsValue = false;
@@ -63,9 +65,6 @@ struct Outcome
     Found found = Found::Kept;
     QList<Change> taken;
     QList<Kept> kept;
-    // The frost category chosen on the layer, which the file no longer holds, and its material's, which it takes.
-    QString categoryGone;
-    QString categoryNow;
 };
 
 // The library the equivalent-temperature module files itself: no file stands behind it, and a layer that names it
@@ -76,24 +75,37 @@ extern const QString MURVA;
 // replaces every library but the built-in ones); its index, or -1 when no library of that name is there.
 int programLibrary(MaterialDB &db, const QString &name);
 
-// The material of the layer's name and type in the library it was bound to before the file now loaded replaced it
-// (MaterialDB::formerMaterials), or the one it is bound to; null when neither is known.
-const Material *formerMaterial(const MaterialDB &db, const Layer &layer);
-
-// Binds the layer again to the material of its library and name that the loaded libraries hold. Each value the layer
-// took from the library it was bound to before (MaterialDB::formerMaterials) becomes the one its material now gives:
-// modulus, ν, the admissible-value inputs its record takes from a material, the frost category (by its name) and
-// its thermal values; a value that differs from what that library gave was typed on the layer, and stays. A layer
-// already bound to that material (given it since the file was loaded, or bound again once) is left as it is, as is a
-// layer whose material is not there. A free layer and one of a built-in library are Kept untouched: those libraries
-// do not change. The library the program files itself is filed again when the layer names it.
+// Binds the layer again to the material of its library and name that the loaded libraries hold, and gives it what
+// that material now gives: modulus, ν, the admissible-value inputs its record takes from a material, the frost
+// category of the material and that category's thermal values. A value typed on the layer stays, and is said when
+// the library gives another; any other value that differs from the library's is replaced, and said. A free layer and
+// one of a built-in library are Kept untouched: those libraries do not change. The library the program files itself
+// is filed again when the layer names it.
 Outcome rebind(Layer &layer, MaterialDB &db, const Rules &rules);
 
-// What a Kept layer now holds that it did not (old → new), the typed values it keeps and a frost category gone, in
-// the language in force; empty when nothing changed.
+// What a Kept layer now holds that it did not (old → new) and the typed values it keeps beside the library's, in the
+// language in force; empty when it took nothing (a typed value alone is no news: the layer holds what it held).
 QString changesSaid(const Outcome &outcome);
 
 // Why a layer that was not Kept can no longer be bound, in the language in force: its library and material named.
 QString whyNotFound(const Layer &layer, Found found);
+
+// A layer whose library or material is gone becomes a layer without library ("autre") that keeps its values, its
+// material's name (every page calls it that) and its criterion.
+void detach(Layer &layer);
+
+// What binding again every layer of a structure bound to a library beyond the built-in ones did: one line per layer
+// it changed or detached, in the language in force ("Couche n (material) : ..."), and the rows of those layers.
+struct StructureOutcome
+{
+    QStringList said;
+    QList<int> changed;
+    QList<int> detached;
+};
+// Each such layer bound again (rebind); one whose library or material is gone detached.
+StructureOutcome rebindStructure(Structure &s, MaterialDB &db, const Rules &rules);
+// The line said of a layer detached on reading its file, its library or material being gone: its row (from 0), the
+// material and library it named.
+QString detachedSaid(int row, const QString &material, const QString &library, Found found);
 
 } // namespace LibraryRebinding

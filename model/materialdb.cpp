@@ -385,24 +385,6 @@ void MaterialDB::addUserMat(const QString &name, const QString &type, const QStr
 void MaterialDB::initDB()
 {
     ChangeBatch batch(this);
-    // The user libraries about to go, as they stand, for the layers bound to them to be compared with what a file of
-    // the same library now gives.
-    m_former.clear();
-    for (int j = 0; j < m_bibNames.size(); ++j) {
-        if (m_bibIsUser.value(j) != 1)
-            continue;
-        FormerLibrary former;
-        former.name = toQ(m_bibNames.at(j));
-        for (const auto &byBib : qAsConst(m_mats)) {
-            for (const auto &list : byBib.value(j)) {
-                for (const Material *m : list)
-                    former.materials << m;
-            }
-        }
-        for (const FrostMat *f : m_frostMats.value(j))
-            former.frostMats << f;
-        m_former << former;
-    }
     // The lists forget the entries; the objects stay children of the library, so layers keep valid pointers.
     m_bibNames.clear();
     m_bibIsUser.clear();
@@ -418,25 +400,6 @@ void MaterialDB::initDB()
     initFrostMatDB();
     fillMatDB();
     notifyLibrariesChanged();
-}
-
-QList<const Material *> MaterialDB::formerMaterials(const QString &library) const
-{
-    // The last library of the name, as indexOfBib finds a user library.
-    for (int j = m_former.size() - 1; j >= 0; --j) {
-        if (m_former.at(j).name == library)
-            return m_former.at(j).materials;
-    }
-    return {};
-}
-
-QList<const FrostMat *> MaterialDB::formerFrostMats(const QString &library) const
-{
-    for (int j = m_former.size() - 1; j >= 0; --j) {
-        if (m_former.at(j).name == library)
-            return m_former.at(j).frostMats;
-    }
-    return {};
 }
 
 bool MaterialDB::hasAeroBib() const

@@ -82,11 +82,6 @@ public:
     // file that loaded whole. Worded in the language in force when asked.
     Q_INVOKABLE QString lastLoadRefusal() const { return m_lastLoad.text(); }
     UserMatLibReader::Outcome lastLoad() const { return m_lastLoad; }
-    // The materials and frost materials (in their order) of the user library of that name as it stood before the
-    // last user-library file replaced the libraries; empty when there was none. A layer bound to it is told by them
-    // what it took from that library and what was typed on it.
-    QList<const Material *> formerMaterials(const QString &library) const;
-    QList<const FrostMat *> formerFrostMats(const QString &library) const;
 
 signals:
     // The list of libraries changed (added, removed, reset or reloaded): library indices may have moved.
@@ -113,14 +108,6 @@ private:
     QList<int> m_bibIsUser;
     QList<std::string> m_voieNames;
     QList<QList<FrostMat *>> m_frostMats; // [library][i]
-    // The user libraries the last reset took off the lists; the objects live on as children of the library.
-    struct FormerLibrary
-    {
-        QString name;
-        QList<const Material *> materials;
-        QList<const FrostMat *> frostMats;
-    };
-    QList<FormerLibrary> m_former;
     UserMatLibReader::Outcome m_lastLoad;
     int m_batchDepth = 0;
     bool m_changePending = false;

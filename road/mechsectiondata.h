@@ -4,6 +4,7 @@
 
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct MechLayerRecord
@@ -20,6 +21,9 @@ struct MechLayerRecord
     QString bibName;
     QString materiau;
     QString matType;
+    // The values typed on the layer (Layer::getTypedValues); a block that does not say holds none typed.
+    QStringList typed;
+    bool typedSaid = false;
 };
 
 // A keyword (without its line feeds) and the value item that followed it.

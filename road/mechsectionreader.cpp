@@ -204,6 +204,8 @@ private:
     bool readBlocks(const QString &count, QLatin1String end, const std::function<bool(const QString &)> &readKey,
                     const std::function<void()> &close);
     bool readLayerKey(const QString &key);
+    static QString typedKey();
+    void readTyped(const QString &text, int layer);
     bool readAssise();
     // Gives up on a value that the writer cannot have written; the first reason is kept.
     bool refuse(const QString &why)
@@ -288,14 +290,52 @@ bool Parser::readBlocks(const QString &count, QLatin1String end, const std::func
 bool Parser::readLayerKey(const QString &key)
 {
     const auto *setter = KeySetter<MechLayerRecord, MechText>::find(LAYER_KEYS, key);
-    const bool assise = m_dialect == MechSectionReader::Dialect::Mech && key == QLatin1String("AssiseLayer");
+    const bool mech = m_dialect == MechSectionReader::Dialect::Mech;
+    const bool assise = mech && key == QLatin1String("AssiseLayer");
     QString v;
     const int layer = m_data.layers.size() + 1;
     if (setter && value(v) && checked(setter->kind(), key, v, layer))
         setter->apply(m_pending, v);
     else if (assise && value(v) && checked(Kind::Integer, key, v, layer))
         m_pending.assise = integer(v);
+    else if (mech && key == typedKey() && value(v))
+        readTyped(v, layer);
     return !m_damaged;
+}
+
+QString Parser::typedKey()
+{
+    return StringItemReader::keyOf(QLatin1String(MechSectionReader::TYPED_KEY));
+}
+
+// The names of the values typed on a layer: each one of the mechanical values a layer holds typed, once; the key once
+// in a block.
+void Parser::readTyped(const QString &text, int layer)
+{
+    const QString key = typedKey();
+    if (m_pending.typedSaid) {
+        refuse(SectionReaderTexts::tr("la clé « %1 » revient dans la couche %2 avant la clé « EndStructure » qui la "
+                                      "ferme")
+                   .arg(key)
+                   .arg(layer));
+        return;
+    }
+    const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        if (!TypedValue::mechanical().contains(name) || names.indexOf(name) != i) {
+            refuse(SectionReaderTexts::tr("couche %1, « %2 » : « %3 » %4 ; les valeurs qu'une couche tient saisies "
+                                          "sont %5, chacune une fois")
+                       .arg(layer)
+                       .arg(key, name,
+                            names.indexOf(name) != i ? SectionReaderTexts::tr("est nommée deux fois")
+                                                     : SectionReaderTexts::tr("n'est pas une valeur de la couche"),
+                            TypedValue::mechanical().join(QStringLiteral(", "))));
+            return;
+        }
+    }
+    m_pending.typed = names;
+    m_pending.typedSaid = true;
 }
 
 bool Parser::readAssise()
@@ -320,8 +360,13 @@ int Parser::run()
     bool complete = false;
     QString item;
     QVector<MechKeyValue> block;
-    // A value missing from a layer block is that of the block before: the pending values carry over.
-    const auto closeLayer = [this] { m_data.layers.append(m_pending); };
+    // A value missing from a layer block is that of the block before: the pending values carry over. The values typed
+    // are the layer's own, and go with its block.
+    const auto closeLayer = [this] {
+        m_data.layers.append(m_pending);
+        m_pending.typed.clear();
+        m_pending.typedSaid = false;
+    };
     const auto readAdmissibleKey = [this, &block](const QString &key) {
         QString v;
         if (!isKey(ADMISSIBLE_KEYS, key))
@@ -438,7 +483,9 @@ void checkLibrary(MechLayerRecord &r, const MaterialDB *db, bool userLibLoaded)
     r.bibNum = 0;
 }
 
-void refreshAdmissible(const StdRoadProject &project, Structure *s)
+} // namespace
+
+void MechSectionReader::calculateChecked(const StdRoadProject &project, Structure *s)
 {
     for (int i = 0; i < s->getLayerNb(); ++i) {
         AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
@@ -471,6 +518,8 @@ void refreshAdmissible(const StdRoadProject &project, Structure *s)
         }
     }
 }
+
+namespace {
 
 // A load other than the standard axle is written whole: its spacing, radius, pressure and wheel load, then the three
 // flags saying which of them the user fixed. A block that lacks one of them cannot be taken back as it was saved: a
@@ -557,7 +606,8 @@ int MechSectionReader::parseFile(const QString &path, Dialect dialect, int curre
     return parse(&buffer, dialect, currentLoadOption, data, refusal);
 }
 
-void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &data, Dialect dialect, bool userLibLoaded)
+void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &data, Dialect dialect, bool userLibLoaded,
+                              QStringList *detached)
 {
     const bool mech = dialect == Dialect::Mech;
     MaterialDB *db = project.getMaterialDB();
@@ -569,11 +619,19 @@ void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &da
             LibraryRebinding::programLibrary(*db, r.bibName);
     }
     for (MechLayerRecord r : data.layers) {
+        const MechLayerRecord read = r;
         if (mech)
             checkLibrary(r, db, userLibLoaded);
+        if (detached && read.bibNum > LibraryIndex::FirstAdded && r.bibNum == 0)
+            *detached << LibraryRebinding::detachedSaid(structure->getLayerNb(), read.materiau, read.bibName,
+                                                        LibraryRebinding::Found::LibraryGone);
         structure->addLayer(r.epaisseur, r.module, r.nu, r.bibNum, r.bibName, r.matNum, r.materiau, r.matType,
                             r.temperature, r.frequence, r.interface, 0);
-        structure->getLayer(structure->getLayerNb() - 1)->setAssise(mech ? r.assise : 0);
+        Layer *layer = structure->getLayer(structure->getLayerNb() - 1);
+        layer->setAssise(mech ? r.assise : 0);
+        // A layer made free holds nothing over a library.
+        if (r.bibNum != 0)
+            layer->setTypedValues(r.typed);
     }
     if (data.hasTitle)
         structure->setTitleText(data.title);
@@ -600,7 +658,7 @@ void MechSectionReader::apply(StdRoadProject &project, const MechSectionData &da
     if (!mech) {
         applyItems(project, HEADER_KEYS, data.header);
     } else {
-        refreshAdmissible(project, structure);
+        calculateChecked(project, structure);
     }
 
     project.clearStructureList();

@@ -7,9 +7,11 @@
 #include "mechsectiondata.h"
 
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 class StdRoadProject;
+class Structure;
 
 class MechSectionReader
 {
@@ -23,6 +25,8 @@ public:
     static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
     // Most layers a structure of the file may announce.
     static constexpr int MAX_LAYERS = 64;
+    // The key of a layer block whose value names the values typed on the layer, separated by spaces.
+    static constexpr const char *TYPED_KEY = "SaisiesStructure\n";
 
     // Reads the items of device from its position. currentLoadOption is the option of the project's first load: the
     // load values are taken only while the option in force is not 0. A value the writer cannot have written (a text
@@ -34,9 +38,15 @@ public:
                          QString *refusal = nullptr);
 
     // Applies a complete reading: structure 0 is replaced, the load, traffic, flags and (version 1.0) project texts
-    // take the values found. With Dialect::Mech, a layer from a user library is kept only when userLibLoaded and the
-    // library loaded at its number bears its name.
-    static void apply(StdRoadProject &project, const MechSectionData &data, Dialect dialect, bool userLibLoaded);
+    // take the values found. With Dialect::Mech, a layer from a user library is kept only when userLibLoaded and a
+    // library of its name is loaded; any other becomes a layer without library that keeps its values, said in
+    // `detached` (when given), one line each.
+    static void apply(StdRoadProject &project, const MechSectionData &data, Dialect dialect, bool userLibLoaded,
+                      QStringList *detached = nullptr);
+
+    // The admissible value of every checked layer of s, calculated from the inputs its record holds, as a reading of
+    // the file gives them: S_h from the base-course height where it comes from there.
+    static void calculateChecked(const StdRoadProject &project, Structure *s);
 
     // The user-library path named in the file: Read with the path in library (empty when the file names none), or the
     // failure code.

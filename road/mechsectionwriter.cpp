@@ -4,6 +4,7 @@
 #include "jumelage.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "mechsectionreader.h"
 #include "modelcodes.h"
 #include "stdroadproject.h"
 #include "stringitemwriter.h"
@@ -31,6 +32,17 @@ QString writtenInteger(int v)
     return QString::number(v);
 }
 
+// The mechanical values typed on the layer; the frost part carries the thermal ones.
+QStringList typedMechanical(const Layer *l)
+{
+    QStringList keys;
+    for (const QString &key : l->getTypedValues()) {
+        if (TypedValue::mechanical().contains(key))
+            keys << key;
+    }
+    return keys;
+}
+
 // Returns true when the layer comes from a user library (number 4 and above).
 bool writeLayerBlock(StringItemWriter &w, const Layer *l, bool withAssise)
 {
@@ -45,8 +57,11 @@ bool writeLayerBlock(StringItemWriter &w, const Layer *l, bool withAssise)
     w << "TempStructure\n" << writtenReal(l->getTemperature());
     w << "FreqStructure\n" << writtenReal(l->getFrequence());
     w << "InterfStructure\n" << writtenInteger(l->getInterface());
-    if (withAssise)
+    if (withAssise) {
         w << "AssiseLayer\n" << writtenInteger(l->getAssise());
+        // The values typed over the library's: a fact no value tells, which the layer keeps when its library changes.
+        w << MechSectionReader::TYPED_KEY << typedMechanical(l).join(QLatin1Char(' '));
+    }
     w << "EndStructure\n";
     return l->getBibNum() >= 4;
 }

@@ -588,6 +588,20 @@ QString RoadAdmissibleForm::riskRefusal(const QString &text, int keptHundredths)
         .arg(typed, RiskRange::expected(RISK_DECIMALS), MessageNumber::text(keptHundredths / 100.0, 2));
 }
 
+// A value of the form typed over the one the layer's library gives stays the layer's own when its library changes.
+void RoadAdmissibleForm::markTyped(const QString &field)
+{
+    static const QHash<QString, const char *> typed{
+        {QStringLiteral("epsi6"), TypedValue::EPSI6}, {QStringLiteral("sigma6"), TypedValue::SIGMA6},
+        {QStringLiteral("munb"), TypedValue::MUNB},   {QStringLiteral("sh"), TypedValue::SH},
+        {QStringLiteral("sn"), TypedValue::SN},       {QStringLiteral("kc"), TypedValue::KC},
+        {QStringLiteral("invkd"), TypedValue::KD},    {QStringLiteral("a"), TypedValue::A},
+        {QStringLiteral("b"), TypedValue::B}};
+    Layer *l = layer(m_selected);
+    if (const char *key = typed.value(field); l && key)
+        l->setTyped(QLatin1String(key));
+}
+
 QString RoadAdmissibleForm::setField(const QString &key, const QString &text)
 {
     if (m_selected < 0 || m_text.value(key) == text)
@@ -599,6 +613,7 @@ QString RoadAdmissibleForm::setField(const QString &key, const QString &text)
         return refusal;
     }
     m_text[key] = text.trimmed();
+    markTyped(key);
     if (key == QLatin1String("ne")) {
         const Layer *l = layer(m_selected);
         const Material *m = l && l->getBibNum() > 0 ? m_model->materialOfRow(m_selected) : nullptr;
@@ -635,6 +650,7 @@ void RoadAdmissibleForm::setKc(int tenths)
     if (m_selected < 0 || v == m_kc)
         return;
     m_kc = v;
+    markTyped(QStringLiteral("kc"));
     store();
     emit formChanged();
 }

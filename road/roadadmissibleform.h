@@ -113,6 +113,8 @@ private:
     void writeRow(int row, AVStdRoad *av);
     void load(int row);
     void applyLocks(int row);
+    // The selected row's layer holds the value of that field as typed (Layer::setTyped), where a library gives it.
+    void markTyped(const QString &field);
     void applyRuleA(const Material *m);
     void showSh();
     void lock(const QString &key) { m_locked.insert(key, true); }

@@ -386,6 +386,7 @@ QString RoadStructureModel::setModulus(int row, const QString &mpa)
     if (value == l->getModule())
         return QString();
     l->setModule(value);
+    l->setTyped(TypedValue::MODULUS);
     if (l->getAVStdRoad())
         l->getAVStdRoad()->setDblETF(value);
     afterUserEdit();
@@ -404,6 +405,7 @@ QString RoadStructureModel::setNu(int row, const QString &nu)
     if (value == l->getNu())
         return QString();
     l->setNu(value);
+    l->setTyped(TypedValue::NU);
     afterUserEdit();
     return QString();
 }
@@ -469,6 +471,8 @@ QString RoadStructureModel::setLibrary(int row, int bibIndex)
         l->setBibName(m_matBibs.at(0).toMap().value("name").toString());
         l->setMatNum(0);
         l->initBibMat();
+        // Nothing of a free layer follows a library: no value of it is typed over one.
+        l->setTypedValues({});
         if (l->getAVStdRoad())
             l->getAVStdRoad()->setCritere(crit);
         updateHAssise();
@@ -835,41 +839,17 @@ int RoadStructureModel::criterionOfRow(int row) const
 
 void RoadStructureModel::userLayersToOther()
 {
-    QStringList said;
-    bool detached = false;
-    QList<int> changedRows;
     const int libraries = m_db ? m_db->get_nbBib() : 0;
     LibraryRebinding::Rules rules;
     rules.modulus = LibraryRebinding::Modulus::AtLayerConditions;
     rules.shFromBaseCourse = m_project && m_project->getIsShAutomatic();
-    for (int i = 0; i < rowCount(); ++i) {
-        Layer *l = layer(i);
-        if (!l || !m_db || l->getBibNum() <= LAST_BUILT_IN_LIBRARY)
-            continue;
-        const LibraryRebinding::Outcome outcome = LibraryRebinding::rebind(*l, *m_db, rules);
-        if (outcome.found == LibraryRebinding::Found::Kept) {
-            const QString changes = LibraryRebinding::changesSaid(outcome);
-            if (!changes.isEmpty()) {
-                said << tr("Couche %1 (%2) : %3.").arg(i + 1).arg(l->getMateriau(), changes);
-                changedRows << i;
-            }
-            continue;
-        }
-        said << tr("Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).")
-                    .arg(i + 1)
-                    .arg(LibraryRebinding::whyNotFound(*l, outcome.found));
-        const int crit = critOf(l);
-        l->setBibNum(0);
-        // The files' name of a free layer, whatever the language shown.
-        l->setBibName(QStringLiteral("autre"));
-        l->setMatNum(0);
-        // It keeps its values and its name, the one the notice gives it: every page calls it that.
-        l->setMatType(QString());
-        l->initBibMat();
-        if (l->getAVStdRoad())
-            l->getAVStdRoad()->setCritere(crit);
-        detached = true;
-    }
+    Structure *s = structure();
+    LibraryRebinding::StructureOutcome outcome;
+    if (s && m_db)
+        outcome = LibraryRebinding::rebindStructure(*s, *m_db, rules);
+    const QStringList said = outcome.said;
+    const bool detached = !outcome.detached.isEmpty();
+    const QList<int> changedRows = outcome.changed;
     m_userLayersNotice = said.join(QLatin1Char('\n'));
     // A library the program files itself, filed again for a layer that names it, joins the page's lists.
     if (m_db && m_db->get_nbBib() != libraries)

@@ -611,9 +611,12 @@ void StdRoadProject::takeFrostData(const Structure &frost)
     for (int i = 0; same && i < n; ++i) {
         const Layer *a = s->getLayer(i);
         const Layer *b = frost.getLayer(i);
-        // The file keeps six significant digits of a thickness.
-        same = a->getBibNum() == b->getBibNum() && (i == n - 1 || std::abs(a->getEpaisseur() - b->getEpaisseur()) <=
-                                                                      1e-5 * std::max(1.0, a->getEpaisseur()));
+        // The file keeps six significant digits of a thickness. A layer the road part's reading left without its
+        // library (the project opened without its user library) is the same layer, without it.
+        const bool detached = a->getBibNum() == 0 && b->getBibNum() > 0 && a->getMateriau() == b->getMateriau();
+        same =
+            (a->getBibNum() == b->getBibNum() || detached) &&
+            (i == n - 1 || std::abs(a->getEpaisseur() - b->getEpaisseur()) <= 1e-5 * std::max(1.0, a->getEpaisseur()));
     }
     if (!same) {
         s->setIndexLayerZpf(std::max(0, n - 2));
@@ -632,7 +635,22 @@ void StdRoadProject::takeFrostData(const Structure &frost)
         to->setW(from->getW());
         to->setLdang(from->getLdang());
         to->setLdag(from->getLdag());
-        to->setBibNumMatType(from->getBibNumMatType());
+        // A layer without library has no frost category: its thermal values are its own.
+        to->setBibNumMatType(to->getBibNum() == 0 && from->getBibNum() > 0 ? -1 : from->getBibNumMatType());
+        // With the values, the fact of which were typed; the road part names the mechanical ones. Nothing of a layer
+        // without library is typed over one.
+        if (to->getBibNum() == 0)
+            continue;
+        QStringList typed;
+        for (const QString &key : to->getTypedValues()) {
+            if (!TypedValue::thermal().contains(key))
+                typed << key;
+        }
+        for (const QString &key : from->getTypedValues()) {
+            if (TypedValue::thermal().contains(key))
+                typed << key;
+        }
+        to->setTypedValues(typed);
     }
 }
 

@@ -149,6 +149,19 @@ public:
     // The lines of the project's own user library that the last openMechFFWithUserLib left out, in the library's
     // words, for the page to name once the project is open; empty when it read every line or loaded no library.
     Q_INVOKABLE QString libraryLinesLeftOut() const { return m_libraryLinesLeftOut; }
+    // A project just read from its file, the frost side's own structure read with it (null when the frost side works
+    // on structure 0 or has none): a user library is a file the user may edit between two runs of the program, so
+    // every layer bound to one takes what it now gives, but for the values typed on the layer
+    // (LibraryRebinding::rebindStructure); a layer whose library or material is gone, or that the reading left
+    // without its library, keeps its values as a layer without library. The checked layers that changed have the
+    // admissible value of what they now hold. What changed is said in openNotice, one line per layer, and the project
+    // then differs from its file (changedOnOpen) until it is saved.
+    void takeUserLibrariesOnOpen(Structure *frost);
+    // What the last opening changed of the layers, one line per layer, under a line saying why; empty when nothing.
+    Q_INVOKABLE QString openNotice() const { return m_openNotice; }
+    bool changedOnOpen() const { return !m_openNotice.isEmpty(); }
+    // A save writes what the opening changed: the project no longer differs from its file for it.
+    void clearOpenNotice() { m_openNotice.clear(); }
     // Why the last reading of a project file (either version) or of a load file was refused for one of its values:
     // the value and where it is; empty when the last reading took every value.
     Q_INVOKABLE QString lastReadRefusal() const { return m_lastReadRefusal; }
@@ -282,6 +295,9 @@ private:
     QString m_historyLogPath;
     QString m_lastReadRefusal;
     QString m_libraryLinesLeftOut;
+    QString m_openNotice;
+    // The layers the last reading left without their library, one line each (MechSectionReader::apply).
+    QStringList m_detachedOnRead;
     QString m_calculationRefusal;
     QString m_projectDir;
     QString m_saveDate;

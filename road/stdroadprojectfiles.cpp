@@ -8,6 +8,7 @@
 #include "layer.h"
 #include "layerlimits.h"
 #include "layerrecord.h"
+#include "libraryrebinding.h"
 #include "materialdb.h"
 #include "mechsectiondata.h"
 #include "mechsectionreader.h"
@@ -182,10 +183,41 @@ int StdRoadProject::openMechFF(const QUrl &url, bool userLibLoaded)
         return result;
     }
     setIsNewProject(false);
-    MechSectionReader::apply(*this, data, MechSectionReader::Dialect::Mech, userLibLoaded);
+    m_openNotice.clear();
+    m_detachedOnRead.clear();
+    MechSectionReader::apply(*this, data, MechSectionReader::Dialect::Mech, userLibLoaded, &m_detachedOnRead);
     // The reading calculated the admissible values of the checked layers from the inputs it read.
     m_admissibleLedger->calculatedChecked(getStruct(0));
     return 0;
+}
+
+void StdRoadProject::takeUserLibrariesOnOpen(Structure *frost)
+{
+    m_openNotice.clear();
+    QStringList said = m_detachedOnRead;
+    m_detachedOnRead.clear();
+    Structure *s = getStruct(0);
+    if (s && m_materialDB) {
+        LibraryRebinding::Rules rules;
+        rules.shFromBaseCourse = m_isShAutomatic;
+        const LibraryRebinding::StructureOutcome outcome = LibraryRebinding::rebindStructure(*s, *m_materialDB, rules);
+        said += outcome.said;
+        // A checked layer has the admissible value of the inputs it now holds, as the reading gave every one.
+        if (!outcome.changed.isEmpty()) {
+            MechSectionReader::calculateChecked(*this, s);
+            m_admissibleLedger->calculatedChecked(s);
+        }
+        if (frost && frost != s) {
+            const QStringList frostSaid = LibraryRebinding::rebindStructure(*frost, *m_materialDB, rules).said;
+            for (const QString &line : frostSaid)
+                said << tr("Structure gel, %1").arg(line);
+        }
+    }
+    if (said.isEmpty())
+        return;
+    m_openNotice = tr("La bibliothèque de matériaux utilisateurs du projet a changé depuis son enregistrement ; le "
+                      "projet, modifié, prend ce qu'elle donne maintenant, sauf les valeurs saisies :") +
+                   QLatin1Char('\n') + said.join(QLatin1Char('\n'));
 }
 
 QString StdRoadProject::readUserLibIF(const QUrl &url)
@@ -240,7 +272,9 @@ int StdRoadProject::openMechFFWithUserLib(const QUrl &url)
         userLibLoaded = true;
     }
     setIsNewProject(false);
-    MechSectionReader::apply(*this, data, MechSectionReader::Dialect::Mech, userLibLoaded);
+    m_openNotice.clear();
+    m_detachedOnRead.clear();
+    MechSectionReader::apply(*this, data, MechSectionReader::Dialect::Mech, userLibLoaded, &m_detachedOnRead);
     // The reading calculated the admissible values of the checked layers from the inputs it read.
     m_admissibleLedger->calculatedChecked(getStruct(0));
     return 0;

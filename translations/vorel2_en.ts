@@ -1532,10 +1532,6 @@ library</translation>
             <translation>Layer %1: %2.</translation>
         </message>
         <message>
-            <source>Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).</source>
-            <translation>Layer %1: %2; it keeps its values, without a library (“other”).</translation>
-        </message>
-        <message>
             <source>Couche %1 : valeur admissible non calculée, ses données ont changé depuis le dernier calcul (%2). « Calcul des valeurs admissibles » la calcule.</source>
             <translation>Layer %1: admissible value not calculated, its data changed since the last calculation (%2). “Calculate the admissible values” calculates it.</translation>
         </message>
@@ -1631,10 +1627,6 @@ library</translation>
             <location filename="../road/roadstructuremodel.cpp" line="1" />
             <source>Couche %1 : valeur admissible retirée, ses données ont changé depuis son calcul (%2). « Calcul des valeurs admissibles » la calcule de nouveau.</source>
             <translation>Layer %1: admissible value removed, its data changed since it was calculated (%2). “Calculate the admissible values” calculates it again.</translation>
-        </message>
-        <message>
-            <source>Couche %1 (%2) : %3.</source>
-            <translation>Layer %1 (%2): %3.</translation>
         </message>
     </context>
     <context>
@@ -2124,6 +2116,14 @@ library</translation>
         <message>
             <source> ; </source>
             <translation>; </translation>
+        </message>
+        <message>
+            <source>Structure gel, %1</source>
+            <translation>Frost structure, %1</translation>
+        </message>
+        <message>
+            <source>La bibliothèque de matériaux utilisateurs du projet a changé depuis son enregistrement ; le projet, modifié, prend ce qu&apos;elle donne maintenant, sauf les valeurs saisies :</source>
+            <translation>The project&apos;s user material library changed since it was saved; the project, modified, takes what it now gives, but for the typed values:</translation>
         </message>
     </context>
     <context>
@@ -11732,10 +11732,6 @@ library</translation>
             <translation>the layer takes the values its material now gives</translation>
         </message>
         <message>
-            <source>module saisi gardé : %1 MPa (bibliothèque %2 MPa)</source>
-            <translation>typed modulus kept: %1 MPa (library %2 MPa)</translation>
-        </message>
-        <message>
             <source>La bibliothèque de matériaux utilisateurs ne donne plus les valeurs que le projet a enregistrées ; le projet, modifié, prend celles qu&apos;elle donne :</source>
             <translation>The user material library no longer gives the values the project saved; the project, modified, takes those it gives:</translation>
         </message>
@@ -11872,6 +11868,22 @@ library</translation>
         <message>
             <source>%1 : la valeur %2 est conservée.</source>
             <translation>%1: the value %2 is kept.</translation>
+        </message>
+        <message>
+            <source>%1 de %2 remplacé par %3 de %4</source>
+            <translation>%1 of %2 replaced by %3 of %4</translation>
+        </message>
+        <message>
+            <source>valeurs saisies pour %1 abandonnées : %2</source>
+            <translation>values typed for %1 dropped: %2</translation>
+        </message>
+        <message>
+            <source>Couche %1 : %2.</source>
+            <translation>Layer %1: %2.</translation>
+        </message>
+        <message>
+            <source>Le projet est ouvert sans sa bibliothèque de matériaux utilisateurs : les couches qui en tenaient leur matériau prennent eb-bbsg1 de NFP98-086 2019, et le projet est modifié :</source>
+            <translation>The project is opened without its user material library: the layers that took their material from it take eb-bbsg1 of NFP98-086 2019, and the project is modified:</translation>
         </message>
     </context>
     <context>
@@ -13739,14 +13751,6 @@ Traffic: </translation>
             <translation>slope b</translation>
         </message>
         <message>
-            <source>la catégorie de gel « %1 » choisie n&apos;est plus dans la bibliothèque : elle prend celle de son matériau, « %2 »</source>
-            <translation>the frost category “%1” chosen is no longer in the library: the layer takes that of its material, “%2”</translation>
-        </message>
-        <message>
-            <source>valeurs de la bibliothèque rechargée : %1</source>
-            <translation>values of the library loaded again: %1</translation>
-        </message>
-        <message>
             <source>%1 %2 (bibliothèque %3)</source>
             <translation>%1 %2 (library %3)</translation>
         </message>
@@ -13757,6 +13761,26 @@ Traffic: </translation>
         <message>
             <source> ; </source>
             <translation>; </translation>
+        </message>
+        <message>
+            <source>valeurs de la bibliothèque : %1</source>
+            <translation>values of the library: %1</translation>
+        </message>
+        <message>
+            <source>Couche %1 (%2) : %3.</source>
+            <translation>Layer %1 (%2): %3.</translation>
+        </message>
+        <message>
+            <source>Couche %1 : %2 ; elle garde ses valeurs, sans bibliothèque (« autre »).</source>
+            <translation>Layer %1: %2; it keeps its values, without a library (“other”).</translation>
+        </message>
+        <message>
+            <source>la bibliothèque « %1 » chargée n&apos;a plus de matériau « %2 »</source>
+            <translation>the loaded library “%1” no longer has a material “%2”</translation>
+        </message>
+        <message>
+            <source>la bibliothèque « %1 » de son matériau « %2 » n&apos;est pas chargée</source>
+            <translation>the library “%1” of its material “%2” is not loaded</translation>
         </message>
     </context>
     <context>
@@ -13811,6 +13835,22 @@ Traffic: </translation>
         <message>
             <source>la charge n&apos;a pas son élément « %1 »</source>
             <translation>the load lacks its item “%1”</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » revient dans la couche %2 avant la clé « EndStructure » qui la ferme</source>
+            <translation>the key “%1” comes again in layer %2 before the key “EndStructure” that closes it</translation>
+        </message>
+        <message>
+            <source>couche %1, « %2 » : « %3 » %4 ; les valeurs qu&apos;une couche tient saisies sont %5, chacune une fois</source>
+            <translation>layer %1, “%2”: “%3” %4; the values a layer holds typed are %5, each once</translation>
+        </message>
+        <message>
+            <source>est nommée deux fois</source>
+            <translation>is named twice</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur de la couche</source>
+            <translation>is not a value of the layer</translation>
         </message>
     </context>
     <context>
@@ -13901,6 +13941,22 @@ Traffic: </translation>
         <message>
             <source>« IndexLayerZpfStructure » vaut %1 : la structure de %2 couches n&apos;a pas de couche de ce numéro</source>
             <translation>“IndexLayerZpfStructure” is %1: the structure of %2 layers has no layer of that number</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » revient dans la couche %2 de la partie gel avant la clé « EndStructure » qui la ferme</source>
+            <translation>the key “%1” comes again in layer %2 of the frost part before the key “EndStructure” that closes it</translation>
+        </message>
+        <message>
+            <source>couche %1, « %2 » : « %3 » %4 ; les valeurs thermiques qu&apos;une couche tient saisies sont %5, chacune une fois</source>
+            <translation>layer %1, “%2”: “%3” %4; the thermal values a layer holds typed are %5, each once</translation>
+        </message>
+        <message>
+            <source>est nommée deux fois</source>
+            <translation>is named twice</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur thermique de la couche</source>
+            <translation>is not a thermal value of the layer</translation>
         </message>
     </context>
     <context>
@@ -14235,6 +14291,18 @@ Traffic: </translation>
         <message>
             <source>l&apos;intervalle [%1 ; %2] (%3)</source>
             <translation>the range [%1; %2] (%3)</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » revient dans la couche %2 (élément n°%3) avant la clé « EndStructure » qui la ferme</source>
+            <translation>the key “%1” comes again in layer %2 (item no. %3) before the key “EndStructure” that closes it</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » de la couche %3 (élément n°%4) nomme « %5 » ; une couche tient saisis %6</source>
+            <translation>the value “%1” of the key “%2” of layer %3 (item no. %4) names “%5”; a layer holds typed %6</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » de la couche %3 (élément n°%4) nomme « %5 » deux fois</source>
+            <translation>the value “%1” of the key “%2” of layer %3 (item no. %4) names “%5” twice</translation>
         </message>
     </context>
     <context>

@@ -9,6 +9,7 @@
 #include "closeenough.h"
 #include "layer.h"
 #include "librarymaterialcheck.h"
+#include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
 #include "projetaero.h"
@@ -733,6 +734,7 @@ private slots:
         const int aero = f.materials.indexOfBib(QStringLiteral("Aero"));
         QVERIFY(user >= 0 && aero >= 0);
         f.layer(0)->setBibMat(0, user, 1, 0);
+        LibraryValues::takeOnLayer(f.layer(0), f.layer(0)->getBibMat());
         QCOMPARE(f.layer(0)->getMateriau(), QStringLiteral("ub-labo"));
         f.model.setModule(0, 6100);
         f.model.setNu(0, 0.3);
@@ -816,8 +818,8 @@ private slots:
         QCOMPARE(f.model.userLayersToOther(), 0);
         QCOMPARE(f.model.userLayersNotice(),
                  QStringLiteral("Couche 1 (ub-labo) : la couche prend : Nu 0,35 → 0,33, -1/b 5 → 6, SN 0,25 → 0,3 ; "
-                                "valeurs saisies gardées : Module 6\u00a0100 MPa (bibliothèque 7\u00a0000 → "
-                                "9\u00a0500 MPa), eps6 95 (bibliothèque 100 → 110)."));
+                                "valeurs saisies gardées : Module 6\u00a0100 MPa (bibliothèque 9\u00a0500 MPa), "
+                                "eps6 95 (bibliothèque 110)."));
         const Layer *l = f.layer(0);
         const AVStdRoad *av = l->getAVStdRoad();
         QCOMPARE(l->getBibMat(), f.materials.getMat(0, f.materials.indexOfBib(QStringLiteral("Labo A")), 1, 0));

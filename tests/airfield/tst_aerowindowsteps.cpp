@@ -529,10 +529,10 @@ private slots:
         QCOMPARE(said, treated
                            ? "Couche 3 (ut-r) : la couche prend : Module 20\u00a0000 → 18\u00a0000 MPa, sig6 1 → 1,2, "
                              "-1/b 12 → 13, " +
-                                 kr + ", 1/Kd 0,8 → 0,9."
+                                 kr + ", 1/Kd 0,8 → 0,9 ; valeurs saisies gardées : SN 0,9 (bibliothèque 1)."
                            : "Couche 3 (ub-r) : la couche prend : Module 14\u00a0000 → 12\u00a0000 MPa, eps6 100 → 90, "
                              "-1/b 5 → 6, " +
-                                 kr + " ; valeurs saisies gardées : SN 0,35 (bibliothèque 0,3 → 0,4).");
+                                 kr + " ; valeurs saisies gardées : SN 0,35 (bibliothèque 0,4).");
         // Saved, the project holds what the row shows.
         const QStringList items = stringitems::ofFile(save(*d, name + "-after.zasp").toLocalFile());
         QCOMPARE(valueAfterNth(items, treated ? "VASigma6\n" : "VAEpsi6\n", row), treated ? "1.2" : "90");

@@ -177,28 +177,32 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions_data()
     QTest::addColumn<QString>("ownKey"); // a value typed on the layer, none when empty
     QTest::addColumn<double>("ownValue");
     QTest::addColumn<double>("typedModulus"); // MPa, none when 0
-    QTest::addColumn<bool>("edited");
-    QTest::addColumn<double>("law");     // ε6 or σ6 the layer holds once opened
-    QTest::addColumn<double>("slope");   // -1/b
-    QTest::addColumn<double>("modulus"); // MPa
+    QTest::addColumn<QString>("edited");      // "all": every value changed, "E": the treated modulus alone, "": none
+    QTest::addColumn<double>("law");          // ε6 or σ6 the layer holds once opened
+    QTest::addColumn<double>("slope");        // -1/b
+    QTest::addColumn<double>("modulus");      // MPa
     QTest::addColumn<QStringList>("said");
 
     const QStringList none;
     QTest::newRow("asphalt: eps6 100 → 90, -1/b 5 → 6, E 14000 → 12000")
-        << false << "" << 0.0 << 0.0 << true << 90.0 << 6.0 << 12000.0
+        << false << "" << 0.0 << 0.0 << "all" << 90.0 << 6.0 << 12000.0
         << QStringList{"Couche 2 (ub-r)", said("Module %1 → %2 MPa", 14000, 12000), "eps6 100 → 90", "-1/b 5 → 6"};
     QTest::newRow("treated: sig6 0.80 → 0.75, E 25000 → 23000")
-        << true << "" << 0.0 << 0.0 << true << 0.75 << 12.0 << 23000.0
+        << true << "" << 0.0 << 0.0 << "all" << 0.75 << 12.0 << 23000.0
         << QStringList{"Couche 2 (ut-r)", said("Module %1 → %2 MPa", 25000, 23000), said("sig6 %1 → %2", 0.8, 0.75)};
     QTest::newRow("library as it was: opens as saved, says nothing")
-        << false << "" << 0.0 << 0.0 << false << 100.0 << 5.0 << 14000.0 << none;
+        << false << "" << 0.0 << 0.0 << "" << 100.0 << 5.0 << 14000.0 << none;
     QTest::newRow("eps6 typed stays, the rest follows")
-        << false << "Epsi6" << 123.4 << 0.0 << true << 123.4 << 6.0 << 12000.0
+        << false << "Epsi6" << 123.4 << 0.0 << "all" << 123.4 << 6.0 << 12000.0
         << QStringList{"Couche 2 (ub-r)", said("Module %1 → %2 MPa", 14000, 12000), "-1/b 5 → 6"};
     QTest::newRow("modulus typed stays, said beside the library's")
-        << false << "" << 0.0 << 15000.0 << true << 90.0 << 6.0 << 15000.0
+        << false << "" << 0.0 << 15000.0 << "all" << 90.0 << 6.0 << 15000.0
         << QStringList{"Couche 2 (ub-r)", "eps6 100 → 90",
-                       said("module saisi gardé : %1 MPa (bibliothèque %2 MPa)", 15000, 12000)};
+                       said("valeurs saisies gardées : Module %1 MPa (bibliothèque %2 MPa)", 15000, 12000)};
+    // A treated material whose library changed its modulus alone: the layer takes it, and says so.
+    QTest::newRow("treated: only E 25000 → 27000")
+        << true << "" << 0.0 << 0.0 << "E" << 0.8 << 12.0 << 27000.0
+        << QStringList{"Couche 2 (ut-r)", said("Module %1 → %2 MPa", 25000, 27000)};
 }
 
 void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
@@ -207,7 +211,7 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
     QFETCH(QString, ownKey);
     QFETCH(double, ownValue);
     QFETCH(double, typedModulus);
-    QFETCH(bool, edited);
+    QFETCH(QString, edited);
     QFETCH(double, law);
     QFETCH(double, slope);
     QFETCH(double, modulus);
@@ -238,12 +242,14 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
         QCOMPARE(session.saveAeroIF(), 0);
     }
     UserLibraryFile after = before;
-    if (edited) {
+    if (edited == QLatin1String("all")) {
         after.epsi6 = 90;
         after.asphaltSlope = 6;
         after.modulus = 12000;
         after.sigma6 = 0.75;
         after.treatedModulus = 23000;
+    } else if (edited == QLatin1String("E")) {
+        after.treatedModulus = 27000;
     }
     QVERIFY(writeFile(library, after.text()));
 
@@ -429,10 +435,11 @@ void TestAeroUserLibraryRestart::randomProjects()
                     log << QString("saisie %1 couche %2").arg(key).arg(b.row + 1);
                 }
             }
-            if (!b.treated && random.bounded(2) == 0) {
+            if (random.bounded(2) == 0) {
                 const double typed = 9000.0 + 500.0 * random.bounded(20);
                 w.model.setModule(b.row, typed);
-                if (w.layer(b.row)->getModule() == typed && typed != before.modulus) {
+                if (w.layer(b.row)->getModule() == typed &&
+                    typed != (b.treated ? before.treatedModulus : before.modulus)) {
                     b.typedModulus = typed;
                     log << QString("module couche %1 : %2").arg(b.row + 1).arg(typed);
                 }
@@ -481,6 +488,52 @@ void TestAeroUserLibraryRestart::randomProjects()
                 QVERIFY2(refusal.contains(part) == concerned.contains(part),
                          fail(QString("« %1 » dans : %2").arg(part, refusal)).constData());
             }
+            // "Continuer sans bibliothèque utilisateur": every layer of the user library, whether its material is
+            // there or not, takes the default asphalt with its values, each named with what it was, and the project
+            // is modified.
+            QVERIFY2(session.openAeroFF(true) == 0, fail("ouvert sans bibliothèque").constData());
+            const QString notice = w.steps.projectRead();
+            session.keepAeroState();
+            QVERIFY2(session.isAeroChanged(), fail("non modifié : " + notice).constData());
+            for (int row = 0; row < w.rows(); ++row) {
+                const Layer *l = w.layer(row);
+                const Bound *b = nullptr;
+                for (const Bound &candidate : bound) {
+                    if (candidate.row == row)
+                        b = &candidate;
+                }
+                const QString line = QString("Couche %1 : %2 de Labo R remplacé par eb-bbsg1 de NFP98-086 2019")
+                                         .arg(row + 1)
+                                         .arg(materials.at(row));
+                QVERIFY2(notice.contains(line) == (b != nullptr), fail(line + " / " + notice).constData());
+                if (!b) {
+                    QVERIFY2(valuesOf(l) == saved.at(row), fail(QString("couche %1 changée").arg(row + 1)).constData());
+                    continue;
+                }
+                const AVStdRoad *av = l->getAVStdRoad();
+                QVERIFY2(l->getMateriau() == "eb-bbsg1" && l->getModule() == 9000.0 && l->getNu() == 0.35 &&
+                             av->getDblEpsi6() == 100.0 && av->getDblMUnB() == 5.0 && av->getDblETF() == 9000.0 &&
+                             av->getDblEDD() == 7315.0 && l->getOwnAdmissible().isEmpty(),
+                         fail(QString("couche %1 remplacée : %2")
+                                  .arg(row + 1)
+                                  .arg(QStringList(valuesOf(l).values()).join(' ')))
+                             .constData());
+                for (auto it = b->own.cbegin(); it != b->own.cend(); ++it)
+                    QVERIFY2(notice.contains(QString("valeurs saisies pour %1 abandonnées").arg(materials.at(row))),
+                             fail("valeur saisie abandonnée sans le dire : " + notice).constData());
+            }
+            // Saved, it opens as it was saved, and its moduli agree in the file.
+            QCOMPARE(session.saveAeroIF(), 0);
+            const QStringList items = stringitems::ofFile(project);
+            for (const Bound &b : bound) {
+                QCOMPARE(itemAfter(items, "ModuleStructure\n", b.row), QString("9000"));
+                QCOMPARE(itemAfter(items, "VAETF\n", b.row), QString("9000"));
+            }
+            Session again;
+            Window reopened(again);
+            prepareOpen(again, &reopened, project);
+            QCOMPARE(again.openAeroFF(), 0);
+            QVERIFY2(reopened.steps.projectRead().isEmpty(), fail("relu").constData());
             return;
         }
         QVERIFY2(code == 0, fail(QString("code %1 : %2").arg(code).arg(session.lastReadRefusal())).constData());
@@ -530,12 +583,8 @@ void TestAeroUserLibraryRestart::randomProjects()
                                      (!b->own.contains("MUnB") && slope != slopeBefore);
             const double libraryBefore = b->treated ? before.treatedModulus : before.modulus;
             const double libraryNow = b->treated ? after.treatedModulus : after.modulus;
-            double modulus = libraryNow;
-            if (b->typedModulus > 0.0)
-                modulus = b->typedModulus;
-            else if (b->treated && !valuesMoved)
-                // Only the modulus of a treated material changed: the file cannot tell it from one typed.
-                modulus = libraryBefore;
+            // The modulus is its library's unless typed: the file keeps which.
+            const double modulus = b->typedModulus > 0.0 ? b->typedModulus : libraryNow;
             QVERIFY2(l->getModule() == modulus,
                      fail(QString("module couche %1 : %2 au lieu de %3").arg(row + 1).arg(l->getModule()).arg(modulus))
                          .constData());
@@ -546,7 +595,9 @@ void TestAeroUserLibraryRestart::randomProjects()
                 QVERIFY2(av->getDblEDD() == libraryNow, fail(QString("EDD couche %1").arg(row + 1)).constData());
             }
             // The layer is named when the library changed what it gives it, and only then.
-            const bool changed = valuesMoved || (!b->treated && libraryNow != libraryBefore);
+            // An asphalt's record keeps its library's reference modulus, typed modulus or not.
+            const bool changed =
+                valuesMoved || (libraryNow != libraryBefore && (b->typedModulus == 0.0 || !b->treated));
             QVERIFY2(notice.contains(line) == changed,
                      fail(QString("couche %1 %2 : %3").arg(row + 1).arg(changed ? "non nommée" : "nommée", notice))
                          .constData());

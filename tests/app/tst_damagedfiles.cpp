@@ -406,8 +406,8 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("a layer's end") << "zmsp"
                                    << "EndStructure\n"
                                    << 0
-                                   << "la partie mécanique s'arrête dans la couche 3 de 3 annoncées, avant la clé "
-                                      "« EndStructure »";
+                                   << "la clé « SaisiesStructure » revient dans la couche 1 avant la clé "
+                                      "« EndStructure » qui la ferme";
     QTest::newRow("the layer count") << "zmsp"
                                      << "NbCoucheStructure\n"
                                      << 0 << "« VABegin » annonce 3 blocs de valeurs admissibles pour 0 couches lues";
@@ -427,8 +427,8 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("a frost layer's end") << "zmsp"
                                          << "EndStructure\n"
                                          << 3
-                                         << "la partie gel s'arrête dans la couche 3 de 3 annoncées, avant la clé "
-                                            "« EndStructure »";
+                                         << "la clé « SaisiesThermiquesStructure » revient dans la couche 1 de la "
+                                            "partie gel avant la clé « EndStructure » qui la ferme";
     QTest::newRow("the frost part's last key") << "zmsp"
                                                << "MeteoStationName\n"
                                                << 0 << "la partie gel s'arrête avant sa fin (clé « MeteoStationName »)";
@@ -437,9 +437,7 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
                                              << 0 << "le fichier n'a pas la clé « Mech » qui ouvre la partie du projet";
     QTest::newRow("airfield layer's end") << "zasp"
                                           << "EndStructure\n"
-                                          << 0
-                                          << "le fichier s'arrête dans la couche 5 de 5 annoncées, avant la clé "
-                                             "« EndStructure »";
+                                          << 0 << "la clé « SaisiesStructure » revient dans la couche 1 (élément n°";
     QTest::newRow("airfield layer count") << "zasp"
                                           << "NbCoucheStructure\n"
                                           << 0 << "ne suit pas les couches : le fichier est endommagé";

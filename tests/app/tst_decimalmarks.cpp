@@ -204,7 +204,7 @@ QString reloadNotice()
 {
     LibraryRebinding::Outcome o;
     o.taken << LibraryRebinding::Change{QStringLiteral("σ6"), 0.75, 0.8, QString(), false};
-    o.kept << LibraryRebinding::Kept{QStringLiteral("ν"), 0.2, 0.25, 0.28, QString(), true};
+    o.kept << LibraryRebinding::Kept{QStringLiteral("ν"), 0.2, 0.28, QString(), true};
     return LibraryRebinding::changesSaid(o);
 }
 
@@ -241,7 +241,7 @@ const Built BUILT[] = {
     {"the spreads a hand-over changed", handOverInputs, "Sh 0,025 → 0,04, SN 0,35 → 0,45",
      "Sh 0.025 → 0.04, SN 0.35 → 0.45"},
     {"the discontinuity a hand-over changed", handOverInputs, ", Kd 1 → 0,8", ", Kd 1 → 0.8"},
-    {"a library re-loaded", reloadNotice, "ν 0,2 (bibliothèque 0,25 → 0,28)", "ν 0.2 (library 0.25 → 0.28)"},
+    {"a library re-loaded", reloadNotice, "ν 0,2 (bibliothèque 0,28)", "ν 0.2 (library 0.28)"},
     {"a thickness the calculation refuses", [] { return layerTableRefusal(-0.05, 0.35); }, "(-0,05 m)", "(-0.05 m)"},
     {"a ratio the calculation refuses", [] { return layerTableRefusal(0.1, 0.65); }, "(0,65)", "(0.65)"},
 };

@@ -1,6 +1,7 @@
-// A layer bound to a material of a user library when another file of that library is loaded: each value the layer
-// took from the library becomes the one the file gives, each value typed on it stays and is said where the library's
-// moved, and the frost category chosen on it stays the one of that name, wherever the file puts it.
+// A layer bound to a material of a user library when another file of that library is loaded: each value not typed on
+// the layer becomes the one the file gives, each value typed on it (a fact the layer holds) stays and is said where the
+// library gives another, and the layer's frost category is its material's, wherever the file puts it. The values are
+// compared with those the layer holds: a value it never took is taken, and a value is named as typed only when it was.
 #include "avstdroad.h"
 #include "closeenough.h"
 #include "frostmat.h"
@@ -101,6 +102,7 @@ double held(const Layer &l, const QString &key)
     return values.value(key, qQNaN());
 }
 
+// A value typed on a page: the layer holds it, and the fact it was typed.
 void type(Layer &l, const QString &key, double value)
 {
     AVStdRoad *av = l.getAVStdRoad();
@@ -108,15 +110,37 @@ void type(Layer &l, const QString &key, double value)
         // The road page stores a typed modulus as the record's E(θeq, f) too.
         l.setModule(value);
         av->setDblETF(value);
+        l.setTyped(TypedValue::MODULUS);
     } else if (key == QLatin1String("nu")) {
         l.setNu(value);
+        l.setTyped(TypedValue::NU);
     } else if (key == QLatin1String("epsi6")) {
         av->setDblEpsi6(value);
+        l.setTyped(TypedValue::EPSI6);
+    } else if (key == QLatin1String("sigma6")) {
+        av->setDblSigma6(value);
+        l.setTyped(TypedValue::SIGMA6);
     } else if (key == QLatin1String("ro")) {
         l.setRo(value);
+        l.setTyped(TypedValue::RO);
     } else if (key == QLatin1String("ldag")) {
         l.setLdag(value);
+        l.setTyped(TypedValue::LDAG);
     }
+}
+
+// A value the layer holds without it being typed: read from a project file saved while its library gave it.
+void hold(Layer &l, const QString &key, double value)
+{
+    AVStdRoad *av = l.getAVStdRoad();
+    if (key == QLatin1String("sigma6"))
+        av->setDblSigma6(value);
+    else if (key == QLatin1String("epsi6"))
+        av->setDblEpsi6(value);
+    else if (key == QLatin1String("ro"))
+        l.setRo(value);
+    else if (key == QLatin1String("nu"))
+        l.setNu(value);
 }
 
 using Rules = LibraryRebinding::Rules;
@@ -159,11 +183,10 @@ void TestLibraryRebinding::valuesFollowTheFile_data()
     QTest::addColumn<QString>("material");
     QTest::addColumn<Modulus>("modulusRule");
     QTest::addColumn<bool>("shFromBaseCourse");
-    QTest::addColumn<QString>("category"); // chosen on the layer; empty: its material's own
+    QTest::addColumn<Values>("fromFile"); // values the layer holds from a file, not typed
     QTest::addColumn<Values>("typed");
     QTest::addColumn<QString>("file");
     QTest::addColumn<Values>("expected");
-    QTest::addColumn<QString>("expectedCategory");
     QTest::addColumn<QStringList>("taken");
     QTest::addColumn<QStringList>("kept");
 
@@ -176,7 +199,7 @@ void TestLibraryRebinding::valuesFollowTheFile_data()
     const QStringList rb2Taken{"module", "ν",  "ε6", "-1/b", "E(10°C, 10Hz)", "E(θeq, f)",
                                "SN",     "Kc", "ρ",  "W",    "λng",           "λg"};
     QTest::newRow("asphalt, nothing typed")
-        << "rb" << road << false << QString() << Values{} << "r2.csv" << rb2 << "rb" << rb2Taken << QStringList{};
+        << "rb" << road << false << Values{} << Values{} << "r2.csv" << rb2 << rb2Taken << QStringList{};
     Values typedKept = rb2;
     typedKept.insert("nu", 0.30);
     typedKept.insert("epsi6", 99);
@@ -186,27 +209,26 @@ void TestLibraryRebinding::valuesFollowTheFile_data()
     fewerTaken.removeAll("ε6");
     fewerTaken.removeAll("λg");
     QTest::newRow("asphalt, ν, ε6 and λg typed")
-        << "rb" << road << false << QString() << Values{{"nu", 0.30}, {"epsi6", 99}, {"ldag", 2.5}} << "r2.csv"
-        << typedKept << "rb" << fewerTaken << QStringList{"ν", "ε6", "λg"};
+        << "rb" << road << false << Values{} << Values{{"nu", 0.30}, {"epsi6", 99}, {"ldag", 2.5}} << "r2.csv"
+        << typedKept << fewerTaken << QStringList{"ν", "ε6", "λg"};
     // A value typed equal to the library's new one has nothing to say.
     QTest::newRow("asphalt, ν typed as the file now gives it")
-        << "rb" << road << false << QString() << Values{{"nu", 0.33}} << "r2.csv" << rb2 << "rb"
+        << "rb" << road << false << Values{} << Values{{"nu", 0.33}} << "r2.csv" << rb2
         << QStringList(rb2Taken.mid(0, 1) + rb2Taken.mid(2)) << QStringList{};
     // A project file keeps six significant digits of a thermal value: one read back so is the library's.
     QTest::newRow("asphalt, ρ read back from a project file")
-        << "rb" << road << false << QString() << Values{{"ro", 2350.004}} << "r2.csv" << rb2 << "rb" << rb2Taken
+        << "rb" << road << false << Values{{"ro", 2350.004}} << Values{} << "r2.csv" << rb2 << rb2Taken
         << QStringList{};
     // An older program may have marked an asphalt's modulus typed (7200 where its law gave 7000): its law gives it.
     QTest::newRow("asphalt, modulus a file typed over the law")
-        << "rb" << road << false << QString() << Values{{"module", 7200}} << "r2.csv" << rb2 << "rb" << rb2Taken
+        << "rb" << road << false << Values{} << Values{{"module", 7200}} << "r2.csv" << rb2 << rb2Taken
         << QStringList{};
     // The airfield binds at 10 °C, 10 Hz (8500, then 9500) and lets a modulus be typed over it.
     Values reference = rb2;
     reference.insert("module", 9500);
     reference.insert("etf", 9500);
     QTest::newRow("asphalt on the airfield, nothing typed")
-        << "rb" << airfield << true << QString() << Values{} << "r2.csv" << reference << "rb" << rb2Taken
-        << QStringList{};
+        << "rb" << airfield << true << Values{} << Values{} << "r2.csv" << reference << rb2Taken << QStringList{};
     Values typedModulus = reference;
     typedModulus.insert("module", 12000);
     typedModulus.insert("etf", 12000);
@@ -214,40 +236,38 @@ void TestLibraryRebinding::valuesFollowTheFile_data()
     withoutModulus.removeAll("module");
     withoutModulus.removeAll("E(θeq, f)");
     QTest::newRow("asphalt on the airfield, modulus typed")
-        << "rb" << airfield << true << QString() << Values{{"module", 12000}} << "r2.csv" << typedModulus << "rb"
+        << "rb" << airfield << true << Values{} << Values{{"module", 12000}} << "r2.csv" << typedModulus
         << withoutModulus << QStringList{"module"};
     // A cement-bound gravel: E, ν, σ6, -1/b, S_h, S_n, Kc, Kd.
     const Values rc2{{"module", 25000}, {"nu", 0.28}, {"sigma6", 0.80}, {"munb", 14}, {"sh", 0.04},   {"sn", 1.1},
                      {"kc", 1.5},       {"kd", 0.9},  {"ro", 2260},     {"w", 4},     {"ldang", 1.7}, {"ldag", 1.8}};
     const QStringList rc2Taken{"module", "ν", "σ6", "-1/b", "Sh", "SN", "Kc", "Kd", "ρ", "W", "λng", "λg"};
     QTest::newRow("cement-bound gravel, nothing typed")
-        << "rc" << road << true << QString() << Values{} << "r2.csv" << rc2 << "rc" << rc2Taken << QStringList{};
+        << "rc" << road << true << Values{} << Values{} << "r2.csv" << rc2 << rc2Taken << QStringList{};
     Values rcTyped = rc2;
     rcTyped.insert("module", 24000);
     QTest::newRow("cement-bound gravel, modulus typed")
-        << "rc" << road << true << QString() << Values{{"module", 24000}} << "r2.csv" << rcTyped << "rc"
+        << "rc" << road << true << Values{} << Values{{"module", 24000}} << "r2.csv" << rcTyped
         << QStringList(rc2Taken.mid(1)) << QStringList{"module"};
     // An unbound gravel: its law's constant A (NE 1e6: the high-traffic one, the file's second) and slope b.
     const Values rn2{{"module", 450}, {"nu", 0.30}, {"a", 13000},   {"b", -0.25},
                      {"ro", 2210},    {"w", 5},     {"ldang", 1.6}, {"ldag", 1.9}};
     QTest::newRow("unbound gravel, nothing typed")
-        << "rn" << road << true << QString() << Values{} << "r2.csv" << rn2 << "rn"
+        << "rn" << road << true << Values{} << Values{} << "r2.csv" << rn2
         << QStringList{"module", "ν", "A", "pente b", "ρ", "W", "λng", "λg"} << QStringList{};
-    // A category chosen on the asphalt: the unbound gravel's, first in the second file. It stays that one, with the
-    // values the file now gives it.
-    Values chosen = rb2;
-    chosen.insert("ro", 2210);
-    chosen.insert("w", 5);
-    chosen.insert("ldang", 1.6);
-    chosen.insert("ldag", 1.9);
-    QTest::newRow("category chosen, the file in another order")
-        << "rb" << road << false << "rn" << Values{} << "r2.csv" << chosen << "rn" << rb2Taken << QStringList{};
-    // The category chosen is no longer in the file: the layer takes its material's, from its values.
-    QTest::newRow("category chosen, gone from the file")
-        << "rb" << road << false << "rn" << Values{} << "r2-sans-rn.csv" << rb2 << "rb" << rb2Taken << QStringList{};
-    QTest::newRow("same file again") << "rb" << road << false << "rn" << Values{{"nu", 0.3}} << "r1.csv"
-                                     << Values{{"module", 7000}, {"nu", 0.3}, {"epsi6", 105}, {"ro", 2200}} << "rn"
-                                     << QStringList{} << QStringList{};
+    // The file loaded again as it was: a layer that holds what it gives has nothing to take nor to say.
+    QTest::newRow("same file again") << "rb" << road << false << Values{} << Values{{"nu", 0.3}} << "r1.csv"
+                                     << Values{{"module", 7000}, {"nu", 0.3}, {"epsi6", 105}, {"ro", 2350}}
+                                     << QStringList{} << QStringList{"ν"};
+    // A value the layer holds from a file saved while its library gave another, never typed: the library's is taken
+    // and said, even from the very file it was bound to, and nothing is called typed.
+    const Values rc1{{"module", 23000}, {"nu", 0.25}, {"sigma6", 0.75}, {"munb", 15}, {"ro", 2250}};
+    QTest::newRow("cement-bound gravel, σ6 and ν held from an older file")
+        << "rc" << road << true << Values{{"sigma6", 0.7}, {"nu", 0.2}} << Values{} << "r1.csv" << rc1
+        << QStringList{"ν", "σ6"} << QStringList{};
+    QTest::newRow("cement-bound gravel, σ6 typed, ν held")
+        << "rc" << road << true << Values{{"nu", 0.2}} << Values{{"sigma6", 0.7}} << "r1.csv"
+        << Values{{"module", 23000}, {"nu", 0.25}, {"sigma6", 0.7}} << QStringList{"ν"} << QStringList{"σ6"};
 }
 
 // Layer 1 of a road structure bound to a material of the first file at 15 °C and 10 Hz, as choosing the material
@@ -257,11 +277,10 @@ void TestLibraryRebinding::valuesFollowTheFile()
     QFETCH(QString, material);
     QFETCH(Modulus, modulusRule);
     QFETCH(bool, shFromBaseCourse);
-    QFETCH(QString, category);
+    QFETCH(Values, fromFile);
     QFETCH(Values, typed);
     QFETCH(QString, file);
     QFETCH(Values, expected);
-    QFETCH(QString, expectedCategory);
     QFETCH(QStringList, taken);
     QFETCH(QStringList, kept);
 
@@ -279,7 +298,9 @@ void TestLibraryRebinding::valuesFollowTheFile()
     l.getAVStdRoad()->setCritere(LibraryValues::criterionOfType(m->getType()));
     l.getAVStdRoad()->setDblNE(1e6);
     LibraryValues::takeOnLayer(&l, m);
-    takeCategory(l, db, category.isEmpty() ? material : category);
+    takeCategory(l, db, material);
+    for (auto v = fromFile.cbegin(); v != fromFile.cend(); ++v)
+        hold(l, v.key(), v.value());
     for (auto v = typed.cbegin(); v != typed.cend(); ++v)
         type(l, v.key(), v.value());
 
@@ -294,7 +315,7 @@ void TestLibraryRebinding::valuesFollowTheFile()
     for (auto v = expected.cbegin(); v != expected.cend(); ++v)
         QCOMPARE_NEAR(held(l, v.key()), v.value(), 1e-9 * std::max(1.0, std::fabs(v.value())),
                       qPrintable(QStringLiteral("%1: the file's value or the typed one, as given").arg(v.key())));
-    QCOMPARE(l.getBibNumMatType(), categoryOf(db, expectedCategory));
+    QCOMPARE(l.getBibNumMatType(), categoryOf(db, material));
     QStringList names;
     for (const LibraryRebinding::Change &c : o.taken)
         names << c.name;
@@ -303,11 +324,20 @@ void TestLibraryRebinding::valuesFollowTheFile()
     for (const LibraryRebinding::Kept &c : o.kept)
         names << c.name;
     QCOMPARE(names, kept);
-    QCOMPARE(o.categoryGone.isEmpty(), category.isEmpty() || expectedCategory == category);
+    // A layer that took nothing has nothing to say, whatever it keeps typed.
+    QCOMPARE(LibraryRebinding::changesSaid(o).isEmpty(), taken.isEmpty());
+    // What was typed stays typed, and nothing else becomes so.
+    QStringList typedNames;
+    for (const QString &key : typed.keys())
+        typedNames << QHash<QString, QString>{{"module", TypedValue::MODULUS}, {"nu", TypedValue::NU},
+                                              {"epsi6", TypedValue::EPSI6},    {"sigma6", TypedValue::SIGMA6},
+                                              {"ro", TypedValue::RO},          {"ldag", TypedValue::LDAG}}
+                          .value(key);
+    QCOMPARE(l.getTypedValues(), TypedValue::inOrder(typedNames));
 }
 
-// What the window says of a layer, in French and English: each value taken with its old and new value, the typed
-// ones kept with the library's, the category gone.
+// What the window says of a layer: each value taken with its old and new value, the typed ones kept with the
+// library's.
 void TestLibraryRebinding::notice()
 {
     MaterialDB db;
@@ -319,18 +349,17 @@ void TestLibraryRebinding::notice()
     l.setBibMat(t, db.indexOfBib(QStringLiteral("Labo R")), 1, i);
     l.getAVStdRoad()->setCritere(2);
     LibraryValues::takeOnLayer(&l, m);
-    takeCategory(l, db, QStringLiteral("rn"));
-    l.setNu(0.2);
+    takeCategory(l, db, QStringLiteral("rc"));
+    type(l, QStringLiteral("nu"), 0.2);
     QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(m_dir.filePath("r2-sans-rn.csv"))) > 0);
     Rules rules;
     rules.shFromBaseCourse = true;
     const LibraryRebinding::Outcome o = LibraryRebinding::rebind(l, db, rules);
     QCOMPARE(LibraryRebinding::changesSaid(o),
-             QStringLiteral("la catégorie de gel « rn » choisie n'est plus dans la bibliothèque : elle prend celle de "
-                            "son matériau, « rc » ; valeurs de la bibliothèque rechargée : module 23\u00a0000 → "
-                            "25\u00a0000 MPa, σ6 0,75 → 0,8, -1/b 15 → 14, Sh 0,03 → 0,04, SN 1 → 1,1, Kc 1,4 → 1,5, "
-                            "Kd 1 → 0,9, ρ 2\u00a0200 → 2\u00a0260 kg/m3, λng 1,8 → 1,7 W/m.°C, λg 2 → 1,8 W/m.°C ; "
-                            "valeurs saisies gardées : ν 0,2 (bibliothèque 0,25 → 0,28)"));
+             QStringLiteral("valeurs de la bibliothèque : module 23\u00a0000 → 25\u00a0000 MPa, σ6 0,75 → 0,8, "
+                            "-1/b 15 → 14, Sh 0,03 → 0,04, SN 1 → 1,1, Kc 1,4 → 1,5, Kd 1 → 0,9, ρ 2\u00a0250 → "
+                            "2\u00a0260 kg/m3, W 3 → 4 %, λng 1,8 → 1,7 W/m.°C, λg 1,9 → 1,8 W/m.°C ; valeurs saisies "
+                            "gardées : ν 0,2 (bibliothèque 0,28)"));
 }
 
 void TestLibraryRebinding::valuesNotGivenNamed_data()
@@ -346,19 +375,19 @@ void TestLibraryRebinding::valuesNotGivenNamed_data()
     QTest::newRow("modulus and σ6 given by the file now")
         << "s0.csv"
         << "s-given.csv" << 0.0 << 11000.0
-        << "valeurs de la bibliothèque rechargée : module à saisir → 11\u00a0000 MPa, σ6 à saisir → 0,6";
+        << "valeurs de la bibliothèque : module à saisir → 11\u00a0000 MPa, σ6 à saisir → 0,6";
     QTest::newRow("σ6 given, the modulus still to be typed")
         << "s0.csv"
-        << "s-sigma6.csv" << 0.0 << 0.0 << "valeurs de la bibliothèque rechargée : σ6 à saisir → 0,6";
+        << "s-sigma6.csv" << 0.0 << 0.0 << "valeurs de la bibliothèque : σ6 à saisir → 0,6";
     // A modulus the library no longer gives: the layer keeps the one it held, and σ6 is to be typed again.
     QTest::newRow("the file now leaves both to be typed")
         << "s-given.csv"
-        << "s0.csv" << 0.0 << 11000.0 << "valeurs de la bibliothèque rechargée : σ6 0,6 → à saisir";
+        << "s0.csv" << 0.0 << 11000.0 << "valeurs de la bibliothèque : σ6 0,6 → à saisir";
     // A modulus typed where the library gave none stays the layer's.
     QTest::newRow("modulus typed, then given by the file")
         << "s0.csv"
         << "s-given.csv" << 9000.0 << 9000.0
-        << "valeurs de la bibliothèque rechargée : σ6 à saisir → 0,6 ; valeurs saisies gardées : module 9\u00a0000 "
+        << "valeurs de la bibliothèque : σ6 à saisir → 0,6 ; valeurs saisies gardées : module 9\u00a0000 "
            "(bibliothèque 11\u00a0000 MPa)";
 }
 

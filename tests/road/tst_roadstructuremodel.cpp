@@ -484,10 +484,9 @@ void TestRoadStructureModel::reloadedLibraryGivesOneSetOfValues()
     model.reloadLibraries();
     model.userLayersToOther();
     model.calculateAutoSh();
-    QCOMPARE(
-        model.userLayersNotice(),
-        QStringLiteral("Couche 1 (BBW) : valeurs de la bibliothèque rechargée : module 7\u00a0000 → 8\u00a0000 MPa, "
-                       "ε6 105 → 110, E(10°C, 10Hz) 8\u00a0500 → 9\u00a0500, E(θeq, f) 7\u00a0000 → 8\u00a0000."));
+    QCOMPARE(model.userLayersNotice(),
+             QStringLiteral("Couche 1 (BBW) : valeurs de la bibliothèque : module 7\u00a0000 → 8\u00a0000 MPa, "
+                            "ε6 105 → 110, E(10°C, 10Hz) 8\u00a0500 → 9\u00a0500, E(θeq, f) 7\u00a0000 → 8\u00a0000."));
     QVERIFY(!edited.isEmpty());
     const AVStdRoad *av = model.layerAt(0)->getAVStdRoad();
     // Calculated again at once, from what the layer now holds.

@@ -2237,7 +2237,12 @@ PageCase {
         // Arranged: the library loaded, the first layer given its asphalt and a modulus of its own.
         verify(materials.loadMatFile2(testHelper.workFile("labo-a.csv"), true) > 0);
         var s = project().getStructure(0);
-        s.getLayer(0).setBibMat(0, libraryIndex("Labo A"), 1, 0);
+        var choices = model.materialChoices(0);
+        for (var c = 0; c < choices.length; ++c) {
+            if (choices[c].name === "ub-labo")
+                model.setMaterial(0, c);
+
+        }
         model.setModule(0, 6100);
         compare(s.getLayer(0).getMateriau(), "ub-labo");
         var aeroName = s.getLayer(1).getMateriau();

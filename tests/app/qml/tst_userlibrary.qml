@@ -381,13 +381,13 @@ PageCase {
             "language": "fr",
             "width": 1280,
             "height": 800,
-            "said": "Couche 1 (BBW) : valeurs de la bibliothèque rechargée : module 7\u00a0000 → 8\u00a0000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8\u00a0500 → 9\u00a0500, E(θeq, f) 7\u00a0000 → 8\u00a0000 ; valeurs saisies gardées : ν 0,3 (bibliothèque 0,35 → 0,33)."
+            "said": "Couche 1 (BBW) : valeurs de la bibliothèque : module 7\u00a0000 → 8\u00a0000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8\u00a0500 → 9\u00a0500, E(θeq, f) 7\u00a0000 → 8\u00a0000 ; valeurs saisies gardées : ν 0,3 (bibliothèque 0,33)."
         }, {
             "tag": "English at 905",
             "language": "en",
             "width": 905,
             "height": 560,
-            "said": "Layer 1 (BBW): values of the library loaded again: modulus 7\u00a0000 → 8\u00a0000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8\u00a0500 → 9\u00a0500, E(θeq, f) 7\u00a0000 → 8\u00a0000; typed values kept: ν 0.3 (library 0.35 → 0.33)."
+            "said": "Layer 1 (BBW): values of the library: modulus 7\u00a0000 → 8\u00a0000 MPa, ε6 105 → 110, E(10°C, 10Hz) 8\u00a0500 → 9\u00a0500, E(θeq, f) 7\u00a0000 → 8\u00a0000; typed values kept: ν 0.3 (library 0.33)."
         }];
     }
 
@@ -492,6 +492,108 @@ PageCase {
         var av = h.find("mySession").getProjetAero().getStructure(0).getLayer(1).getAVStdRoad();
         compare([av.getDblEpsi6(), av.getDblMUnB(), av.getDblEDD(), av.getDblETF()], [90, 6, 12000, 12000]);
         // Not what its file holds: leaving asks first.
+        h.input.click(h.findInPage("homeButton"));
+        tryVerify(function() {
+            return win.isMessageBox;
+        }, 5000, "asked before leaving");
+        compare(h.page(), win);
+    }
+
+    // A road project whose layer 1 is an asphalt of the user library, saved; the library file edited (E at 10 °C
+    // 8500 → 9500 MPa, ε6 105 → 110) and the program started again, the project opened from the start page's recent
+    // list: the layer takes the file's values, the window says so, and the project is one to save before leaving.
+    function test_roadProjectOpenedAfterItsLibraryChanged() {
+        h.open(true);
+        var line = "!;BBW;bitum;Labo B;;0.35;;105;5;;;;0.3;0.02;1.2;;14000;11000;8500;5500;2500;1500;BBW;2350;1;2.0;2.1";
+        var lib = testHelper.workDir() + "/labo-road.csv";
+        verify(testHelper.writeText(lib, line + "\n"));
+        // Arranged: loaded in this session, so that the configuration written on closing names it.
+        verify(h.find("mySession").getMaterialDB().loadMatFile2(testHelper.workFile("labo-road.csv")) > 0);
+        var win = h.openRoadWindow();
+        h.input.pickText(h.findInPage("library0"), "Labo B");
+        compare(h.findInPage("material0").displayText, "BBW");
+        compare(h.findInPage("modulus0").text, "7000");
+        var file = testHelper.workDir() + "/labo-road.zmsp";
+        testHelper.removeFile(file);
+        win.saveAsChosen(testHelper.workFile("labo-road.zmsp"));
+        tryVerify(function() {
+            return testHelper.readText(file).length > 0;
+        }, 20000, "the project saved");
+        h.close();
+        verify(testHelper.writeText(lib, line.replace(";105;5;", ";110;5;").replace(";8500;5500;", ";9500;5500;") + "\n"));
+        h.open(false);
+        h.openStarter("tileRoad", "roadStarter");
+        h.input.click(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        }, 20000, "the project saved heads the recent list");
+        h.input.click(h.findInPage("recent0"));
+        h.waitForPage("drWin");
+        win = h.page();
+        var notice = h.findInPage("openNotice");
+        tryCompare(notice, "opened", true);
+        var said = h.findInPage("openNoticeText").text;
+        verify(said.indexOf("Couche 1 (BBW) : valeurs de la bibliothèque : module 7\u00a0000 → 7\u00a0500 MPa, ε6 105 → 110") >= 0, said);
+        verify(said.indexOf("gardées") < 0, said);
+        h.input.answer(notice, Dialog.Ok);
+        tryCompare(notice, "opened", false);
+        compare(h.findInPage("modulus0").text, "7500");
+        // Not what its file holds: leaving asks first.
+        h.input.click(h.findInPage("homeButton"));
+        tryVerify(function() {
+            return win.isMessageBox;
+        }, 5000, "asked before leaving");
+        compare(h.page(), win);
+    }
+
+    // An airfield project whose layers 2 and 3 are a material of the user library that the file no longer holds, the
+    // program started again and the project opened: the loading page, then "Continuer sans bibliothèque
+    // utilisateur": the window names each layer replaced with what it was and what it takes, and leaving asks first.
+    function test_airfieldContinuedWithoutItsLibrary() {
+        h.open(true);
+        var lib = testHelper.workDir() + "/labo-gone.csv";
+        var kept = "!;ub-k;bitum;Labo G;5000;0.35;;100;5;;;;0.25;0.01;1.1;;30000;20000;14000;3500;1300;900;Labo;2350;1;2.0;2.1";
+        var gone = "!;ub-g;bitum;Labo G;5000;0.35;;95;5;;;;0.25;0.01;1.1;;30000;20000;8500;3500;1300;900;Labo;2350;1;2.0;2.1";
+        verify(testHelper.writeText(lib, kept + "\n" + gone + "\n"));
+        verify(h.find("mySession").getMaterialDB().loadMatFile2(testHelper.workFile("labo-gone.csv")) > 0);
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var model = h.findInPage("structModelM");
+        var pick = function pick(row, name) {
+            var choices = model.materialChoices(row);
+            for (var i = 0; i < choices.length; ++i) {
+                if (choices[i].name === name) {
+                    model.setMaterial(row, i);
+                    return ;
+                }
+            }
+            fail(name + " not offered");
+        };
+        pick(1, "ub-g");
+        pick(0, "ub-k");
+        compare(model.layers[1].module, 8500);
+        h.saveAirfieldProject();
+        h.close();
+        verify(testHelper.writeText(lib, kept + "\n"));
+        h.open(false);
+        h.openStarter("tileAirfield", "aeroStarter");
+        h.input.click(h.findInPage("btnStandard"));
+        tryVerify(function() {
+            return findChild(h.page(), "recent0") !== null;
+        }, 20000, "the project saved heads the recent list");
+        h.input.click(h.findInPage("recent0"));
+        h.waitForPage("loadUserMatLib");
+        h.input.click(h.findInPage("withoutLibrary"));
+        h.waitForPage("daWin");
+        var win = h.page();
+        var notice = h.findInPage("userLayersNotice");
+        tryCompare(notice, "opened", true);
+        var said = h.findInPage("userLayersNoticeText").text;
+        var parts = ["Couche 1 : ub-k de Labo G remplacé par eb-bbsg1 de NFP98-086 2019", "Couche 2 : ub-g de Labo G remplacé par eb-bbsg1 de NFP98-086 2019", "Module 8\u00a0500 → 9\u00a0000 MPa", "eps6 95 → 100"];
+        for (var p = 0; p < parts.length; ++p) verify(said.indexOf(parts[p]) >= 0, said)
+        h.input.answer(notice, Dialog.Ok);
+        tryCompare(notice, "opened", false);
+        model = h.findInPage("structModelM");
+        compare([model.layers[0].module, model.layers[1].module], [9000, 9000]);
         h.input.click(h.findInPage("homeButton"));
         tryVerify(function() {
             return win.isMessageBox;

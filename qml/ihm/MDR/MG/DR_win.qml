@@ -244,6 +244,17 @@ Item {
         userLayersNotice.open();
     }
 
+    // What the project just opened took from its user library, which changed since it was saved, said once the window
+    // shows the project.
+    function sayOpenNotice() {
+        var said = project.openNotice();
+        if (said === "")
+            return ;
+
+        openNotice.text = said;
+        openNotice.open();
+    }
+
     // Long work runs once the busy indicator is on screen: the indicator starts now, the work on a later turn of the
     // event loop, after a frame with the indicator was drawn.
     function runBusy(work) {
@@ -372,6 +383,8 @@ Item {
                 if (leftOut !== "") {
                     projectLibraryLinesLeftOut.text = leftOut;
                     projectLibraryLinesLeftOut.open();
+                } else {
+                    root.sayOpenNotice();
                 }
             } else if (result === 3) {
                 userLibURL = project.readUserLibIF(address);
@@ -399,6 +412,7 @@ Item {
         nouveauProjetCharge();
         mySession.keepStdRoadState();
         libraryPanel.visible = false;
+        root.sayOpenNotice();
     }
 
     objectName: "drWin"
@@ -422,6 +436,8 @@ Item {
         window.title = "VOREL-MIRT " + myVersion.version_windowTitle + "    " + project.getProjectName();
         // Once every page has filled itself from the project, what is shown is the state there is nothing to lose of.
         Qt.callLater(mySession.keepStdRoadState);
+        // A project opened from the start page says what it took from its user library.
+        Qt.callLater(root.sayOpenNotice);
     }
 
     Connections {
@@ -573,6 +589,15 @@ Item {
         id: projectLibraryLinesLeftOut
 
         objectName: "projectLibraryLinesLeftOut"
+        // The lines of the library left out first, then what the project took from the library.
+        onClosed: Qt.callLater(root.sayOpenNotice)
+    }
+
+    // What the project just opened took from its user library.
+    LibraryNoticeDialog {
+        id: openNotice
+
+        objectName: "openNotice"
     }
 
     Component {
