@@ -11081,11 +11081,6 @@ library</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Ligne %1 : %2 est hors des valeurs admises.</source>
-            <translation>Line %1: %2 is outside the allowed values.</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Le fichier s&apos;arrête à la ligne %1, avant la ligne des plages : il est incomplet.</source>
             <translation>The file ends at line %1, before the line of the slots: it is incomplete.</translation>
         </message>
@@ -11135,24 +11130,6 @@ library</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Ligne %1 : la plage %2 compte %3 PL le samedi d&apos;après son trafic, ses heures et le taux du samedi ; le fichier en donne %4.</source>
-            <translation>Line %1: slot %2 counts %3 HV on Saturdays from its traffic, its hours and the Saturday rate; the file gives %4.</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Ligne %1 : la plage %2 compte %3 PL le dimanche d&apos;après son trafic, ses heures et le taux du dimanche ; le fichier en donne %4.</source>
-            <translation>Line %1: slot %2 counts %3 HV on Sundays from its traffic, its hours and the Sunday rate; the file gives %4.</translation>
-        </message>
-        <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour. Slot %1: %2 HV counted of %3 HV given.</translation>
-        </message>
-        <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Ligne %1 : la plage %2 commence à %3 h, avant la fin de la plage %4 à %5 h ; chaque plage commence où finit la précédente, dans l&apos;ordre des heures.</source>
             <translation>Line %1: slot %2 starts at %3 h, before slot %4 ends at %5 h; each slot starts where the one before ends, in the order of the hours.</translation>
         </message>
@@ -11160,6 +11137,126 @@ library</translation>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Ligne %1 : la plage %2 commence à %3 h, après la fin de la plage %4 à %5 h ; chaque plage commence où finit la précédente, dans l&apos;ordre des heures.</source>
             <translation>Line %1: slot %2 starts at %3 h, after slot %4 ends at %5 h; each slot starts where the one before ends, in the order of the hours.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>La valeur %1 est conservée.</source>
+            <translation>The value %1 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : « %2 » n&apos;est pas un nombre fini ; un taux va %3.</source>
+            <translation>Slot %1: &quot;%2&quot; is not a finite number; a share goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : un taux de %2 % dépasse la journée entière ; un taux va %3.</source>
+            <translation>Slot %1: a share of %2 % is more than the whole day; a share goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : « %2 » n&apos;est pas un nombre fini ; le trafic d&apos;une plage va %3, le trafic journalier.</source>
+            <translation>Slot %1: &quot;%2&quot; is not a finite number; the traffic of a slot goes %3, the daily traffic.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : %2 PL dépassent le trafic journalier ; le trafic d&apos;une plage va %3.</source>
+            <translation>Slot %1: %2 HV exceed the daily traffic; the traffic of a slot goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>Slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le samedi, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>On Saturdays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le samedi, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>On Saturdays, slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le dimanche, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>On Sundays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le dimanche, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>On Sundays, slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>En semaine, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>On weekdays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>En semaine, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>On weekdays, slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le calcul compte les poids lourds entiers de chaque heure.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : %2 plages horaires ; un fichier en compte %3 ou %4, comme la liste de la page.</source>
+            <translation>Line %1: %2 time slots; a file has %3 or %4, as the page&apos;s list offers.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : %2 n&apos;est pas une option week-end : 0 (non sélectionnée) ou 1 (sélectionnée).</source>
+            <translation>Line %1: %2 is not a week-end option: 0 (not selected) or 1 (selected).</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la ligne « %2 » est donnée une deuxième fois, après la ligne %3 ; chaque ligne de plages n&apos;est donnée qu&apos;une fois.</source>
+            <translation>Line %1: the line &quot;%2&quot; is given a second time, after line %3; each slot line is given once only.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>un taux de plage</source>
+            <translation>a slot share</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>un trafic de plage (au plus le trafic journalier)</source>
+            <translation>a slot traffic (at most the daily traffic)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage 1 commence à %2 h, après le début de la journée à 0 h ; les plages couvrent la journée, de 0 à 24 h, chacune commençant où finit la précédente.</source>
+            <translation>Line %1: slot 1 starts at %2 h, after the start of the day at 0 h; the slots cover the day, from 0 to 24 h, each starting where the one before ends.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 finit à %3 h, avant la fin de la journée à 24 h ; les plages couvrent la journée, de 0 à 24 h, chacune commençant où finit la précédente.</source>
+            <translation>Line %1: slot %2 ends at %3 h, before the end of the day at 24 h; the slots cover the day, from 0 to 24 h, each starting where the one before ends.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 donne %3 PL le samedi d&apos;après son trafic et le taux du samedi ; le fichier en donne %4.</source>
+            <translation>Line %1: slot %2 gives %3 HV on Saturdays from its traffic and the Saturday rate; the file gives %4.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 donne %3 PL le dimanche d&apos;après son trafic et le taux du dimanche ; le fichier en donne %4.</source>
+            <translation>Line %1: slot %2 gives %3 HV on Sundays from its traffic and the Sunday rate; the file gives %4.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : « %2 » n&apos;est pas un nombre fini.</source>
+            <translation>Line %1: &quot;%2&quot; is not a finite number.</translation>
         </message>
     </context>
     <context>

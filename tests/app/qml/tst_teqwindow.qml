@@ -791,7 +791,7 @@ PageCase {
                 "tag": "traffic" + suffix,
                 "language": language,
                 "step": 2,
-                "cells": [["tjSpin", "1200", [["0", false], ["-0", false], ["1e9", false], ["1,5e3", true], ["1", true], ["999999", true], ["1000000", false]]], ["satSpin", "50", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["100", true], ["100,1", false]]]]
+                "cells": [["tjSpin", "1200", [["0", false], ["-0", false], ["1e9", false], ["1,5e3", true], ["1", true], ["999999", true], ["1000000", false]]], ["satSpin", "50", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["100", true], ["100,1", false]]], ["count0", "300", [["0", true], ["-0", true], ["1e9", false], ["1e999", false], ["1,5e3", false], ["1200", true], ["1201", false], ["inf", false]]], ["share0", "5", [["0", true], ["1e999", false], ["100", true], ["100,1", false], ["1,5e3", false], ["nan", false]]]]
             });
         }
         return rows;
@@ -1017,6 +1017,22 @@ PageCase {
         compare(slots(), ["0 8 300 0", "8 16 300 8", "16 24 300 16"]);
         input.click(h.findInPage("beginH1").down.indicator);
         compare(slots(), ["0 7 300 0", "7 16 300 7", "16 24 300 16"]);
+        // The day's first hour outside every slot is a gap as any other, which the page could not close (the first
+        // start has no cell): refused with its line.
+        lines[17] = "H1 (h)\t1.00\t8.00\t16.00";
+        lines[18] = "H2 (h)\t8.00\t16.00\t24.00";
+        verify(testHelper.writeText(testHelper.workDir() + "/une-heure.txt", lines.join("\n")));
+        input.click(h.findInPage("importButton"));
+        tryVerify(function() {
+            chooser = findChild(page, "trafficImportChooser");
+            return chooser !== null;
+        }, 20000, "the import asks for its file");
+        h.answerFileDialog(chooser, h.fileUrl("une-heure.txt"));
+        tryCompare(box, "opened", true);
+        compare(h.findInPage("trafficImportFailureText").text, "Fichier : " + testHelper.workDir() + "/une-heure.txt\nLe trafic n'a pas été importé.\nLigne 18 : la plage 1 commence à 1 h, après le début de la journée à 0 h ; les plages couvrent la journée, de 0 à 24 h, chacune commençant où finit la précédente.");
+        input.answer(box, Dialog.Ok);
+        tryCompare(box, "visible", false);
+        compare(slots(), ["0 7 300 0", "7 16 300 7", "16 24 300 16"]);
     }
 
     // "Exemple 3", "Enregistrer", then "Importer": the vehicles given to each slot, and those the calculation counts
@@ -1082,7 +1098,7 @@ PageCase {
         var count = h.findInPage("count0");
         var note = h.findInPage("countNote");
         // The text typed, the count shown, the vehicles counted and whether the note is.
-        var cases = [["", "500", 480, true], ["500", "500", 480, true], ["480", "480", 480, false], ["481", "481", 480, true], ["504", "504", 504, false], ["500", "500", 480, true]];
+        var cases = [["", "500", 480, true], ["500", "500", 480, true], ["480", "480", 480, false], ["481", "481", 480, true], ["240", "240", 240, false], ["500", "500", 480, true]];
         for (var i = 0; i < cases.length; ++i) {
             if (cases[i][0] !== "")
                 input.typeInto(count, cases[i][0]);
@@ -1094,6 +1110,11 @@ PageCase {
             compare(note.visible, cases[i][3], what);
         }
         compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plage\u00a01\u00a0: 480\u00a0PL comptés pour 500\u00a0PL donnés.");
+        // A slot carries at most the day's 500 vehicles.
+        input.typeInto(count, "504");
+        verify(count.refused);
+        compare(count.text, "500");
+        compare(traffic.getHTrafficI(0), 500);
     }
 
     // Four slots of 6 h and 4 900 vehicles a day: 1 225 a slot, of which the calculation counts 204 an hour, 1 224.
@@ -1110,11 +1131,15 @@ PageCase {
         compare(traffic.getHTrafficI(1), 1224);
         var note = h.findInPage("countNote");
         verify(note.visible);
-        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés pour 3\u00a0675\u00a0PL donnés.");
+        // The new project's week-end rates, 20 % and 5 %: 245 and 61 given a slot on those days, 240 and 60 counted.
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. En semaine, plages 1, 3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés pour 3\u00a0675\u00a0PL donnés. Le samedi, plages 1, 2, 3 et\u00a04\u00a0: 960\u00a0PL comptés pour 979\u00a0PL donnés. Le dimanche, plages 1, 2, 3 et\u00a04\u00a0: 240\u00a0PL comptés pour 244\u00a0PL donnés.");
+        compare(h.findInPage("saturday0").text, "245");
+        compare(h.findInPage("saturday1").text, "244");
+        compare(h.findInPage("sunday0").text, "61");
         var failure = null;
         try {
             traducteur.selectLanguage("en");
-            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. Slots 1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of 3\u00a0675\u00a0HV given.");
+            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. On weekdays, slots 1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of 3\u00a0675\u00a0HV given. On Saturdays, slots 1, 2, 3 and\u00a04: 960\u00a0HV counted of 979\u00a0HV given. On Sundays, slots 1, 2, 3 and\u00a04: 240\u00a0HV counted of 244\u00a0HV given.");
         } catch (e) {
             failure = e;
         }
@@ -1122,6 +1147,55 @@ PageCase {
         if (failure)
             throw failure;
 
+    }
+
+    // "1e999" typed in a slot's count, then in its share: refused with the reason, the slot's traffic and the chart
+    // as they were, and the file saved then holds no infinite count and opens again.
+    function test_trafficCountOfNoFiniteNumberIsRefused() {
+        openTEqWindow();
+        step(2);
+        var traffic = project().getTrafficData();
+        var page = h.findInPage("teqTrafficPage");
+        var before = traffic.getHTrafficI(0);
+        var share = traffic.getPropTrafficI(0);
+        var count = h.findInPage("count0");
+        input.typeInto(count, "1e999");
+        verify(count.refused);
+        compare(count.refusal, "Plage 1 : « 1e999 » n'est pas un nombre fini ; le trafic d'une plage va de 0 à 100\u00a0443,427 PL, le trafic journalier. La valeur 380 est conservée.");
+        compare(count.text, "380");
+        compare(traffic.getHTrafficI(0), before);
+        input.typeInto(h.findInPage("share0"), "1e999");
+        verify(h.findInPage("share0").refused);
+        compare(traffic.getPropTrafficI(0), share);
+        verify(testHelper.removeFile(testHelper.workDir() + "/infini.trt"));
+        input.click(h.findInPage("saveButton"));
+        h.answerFileDialog(findChild(page, "trafficSaveChooser"), h.fileUrl("infini.trt"));
+        verify(!h.findInPage("trafficSaveFailure").opened);
+        verify(testHelper.readText(testHelper.workDir() + "/infini.trt").indexOf("inf") < 0);
+        input.click(h.findInPage("importButton"));
+        h.answerFileDialog(findChild(page, "trafficImportChooser"), h.fileUrl("infini.trt"));
+        verify(!h.findInPage("trafficImportFailure").opened);
+        compare(traffic.getHTrafficI(0), before);
+    }
+
+    // The week-end columns show what the slots give on those days, as the weekday column does, and the note says what
+    // the hours count of it: 4 900 vehicles in four slots of 6 h, 40 % on Saturdays, 10 % on Sundays.
+    function test_trafficWeekEndColumnsShowWhatIsGiven() {
+        openTEqWindow();
+        step(2);
+        input.pickText(h.findInPage("zonesCombo"), "4");
+        input.typeInto(h.findInPage("tjSpin"), "4900");
+        input.typeInto(h.findInPage("satSpin"), "40");
+        input.typeInto(h.findInPage("sunSpin"), "10");
+        var traffic = project().getTrafficData();
+        compare(traffic.getSatCoeff(), 0.4);
+        for (var i = 0; i < 4; ++i) {
+            compare(h.findInPage("count" + i).text, "1225");
+            compare(h.findInPage("saturday" + i).text, "490");
+            compare(h.findInPage("sunday" + i).text, "122");
+        }
+        compare(h.findInPage("countNote").text, "Le calcul compte les poids lourds entiers de chaque heure. En semaine, plages 1, 2, 3 et\u00a04\u00a0: 4\u00a0896\u00a0PL comptés pour 4\u00a0900\u00a0PL donnés. Le samedi, plages 1, 2, 3 et\u00a04\u00a0: 1\u00a0944\u00a0PL comptés pour 1\u00a0960\u00a0PL donnés. Le dimanche, plages 1, 2, 3 et\u00a04\u00a0: 480\u00a0PL comptés pour 488\u00a0PL donnés.");
+        compare(traffic.getSlotVehicles(0, 6), 486);
     }
 
     function test_trafficChartHoursInSight_data() {
