@@ -4832,11 +4832,6 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>The header line defines %1 depths; a profile has at most %2.</translation>
         </message>
         <message>
-            <location filename="../teq/thetadata.cpp" line="155" />
-            <source>Le fichier compte plus de %1 profils, deux fois ce qu&apos;une année de mesures horaires en donne.</source>
-            <translation>The file holds more than %1 profiles, twice what a year of hourly measurements gives.</translation>
-        </message>
-        <message>
             <location filename="../teq/thetadata.cpp" line="175" />
             <source>La lecture du fichier a échoué : %1</source>
             <translation>Reading the file failed: %1</translation>
@@ -4903,8 +4898,33 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
         <message>
             <location filename="../teq/thetadata.cpp" line="1" />
-            <source>Ligne %1 : le profil « %2 » tombe dans la même heure que celui de la ligne %3 (« %4 »). Chaque profil compte le trafic de son heure entière : deux profils d&apos;une heure compteraient deux fois ses poids lourds. Gardez un seul profil par heure.</source>
-            <translation>Line %1: the profile &quot;%2&quot; falls in the same hour as the one of line %3 (&quot;%4&quot;). Each profile counts the traffic of its whole hour: two profiles in one hour would count its heavy vehicles twice. Keep a single profile per hour.</translation>
+            <source>Ligne %1 (en-tête) : la profondeur « %2 » n&apos;est pas un nombre fini.</source>
+            <translation>Line %1 (header): the depth &quot;%2&quot; is not a finite number.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 (en-tête) : la profondeur %2 m n&apos;est pas une profondeur sous la surface %3.</source>
+            <translation>Line %1 (header): the depth %2 m is not a depth below the surface %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 (en-tête) : la profondeur %2 m est donnée deux fois (profondeurs %3 et %4) ; chaque colonne de températures a sa propre profondeur.</source>
+            <translation>Line %1 (header): the depth %2 m is given twice (depths %3 and %4); each temperature column has a depth of its own.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 : la température « %2 » n&apos;est pas un nombre fini ; une température de chaussée va %3.</source>
+            <translation>Line %1: the temperature &quot;%2&quot; is not a finite number; a pavement temperature goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 : %2 °C n&apos;est pas une température de chaussée, qui va %3.</source>
+            <translation>Line %1: %2 °C is not a pavement temperature, which goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Le fichier compte plus de %1 profils, ce qu&apos;une année bissextile de mesures tous les quarts d&apos;heure en donne.</source>
+            <translation>The file holds more than %1 profiles, what a leap year of measurements every quarter of an hour gives.</translation>
         </message>
     </context>
     <context>
@@ -14484,6 +14504,44 @@ Traffic: </translation>
         <message>
             <source>« %1 » refusé : %2.</source>
             <translation>“%1” refused: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProfileTraffic</name>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>Profils de l&apos;heure du %1 : %2 PL comptés pour %3 PL que le tableau donne à cette heure.</source>
+            <translation>Profiles of the hour of %1: %2 HV counted of %3 HV that the table gives at that hour.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>Profils du %1 au %2, %3 heures : %4 PL comptés pour %5 PL que le tableau donne à ces heures.</source>
+            <translation>Profiles from %1 to %2, %3 hours: %4 HV counted of %5 HV that the table gives at those hours.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>1 heure sans profil n&apos;est pas comptée, %1 PL : %2.</source>
+            <translation>1 hour without a profile is not counted, %1 HV: %2.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>%1 heures sans profil ne sont pas comptées, %2 PL : %3.</source>
+            <translation>%1 hours without a profile are not counted, %2 HV: %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>%1 (%2 profils)</source>
+            <translation>%1 (%2 profiles)</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>1 heure a plusieurs profils, qui se partagent son trafic : %1.</source>
+            <translation>1 hour has several profiles, which share its traffic: %1.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>%1 heures ont plusieurs profils, qui se partagent le trafic de leur heure : %2.</source>
+            <translation>%1 hours have several profiles, which share the traffic of their hour: %2.</translation>
         </message>
     </context>
 </TS>

@@ -1952,27 +1952,43 @@ PageCase {
         compare(project().getThetaData().getFileURL(), sampleWeek);
     }
 
-    // A day of profiles every 30 minutes, given to "Importer 1" once the sample week is loaded: each profile would
-    // take its whole hour's traffic, twice an hour. The file is refused, named with its first line that falls in an
-    // hour already given and that hour's first line; the week stays loaded with its 168 hours.
-    function test_twoProfilesInOneHourAreRefused() {
+    // A day of profiles every 30 minutes, given to "Importer 1" once the sample week is loaded: the two profiles of
+    // each hour share its traffic, and the traffic page's note says so; the whole week, one profile an hour, needs
+    // no word. A file every 2 hours, Sunday 12:00 to Monday 12:00, leaves every other hour without a profile: the note
+    // says how many and the vehicles not counted, which with those counted make what the table gives.
+    function test_profilesOfOneHourAndHoursWithoutOneAreSaid() {
         openTEqWindow();
         step(3);
         importProfiles("import1", sampleWeek);
         compare(h.findInPage("thetaField2").text, "168");
+        step(2);
+        var note = h.findInPage("countNote");
+        compare(note.visible, false);
+        compare(note.text, "");
         var text = "Date\tz=0.00\tz=0.10\n";
         for (var hour = 0; hour < 24; ++hour) text += "16/07/2003 " + hour + ":00\t20\t18\n16/07/2003 " + hour + ":30\t21\t18\n"
-        var name = "demi-heures.txt";
-        verify(testHelper.writeText(testHelper.workDir() + "/" + name, text));
-        importProfiles("import1", h.fileUrl(name));
-        var refusal = h.findInPage("refusalDialog");
-        tryCompare(refusal, "opened", true);
-        compare(h.findInPage("refusalText").text, "Fichier : " + testHelper.workDir() + "/" + name + "\nLigne 3 : le profil « 16/07/2003 0:30 » tombe dans la même heure que celui de la ligne 2 (« 16/07/2003 0:00 »). Chaque profil compte le trafic de son heure entière : deux profils d'une heure compteraient deux fois ses poids lourds. Gardez un seul profil par heure.");
-        input.click(refusal.standardButton(Dialog.Ok));
-        tryCompare(refusal, "visible", false);
-        compare(h.findInPage("thetaField0").text, String(sampleWeek));
-        compare(h.findInPage("thetaField2").text, "168");
-        compare(project().getThetaData().getNbProfiles(), 168);
+        verify(testHelper.writeText(testHelper.workDir() + "/demi-heures.txt", text));
+        step(3);
+        importProfiles("import1", h.fileUrl("demi-heures.txt"));
+        verify(!h.findInPage("refusalDialog").opened);
+        compare(h.findInPage("thetaField2").text, "48");
+        step(2);
+        verify(note.visible);
+        // Wednesday 16 July 2003 at the new project's traffic: 100 443 a day, 100 429 counted in whole vehicles.
+        compare(note.text, "Profils du 16/07/2003 0\u00a0h au 16/07/2003 23\u00a0h, 24 heures : 100\u00a0429\u00a0PL comptés pour 100\u00a0429\u00a0PL que le tableau donne à ces heures. 24 heures ont plusieurs profils, qui se partagent le trafic de leur heure : 16/07/2003 0\u00a0h (2 profils), 16/07/2003 1\u00a0h (2 profils), 16/07/2003 2\u00a0h (2 profils), 16/07/2003 3\u00a0h (2 profils), 16/07/2003 4\u00a0h (2 profils), 16/07/2003 5\u00a0h (2 profils), 16/07/2003 6\u00a0h (2 profils), 16/07/2003 7\u00a0h (2 profils), 16/07/2003 8\u00a0h (2 profils), 16/07/2003 9\u00a0h (2 profils), ….");
+        text = "Date\tz=0.00\tz=0.10\n";
+        for (var h2 = 12; h2 <= 36; h2 += 2) text += (h2 < 24 ? "07" : "08") + "/03/2004 " + (h2 % 24) + ":00\t8\t7\n"
+        verify(testHelper.writeText(testHelper.workDir() + "/deux-heures.txt", text));
+        step(3);
+        importProfiles("import1", h.fileUrl("deux-heures.txt"));
+        compare(h.findInPage("thetaField2").text, "13");
+        step(2);
+        compare(note.text, project().getCountNote());
+        verify(note.text.indexOf("Profils du 07/03/2004 12\u00a0h au 08/03/2004 12\u00a0h, 25 heures : ") === 0, note.text);
+        verify(note.text.indexOf(" 12 heures sans profil ne sont pas comptées, ") > 0, note.text);
+        var numbers = note.text.replace(/\u00a0(?=\d)/g, "").match(/\d+(?=\u00a0PL)/g).map(Number);
+        compare(numbers.length, 3);
+        compare(numbers[0] + numbers[2], numbers[1], note.text);
     }
 
     // A new user's first file, given to "Importer 2" though its dates are written day first: no line is taken. The

@@ -11,6 +11,7 @@ Item {
     id: root
 
     readonly property var traffic: project.getTrafficData()
+    readonly property var theta: project.getThetaData()
     readonly property var slotCounts: traffic.slotCountChoices
     property bool reloading: false
     property int revision: 0
@@ -506,16 +507,26 @@ Item {
 
         }
 
-        // Where the hourly cut counts fewer vehicles than a slot was given, the page says so under the table.
+        // Where the hourly cut counts fewer vehicles than a slot was given, and where the profiles loaded leave hours
+        // without a profile or share one, the page says so under the table.
         Label {
             objectName: "countNote"
             Layout.fillWidth: true
             visible: text !== ""
-            text: root.revision >= 0 ? root.traffic.getCountNote() + traducteur.emptyString : ""
+            text: root.revision >= 0 ? project.getCountNote() + traducteur.emptyString : ""
             wrapMode: Text.WordWrap
             font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
+    }
+
+    // Profiles loaded on their page change what the note says is counted.
+    Connections {
+        function onProfilesChanged() {
+            root.revision++;
+        }
+
+        target: root.theta
     }
 
     HourScale {
