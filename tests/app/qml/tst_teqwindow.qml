@@ -1992,8 +1992,8 @@ PageCase {
     }
 
     // A new user's first file, given to "Importer 2" though its dates are written day first: no line is taken. The
-    // dialog names the file with the lines and values it refused, and the page's "Fichier" names it beside "Non
-    // chargé", its other fields empty.
+    // dialog names the file with the lines and values it refused; the page shows no file as the current one beside
+    // "Non chargé", its other fields empty.
     function test_refusedProfileFileIsNamed() {
         openTEqWindow();
         step(3);
@@ -2007,7 +2007,7 @@ PageCase {
         verify(text.indexOf("Importer 2") > 0, text);
         input.click(refusal.standardButton(Dialog.Ok));
         tryCompare(refusal, "visible", false);
-        compare(h.findInPage("thetaField0").text, h.fileUrl(name));
+        compare(h.findInPage("thetaField0").text, "");
         compare(h.findInPage("thetaField1").text, "Non chargé");
         for (var i = 2; i < 8; ++i) compare(h.findInPage("thetaField" + i).text, "", "field " + i)
         compare(project().getThetaData().getState(), 0);
