@@ -13,6 +13,7 @@
 #include "noyau5layertable.h"
 #include "noyau5stresses.h"
 #include "paralleljobs.h"
+#include "profiletraffic.h"
 #include "safefilewriter.h"
 #include "structure.h"
 #include "teqfiles.h"
@@ -148,6 +149,20 @@ QStringList ProjetTEq::getTEqTemperatureTexts(int i) const
     for (double t : m_teq.value(i))
         shown.append(EquivalentTemperature::text(t));
     return shown;
+}
+
+QString ProjetTEq::getCountNote() const
+{
+    QStringList notes;
+    const QString table = m_trafficData->getCountNote();
+    if (!table.isEmpty())
+        notes << table;
+    if (m_thetaData->getState() > 0) {
+        const QString hours = ProfileTraffic(*m_thetaData, *m_trafficData).note();
+        if (!hours.isEmpty())
+            notes << hours;
+    }
+    return notes.join(QLatin1Char('\n'));
 }
 
 QStringList ProjetTEq::getTEqNotes(int i) const

@@ -132,6 +132,10 @@ public:
     Q_INVOKABLE QString getUnfiledSignature() const;
     // Why the last calculation did not run (French, for the page); empty when it ran.
     Q_INVOKABLE QString getCalcError() const { return m_calcError; }
+    // What the calculation does not count of the traffic given, or shares (for the traffic page): the slots whose
+    // hours count fewer whole vehicles than given, then, with profiles loaded, the hours without a profile and those
+    // whose traffic several profiles share. Empty when it counts everything once.
+    Q_INVOKABLE QString getCountNote() const;
 
     void setMechKernelLibrary(MechKernelLibrary *kernel) { m_kernel = kernel; }
     void setMaterialDB(MaterialDB *db) { m_materialDB = db; }
@@ -166,7 +170,8 @@ public:
     int plans() const { return m_plans.size(); }
     // Radial distances the kernel was run for (a run takes the twin's three together).
     long kernelCalls() const { return m_kernelCalls.load(); }
-    int totalTraffic() const { return m_totalN; }
+    // N, the heavy vehicles of all the profiles: a year of profiles at the traffic the table allows passes an int.
+    qint64 totalTraffic() const { return m_totalN; }
 
 private:
     void applyConstructorSettings();
@@ -174,13 +179,11 @@ private:
     QString refusal() const;
     QString epsi6Refusal(int subLayer, int layerNumber) const;
     void clearResults();
-    void profileLine(int u, int traffic, const QList<double> &temperatures, const QList<double> &moduli,
-                     const QList<double> &epsi6);
-    void pointBlock(int i, int totalTraffic);
+    void pointBlock(int i, qint64 totalTraffic);
     // The notes on the profiles against the materials' moduli; sets the profiles' coldest and warmest temperatures.
     QStringList profileRangeNotes();
-    double uniformDamage(int i, int jmax, int totalTraffic, double theta);
-    double pointDamage(int i, int g, int traffic, const QList<double> &epsi6, double *strain) const;
+    double uniformDamage(int i, int jmax, qint64 totalTraffic, double theta);
+    double pointDamage(int i, int g, qint64 traffic, const QList<double> &epsi6, double *strain) const;
 
     MaterialDB *m_materialDB = nullptr;
     MechKernelLibrary *m_kernel = nullptr;
@@ -225,5 +228,5 @@ private:
     QList<int> m_pointCriteria;
     QList<int> m_pointLayers;
     std::atomic<long> m_kernelCalls{0};
-    int m_totalN = 0;
+    qint64 m_totalN = 0;
 };

@@ -12,6 +12,7 @@
 #include "messagenumber.h"
 #include "modelcodes.h"
 #include "noyau5layertable.h"
+#include "profiletraffic.h"
 #include "projetteq.h"
 #include "structure.h"
 #include "thetadata.h"
@@ -150,7 +151,7 @@ void ProjetTEq::clearResults()
     update2DDataDamage();
 }
 
-double ProjetTEq::pointDamage(int i, int g, int traffic, const QList<double> &epsi6, double *strain) const
+double ProjetTEq::pointDamage(int i, int g, qint64 traffic, const QList<double> &epsi6, double *strain) const
 {
     const int k = m_pointCriteria.at(i);
     const AVStdRoad *av = m_structure->getLayer(m_pointLayers.at(i))->getAVStdRoad();
@@ -158,12 +159,13 @@ double ProjetTEq::pointDamage(int i, int g, int traffic, const QList<double> &ep
     if (k == 0) {
         const double s = r.at(RESPONSE_SIZE * i + EPS_H_MIN);
         *strain = s;
-        return traffic * 1e-6 * std::pow(std::fabs(s) / epsi6.value(m_points.at(i) / 2), av->getDblMUnB());
+        return static_cast<double>(traffic) * 1e-6 *
+               std::pow(std::fabs(s) / epsi6.value(m_points.at(i) / 2), av->getDblMUnB());
     }
     if (k == 1) {
         const double s = r.at(RESPONSE_SIZE * i + EPS_ZZ);
         *strain = s;
-        return traffic * std::pow(std::fabs(s) / av->getDblA(), -1.0 / av->getDblb());
+        return static_cast<double>(traffic) * std::pow(std::fabs(s) / av->getDblA(), -1.0 / av->getDblb());
     }
     *strain = 0.0;
     return 0.0;
@@ -244,18 +246,16 @@ void ProjetTEq::calculateDamWNB()
 
     m_totalN = 0;
     const int profiles = m_thetaData->getNbProfiles();
+    // Each profile's vehicles: its hour's, shared with the other profiles of that hour.
+    const ProfileTraffic profileTraffic(*m_thetaData, *m_trafficData);
     // The evaluation points as the profile lines name them, one word each so that a line splits at its " ; ".
     const QString midTwin = tr("Milieu_du_jumelage");
     const QString wheel = tr("Roue");
     // The kernel runs of every profile first, side by side; the damages are then summed in the profiles' order.
     const QVector<QList<QList<double>>> unitStresses = profileStresses(a);
     for (int u = 0; u < profiles; ++u) {
-        const int h = m_thetaData->getProfileHour(u);
-        int traffic = 0;
-        if (h != -1) {
-            traffic = m_trafficData->getTrafficAtHour(h, m_thetaData->getProfileDate(u), m_thetaData->getDateFormat());
-            m_totalN += traffic;
-        }
+        const qint64 traffic = profileTraffic.vehicles(u);
+        m_totalN += traffic;
         m_pointResponses = QVector<QVector<double>>(EVALUATION_POINTS, QVector<double>(RESPONSE_SIZE * P, 0.0));
         const QList<double> temperatures = m_thetaData->getProfileTemperatures(u);
         const QList<double> moduli = m_thetaData->getProfileModuli(u, m_materialDB);
@@ -289,6 +289,10 @@ void ProjetTEq::calculateDamWNB()
     initDamageResults();
     m_qsResu += QStringLiteral("\n\n") + tr("Resultats") + QLatin1Char('\n');
     m_profileNotes = profileRangeNotes();
+    // The hours of the profiles' span that count no traffic, and those several profiles share, are said with N.
+    const QString counted = profileTraffic.note();
+    if (!counted.isEmpty())
+        m_profileNotes.prepend(counted);
     for (const QString &note : m_profileNotes)
         m_qsResu += tr("Remarque ; ") + note + QLatin1Char('\n');
     for (int i = 0; i < P; ++i)
@@ -298,7 +302,7 @@ void ProjetTEq::calculateDamWNB()
 
 // The damage of the whole traffic at calculation point i, evaluation point jmax, with the structure at the uniform
 // temperature theta (°C).
-double ProjetTEq::uniformDamage(int i, int jmax, int totalTraffic, double theta)
+double ProjetTEq::uniformDamage(int i, int jmax, qint64 totalTraffic, double theta)
 {
     const int k = m_pointCriteria.at(i);
     if (k != 0 && k != 1)
@@ -316,7 +320,7 @@ double ProjetTEq::uniformDamage(int i, int jmax, int totalTraffic, double theta)
     return pointDamage(i, jmax, totalTraffic, epsi6, &strain);
 }
 
-void ProjetTEq::pointBlock(int i, int totalTraffic)
+void ProjetTEq::pointBlock(int i, qint64 totalTraffic)
 {
     const QString dashes(30, QLatin1Char('-'));
     ConsoleTrace::line(dashes);

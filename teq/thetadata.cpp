@@ -15,7 +15,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QHash>
 #include <QPair>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -65,6 +64,12 @@ ThetaData::ThetaData(QObject *parent) : QObject(parent) {}
 
 void ThetaData::clearThetaData()
 {
+    reset();
+    emit profilesChanged();
+}
+
+void ThetaData::reset()
+{
     m_fileUrl = QUrl();
     m_state = 0;
     m_nbProfiles = 0;
@@ -75,6 +80,7 @@ void ThetaData::clearThetaData()
     m_dates.clear();
     m_times.clear();
     m_hours.clear();
+    m_hourKeys.clear();
     m_temperatures.clear();
     m_skippedLines.clear();
     m_unplacedLines.clear();
@@ -179,10 +185,25 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
         double depth = 0.0;
         if (text.trimmed().isEmpty())
             return tr("Ligne %1 (en-tête) : une profondeur est vide (champs de la forme z=0.05).").arg(lineNumber);
+        if (!std::isfinite(text.trimmed().toDouble()))
+            return tr("Ligne %1 (en-tête) : la profondeur « %2 » n'est pas un nombre fini.")
+                .arg(lineNumber)
+                .arg(text.trimmed());
         if (!TextNumber::toReal(text, depth))
             return tr("Ligne %1 (en-tête) : la profondeur « %2 » n'est pas un nombre écrit avec un point décimal.")
                 .arg(lineNumber)
                 .arg(text.trimmed());
+        if (!DEPTH.within(depth))
+            return tr("Ligne %1 (en-tête) : la profondeur %2 m n'est pas une profondeur sous la surface %3.")
+                .arg(QString::number(lineNumber), QuantityRule::held(depth), DEPTH.range(QStringLiteral("m")));
+        // Two columns at one depth give that depth two temperatures, and the layer between them no thickness to
+        // share them over.
+        const int same = out.depths.indexOf(depth);
+        if (same >= 0)
+            return tr("Ligne %1 (en-tête) : la profondeur %2 m est donnée deux fois (profondeurs %3 et %4) ; chaque "
+                      "colonne de températures a sa propre profondeur.")
+                .arg(QString::number(lineNumber), QuantityRule::held(depth), QString::number(same + 1),
+                     QString::number(out.depths.size() + 1));
         out.depths.append(depth);
         if (longTrace)
             ConsoleTrace::line(thetaG6(depth));
@@ -202,8 +223,6 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
     // Profiles come 24 to a day: the last date read is asked again far more often than a new one.
     QString lastDate;
     QDate lastDay;
-    // The first line of each dated hour, by day and hour, with its date and time as written.
-    QHash<qint64, QPair<int, QString>> hourLines;
     while (!file.atEnd()) {
         QString line;
         nextLine(line);
@@ -217,7 +236,8 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
         if (f.size() != depths + first)
             continue;
         if (out.dates.size() == MAX_PROFILES)
-            return tr("Le fichier compte plus de %1 profils, deux fois ce qu'une année de mesures horaires en donne.")
+            return tr("Le fichier compte plus de %1 profils, ce qu'une année bissextile de mesures tous les quarts "
+                      "d'heure en donne.")
                 .arg(MAX_PROFILES);
         QString date, time;
         if (layout == Layout::YearFirst) {
@@ -227,15 +247,24 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
             date = f.at(0).section(QLatin1Char(' '), 0, 0);
             time = f.at(0).section(QLatin1Char(' '), 1, 1);
         }
-        // A profile is one dated hour standing alone: one whose hour or a temperature is not a number is passed
-        // over, and the page says which, rather than entering the damage as 0 °C or as hour 0.
+        // A profile is one dated reading standing alone: one whose hour or a temperature is not a number is passed
+        // over, and the page says which, rather than entering the damage as 0 °C or as hour 0. A number that no
+        // pavement's temperature is (1e308, -999, inf) is no measurement: the file is refused with it.
         int hour = 0;
         bool numbers = hourOf(time, hour);
         QList<double> t;
         t.reserve(depths);
         for (int i = 0; i < depths && numbers; ++i) {
-            double celsius = 0.0;
-            numbers = TextNumber::toReal(f.at(first + i), celsius);
+            const QString &field = f.at(first + i);
+            double celsius = field.trimmed().toDouble(&numbers);
+            if (!std::isfinite(celsius))
+                return tr("Ligne %1 : la température « %2 » n'est pas un nombre fini ; une température de chaussée "
+                          "va %3.")
+                    .arg(QString::number(lineNumber), field.trimmed(), TEMPERATURE.range(QStringLiteral("°C")));
+            if (numbers && !TEMPERATURE.within(celsius))
+                return tr("Ligne %1 : %2 °C n'est pas une température de chaussée, qui va %3.")
+                    .arg(QString::number(lineNumber), QuantityRule::held(celsius),
+                         TEMPERATURE.range(QStringLiteral("°C")));
             t.append(celsius);
         }
         if (!numbers) {
@@ -253,19 +282,12 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
             out.unplacedValues.append(lastDay.isValid() ? time : date);
             continue;
         }
-        // Each profile takes the traffic of its whole hour: a second profile in an hour (a record every 30 minutes,
-        // a day written twice) would count that hour's heavy vehicles again and the damage with them.
-        const QString written = date + QLatin1Char(' ') + time;
-        const auto earlier = hourLines.constFind(lastDay.toJulianDay() * 24 + hour);
-        if (earlier != hourLines.constEnd())
-            return tr("Ligne %1 : le profil « %2 » tombe dans la même heure que celui de la ligne %3 (« %4 »). Chaque "
-                      "profil compte le trafic de son heure entière : deux profils d'une heure compteraient deux fois "
-                      "ses poids lourds. Gardez un seul profil par heure.")
-                .arg(QString::number(lineNumber), written, QString::number(earlier->first), earlier->second);
-        hourLines.insert(lastDay.toJulianDay() * 24 + hour, qMakePair(lineNumber, written));
+        // Profiles of one dated hour (a record every 30 minutes, the autumn clock change's second 02:00) share that
+        // hour's traffic when it is counted: the reader keeps each profile's dated hour for it.
         out.dates.append(date);
         out.times.append(time);
         out.hours.append(hour);
+        out.hourKeys.append(lastDay.toJulianDay() * 24 + hour);
         out.temperatures.append(t);
     }
     if (file.error() != QFile::NoError)
@@ -292,12 +314,13 @@ QString ThetaData::read(const QString &path, Layout layout, bool longTrace, Prof
 
 void ThetaData::apply(const QUrl &url, Layout layout, Profiles &in)
 {
-    clearThetaData();
+    reset();
     m_fileUrl = url;
     m_depths = std::move(in.depths);
     m_dates = std::move(in.dates);
     m_times = std::move(in.times);
     m_hours = std::move(in.hours);
+    m_hourKeys = std::move(in.hourKeys);
     m_temperatures = std::move(in.temperatures);
     m_skippedLines = std::move(in.skipped);
     m_unplacedLines = std::move(in.unplaced);
@@ -313,6 +336,7 @@ void ThetaData::apply(const QUrl &url, Layout layout, Profiles &in)
     m_dateFormat = layout == Layout::YearFirst ? static_cast<int>(ThetaDateFormat::YearFirst)
                                                : static_cast<int>(ThetaDateFormat::DayFirst);
     m_state = 1;
+    emit profilesChanged();
 }
 
 int ThetaData::load(const QUrl &url, Layout layout, bool longTrace)

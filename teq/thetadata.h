@@ -3,6 +3,8 @@
 // in each profile or at one uniform temperature.
 #pragma once
 
+#include "quantityrule.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -28,14 +30,21 @@ public:
     static constexpr double SUBLAYER_THICKNESS = 0.04;
     // Temperature of a sub-layer that has none (a non-bituminous one), °C.
     static constexpr double NO_TEMPERATURE = -273.15;
-    // One profile a dated hour: two leap years of them, more than a record of a year or two needs.
-    static constexpr int MAX_PROFILES = 2 * 366 * 24;
+    // A leap year of profiles every quarter of an hour (profiles of one hour share its traffic), or four of hourly
+    // ones: more than a record of a year needs.
+    static constexpr int MAX_PROFILES = 4 * 366 * 24;
     // Measured profiles have a few tens of depths at most.
     static constexpr int MAX_DEPTHS = 64;
     // A line of date, time and MAX_DEPTHS temperatures is well under this.
     static constexpr int MAX_LINE_BYTES = 4096;
     // A data line of a few tens of temperatures is under 1 KiB: a larger file is not a year of profiles.
     static constexpr qint64 MAX_FILE_BYTES = qint64(MAX_PROFILES) * 1024;
+    // m below the surface: a probe lies in the pavement or the ground under it, never above the surface; far deeper
+    // than any structure, a depth is no probe's.
+    static constexpr QuantityRule DEPTH{0.0, 100.0, QuantityRule::SIX_DIGITS};
+    // °C: a pavement's temperature, from colder than the coldest winter air to hotter than the hottest surface
+    // measured. A value beyond is no measurement (a logger's mark for a missing one, a column of another quantity).
+    static constexpr QuantityRule TEMPERATURE{-60.0, 90.0, QuantityRule::SIX_DIGITS};
 
     explicit ThetaData(QObject *parent = nullptr);
 
@@ -53,8 +62,8 @@ public:
     Q_INVOKABLE void clearThetaData();
     // Why the last load was refused (for the page), empty after a load that was applied.
     Q_INVOKABLE QString getLoadError() const { return m_loadError; }
-    // The file of that refused load, for the page to name it: the profiles kept are another file's. Empty after a
-    // load that was applied.
+    // The file of that refused load, for a message to name it: the profiles kept, if any, are another file's, and no
+    // page shows it as the current file. Empty after a load that was applied.
     Q_INVOKABLE QUrl getRefusedFileURL() const { return m_refusedUrl; }
     // The data lines of the loaded file that were passed over, numbered from 1 as an editor shows them: those where a
     // temperature or the hour is not a number, and those whose date or hour names no hour of the calendar (a date
@@ -66,6 +75,9 @@ public:
     QString getProfileDate(int i) const { return i >= 0 && i < m_dates.size() ? m_dates.at(i) : QString(); }
     QString getProfileTime(int i) const { return i >= 0 && i < m_times.size() ? m_times.at(i) : QString(); }
     int getProfileHour(int i) const { return i >= 0 && i < m_hours.size() ? m_hours.at(i) : -1; }
+    // The dated hour of profile i, counted in hours from the start of the Julian day count (the Julian day times 24
+    // plus the hour); -1 outside the profiles.
+    qint64 getProfileHourKey(int i) const { return i >= 0 && i < m_hourKeys.size() ? m_hourKeys.at(i) : -1; }
     int getDateFormat() const { return m_dateFormat; }
     QList<double> getDepths() const { return m_depths; }
     QList<double> getProfileTemperaturesAtDepths(int i) const { return m_temperatures.value(i); }
@@ -92,6 +104,10 @@ public:
     // numbers from 1, for a message; empty when every one is bound.
     QList<int> unboundBitumLayers(MaterialDB *db) const;
 
+signals:
+    // The loaded profiles were replaced (a load applied, or cleared): what is counted from them changed.
+    void profilesChanged();
+
 private:
     enum class Layout { DayFirst, YearFirst };
     struct DepthInterpolation
@@ -109,6 +125,7 @@ private:
         QStringList dates;
         QStringList times;
         QList<int> hours;
+        QList<qint64> hourKeys;
         QList<QList<double>> temperatures;
         QList<int> skipped;
         // Lines whose date or hour cannot be placed, with the date or time as written.
@@ -121,6 +138,8 @@ private:
     // What a date or hour that cannot be placed is, in the words of the layout.
     static QString unplacedReason(Layout layout);
 
+    // Empties the profile data, as clearThetaData does, without telling.
+    void reset();
     int load(const QUrl &url, Layout layout, bool longTrace);
     QString read(const QString &path, Layout layout, bool longTrace, Profiles &out) const;
     void apply(const QUrl &url, Layout layout, Profiles &in);
@@ -144,6 +163,7 @@ private:
     QStringList m_dates;
     QStringList m_times;
     QList<int> m_hours;
+    QList<qint64> m_hourKeys;
     QList<QList<double>> m_temperatures;
     int m_dateFormat = 0;
     QString m_loadError;

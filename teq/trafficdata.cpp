@@ -67,11 +67,31 @@ const QString SATURDAY = QStringLiteral("Samedi");
 const QString SUNDAY = QStringLiteral("Dimanche");
 } // namespace SlotFile
 
-// The whole vehicles of a count, cut toward zero. A whole count that went through its share and back may be a hair
-// below itself (381 as 380.99999999999994): it is still 381 vehicles.
+// The whole vehicles of a count, cut toward zero. A whole count that went through its share and back, or a slot's
+// part of an hour, may be a few rounding errors below itself (381 as 380.99999999999994): it is still 381 vehicles.
+// The allowance is a millionth of a millionth of the count, far below a vehicle at any count a double holds whole:
+// a count of 1e9 stays 1e9.
 double wholeVehicles(double count)
 {
-    return std::trunc(count + 1e-9 * std::max(1.0, std::fabs(count)));
+    return std::trunc(count + 1e-12 * std::max(1.0, std::fabs(count)));
+}
+
+// A number typed in a cell, as the page reads it: either decimal mark, an exponent; `value` 0 when the text holds no
+// number. False when it reads as a number no double holds (1e999, inf, nan): a value the cell refuses.
+bool typedMagnitude(const QString &text, double &value)
+{
+    QString plain = text.trimmed();
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    value = plain.toDouble(&ok);
+    const QString word = plain.toLower().remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+    // QString reads "inf" and "nan", and gives an infinity for a number too large with ok false.
+    if (!std::isfinite(value) || word == QLatin1String("infinity"))
+        return false;
+    if (!ok)
+        value = 0.0;
+    value = std::fabs(value);
+    return true;
 }
 
 } // namespace
@@ -101,6 +121,25 @@ int TrafficData::hourDecimals() const
     return TrafficRules::HOUR.decimals();
 }
 
+QVariantList TrafficData::slotCountChoices() const
+{
+    QVariantList choices;
+    for (int n : TrafficRules::SLOT_COUNTS)
+        choices << n;
+    return choices;
+}
+
+bool TrafficData::isSlotCountChoice(int n)
+{
+    return std::find(std::begin(TrafficRules::SLOT_COUNTS), std::end(TrafficRules::SLOT_COUNTS), n) !=
+           std::end(TrafficRules::SLOT_COUNTS);
+}
+
+QuantityRule TrafficData::countRule() const
+{
+    return QuantityRule(0.0, m_totalTraffic, 0);
+}
+
 void TrafficData::setZonesNb(int val)
 {
     if (val <= 0)
@@ -123,7 +162,8 @@ void TrafficData::setZonesNb(int val)
 
 void TrafficData::setTotalTraffic(double val)
 {
-    if (!(val >= 0.0))
+    // 0 is taken, as it always was; a value that is not a finite number never is.
+    if (!(val >= 0.0) || !std::isfinite(val))
         return;
     m_totalTraffic = val;
     // After a failed import the vectors may be shorter than the slot count: only the slots they hold change.
@@ -158,18 +198,59 @@ void TrafficData::setH2I(int i, double val)
 
 void TrafficData::setHTrafficI(int i, double val)
 {
-    if (i >= 0 && val >= 0.0 && i < m_hTraffic.size() && i < m_propTraffic.size()) {
+    if (i >= 0 && countRule().within(val) && i < m_hTraffic.size() && i < m_propTraffic.size()) {
         m_hTraffic[i] = val;
-        m_propTraffic[i] = val / m_totalTraffic;
+        // A day of no traffic has slots of none: their share is 0, not 0 / 0.
+        m_propTraffic[i] = m_totalTraffic > 0.0 ? val / m_totalTraffic : 0.0;
     }
 }
 
 void TrafficData::setPropTrafficI(int i, double val)
 {
-    if (i >= 0 && val >= 0.0 && i < m_propTraffic.size() && i < m_hTraffic.size()) {
+    if (i >= 0 && TrafficRules::SHARE.within(val * 100.0) && i < m_propTraffic.size() && i < m_hTraffic.size()) {
         m_propTraffic[i] = val;
         m_hTraffic[i] = val * m_totalTraffic;
     }
+}
+
+QString TrafficData::setTypedShare(int i, const QString &text)
+{
+    if (i < 0 || i >= std::min(m_propTraffic.size(), m_hTraffic.size()))
+        return QString();
+    double percent = 0.0;
+    const QString kept = tr("La valeur %1 est conservée.").arg(MessageNumber::text(m_propTraffic.at(i) * 100.0, 6));
+    if (!typedMagnitude(text, percent))
+        return tr("Plage %1 : « %2 » n'est pas un nombre fini ; un taux va %3.")
+                   .arg(QString::number(i + 1), text.trimmed(), TrafficRules::SHARE.range(QStringLiteral("%"))) +
+               QLatin1Char(' ') + kept;
+    if (!TrafficRules::SHARE.within(percent))
+        return tr("Plage %1 : un taux de %2 % dépasse la journée entière ; un taux va %3.")
+                   .arg(QString::number(i + 1), MessageNumber::typed(text),
+                        TrafficRules::SHARE.range(QStringLiteral("%"))) +
+               QLatin1Char(' ') + kept;
+    setPropTrafficI(i, percent / 100.0);
+    return QString();
+}
+
+QString TrafficData::setTypedCount(int i, const QString &text)
+{
+    if (i < 0 || i >= std::min(m_propTraffic.size(), m_hTraffic.size()))
+        return QString();
+    double count = 0.0;
+    const bool finite = typedMagnitude(text, count);
+    const QString range = countRule().range(QStringLiteral("PL"));
+    const QString kept = tr("La valeur %1 est conservée.").arg(MessageNumber::text(getSlotGiven(i), 0));
+    if (!finite)
+        return tr("Plage %1 : « %2 » n'est pas un nombre fini ; le trafic d'une plage va %3, le trafic journalier.")
+                   .arg(QString::number(i + 1), text.trimmed(), range) +
+               QLatin1Char(' ') + kept;
+    count = std::round(count);
+    if (!countRule().within(count))
+        return tr("Plage %1 : %2 PL dépassent le trafic journalier ; le trafic d'une plage va %3.")
+                   .arg(QString::number(i + 1), MessageNumber::typed(text), range) +
+               QLatin1Char(' ') + kept;
+    setHTrafficI(i, count);
+    return QString();
 }
 
 void TrafficData::example1()
@@ -273,15 +354,20 @@ double TrafficData::getSlotGiven(int slot) const
     return slot >= 0 && slot < m_hTraffic.size() ? wholeVehicles(m_hTraffic.at(slot)) : -1.0;
 }
 
-QString TrafficData::getCountNote() const
+double TrafficData::getSlotGivenOn(int slot, int weekDay) const
+{
+    return slot >= 0 && slot < m_hTraffic.size() ? wholeVehicles(m_hTraffic.at(slot) * dayCoefficient(weekDay)) : -1.0;
+}
+
+QString TrafficData::dayLoss(int weekDay) const
 {
     QStringList concerned;
     double counted = 0.0;
     double given = 0.0;
-    const int n = std::min(m_zonesNb, m_hTraffic.size());
+    const int n = std::min(m_zonesNb, slotCount());
     for (int i = 0; i < n; ++i) {
-        const double whole = wholeVehicles(m_hTraffic.at(i));
-        const int used = getSlotVehicles(i, 1);
+        const double whole = getSlotGivenOn(i, weekDay);
+        const int used = getSlotVehicles(i, weekDay);
         if (!std::isfinite(whole) || used == whole)
             continue;
         concerned << QString::number(i + 1);
@@ -293,13 +379,47 @@ QString TrafficData::getCountNote() const
     // The slot numbers end with "et" and the counts follow a colon: "Plages 1, 3 et 4 : 4 882 PL", never a list
     // that runs on into the count. Spaces that do not break keep "Plage 1 :" and "480 PL" whole on a wrapped line.
     const QString last = concerned.takeLast();
-    if (concerned.isEmpty())
-        return tr("Le calcul compte les poids lourds entiers de chaque heure. Plage\u00a0%1\u00a0: %2\u00a0PL comptés "
-                  "pour %3\u00a0PL donnés.")
-            .arg(last, QuantityRule::shown(counted), QuantityRule::shown(given));
-    return tr("Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et\u00a0%2\u00a0: %3\u00a0PL "
-              "comptés pour %4\u00a0PL donnés.")
-        .arg(concerned.join(QStringLiteral(", ")), last, QuantityRule::shown(counted), QuantityRule::shown(given));
+    const QString one = concerned.isEmpty() ? last : QString();
+    const QString list = concerned.join(QStringLiteral(", "));
+    const QString c = QuantityRule::shown(counted);
+    const QString g = QuantityRule::shown(given);
+    // Without the week-end option every day counts alike: the slots are named alone.
+    if (!m_weOption)
+        return one.isEmpty()
+                   ? tr("Plages %1 et\u00a0%2\u00a0: %3\u00a0PL comptés pour %4\u00a0PL donnés.").arg(list, last, c, g)
+                   : tr("Plage\u00a0%1\u00a0: %2\u00a0PL comptés pour %3\u00a0PL donnés.").arg(one, c, g);
+    if (weekDay == 6)
+        return one.isEmpty()
+                   ? tr("Le samedi, plages %1 et\u00a0%2\u00a0: %3\u00a0PL comptés pour %4\u00a0PL donnés.")
+                         .arg(list, last, c, g)
+                   : tr("Le samedi, plage\u00a0%1\u00a0: %2\u00a0PL comptés pour %3\u00a0PL donnés.").arg(one, c, g);
+    if (weekDay == 7)
+        return one.isEmpty()
+                   ? tr("Le dimanche, plages %1 et\u00a0%2\u00a0: %3\u00a0PL comptés pour %4\u00a0PL donnés.")
+                         .arg(list, last, c, g)
+                   : tr("Le dimanche, plage\u00a0%1\u00a0: %2\u00a0PL comptés pour %3\u00a0PL donnés.").arg(one, c, g);
+    return one.isEmpty()
+               ? tr("En semaine, plages %1 et\u00a0%2\u00a0: %3\u00a0PL comptés pour %4\u00a0PL donnés.")
+                     .arg(list, last, c, g)
+               : tr("En semaine, plage\u00a0%1\u00a0: %2\u00a0PL comptés pour %3\u00a0PL donnés.").arg(one, c, g);
+}
+
+QString TrafficData::getCountNote() const
+{
+    // The weekday first, then, with the week-end option, the Saturday and the Sunday: each day the page shows a
+    // column of.
+    QStringList losses;
+    for (int day : {1, 6, 7}) {
+        if (day != 1 && !m_weOption)
+            break;
+        const QString loss = dayLoss(day);
+        if (!loss.isEmpty())
+            losses << loss;
+    }
+    if (losses.isEmpty())
+        return QString();
+    return tr("Le calcul compte les poids lourds entiers de chaque heure.") + QLatin1Char(' ') +
+           losses.join(QLatin1Char(' '));
 }
 
 // ---- slot file
@@ -341,13 +461,13 @@ void TrafficData::writeFile(QTextStream &out, const QString &dateLine) const
     row(QStringLiteral("H2 (h)"), m_h2, TrafficRules::HOUR.decimals(), 1.0);
     row(QStringLiteral("Taux (%)"), m_propTraffic, TrafficRules::SHARE_DECIMALS, 100.0);
     row(SlotFile::COUNT + QStringLiteral(" (PL)"), m_hTraffic, 0, 1.0);
-    // The week-end rows hold the vehicles counted on those days, as the page shows them; the reader checks that the
-    // slots above count them.
+    // The week-end rows hold the vehicles given on those days (the count times the day's rate, in whole vehicles), as
+    // the page shows them; the reader checks that the slots above give them.
     if (m_weOption) {
         for (int day = 6; day <= 7; ++day) {
             out << (day == 6 ? SlotFile::SATURDAY : SlotFile::SUNDAY) << QStringLiteral(" (PL)");
             for (int i = 0; i < n; ++i)
-                out << '\t' << (i < slotCount() ? QString::number(getSlotVehicles(i, day)) : trafficFixed(-1.0, 0));
+                out << '\t' << (i < slotCount() ? trafficFixed(getSlotGivenOn(i, day), 0) : trafficFixed(-1.0, 0));
             out << '\n';
         }
     }
@@ -460,13 +580,13 @@ QString TrafficData::readFile(const QStringList &lines)
     auto notANumber = [&](int i, const QString &text, bool integer) {
         if (text.trimmed().isEmpty())
             return tr("Ligne %1 : une valeur est vide alors qu'un nombre est attendu.").arg(i + 1);
+        // "inf", "nan" and a number too large for any double ("1e999") read as numbers no quantity can be.
+        if (!std::isfinite(text.trimmed().toDouble()))
+            return tr("Ligne %1 : « %2 » n'est pas un nombre fini.").arg(i + 1).arg(text.trimmed());
         return integer ? tr("Ligne %1 : « %2 » n'est pas un nombre entier.").arg(i + 1).arg(text.trimmed())
                        : tr("Ligne %1 : « %2 » n'est pas un nombre écrit avec un point décimal.")
                              .arg(i + 1)
                              .arg(text.trimmed());
-    };
-    auto outOfRange = [&](int i, const QString &text) {
-        return tr("Ligne %1 : %2 est hors des valeurs admises.").arg(i + 1).arg(text.trimmed());
     };
     // A value of one of the page's quantities beyond what the page takes, named with its range.
     auto beyond = [&](int i, const QString &text, const QString &what, const QuantityRule &rule, const QString &unit) {
@@ -481,8 +601,15 @@ QString TrafficData::readFile(const QStringList &lines)
     int n = 0;
     if (!toInteger(line(5), n))
         return notANumber(5, line(5), true);
-    if (n < 1 || n > 24 * 60)
-        return outOfRange(5, line(5));
+    // The page shows only the counts of its list: a table of another count would be shown under the wrong one.
+    if (!isSlotCountChoice(n)) {
+        QStringList choices;
+        for (int c : TrafficRules::SLOT_COUNTS)
+            choices << QString::number(c);
+        const QString last = choices.takeLast();
+        return tr("Ligne %1 : %2 plages horaires ; un fichier en compte %3 ou %4, comme la liste de la page.")
+            .arg(QString::number(6), line(5).trimmed(), choices.join(QStringLiteral(", ")), last);
+    }
     setZonesNb(n);
     double total = 0.0;
     if (!toReal(line(7), total))
@@ -494,7 +621,8 @@ QString TrafficData::readFile(const QStringList &lines)
     if (!toInteger(line(9), option))
         return notANumber(9, line(9), true);
     if (option != 0 && option != 1)
-        return outOfRange(9, line(9));
+        return tr("Ligne %1 : %2 n'est pas une option week-end : 0 (non sélectionnée) ou 1 (sélectionnée).")
+            .arg(QString::number(10), line(9).trimmed());
     m_weOption = option == 1;
     for (int k = 0; k < 2; ++k) {
         double &coeff = k == 0 ? m_satCoeff : m_sunCoeff;
@@ -525,6 +653,8 @@ QString TrafficData::readFile(const QStringList &lines)
     // The line each value was read from, to name it when it disagrees with the rest of its slot.
     QVector<int> rowLines[ROWS];
     QStringList shareTexts;
+    // The count rule's words: a slot carries a part of the day's traffic.
+    const QuantityRule counts = countRule();
     for (int i = 17; i < lines.size(); ++i) {
         const QStringList f = lines.at(i).split(QLatin1Char('\t'));
         if (f.size() != n + 1)
@@ -544,6 +674,11 @@ QString TrafficData::readFile(const QStringList &lines)
             row = SUNDAY;
         if (row == ROWS)
             continue;
+        // A row given twice gives each slot two values: which one the file means cannot be told.
+        if (!rowLines[row].isEmpty())
+            return tr("Ligne %1 : la ligne « %2 » est donnée une deuxième fois, après la ligne %3 ; chaque ligne de "
+                      "plages n'est donnée qu'une fois.")
+                .arg(QString::number(i + 1), f.at(0).trimmed(), QString::number(rowLines[row].first() + 1));
         // One slot value that is not a number leaves a slot without it: the file is refused with the line. An hour
         // outside the day is no slot the page can show.
         const bool hours = row == START || row == END;
@@ -553,9 +688,13 @@ QString TrafficData::readFile(const QStringList &lines)
                 return notANumber(i, f.at(j), false);
             if (hours && !TrafficRules::HOUR.within(v))
                 return beyond(i, f.at(j), tr("une heure"), TrafficRules::HOUR, QStringLiteral("h"));
-            // No slot carries fewer than no vehicles.
-            if (!hours && v < 0.0)
-                return outOfRange(i, f.at(j));
+            // A slot carries from no vehicles to the whole day's traffic, as the page's cells take it; its week-end
+            // vehicles are a part of them.
+            if (row == SHARE && !TrafficRules::SHARE.within(v))
+                return beyond(i, f.at(j), tr("un taux de plage"), TrafficRules::SHARE, QStringLiteral("%"));
+            if ((row == COUNT || row == SATURDAY || row == SUNDAY) && !counts.within(v))
+                return beyond(i, f.at(j), tr("un trafic de plage (au plus le trafic journalier)"), counts,
+                              QStringLiteral("PL"));
             // Shares are written in %, and read back as the page takes them, divided by 100.
             rows[row].append(row == SHARE ? v / 100.0 : v);
             rowLines[row].append(i);
@@ -592,6 +731,17 @@ QString TrafficData::readFile(const QStringList &lines)
             .arg(QString::number(rowLines[START].at(j) + 1), QString::number(j + 1), QuantityRule::held(start),
                  QString::number(j), QuantityRule::held(previousEnd));
     }
+    // The slots cover the day, from 0 to 24 h, as the page keeps them (the first start and the last end have no cell):
+    // an hour at either end left out of every slot would count no vehicle, unsaid, as a gap between two slots would.
+    if (rows[START].at(0) != 0.0)
+        return tr("Ligne %1 : la plage 1 commence à %2 h, après le début de la journée à 0 h ; les plages couvrent la "
+                  "journée, de 0 à 24 h, chacune commençant où finit la précédente.")
+            .arg(QString::number(rowLines[START].at(0) + 1), QuantityRule::held(rows[START].at(0)));
+    if (rows[END].at(n - 1) != 24.0)
+        return tr("Ligne %1 : la plage %2 finit à %3 h, avant la fin de la journée à 24 h ; les plages couvrent la "
+                  "journée, de 0 à 24 h, chacune commençant où finit la précédente.")
+            .arg(QString::number(rowLines[END].at(n - 1) + 1), QString::number(n),
+                 QuantityRule::held(rows[END].at(n - 1)));
     // The counts are the traffic the file was saved with. The program writes them, and the shares, as it holds them;
     // a file of whole counts and shares to a tenth of a percent has shares that only approach their counts. A share
     // that does not round to its count's (a row edited by hand) leaves the file's traffic in doubt: it is refused.
@@ -618,23 +768,23 @@ QString TrafficData::readFile(const QStringList &lines)
     m_h1 = rows[START].mid(0, n);
     m_h2 = rows[END].mid(0, n);
     m_hTraffic = rows[COUNT].mid(0, n);
-    // The week-end rows say what the slots count on those days: a file whose slots count otherwise (a row edited by
-    // hand) would be taken with another traffic than it says. Earlier writers wrote there the slot's count times the
-    // day's rate, each cut or rounded to whole vehicles: such a row lies within a vehicle and the rate of it.
+    // The week-end rows say what the slots give on those days, the count times the day's rate in whole vehicles: a
+    // file whose slots give otherwise (a row edited by hand) would be taken with another traffic than it says. Earlier
+    // writers wrote there that product rounded, or the vehicles the hours count: such a row lies within a vehicle and
+    // the rate of it, or is that count.
     for (int row = SATURDAY; row <= SUNDAY; ++row) {
         const int day = row == SATURDAY ? 6 : 7;
         const double rate = dayCoefficient(day);
         for (int j = 0; j < std::min(n, rows[row].size()); ++j) {
-            const int counted = getSlotVehicles(j, day);
-            const double given = rows[row].at(j);
-            if (given != counted && !(std::fabs(given - m_hTraffic.at(j) * rate) < 1.0 + rate))
-                return (day == 6 ? tr("Ligne %1 : la plage %2 compte %3 PL le samedi d'après son trafic, ses heures et "
-                                      "le taux du samedi ; le fichier en donne %4.")
-                                 : tr("Ligne %1 : la plage %2 compte %3 PL le dimanche d'après son trafic, ses heures "
-                                      "et le taux du dimanche ; le fichier en donne %4."))
+            const double written = rows[row].at(j);
+            if (written != getSlotVehicles(j, day) && !(std::fabs(written - m_hTraffic.at(j) * rate) < 1.0 + rate))
+                return (day == 6 ? tr("Ligne %1 : la plage %2 donne %3 PL le samedi d'après son trafic et le taux du "
+                                      "samedi ; le fichier en donne %4.")
+                                 : tr("Ligne %1 : la plage %2 donne %3 PL le dimanche d'après son trafic et le taux du "
+                                      "dimanche ; le fichier en donne %4."))
                     .arg(rowLines[row].at(j) + 1)
                     .arg(j + 1)
-                    .arg(MessageNumber::text(counted), QuantityRule::held(given));
+                    .arg(MessageNumber::text(getSlotGivenOn(j, day)), QuantityRule::held(written));
         }
     }
     return QString();

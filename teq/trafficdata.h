@@ -2,8 +2,11 @@
 // the daily traffic, an optional week-end rule, the presets, and the slot file that saves and imports it.
 #pragma once
 
+#include "quantityrule.h"
+
 #include <QObject>
 #include <QUrl>
+#include <QVariantList>
 #include <QVector>
 
 class QTextStream;
@@ -17,6 +20,8 @@ class TrafficData : public QObject
     Q_PROPERTY(double maxTotalTraffic READ maxTotalTraffic CONSTANT)
     Q_PROPERTY(int rateDecimals READ rateDecimals CONSTANT)
     Q_PROPERTY(int hourDecimals READ hourDecimals CONSTANT)
+    // The slot counts the page's list offers (and a slot file may hold).
+    Q_PROPERTY(QVariantList slotCountChoices READ slotCountChoices CONSTANT)
 
 public:
     explicit TrafficData(QObject *parent = nullptr);
@@ -41,8 +46,16 @@ public:
     Q_INVOKABLE void setSunCoeff(double val);
     Q_INVOKABLE void setH1I(int i, double val);
     Q_INVOKABLE void setH2I(int i, double val);
+    // A slot's count lies from 0 to the daily traffic, its share from 0 to 1 (the whole day): a value beyond, or one
+    // that is not a finite number, is ignored as any value out of range.
     Q_INVOKABLE void setHTrafficI(int i, double val);
     Q_INVOKABLE void setPropTrafficI(int i, double val);
+    // A text typed in slot i's share cell (%) or count cell (heavy vehicles), taken as the page takes it: a text that
+    // holds no number counts as 0, a negative number as its opposite, a count is rounded to whole vehicles. A number
+    // beyond the cell's range, or one no double holds (1e999, inf), is refused. Empty when the value was stored, else
+    // why not (for the page), the slot left as it was.
+    Q_INVOKABLE QString setTypedShare(int i, const QString &text);
+    Q_INVOKABLE QString setTypedCount(int i, const QString &text);
     Q_INVOKABLE void setUrlTraffic(const QUrl &url) { m_urlTraffic = url; }
     Q_INVOKABLE void setIsWEOptionActivated(bool value) { m_weOption = value; }
     Q_INVOKABLE void example1();
@@ -61,6 +74,8 @@ public:
     double maxTotalTraffic() const;
     int rateDecimals() const;
     int hourDecimals() const;
+    QVariantList slotCountChoices() const;
+    static bool isSlotCountChoice(int n);
 
     // Heavy vehicles during one hour of a dated day; dateFormat 0 reads "dd/MM/yyyy", anything else "yyyy/M/d".
     int getTrafficAtHour(int hour, const QString &date, int dateFormat) const;
@@ -70,9 +85,16 @@ public:
     // The whole vehicles of slot i's count, as the page shows it on a weekday: the count typed, or the whole part of
     // one made from a share; -1 outside the slots.
     Q_INVOKABLE double getSlotGiven(int slot) const;
-    // The slots where that cut of each hour leaves fewer vehicles than the slot's whole count, with the vehicles
-    // counted and given there; empty when there is none.
+    // The same on a day of the week (1 Monday to 7 Sunday): the whole part of the count times that day's rate, as the
+    // page shows it in the Saturday and Sunday columns.
+    Q_INVOKABLE double getSlotGivenOn(int slot, int weekDay) const;
+    // The slots where that cut of each hour leaves fewer vehicles than the slot gives, with the vehicles counted and
+    // given there: on every day, or, with the week-end option on, on weekdays, Saturdays and Sundays in turn; empty
+    // when there is none.
     Q_INVOKABLE QString getCountNote() const;
+    // The heavy vehicles of one hour (0 to 23) on a day of the week (1 Monday to 7 Sunday; 0 a day not known, counted
+    // as a weekday), as getTrafficAtHour counts them.
+    int getTrafficAtHourOn(int hour, int weekDay) const { return vehiclesAtHour(hour, weekDay); }
 
     // A slot file is a few hundred bytes; anything far larger is not one.
     static constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
@@ -87,6 +109,11 @@ private:
     // The whole vehicles of slot that fall in hour (0 to 23) on a day of that coefficient.
     qint64 slotVehiclesInHour(int slot, int hour, double coefficient) const;
     int vehiclesAtHour(int hour, int weekDay) const;
+    // The counts a slot may hold: from 0 to the daily traffic.
+    QuantityRule countRule() const;
+    // The slots where the hourly cut counts fewer vehicles than given on a day of the week, as a sentence; empty when
+    // there is none.
+    QString dayLoss(int weekDay) const;
     // The share a slot was saved with, from its text in the file, the share that text reads as and the slot's count.
     double savedShare(const QString &text, double read, double count) const;
     // Reads the lines of a slot file into this object; empty when they were read whole, else why not.

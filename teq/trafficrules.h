@@ -16,5 +16,10 @@ constexpr QuantityRule WEEKEND_RATE(0.0, 100.0, 1);
 constexpr QuantityRule HOUR(0.0, 24.0, 2);
 // Decimals of the slots' shares of the daily traffic, in %, in the file.
 constexpr int SHARE_DECIMALS = 1;
+// % of the daily traffic in one slot: a slot carries a part of the day's traffic, at most the whole of it. Its count
+// of heavy vehicles then lies from 0 to the daily traffic, whatever the daily traffic is set to afterwards.
+constexpr QuantityRule SHARE(0.0, 100.0, SHARE_DECIMALS);
+// The slot counts the page offers, and so the only ones a slot file may hold: the page shows no other.
+constexpr int SLOT_COUNTS[] = {1, 2, 3, 4, 6, 8, 12, 24};
 
 } // namespace TrafficRules

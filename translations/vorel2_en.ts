@@ -4832,11 +4832,6 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>The header line defines %1 depths; a profile has at most %2.</translation>
         </message>
         <message>
-            <location filename="../teq/thetadata.cpp" line="155" />
-            <source>Le fichier compte plus de %1 profils, deux fois ce qu&apos;une année de mesures horaires en donne.</source>
-            <translation>The file holds more than %1 profiles, twice what a year of hourly measurements gives.</translation>
-        </message>
-        <message>
             <location filename="../teq/thetadata.cpp" line="175" />
             <source>La lecture du fichier a échoué : %1</source>
             <translation>Reading the file failed: %1</translation>
@@ -4903,8 +4898,33 @@ NF P98-086 2019, Section 2.4</translation>
         </message>
         <message>
             <location filename="../teq/thetadata.cpp" line="1" />
-            <source>Ligne %1 : le profil « %2 » tombe dans la même heure que celui de la ligne %3 (« %4 »). Chaque profil compte le trafic de son heure entière : deux profils d&apos;une heure compteraient deux fois ses poids lourds. Gardez un seul profil par heure.</source>
-            <translation>Line %1: the profile &quot;%2&quot; falls in the same hour as the one of line %3 (&quot;%4&quot;). Each profile counts the traffic of its whole hour: two profiles in one hour would count its heavy vehicles twice. Keep a single profile per hour.</translation>
+            <source>Ligne %1 (en-tête) : la profondeur « %2 » n&apos;est pas un nombre fini.</source>
+            <translation>Line %1 (header): the depth &quot;%2&quot; is not a finite number.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 (en-tête) : la profondeur %2 m n&apos;est pas une profondeur sous la surface %3.</source>
+            <translation>Line %1 (header): the depth %2 m is not a depth below the surface %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 (en-tête) : la profondeur %2 m est donnée deux fois (profondeurs %3 et %4) ; chaque colonne de températures a sa propre profondeur.</source>
+            <translation>Line %1 (header): the depth %2 m is given twice (depths %3 and %4); each temperature column has a depth of its own.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 : la température « %2 » n&apos;est pas un nombre fini ; une température de chaussée va %3.</source>
+            <translation>Line %1: the temperature &quot;%2&quot; is not a finite number; a pavement temperature goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Ligne %1 : %2 °C n&apos;est pas une température de chaussée, qui va %3.</source>
+            <translation>Line %1: %2 °C is not a pavement temperature, which goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/thetadata.cpp" line="1" />
+            <source>Le fichier compte plus de %1 profils, ce qu&apos;une année bissextile de mesures tous les quarts d&apos;heure en donne.</source>
+            <translation>The file holds more than %1 profiles, what a leap year of measurements every quarter of an hour gives.</translation>
         </message>
     </context>
     <context>
@@ -11081,11 +11101,6 @@ library</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Ligne %1 : %2 est hors des valeurs admises.</source>
-            <translation>Line %1: %2 is outside the allowed values.</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Le fichier s&apos;arrête à la ligne %1, avant la ligne des plages : il est incomplet.</source>
             <translation>The file ends at line %1, before the line of the slots: it is incomplete.</translation>
         </message>
@@ -11135,24 +11150,6 @@ library</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Ligne %1 : la plage %2 compte %3 PL le samedi d&apos;après son trafic, ses heures et le taux du samedi ; le fichier en donne %4.</source>
-            <translation>Line %1: slot %2 counts %3 HV on Saturdays from its traffic, its hours and the Saturday rate; the file gives %4.</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
-            <source>Ligne %1 : la plage %2 compte %3 PL le dimanche d&apos;après son trafic, ses heures et le taux du dimanche ; le fichier en donne %4.</source>
-            <translation>Line %1: slot %2 counts %3 HV on Sundays from its traffic, its hours and the Sunday rate; the file gives %4.</translation>
-        </message>
-        <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure. Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour. Slot %1: %2 HV counted of %3 HV given.</translation>
-        </message>
-        <message>
-            <source>Le calcul compte les poids lourds entiers de chaque heure. Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
-            <translation>The calculation counts the whole heavy vehicles of each hour. Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
-        </message>
-        <message>
-            <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Ligne %1 : la plage %2 commence à %3 h, avant la fin de la plage %4 à %5 h ; chaque plage commence où finit la précédente, dans l&apos;ordre des heures.</source>
             <translation>Line %1: slot %2 starts at %3 h, before slot %4 ends at %5 h; each slot starts where the one before ends, in the order of the hours.</translation>
         </message>
@@ -11160,6 +11157,126 @@ library</translation>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Ligne %1 : la plage %2 commence à %3 h, après la fin de la plage %4 à %5 h ; chaque plage commence où finit la précédente, dans l&apos;ordre des heures.</source>
             <translation>Line %1: slot %2 starts at %3 h, after slot %4 ends at %5 h; each slot starts where the one before ends, in the order of the hours.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>La valeur %1 est conservée.</source>
+            <translation>The value %1 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : « %2 » n&apos;est pas un nombre fini ; un taux va %3.</source>
+            <translation>Slot %1: &quot;%2&quot; is not a finite number; a share goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : un taux de %2 % dépasse la journée entière ; un taux va %3.</source>
+            <translation>Slot %1: a share of %2 % is more than the whole day; a share goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : « %2 » n&apos;est pas un nombre fini ; le trafic d&apos;une plage va %3, le trafic journalier.</source>
+            <translation>Slot %1: &quot;%2&quot; is not a finite number; the traffic of a slot goes %3, the daily traffic.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : %2 PL dépassent le trafic journalier ; le trafic d&apos;une plage va %3.</source>
+            <translation>Slot %1: %2 HV exceed the daily traffic; the traffic of a slot goes %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>Slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le samedi, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>On Saturdays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le samedi, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>On Saturdays, slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le dimanche, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>On Sundays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le dimanche, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>On Sundays, slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>En semaine, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
+            <translation>On weekdays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>En semaine, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
+            <translation>On weekdays, slot %1: %2 HV counted of %3 HV given.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Le calcul compte les poids lourds entiers de chaque heure.</source>
+            <translation>The calculation counts the whole heavy vehicles of each hour.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : %2 plages horaires ; un fichier en compte %3 ou %4, comme la liste de la page.</source>
+            <translation>Line %1: %2 time slots; a file has %3 or %4, as the page&apos;s list offers.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : %2 n&apos;est pas une option week-end : 0 (non sélectionnée) ou 1 (sélectionnée).</source>
+            <translation>Line %1: %2 is not a week-end option: 0 (not selected) or 1 (selected).</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la ligne « %2 » est donnée une deuxième fois, après la ligne %3 ; chaque ligne de plages n&apos;est donnée qu&apos;une fois.</source>
+            <translation>Line %1: the line &quot;%2&quot; is given a second time, after line %3; each slot line is given once only.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>un taux de plage</source>
+            <translation>a slot share</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>un trafic de plage (au plus le trafic journalier)</source>
+            <translation>a slot traffic (at most the daily traffic)</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage 1 commence à %2 h, après le début de la journée à 0 h ; les plages couvrent la journée, de 0 à 24 h, chacune commençant où finit la précédente.</source>
+            <translation>Line %1: slot 1 starts at %2 h, after the start of the day at 0 h; the slots cover the day, from 0 to 24 h, each starting where the one before ends.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 finit à %3 h, avant la fin de la journée à 24 h ; les plages couvrent la journée, de 0 à 24 h, chacune commençant où finit la précédente.</source>
+            <translation>Line %1: slot %2 ends at %3 h, before the end of the day at 24 h; the slots cover the day, from 0 to 24 h, each starting where the one before ends.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 donne %3 PL le samedi d&apos;après son trafic et le taux du samedi ; le fichier en donne %4.</source>
+            <translation>Line %1: slot %2 gives %3 HV on Saturdays from its traffic and the Saturday rate; the file gives %4.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : la plage %2 donne %3 PL le dimanche d&apos;après son trafic et le taux du dimanche ; le fichier en donne %4.</source>
+            <translation>Line %1: slot %2 gives %3 HV on Sundays from its traffic and the Sunday rate; the file gives %4.</translation>
+        </message>
+        <message>
+            <location filename="../teq/trafficdata.cpp" line="1" />
+            <source>Ligne %1 : « %2 » n&apos;est pas un nombre fini.</source>
+            <translation>Line %1: &quot;%2&quot; is not a finite number.</translation>
         </message>
     </context>
     <context>
@@ -14455,6 +14572,44 @@ Traffic: </translation>
         <message>
             <source>« %1 » refusé : %2.</source>
             <translation>“%1” refused: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProfileTraffic</name>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>Profils de l&apos;heure du %1 : %2 PL comptés pour %3 PL que le tableau donne à cette heure.</source>
+            <translation>Profiles of the hour of %1: %2 HV counted of %3 HV that the table gives at that hour.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>Profils du %1 au %2, %3 heures : %4 PL comptés pour %5 PL que le tableau donne à ces heures.</source>
+            <translation>Profiles from %1 to %2, %3 hours: %4 HV counted of %5 HV that the table gives at those hours.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>1 heure sans profil n&apos;est pas comptée, %1 PL : %2.</source>
+            <translation>1 hour without a profile is not counted, %1 HV: %2.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>%1 heures sans profil ne sont pas comptées, %2 PL : %3.</source>
+            <translation>%1 hours without a profile are not counted, %2 HV: %3.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>%1 (%2 profils)</source>
+            <translation>%1 (%2 profiles)</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>1 heure a plusieurs profils, qui se partagent son trafic : %1.</source>
+            <translation>1 hour has several profiles, which share its traffic: %1.</translation>
+        </message>
+        <message>
+            <location filename="../teq/profiletraffic.cpp" line="1" />
+            <source>%1 heures ont plusieurs profils, qui se partagent le trafic de leur heure : %2.</source>
+            <translation>%1 hours have several profiles, which share the traffic of their hour: %2.</translation>
         </message>
     </context>
 </TS>

@@ -51,11 +51,13 @@ private slots:
     void twoLevelProfiles();
     void uniformProfileReadsAsItIs_data();
     void uniformProfileReadsAsItIs();
+    void totalTrafficBeyondAnInt();
+    void profilesOfOneHourShareItsTraffic();
 
 private:
     QUrl data(const char *name) const { return QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + name); }
     QUrl dayOfProfiles(const QString &name, const std::function<double(int)> &celsiusAtHour) const;
-    double damageAt(double celsius, int point, int evaluationPoint, int traffic) const;
+    double damageAt(double celsius, int point, int evaluationPoint, qint64 traffic) const;
     QTemporaryDir m_dir;
     std::unique_ptr<MechKernelLibrary> m_kernel;
 };
@@ -98,7 +100,7 @@ void TstTEqDamage::uniformProfileFindsItsTemperature()
     QCOMPARE(p.getThetaData()->getNbProfiles(), profiles);
     p.calculateDam();
     QCOMPARE(p.getCalcError(), QString());
-    QCOMPARE(p.totalTraffic(), traffic);
+    QCOMPARE(p.totalTraffic(), qint64(traffic));
     const int P = p.getThetaData()->getSubPlansToCalculate().size();
     QCOMPARE(P, 2);
     // Three runs per profile and per point of each curve; more only where a peak inside one degree is looked for.
@@ -162,21 +164,30 @@ void TstTEqDamage::resultTextAndExport()
     QCOMPARE(fields.at(2 + 2 * n + 1), QStringLiteral("epsiT"));
     const int results = lines.indexOf(QStringLiteral("Resultats"));
     QCOMPARE(results, 3 + 48 + 2);
-    // The summer's afternoons warm the wearing course past the top of its modulus table: said once, above the
-    // points' blocks.
+    // The file holds Tuesday 15 and Saturday 19 July 2003: the three days between have no profile, and their
+    // traffic is not counted, which N is said with. Then the summer's afternoons warm the wearing course past the top
+    // of its modulus table: said once, above the points' blocks.
     QCOMPARE(lines.at(results + 1),
+             QStringLiteral("Remarque ; Profils du 15/07/2003 0\u00a0h au 19/07/2003 23\u00a0h, 120 heures : "
+                            "120\u00a0509\u00a0PL comptés pour 421\u00a0796\u00a0PL que le tableau donne à ces heures. "
+                            "72 heures sans profil ne sont pas comptées, 301\u00a0287\u00a0PL : 16/07/2003 0\u00a0h, "
+                            "16/07/2003 1\u00a0h, 16/07/2003 2\u00a0h, 16/07/2003 3\u00a0h, 16/07/2003 4\u00a0h, "
+                            "16/07/2003 5\u00a0h, 16/07/2003 6\u00a0h, 16/07/2003 7\u00a0h, 16/07/2003 8\u00a0h, "
+                            "16/07/2003 9\u00a0h, …."));
+    QCOMPARE(p.totalTraffic(), qint64(120509));
+    QCOMPARE(lines.at(results + 2),
              QStringLiteral("Remarque ; Les profils mettent la couche 1 (GB20-PG58-34) jusqu'à 40.64 °C, au-dessus des "
                             "températures où son module est donné (de -10 à 40 °C) : il y reste celui de 40 °C."));
-    QCOMPARE(lines.at(results + 2), QString(30, QLatin1Char('-')));
-    QCOMPARE(lines.at(results + 3), QStringLiteral("Critere 0"));
-    QCOMPARE(lines.at(results + 6), QStringLiteral("Temperature ; Dommage "));
-    QCOMPARE(lines.at(results + 7).left(6), QStringLiteral("-20 ; "));
-    QCOMPARE(lines.at(results + 7 + 70).left(5), QStringLiteral("50 ; "));
+    QCOMPARE(lines.at(results + 3), QString(30, QLatin1Char('-')));
+    QCOMPARE(lines.at(results + 4), QStringLiteral("Critere 0"));
+    QCOMPARE(lines.at(results + 7), QStringLiteral("Temperature ; Dommage "));
+    QCOMPARE(lines.at(results + 8).left(6), QStringLiteral("-20 ; "));
+    QCOMPARE(lines.at(results + 8 + 70).left(5), QStringLiteral("50 ; "));
     // The equivalent temperatures of the tensile strain: one per crossing, with six significant digits, the numbers
     // the page marks on the graph being the ones written.
     const QList<double> teq = p.equivalentTemperatures(0);
     QCOMPARE(teq.size(), 2);
-    const QString teqLine = lines.at(results + 7 + 71);
+    const QString teqLine = lines.at(results + 8 + 71);
     QCOMPARE(teqLine, QStringLiteral("teq ; %1 ; %2 ; ").arg(teq.at(0), 0, 'g', 6).arg(teq.at(1), 0, 'g', 6));
     QCOMPARE(p.getTEqTemperatureTexts(0),
              QStringList({QString::number(teq.at(0), 'g', 6), QString::number(teq.at(1), 'g', 6)}));
@@ -225,12 +236,14 @@ void TstTEqDamage::resultTextInEnglish()
     QCOMPARE(fields.at(2 + 2 * n + 4 * points), QStringLiteral("Wheel"));
     const int results = lines.indexOf(QStringLiteral("Results"));
     QCOMPARE(results, frenchLines.indexOf(QStringLiteral("Resultats")));
-    QVERIFY2(lines.at(results + 1).startsWith(QStringLiteral("Note ; The profiles take layer 1 (GB20-PG58-34) up to")),
+    QVERIFY2(lines.at(results + 1).startsWith(QStringLiteral("Note ; Profiles from 15/07/2003 0\u00a0h to")),
              qPrintable(lines.at(results + 1)));
-    QCOMPARE(lines.at(results + 3), QStringLiteral("Criterion 0"));
-    QVERIFY2(lines.at(results + 4).startsWith(QStringLiteral("Maximum damage under the ")),
-             qPrintable(lines.at(results + 4)));
-    QCOMPARE(lines.at(results + 6), QStringLiteral("Temperature ; Damage "));
+    QVERIFY2(lines.at(results + 2).startsWith(QStringLiteral("Note ; The profiles take layer 1 (GB20-PG58-34) up to")),
+             qPrintable(lines.at(results + 2)));
+    QCOMPARE(lines.at(results + 4), QStringLiteral("Criterion 0"));
+    QVERIFY2(lines.at(results + 5).startsWith(QStringLiteral("Maximum damage under the ")),
+             qPrintable(lines.at(results + 5)));
+    QCOMPARE(lines.at(results + 7), QStringLiteral("Temperature ; Damage "));
     // Every line holds the same numbers as its French one.
     static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?(e[-+]\\d+)?"));
     const auto numbers = [](const QString &line) {
@@ -384,7 +397,7 @@ void TstTEqDamage::importedTrafficGivesTheSameDamage()
         randomTraffic(seed, *traffic);
     p.calculateDam();
     QCOMPARE(p.getCalcError(), QString());
-    const int total = p.totalTraffic();
+    const qint64 total = p.totalTraffic();
     const QList<double> damage = {p.getTEqDomm(0), p.getTEqDomm(1)};
     const QStringList temperatures = p.getTEqTemperatureTexts(0) + p.getTEqTemperatureTexts(1);
     QVERIFY(total > 0 || seed != 0);
@@ -415,6 +428,69 @@ void TstTEqDamage::stateOfResultsAfterRefusal()
     QCOMPARE(p.get2DDataDamage()->getNbFct(), 0);
 }
 
+// 90 days of hourly profiles at 15 °C under the largest traffic the table takes, 999 999 vehicles in each of its 24
+// slots: N is 2 159 997 840, past what an int holds. It is counted whole, and 15 °C is found as the equivalent
+// temperature of each point, as for any traffic.
+void TstTEqDamage::totalTrafficBeyondAnInt()
+{
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, m_kernel.get());
+    TrafficData *traffic = p.getTrafficData();
+    traffic->setIsWEOptionActivated(false);
+    traffic->setTotalTraffic(999999.0);
+    traffic->setZonesNb(24);
+    for (int i = 0; i < 24; ++i)
+        traffic->setHTrafficI(i, 999999.0);
+    QByteArray text("Date\tz=0.00\tz=0.10\tz=0.30\tz=1.00\n");
+    for (int h = 0; h < 90 * 24; ++h)
+        text += QDate(2003, 6, 1).addDays(h / 24).toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + ' ' +
+                QByteArray::number(h % 24) + ":00\t15\t15\t15\t15\n";
+    QFile f(m_dir.filePath(QStringLiteral("ninety.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    QCOMPARE(p.getThetaData()->loadThetaDataFF(QUrl::fromLocalFile(f.fileName())), 1);
+    p.calculateDam();
+    QCOMPARE(p.getCalcError(), QString());
+    QCOMPARE(p.totalTraffic(), qint64(999999) * 24 * 90);
+    for (int i = 0; i < p.getThetaData()->getSubPlansToCalculate().size(); ++i) {
+        QVERIFY2(p.getTEqDomm(i) > 0.0 && std::isfinite(p.getTEqDomm(i)), "a damage of every vehicle");
+        QVERIFY2(p.getTEqTemperatureTexts(i).contains(QStringLiteral("15")),
+                 qPrintable(p.getTEqReadingTexts(i).join(QStringLiteral(" ; "))));
+    }
+    QVERIFY2(!p.getQSResu().contains(QStringLiteral("ne donne le dommage cumulé")), "an equivalent temperature found");
+}
+
+// A day of profiles every 30 minutes: each profile takes half of its hour's traffic, so that the day counts its
+// traffic once, and its damage is the damage of the hourly day's profiles.
+void TstTEqDamage::profilesOfOneHourShareItsTraffic()
+{
+    MaterialDB db;
+    ProjetTEq hourly(nullptr, &db, m_kernel.get());
+    QCOMPARE(
+        hourly.getThetaData()->loadThetaDataFF(dayOfProfiles(QStringLiteral("hourly.txt"), [](int) { return 12; })), 1);
+    hourly.calculateDam();
+    QByteArray text("Date\tz=0.00\tz=0.10\tz=0.30\tz=1.00\n");
+    for (int h = 0; h < 24; ++h) {
+        for (const char *minute : {":00", ":30"})
+            text += "16/07/2003 " + QByteArray::number(h) + minute + "\t12\t12\t12\t12\n";
+    }
+    QFile f(m_dir.filePath(QStringLiteral("halves.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    ProjetTEq halves(nullptr, &db, m_kernel.get());
+    QCOMPARE(halves.getThetaData()->loadThetaDataFF(QUrl::fromLocalFile(f.fileName())), 1);
+    halves.calculateDam();
+    QCOMPARE(halves.getCalcError(), QString());
+    QCOMPARE(halves.totalTraffic(), hourly.totalTraffic());
+    QCOMPARE(hourly.totalTraffic(), qint64(100429));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE_NEAR(halves.getTEqDomm(i) / hourly.getTEqDomm(i), 1.0, 1e-9, "the same traffic at the same strains");
+    QVERIFY(halves.getQSResu().contains(
+        QStringLiteral("24 heures ont plusieurs profils, qui se partagent le trafic de leur heure")));
+}
+
 QUrl TstTEqDamage::dayOfProfiles(const QString &name, const std::function<double(int)> &celsiusAtHour) const
 {
     // Wednesday 16 July 2003, every hour, the same temperature at every depth of a profile.
@@ -432,7 +508,7 @@ QUrl TstTEqDamage::dayOfProfiles(const QString &name, const std::function<double
 // The damage of N heavy vehicles with the structure at one uniform temperature, computed by summing two profiles at
 // that temperature and scaling their traffic to N: the curve's value at any temperature, not only at whole degrees.
 // Only the asked point keeps its criterion, so that one curve is computed rather than two.
-double TstTEqDamage::damageAt(double celsius, int point, int evaluationPoint, int traffic) const
+double TstTEqDamage::damageAt(double celsius, int point, int evaluationPoint, qint64 traffic) const
 {
     MaterialDB db;
     ProjetTEq p(nullptr, &db, m_kernel.get());
@@ -689,7 +765,7 @@ void TstTEqDamage::uniformProfileReadsAsItIs()
 
     const double dmax = p.getTEqDomm(point);
     const int g = p.maxEvaluationPoint(point);
-    const int traffic = p.totalTraffic();
+    const qint64 traffic = p.totalTraffic();
     const QList<double> curve = p.curveDamages().at(point);
     // The pavement's own temperature gives its damage, computed apart from the curve.
     QCOMPARE_NEAR(damageAt(theta, point, g, traffic) / dmax, 1.0, 1e-9, "the same kernel runs at the same moduli");

@@ -28,8 +28,10 @@ private slots:
     void skipNoteInEnglish();
     void unplacedDatesAndHoursAreSkippedAndNamed_data();
     void unplacedDatesAndHoursAreSkippedAndNamed();
-    void oneProfileAnHour_data();
-    void oneProfileAnHour();
+    void profilesOfOneHourAreTaken_data();
+    void profilesOfOneHourAreTaken();
+    void valuesAtTheirBounds_data();
+    void valuesAtTheirBounds();
     void aYearOfHourlyProfilesIsRead();
     void refusedFileKeepsProfiles_data();
     void refusedFileKeepsProfiles();
@@ -196,8 +198,6 @@ void TstThetaData::nonNumbersAreSkippedAndNamed_data()
     QTest::newRow("empty temperature") << false << QByteArray("15/07/2003 11:00\t\t18");
     QTest::newRow("decimal comma") << false << QByteArray("15/07/2003 11:00\t20,5\t18");
     QTest::newRow("number then text") << false << QByteArray("15/07/2003 11:00\t20.5 C\t18");
-    QTest::newRow("not a number") << false << QByteArray("15/07/2003 11:00\tnan\t18");
-    QTest::newRow("infinite") << false << QByteArray("15/07/2003 11:00\t20\tinf");
     QTest::newRow("hour 07h30") << false << QByteArray("15/07/2003 07h30\t20\t18");
     QTest::newRow("empty time") << false << QByteArray("15/07/2003  11:00\t20\t18");
     QTest::newRow("year-first temperature abc") << true << QByteArray("2003/7/15 11:00 abc 18");
@@ -294,61 +294,51 @@ void TstThetaData::unplacedDatesAndHoursAreSkippedAndNamed()
     QCOMPARE(t.getNbProfiles(), 2);
 }
 
-void TstThetaData::oneProfileAnHour_data()
+void TstThetaData::profilesOfOneHourAreTaken_data()
 {
     QTest::addColumn<bool>("yearFirst");
-    QTest::addColumn<QByteArray>("lines"); // the data lines, from line 2 of the file under its header
-    QTest::addColumn<int>("profiles");     // the profiles taken, 0 when the file is refused
-    QTest::addColumn<QString>("refusal");  // the start of the reason, naming the line and the earlier one
-    // Each profile takes the traffic of its whole hour: a second one in that hour would count it again.
+    QTest::addColumn<QByteArray>("lines");    // the data lines, from line 2 of the file under its header
+    QTest::addColumn<QList<qint64>>("hours"); // each profile's dated hour, from the first one's
+    // Profiles of one hour (a record every 30 minutes, the autumn clock change's second 02:00, a day written twice)
+    // are taken, each with its dated hour: the count shares that hour's traffic between them.
     QTest::newRow("every 30 minutes, day first")
-        << false << QByteArray("16/07/2003 10:00\t20\t18\n16/07/2003 10:30\t21\t18\n16/07/2003 11:00\t22\t19\n") << 0
-        << "Ligne 3 : le profil « 16/07/2003 10:30 » tombe dans la même heure que celui de la ligne 2 "
-           "(« 16/07/2003 10:00 »).";
+        << false << QByteArray("16/07/2003 10:00\t20\t18\n16/07/2003 10:30\t21\t18\n16/07/2003 11:00\t22\t19\n")
+        << QList<qint64>{0, 0, 1};
     QTest::newRow("every 30 minutes, year first")
-        << true << QByteArray("2003/7/16 0:00 20 18\n2003/7/16 0:30 21 18\n") << 0
-        << "Ligne 3 : le profil « 2003/7/16 0:30 » tombe dans la même heure que celui de la ligne 2 "
-           "(« 2003/7/16 0:00 »).";
+        << true << QByteArray("2003/7/16 0:00 20 18\n2003/7/16 0:30 21 18\n") << QList<qint64>{0, 0};
     QTest::newRow("one day written twice")
-        << false << QByteArray("16/07/2003 0:00\t1\t2\n16/07/2003 1:00\t1\t2\n16/07/2003 0:00\t1\t2\n") << 0
-        << "Ligne 4 : le profil « 16/07/2003 0:00 » tombe dans la même heure que celui de la ligne 2";
+        << false << QByteArray("16/07/2003 0:00\t1\t2\n16/07/2003 1:00\t1\t2\n16/07/2003 0:00\t1\t2\n")
+        << QList<qint64>{0, 1, 0};
     QTest::newRow("one day written two ways, year first")
-        << true << QByteArray("2003/7/16 14:00 1 2\n2003/07/16 14:15 1 2\n") << 0
-        << "Ligne 3 : le profil « 2003/07/16 14:15 » tombe dans la même heure que celui de la ligne 2";
-    QTest::newRow("07:00 then 7:00") << false << QByteArray("16/07/2003 07:00\t1\t2\n16/07/2003 7:00\t1\t2\n") << 0
-                                     << "Ligne 3 : le profil « 16/07/2003 7:00 »";
+        << true << QByteArray("2003/7/16 14:00 1 2\n2003/07/16 14:15 1 2\n") << QList<qint64>{0, 0};
+    QTest::newRow("the autumn clock change's 02:00 twice")
+        << false
+        << QByteArray("31/10/2004 1:00\t1\t2\n31/10/2004 2:00\t1\t2\n31/10/2004 2:00\t1\t2\n31/10/2004 3:00\t1\t2\n")
+        << QList<qint64>{0, 1, 1, 2};
+    QTest::newRow("the spring clock change's 02:00 left out")
+        << true << QByteArray("2004/3/28 1:00 1 2\n2004/3/28 3:00 1 2\n") << QList<qint64>{0, 2};
     QTest::newRow("the same hour of the next day")
-        << false << QByteArray("16/07/2003 10:00\t1\t2\n17/07/2003 10:00\t1\t2\n") << 2 << QString();
-    QTest::newRow("hours out of order, each once")
-        << true << QByteArray("2003/7/16 12:00 1 2\n2003/7/16 10:00 1 2\n2003/7/16 11:30 1 2\n") << 3 << QString();
+        << false << QByteArray("16/07/2003 10:00\t1\t2\n17/07/2003 10:00\t1\t2\n") << QList<qint64>{0, 24};
+    QTest::newRow("hours out of order") << true
+                                        << QByteArray("2003/7/16 12:00 1 2\n2003/7/16 10:00 1 2\n2003/7/16 11:30 1 2\n")
+                                        << QList<qint64>{0, -2, -1};
 }
 
-// A profile is one dated hour: a file with two profiles in one hour is refused with both lines, and the profiles
-// loaded before stay; hours each given once are taken in any order.
-void TstThetaData::oneProfileAnHour()
+// Every profile is taken with its dated hour, in file order, whatever the other profiles of its hour.
+void TstThetaData::profilesOfOneHourAreTaken()
 {
     QFETCH(bool, yearFirst);
     QFETCH(QByteArray, lines);
-    QFETCH(int, profiles);
-    QFETCH(QString, refusal);
+    QFETCH(QList<qint64>, hours);
     ThetaData t;
-    const QUrl good = QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/summer-dayfirst.txt"));
-    QCOMPARE(t.loadThetaDataFF(good), 1);
     const QUrl url = file(QStringLiteral("hours.txt"), "Date\tz=0\tz=0.1\n" + lines);
-    const int loaded = yearFirst ? t.loadThetaDataFSF(url) : t.loadThetaDataFF(url);
-    if (profiles == 0) {
-        QCOMPARE(loaded, 0);
-        QVERIFY2(t.getLoadError().startsWith(refusal), qPrintable(t.getLoadError()));
-        QVERIFY2(t.getLoadError().endsWith(QStringLiteral("Gardez un seul profil par heure.")),
-                 qPrintable(t.getLoadError()));
-        QCOMPARE(t.getRefusedFileURL(), url);
-        QCOMPARE(t.getFileURL(), good);
-        QCOMPARE(t.getNbProfiles(), 48);
-    } else {
-        QCOMPARE(loaded, 1);
-        QCOMPARE(t.getLoadError(), QString());
-        QCOMPARE(t.getNbProfiles(), profiles);
-    }
+    QCOMPARE(yearFirst ? t.loadThetaDataFSF(url) : t.loadThetaDataFF(url), 1);
+    QCOMPARE(t.getLoadError(), QString());
+    QCOMPARE(t.getNbProfiles(), hours.size());
+    QList<qint64> read;
+    for (int u = 0; u < t.getNbProfiles(); ++u)
+        read << t.getProfileHourKey(u) - t.getProfileHourKey(0);
+    QCOMPARE(read, hours);
 }
 
 void TstThetaData::skipNoteInEnglish()
@@ -427,6 +417,37 @@ void TstThetaData::refusedFileKeepsProfiles_data()
         << QByteArray("Date\tz=0\n") + QByteArray(ThetaData::MAX_LINE_BYTES + 10, '1') + '\n'
         << qint64(0) << false << "ligne 2";
     QTest::newRow("more profiles than a year needs") << year << qint64(0) << true << "profils";
+    // Values beyond what a depth or a pavement's temperature may be: refused with the line, the value and the range.
+    QTest::newRow("depth above the surface")
+        << QByteArray("Date\tz=0\tz=-0.05\n15/07/2003 1:00\t1\t2\n") << qint64(0) << false
+        << "Ligne 1 (en-tête) : la profondeur -0,05 m n'est pas une profondeur sous la surface de 0 à 100 m.";
+    QTest::newRow("depth of 1 km")
+        << QByteArray("Date\tz=0\tz=1000\n15/07/2003 1:00\t1\t2\n") << qint64(0) << false
+        << "la profondeur 1\u00a0000 m n'est pas une profondeur sous la surface de 0 à 100 m";
+    QTest::newRow("depth 1e999") << QByteArray("Date\tz=0\tz=1e999\n15/07/2003 1:00\t1\t2\n") << qint64(0) << false
+                                 << "Ligne 1 (en-tête) : la profondeur « 1e999 » n'est pas un nombre fini.";
+    QTest::newRow("depth nan") << QByteArray("Date\tz=nan\tz=0.1\n2003/7/15 1:00 1 2\n") << qint64(0) << true
+                               << "la profondeur « nan » n'est pas un nombre fini";
+    QTest::newRow("depth doubled")
+        << QByteArray("Date\tz=0\tz=0.1\tz=0.10\n15/07/2003 1:00\t1\t2\t3\n") << qint64(0) << false
+        << "Ligne 1 (en-tête) : la profondeur 0,1 m est donnée deux fois (profondeurs 2 et 3)";
+    QTest::newRow("temperature 1e308")
+        << QByteArray("Date\tz=0\n15/07/2003 1:00\t20\n15/07/2003 2:00\t1e308\n") << qint64(0) << false
+        << "Ligne 3 : 1e+308 °C n'est pas une température de chaussée, qui va de -60 à 90 °C.";
+    QTest::newRow("temperature -300") << QByteArray("Date\tz=0\n2003/7/15 1:00 -300\n") << qint64(0) << true
+                                      << "Ligne 2 : -300 °C n'est pas une température de chaussée";
+    QTest::newRow("temperature -999, a logger's missing value")
+        << QByteArray("Date\tz=0\n15/07/2003 1:00\t-999\n") << qint64(0) << false << "Ligne 2 : -999 °C";
+    QTest::newRow("temperature 90.5") << QByteArray("Date\tz=0\n2003/7/15 1:00 90.5\n") << qint64(0) << true
+                                      << "Ligne 2 : 90,5 °C n'est pas une température de chaussée";
+    QTest::newRow("temperature inf")
+        << QByteArray("Date\tz=0\tz=0.1\n15/07/2003 11:00\t20\tinf\n") << qint64(0) << false
+        << "Ligne 2 : la température « inf » n'est pas un nombre fini ; une température de "
+           "chaussée va de -60 à 90 °C.";
+    QTest::newRow("temperature nan") << QByteArray("Date\tz=0\n2003/7/15 11:00 nan\n") << qint64(0) << true
+                                     << "Ligne 2 : la température « nan » n'est pas un nombre fini";
+    QTest::newRow("temperature 1e999") << QByteArray("Date\tz=0\n15/07/2003 11:00\t1e999\n") << qint64(0) << false
+                                       << "Ligne 2 : la température « 1e999 » n'est pas un nombre fini";
     // A huge file is refused on its size, before anything is read: sparse, it costs no disk.
     QTest::newRow("200 MB") << QByteArray("Date\tz=0\n") << qint64(200) * 1000 * 1000 << false << "Mo";
 }
@@ -455,6 +476,31 @@ void TstThetaData::refusedFileKeepsProfiles()
     QCOMPARE(t.getDateFormat(), 0);
     QCOMPARE(t.getDateBegin(), QStringLiteral("15/07/2003"));
     QCOMPARE(t.getProfileTemperaturesAtDepths(0).size(), 5);
+}
+
+void TstThetaData::valuesAtTheirBounds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<double>>("depths");
+    QTest::addColumn<QList<double>>("temperatures"); // of the first profile
+    QTest::newRow("the surface and 100 m") << QByteArray("Date\tz=0\tz=100\n15/07/2003 1:00\t1\t2\n")
+                                           << QList<double>{0.0, 100.0} << QList<double>{1.0, 2.0};
+    QTest::newRow("-60, 0 and 90 °C") << QByteArray("Date\tz=0\tz=0.1\tz=0.2\n15/07/2003 1:00\t-60\t0\t90\n")
+                                      << QList<double>{0.0, 0.1, 0.2} << QList<double>{-60.0, 0.0, 90.0};
+    QTest::newRow("depths written as -0 and 0.10") << QByteArray("Date\tz=-0\tz=0.10\n15/07/2003 1:00\t-5.5\t-0\n")
+                                                   << QList<double>{0.0, 0.1} << QList<double>{-5.5, 0.0};
+}
+
+// The ends of what a depth and a temperature may be are taken as written.
+void TstThetaData::valuesAtTheirBounds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<double>, depths);
+    QFETCH(QList<double>, temperatures);
+    ThetaData t;
+    QCOMPARE(t.loadThetaDataFF(file(QStringLiteral("bounds.txt"), content)), 1);
+    QCOMPARE(t.getDepths(), depths);
+    QCOMPARE(t.getProfileTemperaturesAtDepths(0), temperatures);
 }
 
 void TstThetaData::defaultStructureSubLayers()

@@ -80,6 +80,12 @@ private slots:
     void dailyTrafficAtTheBounds();
     void dailyTrafficRead_data();
     void dailyTrafficRead();
+    void typedCells_data();
+    void typedCells();
+    void countsAtTheirBoundsReadAndSavedAgain_data();
+    void countsAtTheirBoundsReadAndSavedAgain();
+    void weekEndCountNote_data();
+    void weekEndCountNote();
 
 private:
     // Saves t, imports the file into a fresh object and compares what the calculation counts with both: each slot on
@@ -156,10 +162,22 @@ void TstTrafficData::settersRefuseOutOfRange()
     QCOMPARE_NEAR(t.getHTrafficI(0), 250.0, 1e-9, "count follows the share times the daily 500");
     t.setHTrafficI(0, 100.0);
     QCOMPARE_NEAR(t.getPropTrafficI(0), 0.2, 1e-12, "share follows the count over the daily 500");
+    // A slot carries at most the day: no count above the daily traffic, no share above 1, nothing not finite.
+    t.setHTrafficI(0, 500.5);
+    t.setHTrafficI(0, qInf());
+    t.setPropTrafficI(0, 1.0 + 1e-12);
+    t.setPropTrafficI(0, qQNaN());
+    QCOMPARE(t.getHTrafficI(0), 100.0);
+    t.setHTrafficI(0, 500.0);
+    QCOMPARE(t.getPropTrafficI(0), 1.0);
+    t.setTotalTraffic(qInf());
     t.setTotalTraffic(-1.0);
     QCOMPARE(t.getTotalTraffic(), 500.0);
     t.setTotalTraffic(0.0);
     QCOMPARE(t.getHTrafficI(0), 0.0);
+    // A day of no traffic gives a slot of no vehicles a share of 0, not 0 / 0.
+    t.setHTrafficI(0, 0.0);
+    QCOMPARE(t.getPropTrafficI(0), 0.0);
 }
 
 void TstTrafficData::trafficAtHour_data()
@@ -426,7 +444,8 @@ void TstTrafficData::slotCountsWhatItHolds()
     QFETCH(QList<int>, slotVehicles);
     QFETCH(QList<int>, hourVehicles);
     TrafficData t;
-    t.setTotalTraffic(2510.0);
+    // A slot carries at most the daily traffic: the largest here, 3 000.
+    t.setTotalTraffic(5100.0);
     t.setZonesNb(counts.size());
     for (int i = 0; i < counts.size(); ++i) {
         t.setH1I(i, hours.at(i));
@@ -618,7 +637,63 @@ void TstTrafficData::failedImportLeavesEverything_data()
     QTest::newRow("count inf") << "count inf"
                                << "Ligne 21 : « inf » n'est pas un nombre";
     QTest::newRow("negative count") << "count negative"
-                                    << "Ligne 21 : -30000 est hors des valeurs admises.";
+                                    << "Ligne 21 : -30000 n'est pas un trafic de plage (au plus le trafic journalier) "
+                                       "de 0 à 600\u00a0000 PL.";
+    // Every value beyond what its cell on the page takes: too large, too small, not finite, given twice.
+    QTest::newRow("count above the daily traffic")
+        << "count above"
+        << "Ligne 21 : 600000.5 n'est pas un trafic de plage (au plus le trafic journalier) de 0 à "
+           "600\u00a0000 PL.";
+    QTest::newRow("count 1e12") << "count 1e12"
+                                << "Ligne 21 : 1e12 n'est pas un trafic de plage";
+    QTest::newRow("count 1e999") << "count 1e999"
+                                 << "Ligne 21 : « 1e999 » n'est pas un nombre fini.";
+    QTest::newRow("count nan") << "count nan"
+                               << "Ligne 21 : « nan » n'est pas un nombre fini.";
+    QTest::newRow("share above 100 %") << "share above"
+                                       << "Ligne 20 : 100.1 n'est pas un taux de plage de 0 à 100 %.";
+    QTest::newRow("share negative") << "share negative"
+                                    << "Ligne 20 : -5.0 n'est pas un taux de plage de 0 à 100 %.";
+    QTest::newRow("share inf") << "share inf"
+                               << "Ligne 20 : « inf » n'est pas un nombre fini.";
+    QTest::newRow("daily traffic inf") << "traffic inf"
+                                       << "Ligne 8 : « inf » n'est pas un nombre fini.";
+    QTest::newRow("rate below 0 %") << "rate negative"
+                                    << "Ligne 12 : -0.1 n'est pas un taux du week-end de 0 à 100 %.";
+    QTest::newRow("rate 1e999") << "rate 1e999"
+                                << "Ligne 14 : « 1e999 » n'est pas un nombre fini.";
+    QTest::newRow("hour below 0") << "hour negative"
+                                  << "Ligne 19 : -1.00 n'est pas une heure de 0 à 24 h.";
+    QTest::newRow("option 2")
+        << "option 2"
+        << "Ligne 10 : 2 n'est pas une option week-end : 0 (non sélectionnée) ou 1 (sélectionnée).";
+    // The page offers 1, 2, 3, 4, 6, 8, 12 or 24 slots and shows no other count.
+    QTest::newRow("5 slots") << "slots 5"
+                             << "Ligne 6 : 5 plages horaires ; un fichier en compte 1, 2, 3, 4, 6, 8, 12 ou 24, comme "
+                                "la liste de la page.";
+    QTest::newRow("0 slots") << "slots 0"
+                             << "Ligne 6 : 0 plages horaires";
+    QTest::newRow("-8 slots") << "slots -8"
+                              << "Ligne 6 : -8 plages horaires";
+    QTest::newRow("25 slots") << "slots 25"
+                              << "Ligne 6 : 25 plages horaires";
+    // A row given twice gives each slot two values.
+    QTest::newRow("H1 row twice") << "H1 twice"
+                                  << "Ligne 19 : la ligne « H1 (h) » est donnée une deuxième fois, après la ligne 18 ; "
+                                     "chaque ligne de plages n'est donnée qu'une fois.";
+    QTest::newRow("Trafic row twice") << "Trafic twice"
+                                      << "Ligne 24 : la ligne « Trafic (PL) » est donnée une deuxième fois, après la "
+                                         "ligne 21";
+    QTest::newRow("Samedi row twice") << "Samedi twice"
+                                      << "Ligne 24 : la ligne « Samedi (PL) » est donnée une deuxième fois, après la "
+                                         "ligne 22";
+    // The day's edges are gaps as any other: hour 0 or 23 outside every slot would count no vehicle.
+    QTest::newRow("first slot from 1 h")
+        << "first from 1"
+        << "Ligne 18 : la plage 1 commence à 1 h, après le début de la journée à 0 h ; les plages "
+           "couvrent la journée, de 0 à 24 h, chacune commençant où finit la précédente.";
+    QTest::newRow("last slot to 23 h") << "last to 23"
+                                       << "Ligne 19 : la plage 8 finit à 23 h, avant la fin de la journée à 24 h";
     // A slot that ends where it starts has no time to hold its vehicles; no page makes one.
     QTest::newRow("a slot without duration") << "no duration"
                                              << "Ligne 19 : la plage 2 finit à 4 h, sans durée après son début à 4 h";
@@ -691,6 +766,42 @@ void TstTrafficData::failedImportLeavesEverything()
         setField(18, 1, "6.00");
     else if (edit == QLatin1String("gap"))
         setField(17, 8, "21.25");
+    else if (edit == QLatin1String("count above"))
+        setField(20, 1, "600000.5");
+    else if (edit == QLatin1String("count 1e12"))
+        setField(20, 1, "1e12");
+    else if (edit == QLatin1String("count 1e999"))
+        setField(20, 1, "1e999");
+    else if (edit == QLatin1String("count nan"))
+        setField(20, 1, "nan");
+    else if (edit == QLatin1String("share above"))
+        setField(19, 1, "100.1");
+    else if (edit == QLatin1String("share negative"))
+        setField(19, 1, "-5.0");
+    else if (edit == QLatin1String("share inf"))
+        setField(19, 1, "inf");
+    else if (edit == QLatin1String("traffic inf"))
+        lines[7] = "inf";
+    else if (edit == QLatin1String("rate negative"))
+        lines[11] = "-0.1";
+    else if (edit == QLatin1String("rate 1e999"))
+        lines[13] = "1e999";
+    else if (edit == QLatin1String("hour negative"))
+        setField(18, 1, "-1.00");
+    else if (edit == QLatin1String("option 2"))
+        lines[9] = "2";
+    else if (edit.startsWith(QLatin1String("slots ")))
+        lines[5] = edit.mid(6).toUtf8();
+    else if (edit == QLatin1String("H1 twice"))
+        lines.insert(18, lines.at(17));
+    else if (edit == QLatin1String("Trafic twice"))
+        lines << lines.at(20);
+    else if (edit == QLatin1String("Samedi twice"))
+        lines << lines.at(21);
+    else if (edit == QLatin1String("first from 1"))
+        setField(17, 1, "1.00");
+    else if (edit == QLatin1String("last to 23"))
+        setField(18, 8, "23.00");
     QString target = write(dir, QStringLiteral("bad.trt"), lines.join('\n') + '\n');
     if (edit == QLatin1String("missing"))
         target = dir.filePath(QStringLiteral("none.trt"));
@@ -723,19 +834,20 @@ void TstTrafficData::weekEndRows_data()
     QTest::newRow("as saved") << QString() << QString();
     // The week-end rows say what the slots count: one that says otherwise was edited, and is not taken silently.
     QTest::newRow("Saturday edited") << "21:1=21100"
-                                     << "Ligne 22 : la plage 1 compte 21\u00a0000 PL le samedi d'après son trafic, ses "
-                                        "heures et le taux du samedi ; le fichier en donne 21\u00a0100.";
+                                     << "Ligne 22 : la plage 1 donne 21\u00a0000 PL le samedi d'après son trafic et le "
+                                        "taux du samedi ; le fichier en donne 21\u00a0100.";
     QTest::newRow("Sunday edited") << "22:1=9100"
-                                   << "Ligne 23 : la plage 1 compte 9\u00a0000 PL le dimanche d'après son trafic, ses "
-                                      "heures et le taux du dimanche ; le fichier en donne 9\u00a0100.";
+                                   << "Ligne 23 : la plage 1 donne 9\u00a0000 PL le dimanche d'après son trafic et le "
+                                      "taux du dimanche ; le fichier en donne 9\u00a0100.";
     // Earlier writers rounded the count times the rate: within a vehicle and the rate of one, the row is theirs.
     QTest::newRow("Saturday a vehicle over, rounded") << "21:1=21001" << QString();
     QTest::newRow("Sunday two vehicles over") << "22:1=9002"
-                                              << "Ligne 23 : la plage 1 compte 9\u00a0000 PL le dimanche";
+                                              << "Ligne 23 : la plage 1 donne 9\u00a0000 PL le dimanche";
     QTest::newRow("Saturday not a number") << "21:2=abc"
                                            << "Ligne 22 : « abc » n'est pas un nombre écrit avec un point décimal.";
     QTest::newRow("Sunday negative") << "22:1=-9000"
-                                     << "Ligne 23 : -9000 est hors des valeurs admises.";
+                                     << "Ligne 23 : -9000 n'est pas un trafic de plage (au plus le trafic journalier) "
+                                        "de 0 à 600\u00a0000 PL.";
     QTest::newRow("Sunday a slot short") << "22:short"
                                          << "Ligne 23 : 8 champs séparés par des tabulations au lieu de 9.";
     // The rows are known by their label, not by their place, and a file typed by hand may leave them out.
@@ -743,7 +855,7 @@ void TstTrafficData::weekEndRows_data()
     QTest::newRow("left out") << "cut" << QString();
     // With the option off, every day counts as a weekday: rows at the week-end rates say another traffic.
     QTest::newRow("option off") << "9:0=0"
-                                << "Ligne 22 : la plage 1 compte 30\u00a0000 PL le samedi";
+                                << "Ligne 22 : la plage 1 donne 30\u00a0000 PL le samedi";
 }
 
 // The Saturday and Sunday rows of a slot file: read when they say what the slots count on those days, within what an
@@ -877,6 +989,176 @@ void TstTrafficData::dailyTrafficRead()
         QCOMPARE(t.getTotalTraffic(), written.toDouble());
     else
         QVERIFY2(t.getImportError().startsWith(why), qPrintable(t.getImportError()));
+}
+
+void TstTrafficData::typedCells_data()
+{
+    QTest::addColumn<QString>("cell"); // "share" (%) or "count" (vehicles) of slot 2, the daily traffic 1 200
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("held"); // the share (a fraction) or count held after it; the value before when refused
+    QTest::addColumn<QString>("refusal"); // the start of what the page says; empty when taken
+    // Slot 2 holds 100 vehicles, a share of 1/12, before each row.
+    const double before = 100.0 / 1200.0;
+    QTest::newRow("count, an integer") << "count"
+                                       << "300" << 300.0 << QString();
+    QTest::newRow("count, a decimal rounded") << "count"
+                                              << "12.7" << 13.0 << QString();
+    QTest::newRow("count, a decimal comma") << "count"
+                                            << "12,5" << 13.0 << QString();
+    QTest::newRow("count, negative as its opposite") << "count"
+                                                     << "-40" << 40.0 << QString();
+    QTest::newRow("count, a letter as 0") << "count"
+                                          << "abc" << 0.0 << QString();
+    QTest::newRow("count, empty as 0") << "count"
+                                       << "" << 0.0 << QString();
+    QTest::newRow("count, the whole day") << "count"
+                                          << "1200" << 1200.0 << QString();
+    QTest::newRow("count, a vehicle over the day")
+        << "count"
+        << "1201" << 100.0
+        << "Plage 2 : 1\u00a0201 PL dépassent le trafic journalier ; le trafic d'une plage va de 0 à 1\u00a0200 PL. La "
+           "valeur 100 est conservée.";
+    QTest::newRow("count 1e9") << "count"
+                               << "1e9" << 100.0 << "Plage 2 : 1\u00a0000\u00a0000\u00a0000 PL dépassent";
+    QTest::newRow("count 1e999") << "count"
+                                 << "1e999" << 100.0
+                                 << "Plage 2 : « 1e999 » n'est pas un nombre fini ; le trafic d'une plage va de 0 à "
+                                    "1\u00a0200 PL, le trafic journalier. La valeur 100 est conservée.";
+    QTest::newRow("count inf") << "count"
+                               << "inf" << 100.0 << "Plage 2 : « inf » n'est pas un nombre fini";
+    QTest::newRow("count -Infinity") << "count"
+                                     << "-Infinity" << 100.0 << "Plage 2 : « -Infinity » n'est pas";
+    QTest::newRow("share, a decimal") << "share"
+                                      << "2.5" << 0.025 << QString();
+    QTest::newRow("share, a decimal comma") << "share"
+                                            << "2,5" << 0.025 << QString();
+    QTest::newRow("share, negative as its opposite") << "share"
+                                                     << "-5" << 0.05 << QString();
+    QTest::newRow("share, a letter as 0") << "share"
+                                          << "x" << 0.0 << QString();
+    QTest::newRow("share, the whole day") << "share"
+                                          << "100" << 1.0 << QString();
+    QTest::newRow("share over the day")
+        << "share"
+        << "100,1" << before
+        << "Plage 2 : un taux de 100,1 % dépasse la journée entière ; un taux va de 0 à 100 %. La valeur 8,333333 est "
+           "conservée.";
+    QTest::newRow("share 1e999") << "share"
+                                 << "1e999" << before << "Plage 2 : « 1e999 » n'est pas un nombre fini";
+    QTest::newRow("share nan") << "share"
+                               << "nan" << before << "Plage 2 : « nan » n'est pas un nombre fini";
+}
+
+// What a slot's share and count cells of the page take: the page's rules for a text that is no number or negative,
+// and the range a slot's traffic lies in (up to the whole day), refused with its reason, the slot left as it was.
+void TstTrafficData::typedCells()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, typed);
+    QFETCH(double, held);
+    QFETCH(QString, refusal);
+    TrafficData t;
+    t.setTotalTraffic(1200.0);
+    t.setZonesNb(12);
+    const bool count = cell == QLatin1String("count");
+    const QString why = count ? t.setTypedCount(1, typed) : t.setTypedShare(1, typed);
+    QVERIFY2(refusal.isEmpty() ? why.isEmpty() : why.startsWith(refusal), qPrintable(why));
+    const double value = count ? t.getHTrafficI(1) : t.getPropTrafficI(1);
+    QCOMPARE_NEAR(value, held, 1e-15, "the value held");
+    QCOMPARE_NEAR(t.getHTrafficI(1), t.getPropTrafficI(1) * 1200.0, 1e-9, "the count and the share agree");
+    for (int i = 0; i < 12; ++i) {
+        if (i != 1)
+            QCOMPARE(t.getHTrafficI(i), 100.0);
+    }
+}
+
+void TstTrafficData::countsAtTheirBoundsReadAndSavedAgain_data()
+{
+    QTest::addColumn<QByteArray>("count"); // slot 1's count in the second preset's file, and its share
+    QTest::addColumn<QByteArray>("share");
+    QTest::newRow("the whole day") << QByteArray("600000") << QByteArray("100.0");
+    QTest::newRow("no vehicle") << QByteArray("0") << QByteArray("0.0");
+    QTest::newRow("a fraction of a vehicle") << QByteArray("0.5") << QByteArray("0.0");
+}
+
+// The ends of what a slot carries are read as written, and the file saved again opens with the same traffic.
+void TstTrafficData::countsAtTheirBoundsReadAndSavedAgain()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(QByteArray, share);
+    QTemporaryDir dir;
+    QList<QByteArray> lines = example2Lines(dir);
+    QVERIFY(!lines.isEmpty());
+    const auto setField = [&lines](int line, int field, const QByteArray &value) {
+        QList<QByteArray> fields = lines.at(line).split('\t');
+        fields[field] = value;
+        lines[line] = fields.join('\t');
+    };
+    setField(19, 1, share);
+    setField(20, 1, count);
+    lines = lines.mid(0, 21);
+    TrafficData t;
+    QVERIFY2(
+        t.importTrafficDataFromFile(QUrl::fromLocalFile(write(dir, QStringLiteral("bornes.trt"), lines.join('\n')))),
+        qPrintable(t.getImportError()));
+    QCOMPARE(t.getHTrafficI(0), count.toDouble());
+    TrafficData back;
+    const QString differs = roundTrip(t, dir, back);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QCOMPARE(back.getSignature(), t.getSignature());
+}
+
+void TstTrafficData::weekEndCountNote_data()
+{
+    QTest::addColumn<double>("saturday"); // the rates, in %
+    QTest::addColumn<double>("sunday");
+    QTest::addColumn<QList<double>>("givenSaturday"); // what the Saturday column shows, slot by slot
+    QTest::addColumn<QString>("note");
+    // 4 900 vehicles in four slots of 6 h: 1 225 a slot, 204 an hour, 1 224 counted a slot on weekdays. On
+    // Saturdays at 40 %, 490 a slot, 81 an hour, 486 counted; on Sundays at 10 %, 122.5, 20 an hour, 120 counted.
+    QTest::newRow("every day loses")
+        << 40.0 << 10.0 << QList<double>{490, 490, 490, 490}
+        << "Le calcul compte les poids lourds entiers de chaque heure. En semaine, plages 1, 2, 3 et\u00a04\u00a0: "
+           "4\u00a0896\u00a0PL comptés pour 4\u00a0900\u00a0PL donnés. Le samedi, plages 1, 2, 3 et\u00a04\u00a0: "
+           "1\u00a0944\u00a0PL comptés pour 1\u00a0960\u00a0PL donnés. Le dimanche, plages 1, 2, 3 et\u00a04\u00a0: "
+           "480\u00a0PL comptés pour 488\u00a0PL donnés.";
+    // At 50 %, 612.5 a slot: 612 given, 102 an hour, 612 counted; only the weekdays and Sundays lose.
+    QTest::newRow("Saturdays count whole")
+        << 50.0 << 10.0 << QList<double>{612, 612, 612, 612}
+        << "Le calcul compte les poids lourds entiers de chaque heure. En semaine, plages 1, 2, 3 et\u00a04\u00a0: "
+           "4\u00a0896\u00a0PL comptés pour 4\u00a0900\u00a0PL donnés. Le dimanche, plages 1, 2, 3 et\u00a04\u00a0: "
+           "480\u00a0PL comptés pour 488\u00a0PL donnés.";
+}
+
+// With the week-end option, the Saturday and Sunday columns show what the slots give on those days, as the weekday
+// column shows what they give, and the note says what each day's hours count of it.
+void TstTrafficData::weekEndCountNote()
+{
+    QFETCH(double, saturday);
+    QFETCH(double, sunday);
+    QFETCH(QList<double>, givenSaturday);
+    QFETCH(QString, note);
+    TrafficData t;
+    t.setIsWEOptionActivated(true);
+    t.setSatCoeff(saturday / 100.0);
+    t.setSunCoeff(sunday / 100.0);
+    t.setTotalTraffic(4900.0);
+    t.setZonesNb(4);
+    QList<double> shown;
+    for (int i = 0; i < 4; ++i)
+        shown << t.getSlotGivenOn(i, 6);
+    QCOMPARE(shown, givenSaturday);
+    QCOMPARE(t.getCountNote(), note);
+    // What the note says is counted is what the hours of that day count: Saturday 18 and Sunday 19 July 2026.
+    for (const auto &day : {qMakePair(6, QStringLiteral("18/07/2026")), qMakePair(7, QStringLiteral("19/07/2026"))}) {
+        int hours = 0, bySlot = 0;
+        for (int hour = 0; hour < 24; ++hour)
+            hours += t.getTrafficAtHour(hour, day.second, 0);
+        for (int i = 0; i < 4; ++i)
+            bySlot += t.getSlotVehicles(i, day.first);
+        QCOMPARE(hours, bySlot);
+    }
+    QVERIFY(inEnglish([&] { return t.getCountNote(); }).contains(QStringLiteral("On Sundays, slots 1, 2, 3 and")));
 }
 
 QTEST_GUILESS_MAIN(TstTrafficData)

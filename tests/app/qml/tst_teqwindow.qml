@@ -791,7 +791,7 @@ PageCase {
                 "tag": "traffic" + suffix,
                 "language": language,
                 "step": 2,
-                "cells": [["tjSpin", "1200", [["0", false], ["-0", false], ["1e9", false], ["1,5e3", true], ["1", true], ["999999", true], ["1000000", false]]], ["satSpin", "50", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["100", true], ["100,1", false]]]]
+                "cells": [["tjSpin", "1200", [["0", false], ["-0", false], ["1e9", false], ["1,5e3", true], ["1", true], ["999999", true], ["1000000", false]]], ["satSpin", "50", [["0", true], ["-0", true], ["1e9", false], ["1,5e3", false], ["100", true], ["100,1", false]]], ["count0", "300", [["0", true], ["-0", true], ["1e9", false], ["1e999", false], ["1,5e3", false], ["1200", true], ["1201", false], ["inf", false]]], ["share0", "5", [["0", true], ["1e999", false], ["100", true], ["100,1", false], ["1,5e3", false], ["nan", false]]]]
             });
         }
         return rows;
@@ -1017,6 +1017,22 @@ PageCase {
         compare(slots(), ["0 8 300 0", "8 16 300 8", "16 24 300 16"]);
         input.click(h.findInPage("beginH1").down.indicator);
         compare(slots(), ["0 7 300 0", "7 16 300 7", "16 24 300 16"]);
+        // The day's first hour outside every slot is a gap as any other, which the page could not close (the first
+        // start has no cell): refused with its line.
+        lines[17] = "H1 (h)\t1.00\t8.00\t16.00";
+        lines[18] = "H2 (h)\t8.00\t16.00\t24.00";
+        verify(testHelper.writeText(testHelper.workDir() + "/une-heure.txt", lines.join("\n")));
+        input.click(h.findInPage("importButton"));
+        tryVerify(function() {
+            chooser = findChild(page, "trafficImportChooser");
+            return chooser !== null;
+        }, 20000, "the import asks for its file");
+        h.answerFileDialog(chooser, h.fileUrl("une-heure.txt"));
+        tryCompare(box, "opened", true);
+        compare(h.findInPage("trafficImportFailureText").text, "Fichier : " + testHelper.workDir() + "/une-heure.txt\nLe trafic n'a pas été importé.\nLigne 18 : la plage 1 commence à 1 h, après le début de la journée à 0 h ; les plages couvrent la journée, de 0 à 24 h, chacune commençant où finit la précédente.");
+        input.answer(box, Dialog.Ok);
+        tryCompare(box, "visible", false);
+        compare(slots(), ["0 7 300 0", "7 16 300 7", "16 24 300 16"]);
     }
 
     // "Exemple 3", "Enregistrer", then "Importer": the vehicles given to each slot, and those the calculation counts
@@ -1082,7 +1098,7 @@ PageCase {
         var count = h.findInPage("count0");
         var note = h.findInPage("countNote");
         // The text typed, the count shown, the vehicles counted and whether the note is.
-        var cases = [["", "500", 480, true], ["500", "500", 480, true], ["480", "480", 480, false], ["481", "481", 480, true], ["504", "504", 504, false], ["500", "500", 480, true]];
+        var cases = [["", "500", 480, true], ["500", "500", 480, true], ["480", "480", 480, false], ["481", "481", 480, true], ["240", "240", 240, false], ["500", "500", 480, true]];
         for (var i = 0; i < cases.length; ++i) {
             if (cases[i][0] !== "")
                 input.typeInto(count, cases[i][0]);
@@ -1094,6 +1110,11 @@ PageCase {
             compare(note.visible, cases[i][3], what);
         }
         compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plage\u00a01\u00a0: 480\u00a0PL comptés pour 500\u00a0PL donnés.");
+        // A slot carries at most the day's 500 vehicles.
+        input.typeInto(count, "504");
+        verify(count.refused);
+        compare(count.text, "500");
+        compare(traffic.getHTrafficI(0), 500);
     }
 
     // Four slots of 6 h and 4 900 vehicles a day: 1 225 a slot, of which the calculation counts 204 an hour, 1 224.
@@ -1110,11 +1131,15 @@ PageCase {
         compare(traffic.getHTrafficI(1), 1224);
         var note = h.findInPage("countNote");
         verify(note.visible);
-        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés pour 3\u00a0675\u00a0PL donnés.");
+        // The new project's week-end rates, 20 % and 5 %: 245 and 61 given a slot on those days, 240 and 60 counted.
+        compare(note.text, "Le calcul compte les poids lourds entiers de chaque heure. En semaine, plages 1, 3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés pour 3\u00a0675\u00a0PL donnés. Le samedi, plages 1, 2, 3 et\u00a04\u00a0: 960\u00a0PL comptés pour 979\u00a0PL donnés. Le dimanche, plages 1, 2, 3 et\u00a04\u00a0: 240\u00a0PL comptés pour 244\u00a0PL donnés.");
+        compare(h.findInPage("saturday0").text, "245");
+        compare(h.findInPage("saturday1").text, "244");
+        compare(h.findInPage("sunday0").text, "61");
         var failure = null;
         try {
             traducteur.selectLanguage("en");
-            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. Slots 1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of 3\u00a0675\u00a0HV given.");
+            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. On weekdays, slots 1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of 3\u00a0675\u00a0HV given. On Saturdays, slots 1, 2, 3 and\u00a04: 960\u00a0HV counted of 979\u00a0HV given. On Sundays, slots 1, 2, 3 and\u00a04: 240\u00a0HV counted of 244\u00a0HV given.");
         } catch (e) {
             failure = e;
         }
@@ -1122,6 +1147,55 @@ PageCase {
         if (failure)
             throw failure;
 
+    }
+
+    // "1e999" typed in a slot's count, then in its share: refused with the reason, the slot's traffic and the chart
+    // as they were, and the file saved then holds no infinite count and opens again.
+    function test_trafficCountOfNoFiniteNumberIsRefused() {
+        openTEqWindow();
+        step(2);
+        var traffic = project().getTrafficData();
+        var page = h.findInPage("teqTrafficPage");
+        var before = traffic.getHTrafficI(0);
+        var share = traffic.getPropTrafficI(0);
+        var count = h.findInPage("count0");
+        input.typeInto(count, "1e999");
+        verify(count.refused);
+        compare(count.refusal, "Plage 1 : « 1e999 » n'est pas un nombre fini ; le trafic d'une plage va de 0 à 100\u00a0443,427 PL, le trafic journalier. La valeur 380 est conservée.");
+        compare(count.text, "380");
+        compare(traffic.getHTrafficI(0), before);
+        input.typeInto(h.findInPage("share0"), "1e999");
+        verify(h.findInPage("share0").refused);
+        compare(traffic.getPropTrafficI(0), share);
+        verify(testHelper.removeFile(testHelper.workDir() + "/infini.trt"));
+        input.click(h.findInPage("saveButton"));
+        h.answerFileDialog(findChild(page, "trafficSaveChooser"), h.fileUrl("infini.trt"));
+        verify(!h.findInPage("trafficSaveFailure").opened);
+        verify(testHelper.readText(testHelper.workDir() + "/infini.trt").indexOf("inf") < 0);
+        input.click(h.findInPage("importButton"));
+        h.answerFileDialog(findChild(page, "trafficImportChooser"), h.fileUrl("infini.trt"));
+        verify(!h.findInPage("trafficImportFailure").opened);
+        compare(traffic.getHTrafficI(0), before);
+    }
+
+    // The week-end columns show what the slots give on those days, as the weekday column does, and the note says what
+    // the hours count of it: 4 900 vehicles in four slots of 6 h, 40 % on Saturdays, 10 % on Sundays.
+    function test_trafficWeekEndColumnsShowWhatIsGiven() {
+        openTEqWindow();
+        step(2);
+        input.pickText(h.findInPage("zonesCombo"), "4");
+        input.typeInto(h.findInPage("tjSpin"), "4900");
+        input.typeInto(h.findInPage("satSpin"), "40");
+        input.typeInto(h.findInPage("sunSpin"), "10");
+        var traffic = project().getTrafficData();
+        compare(traffic.getSatCoeff(), 0.4);
+        for (var i = 0; i < 4; ++i) {
+            compare(h.findInPage("count" + i).text, "1225");
+            compare(h.findInPage("saturday" + i).text, "490");
+            compare(h.findInPage("sunday" + i).text, "122");
+        }
+        compare(h.findInPage("countNote").text, "Le calcul compte les poids lourds entiers de chaque heure. En semaine, plages 1, 2, 3 et\u00a04\u00a0: 4\u00a0896\u00a0PL comptés pour 4\u00a0900\u00a0PL donnés. Le samedi, plages 1, 2, 3 et\u00a04\u00a0: 1\u00a0944\u00a0PL comptés pour 1\u00a0960\u00a0PL donnés. Le dimanche, plages 1, 2, 3 et\u00a04\u00a0: 480\u00a0PL comptés pour 488\u00a0PL donnés.");
+        compare(traffic.getSlotVehicles(0, 6), 486);
     }
 
     function test_trafficChartHoursInSight_data() {
@@ -1878,32 +1952,48 @@ PageCase {
         compare(project().getThetaData().getFileURL(), sampleWeek);
     }
 
-    // A day of profiles every 30 minutes, given to "Importer 1" once the sample week is loaded: each profile would
-    // take its whole hour's traffic, twice an hour. The file is refused, named with its first line that falls in an
-    // hour already given and that hour's first line; the week stays loaded with its 168 hours.
-    function test_twoProfilesInOneHourAreRefused() {
+    // A day of profiles every 30 minutes, given to "Importer 1" once the sample week is loaded: the two profiles of
+    // each hour share its traffic, and the traffic page's note says so; the whole week, one profile an hour, needs
+    // no word. A file every 2 hours, Sunday 12:00 to Monday 12:00, leaves every other hour without a profile: the note
+    // says how many and the vehicles not counted, which with those counted make what the table gives.
+    function test_profilesOfOneHourAndHoursWithoutOneAreSaid() {
         openTEqWindow();
         step(3);
         importProfiles("import1", sampleWeek);
         compare(h.findInPage("thetaField2").text, "168");
+        step(2);
+        var note = h.findInPage("countNote");
+        compare(note.visible, false);
+        compare(note.text, "");
         var text = "Date\tz=0.00\tz=0.10\n";
         for (var hour = 0; hour < 24; ++hour) text += "16/07/2003 " + hour + ":00\t20\t18\n16/07/2003 " + hour + ":30\t21\t18\n"
-        var name = "demi-heures.txt";
-        verify(testHelper.writeText(testHelper.workDir() + "/" + name, text));
-        importProfiles("import1", h.fileUrl(name));
-        var refusal = h.findInPage("refusalDialog");
-        tryCompare(refusal, "opened", true);
-        compare(h.findInPage("refusalText").text, "Fichier : " + testHelper.workDir() + "/" + name + "\nLigne 3 : le profil « 16/07/2003 0:30 » tombe dans la même heure que celui de la ligne 2 (« 16/07/2003 0:00 »). Chaque profil compte le trafic de son heure entière : deux profils d'une heure compteraient deux fois ses poids lourds. Gardez un seul profil par heure.");
-        input.click(refusal.standardButton(Dialog.Ok));
-        tryCompare(refusal, "visible", false);
-        compare(h.findInPage("thetaField0").text, String(sampleWeek));
-        compare(h.findInPage("thetaField2").text, "168");
-        compare(project().getThetaData().getNbProfiles(), 168);
+        verify(testHelper.writeText(testHelper.workDir() + "/demi-heures.txt", text));
+        step(3);
+        importProfiles("import1", h.fileUrl("demi-heures.txt"));
+        verify(!h.findInPage("refusalDialog").opened);
+        compare(h.findInPage("thetaField2").text, "48");
+        step(2);
+        verify(note.visible);
+        // Wednesday 16 July 2003 at the new project's traffic: 100 443 a day, 100 429 counted in whole vehicles.
+        compare(note.text, "Profils du 16/07/2003 0\u00a0h au 16/07/2003 23\u00a0h, 24 heures : 100\u00a0429\u00a0PL comptés pour 100\u00a0429\u00a0PL que le tableau donne à ces heures. 24 heures ont plusieurs profils, qui se partagent le trafic de leur heure : 16/07/2003 0\u00a0h (2 profils), 16/07/2003 1\u00a0h (2 profils), 16/07/2003 2\u00a0h (2 profils), 16/07/2003 3\u00a0h (2 profils), 16/07/2003 4\u00a0h (2 profils), 16/07/2003 5\u00a0h (2 profils), 16/07/2003 6\u00a0h (2 profils), 16/07/2003 7\u00a0h (2 profils), 16/07/2003 8\u00a0h (2 profils), 16/07/2003 9\u00a0h (2 profils), ….");
+        text = "Date\tz=0.00\tz=0.10\n";
+        for (var h2 = 12; h2 <= 36; h2 += 2) text += (h2 < 24 ? "07" : "08") + "/03/2004 " + (h2 % 24) + ":00\t8\t7\n"
+        verify(testHelper.writeText(testHelper.workDir() + "/deux-heures.txt", text));
+        step(3);
+        importProfiles("import1", h.fileUrl("deux-heures.txt"));
+        compare(h.findInPage("thetaField2").text, "13");
+        step(2);
+        compare(note.text, project().getCountNote());
+        verify(note.text.indexOf("Profils du 07/03/2004 12\u00a0h au 08/03/2004 12\u00a0h, 25 heures : ") === 0, note.text);
+        verify(note.text.indexOf(" 12 heures sans profil ne sont pas comptées, ") > 0, note.text);
+        var numbers = note.text.replace(/\u00a0(?=\d)/g, "").match(/\d+(?=\u00a0PL)/g).map(Number);
+        compare(numbers.length, 3);
+        compare(numbers[0] + numbers[2], numbers[1], note.text);
     }
 
     // A new user's first file, given to "Importer 2" though its dates are written day first: no line is taken. The
-    // dialog names the file with the lines and values it refused, and the page's "Fichier" names it beside "Non
-    // chargé", its other fields empty.
+    // dialog names the file with the lines and values it refused; the page shows no file as the current one beside
+    // "Non chargé", its other fields empty.
     function test_refusedProfileFileIsNamed() {
         openTEqWindow();
         step(3);
@@ -1917,7 +2007,7 @@ PageCase {
         verify(text.indexOf("Importer 2") > 0, text);
         input.click(refusal.standardButton(Dialog.Ok));
         tryCompare(refusal, "visible", false);
-        compare(h.findInPage("thetaField0").text, h.fileUrl(name));
+        compare(h.findInPage("thetaField0").text, "");
         compare(h.findInPage("thetaField1").text, "Non chargé");
         for (var i = 2; i < 8; ++i) compare(h.findInPage("thetaField" + i).text, "", "field " + i)
         compare(project().getThetaData().getState(), 0);

@@ -122,9 +122,10 @@ Item {
                     if (index === 1)
                         return root.loaded ? qsTr("Chargé") + traducteur.emptyString : qsTr("Non chargé") + traducteur.emptyString;
 
-                    // Nothing loaded: the file last refused is named, beside the state that says it is not loaded.
+                    // Nothing loaded: no file is the current one. A refused file is named in its refusal, never here,
+                    // where it would read as the file of the profiles.
                     if (!root.loaded)
-                        return index === 0 ? root.theta.getRefusedFileURL().toString() : "";
+                        return "";
 
                     switch (index) {
                     case 0:

@@ -11,7 +11,8 @@ Item {
     id: root
 
     readonly property var traffic: project.getTrafficData()
-    readonly property var slotCounts: [1, 2, 3, 4, 6, 8, 12, 24]
+    readonly property var theta: project.getThetaData()
+    readonly property var slotCounts: traffic.slotCountChoices
     property bool reloading: false
     property int revision: 0
 
@@ -29,13 +30,6 @@ Item {
         revision++;
         reloading = false;
         chart.requestPaint();
-    }
-
-    // A typed number, with a decimal point or comma: not a number counts as 0, a negative one as its opposite.
-    function magnitude(text) {
-        var t = String(text).trim().replace(",", ".");
-        var v = t === "" ? NaN : Number(t);
-        return isNaN(v) ? 0 : Math.abs(v);
     }
 
     objectName: "teqTrafficPage"
@@ -453,54 +447,32 @@ Item {
                                 font.pixelSize: styleGraphique.intBodyTxtSize
                             }
 
-                            TextField {
-                                readonly property string shown: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
-
+                            // Leaving a cell as shown changes nothing: the share held may have more digits, the
+                            // count held may not be whole.
+                            TEqSlotCell {
                                 objectName: "share" + index
                                 width: slotTable.w(3)
                                 height: parent.height
-                                topPadding: 0
-                                bottomPadding: 0
-                                verticalAlignment: TextInput.AlignVCenter
-                                text: shown
-                                selectByMouse: true
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    // Leaving the field as shown changes nothing: the share held may have more digits.
-                                    if (text === shown)
-                                        return ;
-
-                                    root.traffic.setPropTrafficI(slotRow.n, root.magnitude(text) / 100);
-                                    root.updateFromTrafficData();
+                                shown: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
+                                take: function(typed) {
+                                    return root.traffic.setTypedShare(slotRow.n, typed);
                                 }
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                onTaken: root.updateFromTrafficData()
                             }
 
-                            TextField {
-                                // The vehicles given to the slot, as typed; the note under the table tells where the hours
-                                // count fewer.
-                                readonly property string shown: root.revision >= 0 ? root.traffic.getSlotGiven(slotRow.n).toString() : ""
-
+                            // The vehicles given to the slot, as typed; the note under the table tells where the hours
+                            // count fewer.
+                            TEqSlotCell {
                                 objectName: "count" + index
                                 width: slotTable.w(4)
                                 height: parent.height
-                                topPadding: 0
-                                bottomPadding: 0
-                                verticalAlignment: TextInput.AlignVCenter
-                                text: shown
-                                selectByMouse: true
-                                font.pixelSize: styleGraphique.intBodyTxtSize
-                                onEditingFinished: {
-                                    // Leaving the field as shown changes nothing: the count held may not be whole.
-                                    if (text === shown)
-                                        return ;
-
-                                    root.traffic.setHTrafficI(slotRow.n, Math.round(root.magnitude(text)));
-                                    root.updateFromTrafficData();
-                                    // The field follows the count held again, as read back from the traffic.
-                                    text = Qt.binding(function() {
-                                        return shown;
-                                    });
+                                shown: root.revision >= 0 ? root.traffic.getSlotGiven(slotRow.n).toString() : ""
+                                take: function(typed) {
+                                    return root.traffic.setTypedCount(slotRow.n, typed);
                                 }
+                                font.pixelSize: styleGraphique.intBodyTxtSize
+                                onTaken: root.updateFromTrafficData()
                             }
 
                             Label {
@@ -508,7 +480,7 @@ Item {
                                 visible: weOption
                                 width: slotTable.w(5)
                                 height: parent.height
-                                text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 6).toString() : ""
+                                text: root.revision >= 0 && weOption ? root.traffic.getSlotGivenOn(slotRow.n, 6).toString() : ""
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -519,7 +491,7 @@ Item {
                                 visible: weOption
                                 width: slotTable.w(6)
                                 height: parent.height
-                                text: root.revision >= 0 && weOption ? root.traffic.getSlotVehicles(slotRow.n, 7).toString() : ""
+                                text: root.revision >= 0 && weOption ? root.traffic.getSlotGivenOn(slotRow.n, 7).toString() : ""
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -535,16 +507,26 @@ Item {
 
         }
 
-        // Where the hourly cut counts fewer vehicles than a slot was given, the page says so under the table.
+        // Where the hourly cut counts fewer vehicles than a slot was given, and where the profiles loaded leave hours
+        // without a profile or share one, the page says so under the table.
         Label {
             objectName: "countNote"
             Layout.fillWidth: true
             visible: text !== ""
-            text: root.revision >= 0 ? root.traffic.getCountNote() + traducteur.emptyString : ""
+            text: root.revision >= 0 ? project.getCountNote() + traducteur.emptyString : ""
             wrapMode: Text.WordWrap
             font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
+    }
+
+    // Profiles loaded on their page change what the note says is counted.
+    Connections {
+        function onProfilesChanged() {
+            root.revision++;
+        }
+
+        target: root.theta
     }
 
     HourScale {
