@@ -8,6 +8,7 @@
 #include "modelcodes.h"
 
 #include <QString>
+#include <QVector>
 
 namespace {
 
@@ -15,6 +16,25 @@ bool isBound(const QString &type)
 {
     return type == QLatin1String("trait") || type == QLatin1String("beton") || type == QLatin1String("soTrait");
 }
+
+// The admissible-value inputs a layer may hold typed over its material's, by the names it holds them under.
+struct TypedInput
+{
+    const char *name;
+    double (AVStdRoad::*get)() const;
+    void (AVStdRoad::*set)(double);
+};
+const TypedInput TYPED_INPUTS[] = {
+    {TypedValue::EPSI6, &AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6},
+    {TypedValue::SIGMA6, &AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6},
+    {TypedValue::MUNB, &AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB},
+    {TypedValue::SH, &AVStdRoad::getDblSh, &AVStdRoad::setDblSh},
+    {TypedValue::SN, &AVStdRoad::getDblSn, &AVStdRoad::setDblSn},
+    {TypedValue::KC, &AVStdRoad::getDblKc, &AVStdRoad::setDblKc},
+    {TypedValue::KD, &AVStdRoad::getDblKd, &AVStdRoad::setDblKd},
+    {TypedValue::A, &AVStdRoad::getDblA, &AVStdRoad::setDblA},
+    {TypedValue::B, &AVStdRoad::getDblb, &AVStdRoad::setDblb},
+};
 
 } // namespace
 
@@ -75,10 +95,19 @@ void takeOnLayer(Layer *layer, const Material *material)
     AVStdRoad *av = layer ? layer->getAVStdRoad() : nullptr;
     if (!av)
         return;
-    if (material)
-        take(*av, *material, layer->getModule());
-    else
+    if (!material) {
         av->setDblETF(layer->getModule());
+        return;
+    }
+    // A value typed on the layer stays its own.
+    QVector<double> typed;
+    for (const TypedInput &input : TYPED_INPUTS)
+        typed << (av->*input.get)();
+    take(*av, *material, layer->getModule());
+    for (int k = 0; k < typed.size(); ++k) {
+        if (layer->isTyped(QLatin1String(TYPED_INPUTS[k].name)))
+            (av->*TYPED_INPUTS[k].set)(typed.at(k));
+    }
 }
 
 const Material *roadMaterialOf(const Layer *layer, const MaterialDB *db)

@@ -27,7 +27,8 @@ int criterionOfType(const QString &type);
 // its own temperature and frequency. A value the library marks missing leaves the record's value as it was.
 void take(AVStdRoad &av, const Material &material, double layerModulus);
 
-// The same on a layer's own record; a layer without a library material only takes its modulus as ETF.
+// The same on a layer's own record, but for the values typed on the layer (Layer::isTyped), which stay; a layer without
+// a library material only takes its modulus as ETF.
 void takeOnLayer(Layer *layer, const Material *material);
 
 // The road-list material a layer names by library, number and name, or the one it holds; null for a free layer or

@@ -112,6 +112,15 @@ public:
     Q_INVOKABLE QVariantList libraryMaterials(int bib) const;
     // Binds layer row to a library material, its admissible-value inputs taken from it; false when either is missing.
     Q_INVOKABLE bool setLayerMaterial(int row, int bib, int type, int index);
+    // A value the user typed on the structure page's row: field "modulus", "nu", "a" (the law's constant of the row's
+    // criterion: σ6, A or ε6) or "ub" (its slope: b or -1/b). The layer holds it typed (Layer::setTyped): it stays its
+    // own when its library changes. False for another field or a value that is not a number.
+    Q_INVOKABLE bool typeLayerValue(int row, const QString &field, double value);
+    // The materials library window loaded a user library: every layer bound to a library beyond the built-in ones
+    // takes what its material now gives, but for the values typed on it, or keeps its values without library when
+    // its library or material is gone (LibraryRebinding::rebindStructure). What the window says, one line per layer
+    // changed; empty when nothing changed.
+    Q_INVOKABLE QString userLibraryLoaded();
     // Whether the page lets the user type the modulus, or Poisson's ratio, of layer row: a free layer's, a
     // non-bituminous layer's of an added library (the airfield or a user library), a treated soil's; the ratio of any
     // layer of an added library. A built-in library's values and a bituminous modulus come from the material.

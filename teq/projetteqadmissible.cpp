@@ -2,6 +2,7 @@
 // bituminous layers and the platform strain law of the unbound ones, which the damage calculation reads.
 #include "avstdroad.h"
 #include "layer.h"
+#include "libraryrebinding.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
@@ -92,8 +93,58 @@ bool ProjetTEq::setLayerMaterial(int row, int bib, int type, int index)
     l->setBibNum(bib + 1);
     l->setBibName(m_materialDB->get_bibName(bib));
     l->setMatNum(index);
+    // What was typed on the layer was typed over the material it leaves.
+    l->setTypedValues({});
     initVAFields();
     return true;
+}
+
+bool ProjetTEq::typeLayerValue(int row, const QString &field, double value)
+{
+    Layer *l = m_structure ? m_structure->getLayer(row) : nullptr;
+    AVStdRoad *av = l ? l->getAVStdRoad() : nullptr;
+    if (!av || !std::isfinite(value))
+        return false;
+    // The law's constant and slope the row shows are those of its criterion.
+    const int criterion = av->getCritere();
+    if (field == QLatin1String("modulus")) {
+        l->setModule(value);
+        l->setTyped(TypedValue::MODULUS);
+    } else if (field == QLatin1String("nu")) {
+        l->setNu(value);
+        l->setTyped(TypedValue::NU);
+    } else if (field == QLatin1String("a")) {
+        if (criterion == 2) {
+            av->setDblSigma6(value);
+            l->setTyped(TypedValue::SIGMA6);
+        } else if (criterion == 3) {
+            av->setDblA(value);
+            l->setTyped(TypedValue::A);
+        } else {
+            av->setDblEpsi6(value);
+            l->setTyped(TypedValue::EPSI6);
+        }
+    } else if (field == QLatin1String("ub")) {
+        if (criterion == 3) {
+            av->setDblb(value);
+            l->setTyped(TypedValue::B);
+        } else {
+            av->setDblMUnB(value);
+            l->setTyped(TypedValue::MUNB);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString ProjetTEq::userLibraryLoaded()
+{
+    if (!m_structure || !m_materialDB)
+        return QString();
+    LibraryRebinding::Rules rules;
+    rules.shFromBaseCourse = m_isShAutomatic;
+    return LibraryRebinding::rebindStructure(*m_structure, *m_materialDB, rules).said.join(QLatin1Char('\n'));
 }
 
 bool ProjetTEq::modulusTypedOn(int bibNum, const QString &matType)

@@ -10,7 +10,9 @@
 #include "structure.h"
 #include "thetadata.h"
 #include "trafficdata.h"
+#include "userlibraryfile.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +43,7 @@ private slots:
     void inputSignature();
     void unfiledSignature_data();
     void unfiledSignature();
+    void userLibraryChangedUnderTheLayers();
 };
 
 void TstProjetTEq::constructionDefaults()
@@ -422,6 +425,65 @@ void TstProjetTEq::unfiledSignature()
     QCOMPARE(opening.size(), 40);
     change(p, dir.path());
     QCOMPARE(p.getUnfiledSignature() == opening, same);
+}
+
+// Layers of the structure page bound to a user library, values typed on them; a material picked on another layer
+// leaves them as they are; the library file edited and loaded again: each layer takes what its material now gives but
+// for its typed values, which stay, and the window says what changed; the same file again says nothing.
+void TstProjetTEq::userLibraryChangedUnderTheLayers()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("labo-r.csv"));
+    const auto write = [&path](const UserLibraryFile &f) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(f.text()) == f.text().size();
+    };
+    UserLibraryFile lab;
+    QVERIFY(write(lab));
+    MaterialDB db;
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(path)) > 0);
+    ProjetTEq p(nullptr, &db, nullptr);
+    const int bib = p.libraryNames().indexOf(QStringLiteral("Labo R"));
+    QVERIFY(bib >= 0);
+    const auto pick = [&](int row, const QString &name) {
+        for (const QVariant &v : p.libraryMaterials(bib)) {
+            const QVariantMap m = v.toMap();
+            if (m.value("name").toString() == name)
+                return p.setLayerMaterial(row, bib, m.value("type").toInt(), m.value("index").toInt());
+        }
+        return false;
+    };
+    QVERIFY(pick(0, QStringLiteral("ub-r")));
+    QVERIFY(pick(1, QStringLiteral("ut-r")));
+    QVERIFY(p.typeLayerValue(0, QStringLiteral("a"), 123));
+    QVERIFY(p.typeLayerValue(1, QStringLiteral("modulus"), 21000));
+    Structure *s = p.getStructure();
+    // Another layer's material leaves the values typed here.
+    QVERIFY(p.setLayerMaterial(2, LibraryIndex::Nfp2019, 3, 0));
+    QCOMPARE(s->getLayer(0)->getAVStdRoad()->getDblEpsi6(), 123.0);
+    QCOMPARE(s->getLayer(1)->getModule(), 21000.0);
+
+    lab.epsi6 = 90;
+    lab.asphaltSlope = 6;
+    lab.sigma6 = 1.2;
+    lab.treatedModulus = 22000;
+    QVERIFY(write(lab));
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(path)) > 0);
+    const QString said = p.userLibraryLoaded();
+    QCOMPARE(said.split(QLatin1Char('\n')),
+             QStringList({QStringLiteral("Couche 1 (ub-r) : valeurs de la bibliothèque : -1/b 5 → 6 ; valeurs saisies "
+                                         "gardées : ε6 123 (bibliothèque 90)."),
+                          QStringLiteral("Couche 2 (ut-r) : valeurs de la bibliothèque : σ6 1 → 1,2 ; valeurs saisies "
+                                         "gardées : module 21\u00a0000 (bibliothèque 22\u00a0000 MPa).")}));
+    const AVStdRoad *asphalt = s->getLayer(0)->getAVStdRoad();
+    QCOMPARE(asphalt->getDblEpsi6(), 123.0);
+    QCOMPARE(asphalt->getDblMUnB(), 6.0);
+    QCOMPARE(s->getLayer(1)->getModule(), 21000.0);
+    QCOMPARE(s->getLayer(1)->getAVStdRoad()->getDblSigma6(), 1.2);
+    // Loaded again as it is: nothing to take, nothing to say.
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(path)) > 0);
+    QCOMPARE(p.userLibraryLoaded(), QString());
 }
 
 QTEST_GUILESS_MAIN(TstProjetTEq)

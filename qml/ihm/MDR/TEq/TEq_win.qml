@@ -409,11 +409,24 @@ Item {
         sourceComponent: BiblioMateriaux {
             onClosing: matBibWin.active = false
             onLibraryLoaded: {
+                // The layers bound to the library take what it now gives, and the window says what changed.
+                var said = project.userLibraryLoaded();
                 root.updateMStruct();
                 matBibWin.active = false;
+                if (said !== "") {
+                    userLayersNotice.text = said;
+                    userLayersNotice.open();
+                }
             }
         }
 
+    }
+
+    // What a user library just loaded changed of the layers.
+    LibraryNoticeDialog {
+        id: userLayersNotice
+
+        objectName: "userLayersNotice"
     }
 
 }

@@ -76,24 +76,9 @@ Item {
         structureRevision++;
     }
 
-    function setA(layer, v) {
-        var av = layer.getAVStdRoad();
-        var c = av.getCritere();
-        if (c === 2)
-            av.setDblSigma6(v);
-        else if (c === 3)
-            av.setDblA(v);
-        else
-            av.setDblEpsi6(v);
-        edited();
-    }
-
-    function setUb(layer, v) {
-        var av = layer.getAVStdRoad();
-        if (av.getCritere() === 3)
-            av.setDblb(v);
-        else
-            av.setDblMUnB(v);
+    // A value typed on a row: the layer holds it as typed, its own when its library changes.
+    function typeValue(row, field, v) {
+        project.typeLayerValue(row, field, v);
         edited();
     }
 
@@ -511,10 +496,7 @@ Item {
                             // A built-in library's modulus and a bituminous one come from the material.
                             readOnly: !(root.revision >= 0 && project.isModulusTyped(row.rowIndex))
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
-                            onEdited: {
-                                row.lay.setModule(number);
-                                root.edited();
-                            }
+                            onEdited: root.typeValue(row.rowIndex, "modulus", number)
                         }
 
                         TEqNumberField {
@@ -527,10 +509,7 @@ Item {
                             value: row.lay ? row.lay.getNu() : 0
                             readOnly: !(root.revision >= 0 && project.isNuTyped(row.rowIndex))
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
-                            onEdited: {
-                                row.lay.setNu(number);
-                                root.edited();
-                            }
+                            onEdited: root.typeValue(row.rowIndex, "nu", number)
                         }
 
                         // ε6, σ6 or A by the layer's criterion, as held: the file keeps up to four decimals of
@@ -544,7 +523,7 @@ Item {
                             }
                             value: root.revision >= 0 ? root.aOf(row.lay) : -1
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
-                            onEdited: root.setA(row.lay, number)
+                            onEdited: root.typeValue(row.rowIndex, "a", number)
                         }
 
                         TEqNumberField {
@@ -556,7 +535,7 @@ Item {
                             }
                             value: root.revision >= 0 ? root.ubOf(row.lay) : -1
                             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
-                            onEdited: root.setUb(row.lay, number)
+                            onEdited: root.typeValue(row.rowIndex, "ub", number)
                         }
 
                         ComboBox {
