@@ -44,6 +44,7 @@ bool StringItemReader::readItem(QString &item)
     const quint32 count = qFromBigEndian<quint32>(countBytes);
     if (count == NULL_STRING_COUNT) {
         item = QString();
+        ++m_itemsRead;
         return true;
     }
     if (count % 2 != 0) {
@@ -66,6 +67,7 @@ bool StringItemReader::readItem(QString &item)
     for (int i = 0; i < text.size(); ++i)
         text[i] = QChar(qFromBigEndian<quint16>(src + 2 * i));
     item = text.isNull() ? QString(QLatin1String("")) : text;
+    ++m_itemsRead;
     return true;
 }
 

@@ -21,6 +21,9 @@ public:
 
     Status status() const { return m_status; }
     bool atEnd() const;
+    // How many items were read from the device so far: the number (from 1) of the last one read, as a refusal names
+    // an item.
+    int itemsRead() const { return m_itemsRead; }
 
     // The keyword an item holds when it is one: the item without the line feeds around it. A keyword is a whole item,
     // so a text that only holds a keyword (a structure title "Couplage des essais") never reads as that keyword.
@@ -39,4 +42,5 @@ public:
 private:
     QIODevice *m_device;
     Status m_status = Status::Ok;
+    int m_itemsRead = 0;
 };

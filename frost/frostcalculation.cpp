@@ -385,11 +385,21 @@ int FrostProject::calculateFrost()
     const QString refusal = layerRefusal();
     if (!refusal.isEmpty())
         return fail(InvalidLayer, refusal);
-    const ModelTemp *model =
-        (m_isSpecialModel && m_specialModel) ? static_cast<const ModelTemp *>(m_specialModel) : m_mirtDolveModel;
+    const bool special = m_isSpecialModel && m_specialModel;
+    const ModelTemp *model = special ? static_cast<const ModelTemp *>(m_specialModel) : m_mirtDolveModel;
     const double a = model->getA();
-    const double b = model->getB();
-    if (!(std::isfinite(a) && a > 0.0) || !std::isfinite(b) || !(std::isfinite(m_ki) && m_ki > 0.0))
+    // No verdict from hypotheses their own check refuses, whatever their validation flag says: the flag is only
+    // set by a form a verification need not pass through, and a file can carry it set over any values.
+    if (special) {
+        const QString why = m_specialModel->calculationRefusal();
+        if (!why.isEmpty())
+            return fail(InvalidSpecialModel, why);
+    } else if (!ModelTemp::isA(a)) {
+        return fail(InvalidCoefficients, tr("Kcr vaut %1, hors de %2 : la relation Ia = (Is / Kcr + B) / Ki n'a de "
+                                            "sens que dans cet intervalle.")
+                                             .arg(MessageNumber::held(a), ModelTemp::aRange()));
+    }
+    if (!(std::isfinite(m_ki) && m_ki > 0.0))
         return fail(InvalidCoefficients, tr("Les coefficients A (%1) et Ki (%2) doivent être des nombres positifs")
                                              .arg(MessageNumber::held(a), MessageNumber::held(m_ki)));
 

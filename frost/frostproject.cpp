@@ -442,9 +442,11 @@ bool FrostProject::saveProjectFile()
 
 bool FrostProject::openProjectFile()
 {
-    const int result = FrostProjectFile::read(*this, Platform::localPath(m_url));
+    QString refusal;
+    const int result = FrostProjectFile::read(*this, Platform::localPath(m_url), &refusal);
     if (result != FrostProjectFile::Read) {
-        ConsoleTrace::line(QStringLiteral("Erreur ouverture fichier"));
+        ConsoleTrace::line(refusal.isEmpty() ? QStringLiteral("Erreur ouverture fichier")
+                                             : QStringLiteral("Erreur ouverture fichier : ") + refusal);
         return false;
     }
     return true;

@@ -38,13 +38,14 @@ public:
     enum CalculationStatus {
         CalculationDone = 0,
         NoStructure = 1,         // no layer, or the platform marker outside the structure
-        InvalidCoefficients = 2, // A or Ki not a positive number: Iatm cannot be computed
+        InvalidCoefficients = 2, // Kcr out of its bounds or Ki not a positive number: Iatm cannot be computed
         TooManyStoredSteps = 3,  // "ERREUR calcul nstevo": the run would store too many steps
         NoKernel = 4,            // the frost kernel library or its entry is missing
         KernelError = 5,         // the kernel refused the input or stopped with an error code
         LayerProblem = 6,        // "Probleme couche": no split 1 m under the platform; profiles and times only
-        InvalidLayer = 7         // a layer without a thickness, density or conductivity to calculate with, or more
+        InvalidLayer = 7,        // a layer without a thickness, density or conductivity to calculate with, or more
                                  // layers than the kernel takes
+        InvalidSpecialModel = 8  // the special hypotheses fail their own check (too few points, A or B out of bounds)
     };
     Q_ENUM(CalculationStatus)
 

@@ -36,8 +36,12 @@ bool save(const FrostProject &project, const QString &path, bool whole)
     out << fileKey("HeureCreation") << project.creationHour();
     out << fileKey("DateSauvegarde") << project.saveDate();
     out << fileKey("HeureSauvegarde") << project.saveHour();
-    if (whole)
+    // Kcr is read from this file as from the road project file: it is written here too, or a save would lose it.
+    // Before the structure, so that a file cut after it is seen to be cut.
+    if (whole) {
+        FrostSection::writeKcr(project, out);
         FrostSection::writeBody(project, out);
+    }
     if (!out.ok()) {
         file.fail(SafeFileWriter::Failure::WriteError);
         return false;
@@ -57,18 +61,23 @@ bool FrostProjectFile::write(const FrostProject &project, const QString &path)
     return save(project, path, true);
 }
 
-int FrostProjectFile::read(FrostProject &project, const QString &path)
+int FrostProjectFile::read(FrostProject &project, const QString &path, QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     QFile file(path);
     if (!RegularFile::open(file, FrostSection::MAX_FILE_BYTES))
         return CannotOpen;
     StringItemReader in(&file);
     FrostSectionData data;
-    if (FrostSection::parseItems(in, data, TEXT_KEYS) != FrostSection::Read)
+    if (FrostSection::parseItems(in, data, TEXT_KEYS) != FrostSection::Read) {
+        if (refusal)
+            *refusal = data.refusal;
         return Damaged;
+    }
     // A full file ends with the special-model flag and, when it is set, the model's validation flag; a head-only file
-    // has neither and carries no structure.
-    const bool headOnly = !data.hasIsSpecialModel && data.layers.isEmpty() && !data.hasIndexZpf;
+    // has neither and carries no Kcr and no structure.
+    const bool headOnly = !data.hasIsSpecialModel && data.layers.isEmpty() && !data.hasIndexZpf && !data.hasKcr;
     const bool complete = data.hasIsSpecialModel && (!data.isSpecialModel || data.specialPresent.at(8));
     if (!headOnly && !complete)
         return Damaged;

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -87,12 +88,16 @@ const KeyKind SPECIAL_KINDS[] = {KeyKind::Integer, KeyKind::Integer, KeyKind::Re
 // The Qpf keys whose text is a subgrade material code: the treatment, the class and the sub-class as integers
 // separated by tabs.
 const QStringList MATERIAL_CODE_KEYS = {"MatSGnQpf", "MatSGpQpf"};
-// Kcr, the standard temperature model's A as the weather page types it, just before "Ki". Written with every digit
-// it has, since it is typed with any number of them. No other key is a part of its name, nor it of theirs, so that
-// readers that look for the keys by what an item contains pass it by, value and all.
+// Kcr, the standard temperature model's A as the weather page types it: just before "Ki" in the road project file,
+// after the project texts in the stand-alone frost file. Written with every digit it has, since it is typed with any
+// number of them. No other key is a part of its name, nor it of theirs, so that readers that look for the keys by
+// what an item contains pass it by, value and all.
 const QString KCR_KEY = QStringLiteral("KcrMirtDolve");
 // The thermal values typed on a layer, separated by spaces, in its block; no other key is a part of its name.
 const QString TYPED_KEY = QStringLiteral("SaisiesThermiquesStructure");
+// Keys a section gives once: a second one would leave the reader to choose which of the two values holds.
+const QStringList ONCE_KEYS = {KCR_KEY, QStringLiteral("ATemp"), QStringLiteral("BTemp"),
+                               QStringLiteral("PointsInitNbTemp")};
 const Keys<FrostProject> METEO_KEYS = {{"Ki", &FrostProject::setKi},
                                        {"MeteoIRVal", &FrostProject::setMeteoIRVal},
                                        {"MeteoIRType", &FrostProject::setMeteoIRType},
@@ -213,6 +218,28 @@ bool isMaterialCode(const QString &text)
 QString notANumber(const QString &key, const QString &text)
 {
     return SectionTexts::tr("%1 : la valeur « %2 » n'est pas un nombre").arg(key, text);
+}
+
+// Why a coefficient of Ia = (Is / A + B) / Ki read at item number `at` is refused: out of the bounds it has a sense in.
+QString coefficientRefusal(const QString &key, int at, const QString &text)
+{
+    if (key == KCR_KEY)
+        return SectionTexts::tr("%1 (élément n°%2) : la valeur « %3 » est hors de l'intervalle %4 que Kcr prend sur la "
+                                "page des conditions météo")
+            .arg(key)
+            .arg(at)
+            .arg(text, ModelTemp::aRange());
+    if (key == QLatin1String("ATemp"))
+        return SectionTexts::tr("%1 (élément n°%2) : la valeur « %3 » est hors de l'intervalle %4 que le contrôle des "
+                                "hypothèses spéciales admet pour A")
+            .arg(key)
+            .arg(at)
+            .arg(text, ModelTemp::aRange());
+    return SectionTexts::tr("%1 (élément n°%2) : la valeur « %3 » est hors de l'intervalle %4 que le contrôle des "
+                            "hypothèses spéciales admet pour B")
+        .arg(key)
+        .arg(at)
+        .arg(text, ModelTemp::bRange());
 }
 
 void writePoints(StringItemWriter &out, const char *name, const QList<QPointF> &points)
@@ -467,6 +494,11 @@ void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
     }
 }
 
+void FrostSection::writeKcr(const FrostProject &project, StringItemWriter &out)
+{
+    out << key(KCR_KEY) << QString::number(project.getMirtDolveModel()->getA(), 'g', QLocale::FloatingPointShortest);
+}
+
 bool FrostSection::write(const FrostProject &project, QIODevice *device)
 {
     StringItemWriter out(device);
@@ -474,7 +506,7 @@ bool FrostSection::write(const FrostProject &project, QIODevice *device)
     out << MARKER;
     out << key("TitreStructure") << (s ? s->getTitleText() : QString());
     writeBody(project, out);
-    out << key(KCR_KEY) << QString::number(project.getMirtDolveModel()->getA(), 'g', QLocale::FloatingPointShortest);
+    writeKcr(project, out);
     out << key("Ki") << number(project.getKi());
     out << key("MeteoIRVal") << number(project.getMeteoIRVal());
     out << key("MeteoIRType") << QString::number(project.getMeteoIRType());
@@ -515,11 +547,25 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
     if (data.qpfValues.isEmpty())
         sizeKeyedValues(data);
     SectionItems items(in, data);
+    // Where each key given once was met, by item number.
+    QHash<QString, int> onceAt;
     QString item;
     while (in.readItem(item)) {
         const QString name = keyName(item);
         if (name.isEmpty())
             continue;
+        const int keyAt = in.itemsRead();
+        if (ONCE_KEYS.contains(name)) {
+            if (onceAt.contains(name)) {
+                data.refusal = SectionTexts::tr("la clé « %1 » est donnée deux fois, aux éléments n°%2 et n°%3 : le "
+                                                "fichier ne dit pas laquelle de leurs valeurs vaut")
+                                   .arg(name)
+                                   .arg(onceAt.value(name))
+                                   .arg(keyAt);
+                return Damaged;
+            }
+            onceAt.insert(name, keyAt);
+        }
         QString text;
         int k = -1;
         bool ok = true;
@@ -555,6 +601,14 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
         } else if (name == QLatin1String("PointsInitNbTemp")) {
             ok = items.points(name, data.init);
             data.hasInit = true;
+            // A profile of one point gives the kernel no temperature law over the depth to start from.
+            if (ok && data.init.size() < SpecialModel::LEAST_POINTS)
+                ok =
+                    items.refuse(SectionTexts::tr("« %1 » (élément n°%2) annonce %3 point : le profil des températures "
+                                                  "initiales To = f(z) en demande deux au moins")
+                                     .arg(name)
+                                     .arg(keyAt + 1)
+                                     .arg(data.init.size()));
         } else if (name == QLatin1String("PointsSurfaceNbTemp")) {
             ok = items.points(name, data.surface);
             data.hasSurface = true;
@@ -564,14 +618,17 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
         } else if ((k = SPECIAL_KEYS.indexOf(name)) >= 0) {
             ok = items.value(name, SPECIAL_KINDS[k], data.specialValues[k]);
             data.specialPresent[k] = true;
+            const QString &value = data.specialValues.at(k);
+            const bool isA = name == QLatin1String("ATemp");
+            if (ok && (isA || name == QLatin1String("BTemp")) &&
+                !(isA ? ModelTemp::isA(FrostText::real(value)) : ModelTemp::isB(FrostText::real(value))))
+                ok = items.refuse(coefficientRefusal(name, keyAt + 1, value));
         } else if (name == KCR_KEY) {
             ok = items.value(name, KeyKind::Real, text);
             data.kcr = FrostText::real(text);
             data.hasKcr = true;
-            // Ia divides by it: the pages take no Kcr of 0 or below, and no calculation could use one.
-            if (ok && !(data.kcr > 0.0))
-                ok = items.refuse(
-                    SectionTexts::tr("%1 : la valeur « %2 » n'est pas un Kcr, qui est supérieur à 0").arg(name, text));
+            if (ok && !ModelTemp::isA(data.kcr))
+                ok = items.refuse(coefficientRefusal(name, keyAt + 1, text));
         } else if ((k = indexOf(METEO_KEYS, name)) >= 0) {
             ok = items.value(name, METEO_KEYS[k].kind(), data.meteoValues[k]);
             data.meteoPresent[k] = true;

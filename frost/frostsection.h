@@ -87,9 +87,12 @@ public:
 
     // The structure, Qpf and special-model items, shared with the stand-alone frost project file.
     static void writeBody(const FrostProject &project, StringItemWriter &out);
+    // Kcr, the standard temperature model's A, with every digit it has; also written by the stand-alone frost file.
+    static void writeKcr(const FrostProject &project, StringItemWriter &out);
     // Reads key items to the end of the data; the values of textKeys go to data.texts. Damaged on an item that cannot
-    // be decoded, a key without its value, a count out of range, a platform index naming no layer read, or a value
-    // refused (data.refusal says why).
+    // be decoded, a key without its value, a count out of range, a platform index naming no layer read, a value
+    // refused (Kcr, A or B out of their bounds, an initial profile of fewer than two points among them), or a key
+    // given twice that the section gives once (data.refusal says why, naming the items).
     static int parseItems(StringItemReader &in, FrostSectionData &data, const QStringList &textKeys);
 
     // Applies a complete reading: the project is marked not new and its structure replaced by the layers read.

@@ -1,8 +1,20 @@
 #include "modeltemp.h"
 
+#include "messagenumber.h"
+
 #include <algorithm>
 
 ModelTemp::ModelTemp(QObject *parent) : QObject(parent) {}
+
+QString ModelTemp::aRange()
+{
+    return QStringLiteral("[%1 ; %2]").arg(MessageNumber::text(LOWEST_A), MessageNumber::text(HIGHEST_A));
+}
+
+QString ModelTemp::bRange()
+{
+    return QStringLiteral("[%1 ; %2]").arg(MessageNumber::text(LOWEST_B), MessageNumber::text(HIGHEST_B));
+}
 
 void ModelTemp::clearAll()
 {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QString>
 
 class ModelTemp : public QObject
 {
@@ -13,6 +14,24 @@ class ModelTemp : public QObject
 
 public:
     explicit ModelTemp(QObject *parent = nullptr);
+
+    // A scales the surface freezing index to the atmospheric one, B (degC.day) shifts it; the relation is calibrated,
+    // and means something, only for A in [0.3 ; 3] and B in [-50 ; 50], the bounds the method's own check of the
+    // user's hypotheses gives. Kcr, the standard model's A, is the same coefficient and takes the same bounds: a Kcr
+    // of 1e-300 or 1e308 would give an index of no physical sense, and 0 none at all.
+    static constexpr double LOWEST_A = 0.3;
+    static constexpr double HIGHEST_A = 3.0;
+    static constexpr double LOWEST_B = -50.0; // degC.day
+    static constexpr double HIGHEST_B = 50.0; // degC.day
+    // Whether a value lies within those bounds (NaN does not).
+    static bool isA(double a) { return a >= LOWEST_A && a <= HIGHEST_A; }
+    static bool isB(double b) { return b >= LOWEST_B && b <= HIGHEST_B; }
+    // The bounds as a message writes them, with the decimal mark of the language shown: "[0,3 ; 3]".
+    static QString aRange();
+    static QString bRange();
+    // The bounds of A for a page's cell (Kcr on the weather page).
+    Q_INVOKABLE double lowestA() const { return LOWEST_A; }
+    Q_INVOKABLE double highestA() const { return HIGHEST_A; }
 
     Q_INVOKABLE void clearAll();
     Q_INVOKABLE int getPointsBaseNb() const { return m_base.size(); }

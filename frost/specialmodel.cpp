@@ -1,6 +1,7 @@
 #include "specialmodel.h"
 
 #include "consoletrace.h"
+#include "messagenumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,14 +153,14 @@ QString SpecialModel::equalLevels(const QList<QPointF> &table, const QString &he
 
 QString SpecialModel::validateDatas() const
 {
-    if (m_init.size() < 2)
+    if (m_init.size() < LEAST_POINTS)
         return tr("Attention :\nLe profil des températures initiales To = f(Z) doit comporter 2 points au minimum.\n") +
                advice();
-    if (m_surface.size() < 2)
+    if (m_surface.size() < LEAST_POINTS)
         return tr("Attention :\nLa courbe d'évolution de la température de surface Ts = f(t) doit comporter 2 points "
                   "au minimum.\n") +
                advice();
-    if (m_base.size() < 2)
+    if (m_base.size() < LEAST_POINTS)
         return tr("Attention :\nLa courbe d'évolution de la température à la base Tb = f(t) doit comporter 2 points "
                   "au minimum.\n") +
                advice();
@@ -192,15 +193,33 @@ QString SpecialModel::validateDatas() const
                advice();
     if (abnormal)
         return report + advice();
-    const double a = getA();
-    const double b = getB();
-    if (!(a >= 0.3 && a <= 3.0)) {
+    if (!isA(getA())) {
         report += tr("- coefficient A de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [0,3;3])\n");
         abnormal = true;
     }
-    if (!(b >= -50.0 && b <= 50.0)) {
+    if (!isB(getB())) {
         report += tr("- coefficient B de la relation Is = f(Ia) : donnée non conforme (n'appartient pas à [-50;50])\n");
         abnormal = true;
     }
     return abnormal ? report + advice() : QStringLiteral("OK");
+}
+
+QString SpecialModel::calculationRefusal() const
+{
+    if (m_init.isEmpty())
+        return tr("Le profil des températures initiales To = f(z) des hypothèses spéciales n'a aucun point : il en "
+                  "faut deux au moins pour le calcul au gel.");
+    if (m_init.size() < LEAST_POINTS)
+        return tr("Le profil des températures initiales To = f(z) des hypothèses spéciales n'a qu'un point : il en "
+                  "faut deux au moins pour le calcul au gel.");
+    if (!isA(getA()))
+        return tr("Le coefficient A des hypothèses spéciales vaut %1, hors de %2 : la relation Ia = (Is / A + B) / Ki "
+                  "n'a de sens que dans cet intervalle.")
+            .arg(MessageNumber::held(getA()), aRange());
+    if (!isB(getB()))
+        return tr("Le coefficient B des hypothèses spéciales vaut %1, hors de %2 : la relation Ia = (Is / A + B) / Ki "
+                  "n'a de sens que dans cet intervalle.")
+            .arg(MessageNumber::held(getB()), bRange());
+    const QString report = validateDatas();
+    return report == QLatin1String("OK") ? QString() : report;
 }

@@ -36,8 +36,14 @@ public:
     Q_INVOKABLE int modifTabTempSurf(int i, double x, double y);
     Q_INVOKABLE int modifTabTempBase(int i, double x, double y);
 
+    // Each table needs this many rows at least: a profile or a curve of one point gives no law to calculate with.
+    static constexpr int LEAST_POINTS = 2;
+
     // "OK", or a report of what is missing or abnormal.
     Q_INVOKABLE QString validateDatas() const;
+    // Why a frost calculation cannot use these hypotheses, naming the value at fault: the initial profile's points,
+    // then A and B against their bounds, then whatever else validateDatas reports; empty when it reports "OK".
+    QString calculationRefusal() const;
 
     // The hyperbola sampled at 1001 times over the base table's duration (60 days when it has none).
     void buildSurfaceCurve();

@@ -9104,6 +9104,10 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
             <source>Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = %1 et B = %2, et non avec Kcr.</source>
             <translation>Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = %1 and B = %2, not with Kcr.</translation>
         </message>
+        <message>
+            <source>Kcr vaut %1, hors de %2 : la relation Ia = (Is / Kcr + B) / Ki n&apos;a de sens que dans cet intervalle.</source>
+            <translation>Kcr is %1, outside %2: the relation Ia = (Is / Kcr + B) / Ki means something only within that interval.</translation>
+        </message>
     </context>
     <context>
         <name>FrostSidePanel</name>
@@ -9911,6 +9915,22 @@ The base temperature curve Tb = f(t) must have at least 2 points.
 </source>
             <translation>- coefficient B of the relation Is = f(Ia): invalid value (not in [-50;50])
 </translation>
+        </message>
+        <message>
+            <source>Le profil des températures initiales To = f(z) des hypothèses spéciales n&apos;a aucun point : il en faut deux au moins pour le calcul au gel.</source>
+            <translation>The initial temperature profile To = f(z) of the special hypotheses has no point: the frost calculation needs at least two.</translation>
+        </message>
+        <message>
+            <source>Le profil des températures initiales To = f(z) des hypothèses spéciales n&apos;a qu&apos;un point : il en faut deux au moins pour le calcul au gel.</source>
+            <translation>The initial temperature profile To = f(z) of the special hypotheses has a single point: the frost calculation needs at least two.</translation>
+        </message>
+        <message>
+            <source>Le coefficient A des hypothèses spéciales vaut %1, hors de %2 : la relation Ia = (Is / A + B) / Ki n&apos;a de sens que dans cet intervalle.</source>
+            <translation>The coefficient A of the special hypotheses is %1, outside %2: the relation Ia = (Is / A + B) / Ki means something only within that interval.</translation>
+        </message>
+        <message>
+            <source>Le coefficient B des hypothèses spéciales vaut %1, hors de %2 : la relation Ia = (Is / A + B) / Ki n&apos;a de sens que dans cet intervalle.</source>
+            <translation>The coefficient B of the special hypotheses is %1, outside %2: the relation Ia = (Is / A + B) / Ki means something only within that interval.</translation>
         </message>
     </context>
     <context>
@@ -14004,10 +14024,6 @@ Traffic: </translation>
             <translation>%1: the value “%2” is not a material code</translation>
         </message>
         <message>
-            <source>%1 : la valeur « %2 » n&apos;est pas un Kcr, qui est supérieur à 0</source>
-            <translation>%1: the value “%2” is not a Kcr, which is above 0</translation>
-        </message>
-        <message>
             <source>« %1 », point %2 : la valeur « %3 » n&apos;est pas un nombre</source>
             <translation>“%1”, point %2: the value “%3” is not a number</translation>
         </message>
@@ -14074,6 +14090,26 @@ Traffic: </translation>
         <message>
             <source>n&apos;est pas une valeur thermique de la couche</source>
             <translation>is not a thermal value of the layer</translation>
+        </message>
+        <message>
+            <source>%1 (élément n°%2) : la valeur « %3 » est hors de l&apos;intervalle %4 que Kcr prend sur la page des conditions météo</source>
+            <translation>%1 (item no. %2): the value “%3” is outside the interval %4 that Kcr takes on the weather conditions page</translation>
+        </message>
+        <message>
+            <source>%1 (élément n°%2) : la valeur « %3 » est hors de l&apos;intervalle %4 que le contrôle des hypothèses spéciales admet pour A</source>
+            <translation>%1 (item no. %2): the value “%3” is outside the interval %4 that the check of the special hypotheses admits for A</translation>
+        </message>
+        <message>
+            <source>%1 (élément n°%2) : la valeur « %3 » est hors de l&apos;intervalle %4 que le contrôle des hypothèses spéciales admet pour B</source>
+            <translation>%1 (item no. %2): the value “%3” is outside the interval %4 that the check of the special hypotheses admits for B</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » est donnée deux fois, aux éléments n°%2 et n°%3 : le fichier ne dit pas laquelle de leurs valeurs vaut</source>
+            <translation>the key “%1” is given twice, at items no. %2 and no. %3: the file does not say which of their values holds</translation>
+        </message>
+        <message>
+            <source>« %1 » (élément n°%2) annonce %3 point : le profil des températures initiales To = f(z) en demande deux au moins</source>
+            <translation>“%1” (item no. %2) announces %3 point(s): the initial temperature profile To = f(z) needs at least two</translation>
         </message>
     </context>
     <context>

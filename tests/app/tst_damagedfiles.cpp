@@ -622,7 +622,9 @@ void tst_DamagedFiles::damagedFrostProjectFile()
     source.initDefaultStruct();
     source.setFrostProjectName(QStringLiteral("gel"));
     source.setIsSpecialModel(true);
+    // An initial profile needs two points at least: with one, the file would not be written.
     source.getSpecialModel()->insertPointInit(0, 0.0, 1.0);
+    source.getSpecialModel()->insertPointInit(1, 10.0, 14.0);
     const QString valid = m_dir.filePath("valid.zmgp");
     source.setFrostProjectUrl(valid);
     QVERIFY(source.saveProjectFile());

@@ -360,7 +360,30 @@ void TestFrostCalculation::failures_data()
     QTest::newRow("too thick above the last layer") << "mesh" << int(FrostProject::KernelError)
                                                     << "Erreur du noyau gel 11 : les couches au-dessus de la dernière "
                                                        "sont trop épaisses pour les nœuds du maillage";
-    QTest::newRow("A 0") << "a" << int(FrostProject::InvalidCoefficients) << "A (0)";
+    // Kcr out of the bounds of the coefficient A it is, however it was set.
+    QTest::newRow("Kcr 0")
+        << "a" << int(FrostProject::InvalidCoefficients)
+        << "Kcr vaut 0, hors de [0,3 ; 3] : la relation Ia = (Is / Kcr + B) / Ki n'a de sens que dans "
+           "cet intervalle.";
+    QTest::newRow("Kcr 1e308") << "kcr 1e308" << int(FrostProject::InvalidCoefficients) << "Kcr vaut 1e+308, hors de";
+    // Special hypotheses their own check refuses give no verdict, whatever their validation flag says; each says the
+    // value at fault rather than leaving it to a kernel code.
+    QTest::newRow("special A 0.2, B 60, not validated")
+        << "special a b" << int(FrostProject::InvalidSpecialModel)
+        << "Le coefficient A des hypothèses spéciales vaut 0,2, hors de [0,3 ; 3] : la relation Ia = (Is / A + B) / Ki "
+           "n'a de sens que dans cet intervalle.";
+    QTest::newRow("special B 60, validated") << "special b" << int(FrostProject::InvalidSpecialModel)
+                                             << "Le coefficient B des hypothèses spéciales vaut 60, hors de [-50 ; 50]";
+    QTest::newRow("special initial profile of one point")
+        << "special one point" << int(FrostProject::InvalidSpecialModel)
+        << "Le profil des températures initiales To = f(z) des hypothèses spéciales n'a qu'un point : il en faut deux "
+           "au moins pour le calcul au gel.";
+    QTest::newRow("special initial profile of no point")
+        << "special no point" << int(FrostProject::InvalidSpecialModel)
+        << "Le profil des températures initiales To = f(z) des hypothèses spéciales n'a aucun point";
+    QTest::newRow("special base of one point") << "special base" << int(FrostProject::InvalidSpecialModel)
+                                               << "La courbe d'évolution de la température à la base Tb = f(t) doit "
+                                                  "comporter 2 points au minimum.";
     QTest::newRow("Ki 0") << "ki" << int(FrostProject::InvalidCoefficients) << "Ki (0)";
     QTest::newRow("platform under the last layer") << "platform" << int(FrostProject::NoStructure) << "plate-forme";
     QTest::newRow("empty structure") << "empty" << int(FrostProject::NoStructure) << "structure";
@@ -399,6 +422,22 @@ void TestFrostCalculation::failures()
         s->setIndexLayerZpf(13);
     } else if (what == "a") {
         p->getMirtDolveModel()->setA(0.0);
+    } else if (what == "kcr 1e308") {
+        p->getMirtDolveModel()->setA(1e308);
+    } else if (what.startsWith(QLatin1String("special"))) {
+        p->setIsSpecialModel(true);
+        p->initSpecialModelWithStandardCil();
+        SpecialModel *m = p->getSpecialModel();
+        m->setIsValide(what != QLatin1String("special a b"));
+        if (what == QLatin1String("special a b"))
+            m->setA(0.2);
+        if (what == QLatin1String("special a b") || what == QLatin1String("special b"))
+            m->setB(60.0);
+        while (m->getPointsInitNb() > (what == QLatin1String("special one point") ? 1 : 0) &&
+               what.endsWith(QLatin1String("point")))
+            m->removePointInit(m->getPointsInitNb() - 1);
+        if (what == QLatin1String("special base"))
+            m->removePointBase(1);
     } else if (what == "ki") {
         p->setKi(0.0);
     } else if (what == "mesh") {

@@ -4,6 +4,7 @@
 #include "frostproject.h"
 #include "frostprojectfile.h"
 #include "layer.h"
+#include "mirtdolvemodel.h"
 #include "qpf.h"
 #include "specialmodel.h"
 #include "stringitems.h"
@@ -75,6 +76,9 @@ private slots:
     void headOnly();
     void damaged_data();
     void damaged();
+    void kcrKept();
+    void valueRefused_data();
+    void valueRefused();
     void unwritable();
 
 private:
@@ -155,6 +159,7 @@ void TestFrostProjectFile::headOnly()
 void TestFrostProjectFile::damaged_data()
 {
     QTest::addColumn<int>("cut"); // items kept from the whole file; -1: a platform index naming no layer
+    QTest::newRow("cut right after Kcr") << 22;
     QTest::newRow("cut inside a layer") << 40;
     QTest::newRow("cut before the special model") << 100;
     QTest::newRow("cut inside the special model") << -2;
@@ -186,6 +191,105 @@ void TestFrostProjectFile::damaged()
     QCOMPARE(target.getFrostProjectName(), QStringLiteral("avant"));
     QCOMPARE(target.getStructure(), before);
     QCOMPARE(before->getIndexLayerZpf(), 2);
+    QVERIFY(!target.getIsSpecialModel());
+}
+
+// Kcr, which this file is read with, is written by it: saved, opened, saved again and opened, it stays the value
+// typed, with all its digits. A file written before Kcr was kept leaves the project's Kcr as it was.
+void TestFrostProjectFile::kcrKept()
+{
+    FrostProject source;
+    fill(source);
+    source.getMirtDolveModel()->setA(0.6123456789);
+    source.setFrostProjectUrl(path("kcr.zmgp"));
+    QVERIFY(source.saveProjectFile());
+    QStringList items = itemsOf(path("kcr.zmgp"));
+    const int at = items.indexOf(QStringLiteral("KcrMirtDolve\n"));
+    QVERIFY(at > 0);
+    QCOMPARE(items.at(at + 1), QStringLiteral("0.6123456789"));
+
+    FrostProject middle;
+    middle.setFrostProjectUrl(path("kcr.zmgp"));
+    QVERIFY(middle.openProjectFile());
+    QCOMPARE_NEAR(middle.getMirtDolveModel()->getA(), 0.6123456789, 0.0, "written with every digit");
+    middle.setFrostProjectUrl(path("kcr-again.zmgp"));
+    QVERIFY(middle.saveProjectFile());
+    FrostProject last;
+    last.setFrostProjectUrl(path("kcr-again.zmgp"));
+    QVERIFY(last.openProjectFile());
+    QCOMPARE_NEAR(last.getMirtDolveModel()->getA(), 0.6123456789, 0.0, "saved again with every digit");
+
+    items.erase(items.begin() + at, items.begin() + at + 2);
+    writeItems(path("older.zmgp"), items);
+    FrostProject older;
+    older.getMirtDolveModel()->setA(0.55);
+    older.setFrostProjectUrl(path("older.zmgp"));
+    QVERIFY(older.openProjectFile());
+    QCOMPARE_NEAR(older.getMirtDolveModel()->getA(), 0.55, 0.0, "no Kcr in the file");
+    QCOMPARE(older.getStructure()->getLayerNb(), 4);
+}
+
+// A value beyond its bounds, or Kcr given twice, refuses the whole file with its reason; the project keeps what it
+// held.
+void TestFrostProjectFile::valueRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value"); // empty: the key and its value given twice
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Kcr 1e308")
+        << "KcrMirtDolve"
+        << "1e308"
+        << "KcrMirtDolve (élément n°22) : la valeur « 1e308 » est hors de l'intervalle [0,3 ; 3]";
+    QTest::newRow("Kcr 0") << "KcrMirtDolve"
+                           << "0"
+                           << "la valeur « 0 » est hors de l'intervalle [0,3 ; 3]";
+    QTest::newRow("Kcr twice") << "KcrMirtDolve"
+                               << ""
+                               << "la clé « KcrMirtDolve » est donnée deux fois, aux éléments n°21 et n°23";
+    QTest::newRow("A 0.2") << "ATemp"
+                           << "0.2"
+                           << "ATemp (élément n°";
+    QTest::newRow("B 60") << "BTemp"
+                          << "60"
+                          << "la valeur « 60 » est hors de l'intervalle [-50 ; 50]";
+    QTest::newRow("initial profile of one point") << "PointsInitNbTemp"
+                                                  << "1"
+                                                  << "annonce 1 point";
+}
+
+void TestFrostProjectFile::valueRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    FrostProject source;
+    fill(source);
+    source.setFrostProjectUrl(path("bounds.zmgp"));
+    QVERIFY(source.saveProjectFile());
+    QStringList items = itemsOf(path("bounds.zmgp"));
+    const int at = items.indexOf(key + QLatin1Char('\n'));
+    QVERIFY2(at > 0, qPrintable(key));
+    if (value.isEmpty()) {
+        items.insert(at + 2, items.at(at + 1));
+        items.insert(at + 2, items.at(at));
+    } else {
+        items[at + 1] = value;
+    }
+    writeItems(path("refused.zmgp"), items);
+
+    QString refusal;
+    FrostProject target;
+    target.initDefaultStruct();
+    target.setFrostProjectName(QStringLiteral("avant"));
+    target.getMirtDolveModel()->setA(0.55);
+    const Structure *before = target.getStructure();
+    QCOMPARE(FrostProjectFile::read(target, path("refused.zmgp"), &refusal), int(FrostProjectFile::Damaged));
+    QVERIFY2(refusal.contains(said), qPrintable(refusal));
+    target.setFrostProjectUrl(path("refused.zmgp"));
+    QVERIFY(!target.openProjectFile());
+    QCOMPARE(target.getFrostProjectName(), QStringLiteral("avant"));
+    QCOMPARE(target.getStructure(), before);
+    QCOMPARE(target.getMirtDolveModel()->getA(), 0.55);
     QVERIFY(!target.getIsSpecialModel());
 }
 

@@ -135,6 +135,10 @@ private slots:
     void writerNamesWhatItCannotCarry();
     void valueRefused_data();
     void valueRefused();
+    void doubledKeyRefused_data();
+    void doubledKeyRefused();
+    void boundsReadAndSavedAgain_data();
+    void boundsReadAndSavedAgain();
     void truncatedFileChangesNothing();
     void fileCodes();
 };
@@ -722,10 +726,37 @@ void TestFrostSection::valueRefused_data()
     row("Kcr abc", false, "KcrMirtDolve", 1, "abc", "KcrMirtDolve : la valeur « abc » n'est pas un nombre");
     row("Kcr 0,6", false, "KcrMirtDolve", 1, "0,6", "KcrMirtDolve : la valeur « 0,6 » n'est pas un nombre");
     row("Kcr inf", false, "KcrMirtDolve", 1, "inf", "KcrMirtDolve : la valeur « inf » n'est pas un nombre");
-    row("Kcr 0", false, "KcrMirtDolve", 1, "0",
-        "KcrMirtDolve : la valeur « 0 » n'est pas un Kcr, qui est supérieur à 0");
-    row("Kcr -0.6", false, "KcrMirtDolve", 1, "-0.6",
-        "KcrMirtDolve : la valeur « -0.6 » n'est pas un Kcr, qui est supérieur à 0");
+    // Kcr, and the special hypotheses' A and B, beyond the bounds in which Ia = (Is / A + B) / Ki means something:
+    // the file's value quoted, the item holding it named (%v), the bounds written with the language's mark. The bounds
+    // themselves are read.
+    const QString kcrOut = QStringLiteral("KcrMirtDolve (élément n°%v) : la valeur « %1 » est hors de l'intervalle "
+                                          "[0,3 ; 3] que Kcr prend sur la page des conditions météo");
+    for (const char *v : {"1e308", "4.9e-324", "1.7976931348623157e308", "0", "-5", "-0.6", "0.29", "3.01"})
+        row(qPrintable(QStringLiteral("Kcr ") + v), false, "KcrMirtDolve", 1, v, kcrOut.arg(v));
+    row("Kcr nan", false, "KcrMirtDolve", 1, "nan", "KcrMirtDolve : la valeur « nan » n'est pas un nombre");
+    const QString aOut =
+        QStringLiteral("ATemp (élément n°%v) : la valeur « %1 » est hors de l'intervalle [0,3 ; 3] que "
+                       "le contrôle des hypothèses spéciales admet pour A");
+    for (const char *v : {"0.2", "3.5", "0", "-1", "1e308", "4.9e-324"})
+        row(qPrintable(QStringLiteral("A ") + v), false, "ATemp", 1, v, aOut.arg(v));
+    const QString bOut = QStringLiteral("BTemp (élément n°%v) : la valeur « %1 » est hors de l'intervalle [-50 ; 50] "
+                                        "que le contrôle des hypothèses spéciales admet pour B");
+    for (const char *v : {"60", "-50.5", "50.01", "1e308", "-1e308"})
+        row(qPrintable(QStringLiteral("B ") + v), false, "BTemp", 1, v, bOut.arg(v));
+    row("B -inf", false, "BTemp", 1, "-inf", "BTemp : la valeur « -inf » n'est pas un nombre");
+    // An initial profile of fewer than two points gives the kernel no law over the depth: said where it is read, not
+    // left to the kernel's error code. The points left after the count are no keys and are passed by.
+    row("initial profile of one point", false, "PointsInitNbTemp", 1, "1",
+        "« PointsInitNbTemp » (élément n°%v) annonce 1 point : le profil des températures initiales To = f(z) en "
+        "demande deux au moins");
+    row("initial profile of no point", false, "PointsInitNbTemp", 1, "0",
+        "« PointsInitNbTemp » (élément n°%v) annonce 0 point : le profil des températures initiales To = f(z) en "
+        "demande deux au moins");
+    row("read: Kcr 0.3", false, "KcrMirtDolve", 1, "0.3", "");
+    row("read: Kcr 3", false, "KcrMirtDolve", 1, "3", "");
+    row("read: A 0.3", false, "ATemp", 1, "0.3", "");
+    row("read: B -50", false, "BTemp", 1, "-50", "");
+    row("read: B 50", false, "BTemp", 1, "50", "");
     row("read: Ki between blanks", false, "Ki", 1, " 1.5 ", "");
     row("read: e typed, no layer chosen", false, "ECalculAutoQpf", 1, "0\t-1\t0", "");
     row("read: Qpf not computed", false, "QpfQpf", 1, "-1", "");
@@ -745,6 +776,8 @@ void TestFrostSection::valueRefused()
     const int at = items.indexOf(key);
     QVERIFY2(at > 0, qPrintable(key));
     items[at + offset] = value;
+    // The number, from 1, of the item replaced, in the file that starts with one item before the section.
+    said.replace(QLatin1String("%v"), QString::number(at + offset + 2));
     const QByteArray bytes = bytesOf(QStringList{"Mech\n"} + items);
     FrostSectionData data;
     const int result = parseBytes(bytes, data);
@@ -778,6 +811,122 @@ void TestFrostSection::valueRefused()
     QCOMPARE(read.getQpf()->getAn(), 9.0);
     QCOMPARE(read.getMeteoStationName(), QStringLiteral("Ambérieu"));
     QVERIFY(!read.getIsSpecialModel());
+}
+
+// A key the section gives once, given twice (the same value again or another): the file does not say which holds,
+// and a reader taking the last would take it silently. Refused, naming the key and the items of both; the project a
+// file was opened over keeps what it held.
+void TestFrostSection::doubledKeyRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    // Items of the key's block copied after it: the key and its value, or a table's count and its points.
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("Kcr, another value") << "KcrMirtDolve" << 2 << "0.5";
+    QTest::newRow("Kcr, the same value") << "KcrMirtDolve" << 2 << "";
+    QTest::newRow("A") << "ATemp" << 2 << "1.5";
+    QTest::newRow("B") << "BTemp" << 2 << "";
+    QTest::newRow("initial profile") << "PointsInitNbTemp" << 6 << "";
+}
+
+void TestFrostSection::doubledKeyRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(int, length);
+    QFETCH(QString, second);
+    FrostProject source;
+    fill(source, true);
+    QStringList items = itemsOf(sectionOf(source));
+    const int at = items.indexOf(key + QLatin1Char('\n'));
+    QVERIFY2(at > 0, qPrintable(key));
+    QStringList copy = items.mid(at, length);
+    if (!second.isEmpty())
+        copy[1] = second;
+    for (int i = 0; i < length; ++i)
+        items.insert(at + length + i, copy.at(i));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("double.zmsp"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytesOf(QStringList{"Mech\n"} + items));
+    f.close();
+
+    FrostSectionData data;
+    QString refusal;
+    QCOMPARE(FrostSection::parseFile(path, data, &refusal), int(FrostSection::Damaged));
+    // Numbered from 1 in the file, whose first item comes before the section.
+    QCOMPARE(refusal, QStringLiteral("la clé « %1 » est donnée deux fois, aux éléments n°%2 et n°%3 : le fichier ne "
+                                     "dit pas laquelle de leurs valeurs vaut")
+                          .arg(key)
+                          .arg(at + 2)
+                          .arg(at + length + 2));
+
+    FrostProject read;
+    read.initDefaultStruct();
+    read.getMirtDolveModel()->setA(0.55);
+    const Structure *before = read.getStructure();
+    QCOMPARE(read.openFrostFF(QUrl::fromLocalFile(path)), int(FrostSection::Damaged));
+    QVERIFY(read.getStructure() == before);
+    QCOMPARE(read.getMirtDolveModel()->getA(), 0.55);
+    QVERIFY(!read.getIsSpecialModel());
+}
+
+// Kcr, A and B at the ends of their bounds, and a Kcr with more digits than the section's other reals keep, are read
+// as written; the project saved again opens with the same values.
+void TestFrostSection::boundsReadAndSavedAgain_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("Kcr 0.3") << "KcrMirtDolve"
+                             << "0.3" << 0.3;
+    QTest::newRow("Kcr 3") << "KcrMirtDolve"
+                           << "3" << 3.0;
+    QTest::newRow("Kcr 0.6123456789") << "KcrMirtDolve"
+                                      << "0.6123456789" << 0.6123456789;
+    QTest::newRow("A 0.3") << "ATemp"
+                           << "0.3" << 0.3;
+    QTest::newRow("A 3") << "ATemp"
+                         << "3" << 3.0;
+    QTest::newRow("B -50") << "BTemp"
+                           << "-50" << -50.0;
+    QTest::newRow("B 50") << "BTemp"
+                          << "50" << 50.0;
+}
+
+void TestFrostSection::boundsReadAndSavedAgain()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(double, expected);
+    FrostProject source;
+    fill(source, false);
+    QStringList items = itemsOf(sectionOf(source));
+    const int at = items.indexOf(key + QLatin1Char('\n'));
+    QVERIFY2(at > 0, qPrintable(key));
+    items[at + 1] = value;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto held = [&key](const FrostProject &p) {
+        if (key == QLatin1String("KcrMirtDolve"))
+            return p.getMirtDolveModel()->getA();
+        return key == QLatin1String("ATemp") ? p.getSpecialModel()->getA() : p.getSpecialModel()->getB();
+    };
+    QString path = dir.filePath(QStringLiteral("0.zmsp"));
+    QByteArray bytes = bytesOf(QStringList{"Mech\n"} + items);
+    for (int pass = 0; pass < 2; ++pass) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        FrostProject read;
+        QCOMPARE(read.openFrostFF(QUrl::fromLocalFile(path)), 0);
+        QCOMPARE_NEAR(held(read), expected, 0.0, "the value written, read as it stands");
+        // Saved again behind a section of its own, then read again.
+        bytes = bytesOf({"Mech\n"}) + sectionOf(read);
+        path = dir.filePath(QStringLiteral("%1.zmsp").arg(pass + 1));
+    }
 }
 
 void TestFrostSection::truncatedFileChangesNothing()

@@ -378,7 +378,7 @@ PageCase {
                 "tag": "weather" + suffix,
                 "language": language,
                 "page": "irBtn",
-                "cells": [["kcrField", [["0", false], ["-0", false], ["1e9", true], ["1,5e3", true], ["0,7", true]]], ["irField", [["0", true], ["-0", true], ["1e9", true], ["1,5e3", true], ["-1", false]]]]
+                "cells": [["kcrField", [["0", false], ["-0", false], ["1e9", false], ["1,5e3", false], ["0,3", true], ["0,29", false], ["3", true], ["3,01", false], ["0,7", true]]], ["irField", [["0", true], ["-0", true], ["1e9", true], ["1,5e3", true], ["-1", false]]]]
             });
             rows.push({
                 "tag": "Qpf" + suffix,
@@ -466,6 +466,24 @@ PageCase {
             "expected": null
         }, {
             "text": "",
+            "expected": null
+        }, {
+            "text": "0,55",
+            "expected": 0.55
+        }, {
+            "text": "1e308",
+            "expected": null
+        }, {
+            "text": "4.9e-324",
+            "expected": null
+        }, {
+            "text": "0,2",
+            "expected": null
+        }, {
+            "text": "3,5",
+            "expected": null
+        }, {
+            "text": "-5",
             "expected": null
         }, {
             "text": "0,7",
@@ -3177,6 +3195,140 @@ PageCase {
         var flat = text.replace(/\s+/g, " ");
         verify(flat.indexOf("Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 0.65 et B = 12") >= 0, flat);
         verify(flat.indexOf("Kcr") < 0, flat);
+    }
+
+    // A road project file whose frost part holds a value that no cell takes and that the model's own check refuses
+    // (a Kcr of 1e308 or 4.9e-324, the special hypotheses' A 0.2 and B 60 marked not validated, an initial profile of
+    // one point), chosen with "Charger": the file is refused, the message names it, the key, the item, the value and
+    // the bounds, and the project open keeps its values.
+    function test_frostValuesOutOfBoundsRefusedOnOpening_data() {
+        return [{
+            "tag": "Kcr 1e308",
+            "special": false,
+            "edits": [["KcrMirtDolve\n", "1e308"]],
+            "said": "la valeur « 1e308 » est hors de l'intervalle [0,3 ; 3] que Kcr prend sur la page des conditions météo"
+        }, {
+            "tag": "Kcr 4.9e-324",
+            "special": false,
+            "edits": [["KcrMirtDolve\n", "4.9e-324"]],
+            "said": "la valeur « 4.9e-324 » est hors de l'intervalle [0,3 ; 3]"
+        }, {
+            "tag": "special A 0.2 and B 60, not validated",
+            "special": true,
+            "edits": [["ATemp\n", "0.2"], ["BTemp\n", "60"], ["IsValideTemp\n", "0"]],
+            "said": "la valeur « 0.2 » est hors de l'intervalle [0,3 ; 3] que le contrôle des hypothèses spéciales admet pour A"
+        }, {
+            "tag": "special initial profile of one point",
+            "special": true,
+            "edits": [["PointsInitNbTemp\n", "1"]],
+            "said": "annonce 1 point : le profil des températures initiales To = f(z) en demande deux au moins"
+        }];
+    }
+
+    function test_frostValuesOutOfBoundsRefusedOnOpening(data) {
+        var win = openFrostSide();
+        if (data.special) {
+            // Arranged: the special hypotheses, which only a project file brings.
+            frost().setIsSpecialModel(true);
+            frost().initSpecialModelWithStandardCil();
+            frost().getSpecialModel().setIsValide(true);
+        }
+        var path = testHelper.workDir() + "/bornes.zmsp";
+        verify(testHelper.removeFile(path));
+        session().setMdrProjectUrl(testHelper.workFile("bornes.zmsp"));
+        compare(session().saveSTDRIF(), 0);
+        // Arranged: the file as edited outside the program.
+        for (var i = 0; i < data.edits.length; ++i) verify(testHelper.setItemValue(path, data.edits[i][0], data.edits[i][1]), data.edits[i][0])
+        input.click(field("irBtn"));
+        input.typeInto(field("kcrField"), "0,8");
+        var structure = frost().getStructure();
+        var layers = structure.getLayerNb();
+        win.openChosenProject(testHelper.workFile("bornes.zmsp"));
+        tryVerify(function() {
+            return !field("busy").running && win.isMessageBox;
+        }, 20000, "the refusal said");
+        var text = field("messageText").text;
+        verify(text.indexOf("Le fichier projet n'a pas pu être lu.") > 0, text);
+        verify(text.indexOf(path) > 0, text);
+        verify(text.indexOf(data.edits[0][0].trim()) > 0, text);
+        verify(text.indexOf(data.said) > 0, text);
+        compare(frost().getMirtDolveModel().getA(), 0.8);
+        compare(frost().getStructure(), structure);
+        compare(structure.getLayerNb(), layers);
+        compare(frost().getIsSpecialModel(), data.special);
+        if (data.special) {
+            compare(frost().getSpecialModel().getA(), 0.7);
+            compare(frost().getSpecialModel().getPointsInitNb(), 3);
+        }
+        input.click(field("messageYes"));
+        tryCompare(win, "isMessageBox", false);
+        compare(field("kcrField").text, "0.8");
+    }
+
+    // Special hypotheses whose initial profile has a single point (0 m, 1 °C): the side panel's profile spans 0 to
+    // 2 °C, and its temperature axis writes no label twice; "Vérification" gives no verdict and says the cause, the
+    // profile's single point, rather than a kernel error code.
+    function test_initialProfileOfOnePoint() {
+        h.openRoadWindow();
+        // Arranged: the special hypotheses, which only a project file brings, left with the first point of their
+        // profile.
+        frost().setIsSpecialModel(true);
+        frost().initSpecialModelWithStandardCil();
+        var model = frost().getSpecialModel();
+        model.setIsValide(true);
+        // A platform that freezes, so that there is a verdict to give.
+        frost().getQpf().setConfigPlatForm(5);
+        frost().getQpf().setPSGT(0.25);
+        while (model.getPointsInitNb() > 1)model.modifTabTempInit(model.getPointsInitNb() - 1, -1, 0)
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        var curve = field("initialCurve");
+        verify(curve.visible);
+        h.drawn(curve);
+        tryVerify(function() {
+            return curve.points.length === 1;
+        }, 10000, "the profile drawn");
+        compare(curve.horizontalValues[0], 0);
+        compare(curve.horizontalValues[curve.horizontalValues.length - 1], 2);
+        var labels = curve.horizontalLabels;
+        verify(labels.length >= 2, JSON.stringify(labels));
+        for (var i = 0; i < labels.length; ++i) {
+            for (var j = i + 1; j < labels.length; ++j) verify(labels[i] !== labels[j], "labels " + JSON.stringify(labels))
+        }
+        runVerification();
+        verify(field("verdictText").text.indexOf("Vérification impossible") === 0, field("verdictText").text);
+        compare(field("calculationMessage").text, "Le profil des températures initiales To = f(z) des hypothèses spéciales n'a qu'un point : il en faut deux au moins pour le calcul au gel.");
+        compare(frost().getFrostResult().getTabJourNb(), 0);
+    }
+
+    // Special hypotheses with A 0.2 and B 60, marked not validated, arranged as a file of an earlier version could
+    // bring them: "Vérification" (from the tool bar, which the start form's validation does not guard) gives no
+    // verdict and names A and its bounds, where the same structure with A 0.65 and B 12 is judged.
+    function test_specialCoefficientsOutOfBoundsGiveNoVerdict() {
+        h.openRoadWindow();
+        frost().setIsSpecialModel(true);
+        frost().initSpecialModelWithStandardCil();
+        var model = frost().getSpecialModel();
+        model.setIsValide(false);
+        model.setA(0.2);
+        model.setB(60);
+        // A platform that freezes, so that there is a verdict to give.
+        frost().getQpf().setConfigPlatForm(5);
+        frost().getQpf().setPSGT(0.25);
+        input.click(field("mechFrostSwitch"));
+        tryCompare(field("frostLoader"), "status", Loader.Ready);
+        runVerification();
+        verify(field("verdictText").text.indexOf("Vérification impossible") === 0, field("verdictText").text);
+        compare(field("calculationMessage").text, "Le coefficient A des hypothèses spéciales vaut 0,2, hors de [0,3 ; 3] : la relation Ia = (Is / A + B) / Ki n'a de sens que dans cet intervalle.");
+        traducteur.selectLanguage("en");
+        runVerification();
+        compare(field("calculationMessage").text, "The coefficient A of the special hypotheses is 0.2, outside [0.3 ; 3]: the relation Ia = (Is / A + B) / Ki means something only within that interval.");
+        traducteur.selectLanguage("fr");
+        model.setA(0.65);
+        model.setB(12);
+        runVerification();
+        compare(field("calculationMessage").text, "");
+        verify(field("verdictText").text.indexOf("Condition") >= 0, field("verdictText").text);
     }
 
     name: "Frost"

@@ -16,9 +16,11 @@ Canvas {
     property string yTitle: ""
     property int revision: 0
     // What was last drawn, for the tests: the values of the vertical axis's marks from top to bottom, those of the
-    // horizontal axis's from left to right, and the table's points as placed ({x, y} in the graph's pixels).
+    // horizontal axis's from left to right with the texts written at them, and the table's points as placed ({x, y}
+    // in the graph's pixels).
     property var verticalValues: []
     property var horizontalValues: []
+    property var horizontalLabels: []
     property var points: []
     // The size of the value labels and titles: never below the panel's small text, however short the graph.
     readonly property int labelPixelSize: Math.round(Math.max(0.9 * styleGraphique.intBodyTxtSize, height / 15))
@@ -42,6 +44,7 @@ Canvas {
         var n = model["getPoints" + table + "Nb"]();
         verticalValues = [];
         horizontalValues = [];
+        horizontalLabels = [];
         points = [];
         if (n < 1)
             return ;
@@ -68,7 +71,10 @@ Canvas {
             marginL = Math.max(marginL, ctx.measureText(yLabels[i]).width);
         }
         marginL += 0.4 * police;
-        var lastX = x1.toFixed(0);
+        // Six marks over fewer than five units fall less than a unit apart (a one-point profile spans two): they are
+        // written with their decimal, exact at a fifth of a whole span, so that no two read the same.
+        var alongDecimals = x1 - x0 < 5 ? 1 : 0;
+        var lastX = x1.toFixed(alongDecimals);
         var marginR = 2;
         var marginT = 1.6 * police;
         var marginB = 2.4 * police;
@@ -94,13 +100,16 @@ Canvas {
         // of the panel's edge; those between are centred on their marks.
         var everyX = w / 5 >= ctx.measureText(lastX).width + police ? 1 : 5;
         var alongMarks = [];
+        var alongLabels = [];
         for (var j = 0; j < 6; j += everyX) {
             var xv = x0 + j * (x1 - x0) / 5;
             ctx.textAlign = j === 0 ? "left" : (j === 5 ? "right" : "center");
-            ctx.fillText(xv.toFixed(0), (marginL + root.along(xv, x0, x1, w)), marginT + h + police);
+            alongLabels.push(xv.toFixed(alongDecimals));
+            ctx.fillText(alongLabels[alongLabels.length - 1], (marginL + root.along(xv, x0, x1, w)), marginT + h + police);
             alongMarks.push(xv);
         }
         horizontalValues = alongMarks;
+        horizontalLabels = alongLabels;
         ctx.textAlign = "center";
         ctx.font = "bold " + labelPixelSize + "px sans-serif";
         ctx.fillText(xTitle, marginL + w / 2, marginT + h + 2.15 * police);

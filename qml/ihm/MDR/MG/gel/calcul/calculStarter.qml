@@ -104,8 +104,9 @@ Item {
 
             objectName: "starterKcr"
             shown: "" + root.kcr
-            low: 0
-            lowExcluded: true
+            // Kcr means something only within the bounds of the coefficient A it is.
+            low: root.frostProject.getMirtDolveModel().lowestA()
+            high: root.frostProject.getMirtDolveModel().highestA()
             font.pixelSize: styleGraphique.textSize
             onEntered: root.kcr = value
         }

@@ -119,8 +119,9 @@ Item {
                 objectName: "kcrField"
                 Layout.preferredWidth: 20 * styleGraphique.k
                 shown: "" + root.kcr
-                low: 0
-                lowExcluded: true
+                // Kcr means something only within the bounds of the coefficient A it is.
+                low: root.frostProject.getMirtDolveModel().lowestA()
+                high: root.frostProject.getMirtDolveModel().highestA()
                 font.pixelSize: styleGraphique.textSize
                 onEntered: {
                     root.kcr = value;
