@@ -3523,8 +3523,8 @@ PageCase {
     }
 
     // A user material of a bound type chosen with the mouse on a layer outside design mode: the layer takes a
-    // criterion the aircraft damage counts (none, as σT has no damage law under aircraft), and the calculation runs;
-    // the list still offers σT to the user, whose own choice is said to stop it.
+    // criterion the aircraft damage counts (none, as σT has no damage law under aircraft), and the calculation runs.
+    // Its criterion list offers only what computes: σT, offered before, stopped every calculation once chosen.
     function test_boundUserMaterialTakesACriterionThatComputes_data() {
         return [{
             "tag": "trait",
@@ -3554,10 +3554,19 @@ PageCase {
         compare(layer.getAVStdRoad().getCritere(), 0, "no criterion without a damage law");
         compare(findChild(page, "critere2").displayText, "Aucun");
         compare(project().missingAdmissibleValues(), "", "the calculation runs");
-        // σT stays the user's to choose, and then the calculation says why it stops.
-        input.pickText(findChild(page, "critere2"), "sigmaT");
-        compare(layer.getAVStdRoad().getCritere(), 2);
-        verify(project().missingAdmissibleValues().indexOf("σT") >= 0, project().missingAdmissibleValues());
+        // The list, opened with the mouse, offers "Aucun" alone.
+        var critere = findChild(page, "critere2");
+        mouseClick(critere);
+        tryCompare(critere.popup, "opened", true);
+        compare(critere.count, 1);
+        compare(critere.model, ["Aucun"]);
+        keyClick(Qt.Key_Escape);
+        tryCompare(critere.popup, "visible", false);
+        compare(layer.getAVStdRoad().getCritere(), 0);
+        // A free layer offers every criterion the damage counts, σT not among them.
+        input.pickText(findChild(page, "material2"), "Autre");
+        compare(project().getStructure(0).getLayer(2).getBibNum(), 0);
+        compare(findChild(page, "critere2").model, ["Aucun", "epsiT", "epsiZ"]);
     }
 
     // The structure's lists follow the language and stay on the row's choice: the criterion and the plane.
