@@ -21,6 +21,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 
 using TextNumber::toInteger;
 using TextNumber::toReal;
@@ -582,13 +583,22 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
                 QString value;
                 if (!c.next(value))
                     return endsAfter(c, item, why);
-                if (!valid(AIRCRAFT_KEYS[key].kind, value)) {
-                    why = notANumber(item, value, where);
+                // A number beyond the range of its cell is named with that range, a count too large for an integer
+                // (2147483648 movements) included; one within it that is not whole, as such.
+                double real = 0.0;
+                const bool number = toReal(value, real);
+                const QString outside = number ? aircraftValueRefusal(key, value, typeMasse) : QString();
+                if (outside.isEmpty() && !valid(AIRCRAFT_KEYS[key].kind, value)) {
+                    why = number && std::floor(real) != real
+                              ? MechSectionTexts::tr(
+                                    "la valeur « %1 » de la clé « %2 » %3 (élément n°%4) n'est pas un nombre entier")
+                                    .arg(value, keyName(item), where)
+                                    .arg(c.number())
+                              : notANumber(item, value, where);
                     return false;
                 }
                 if (key == 0)
                     toInteger(value, typeMasse);
-                const QString outside = aircraftValueRefusal(key, value, typeMasse);
                 if (!outside.isEmpty()) {
                     why = MechSectionTexts::tr(
                               "la valeur « %1 » de la clé « %2 » %3 (élément n°%4) est hors de %5 que la page du "

@@ -14237,6 +14237,10 @@ Traffic: </translation>
             <translation>the value “%1” of the key “%2” of layer %3 (item no. %4) is not a criterion the Structure page offers: %5</translation>
         </message>
         <message>
+            <source>la valeur « %1 » de la clé « %2 » %3 (élément n°%4) n&apos;est pas un nombre entier</source>
+            <translation>the value “%1” of the key “%2” %3 (item no. %4) is not a whole number</translation>
+        </message>
+        <message>
             <source>la valeur saisie « %1 » de la clé « %2 » de la couche %3 (élément n°%4)</source>
             <translation>the typed value “%1” of the key “%2” of layer %3 (item no. %4)</translation>
         </message>

@@ -529,6 +529,23 @@ void TestAeroProjectFiles::damagedOwnValuesRefused_data()
                                     << "-10" << speed;
     QTest::newRow("rating, speed 0 km/h") << true << -1 << "Vitesse\n"
                                           << "0" << speed;
+    // A count beyond an integer is a number beyond its cell's range, said with the range; one with decimals is no
+    // count.
+    const QString total =
+        QStringLiteral("est hors de l'intervalle [0 ; 2\u00a0147\u00a0483\u00a0647] que la page du trafic prend");
+    QTest::newRow("movements 2 147 483 648") << false << -1 << "MouvementsTotal\n"
+                                             << "2147483648" << total;
+    QTest::newRow("rating, movements 2 147 483 648") << true << -1 << "MouvementsTotal\n"
+                                                     << "2147483648" << total;
+    QTest::newRow("movements 1e12") << false << -1 << "MouvementsTotal\n"
+                                    << "1e12" << total;
+    QTest::newRow("movements a unit 100 000 001")
+        << false << -1 << "MouvementsUnit\n"
+        << "100000001"
+        << "est hors de l'intervalle [0 ; 100\u00a0000\u00a0000] que la page du trafic prend";
+    QTest::newRow("movements 12.5") << false << -1 << "MouvementsTotal\n"
+                                    << "12.5"
+                                    << "n'est pas un nombre entier";
     // Within the bounds: opened as written.
     QTest::newRow("Kr 10") << false << 1 << "VAKr\n"
                            << "10" << QString();
