@@ -2640,6 +2640,60 @@ PageCase {
         verify(testHelper.removeFile(path));
     }
 
+    // A file refused, here one that is not a project, is said in a dialog on the start page and in the window's
+    // message box: each closes with Enter, the keypad's Enter and Escape, as the other dialogs do, and leaves the page
+    // and the project's address as they were.
+    function test_fileRefusalsCloseWithTheKeyboard_data() {
+        var rows = [];
+        var keys = [["Return", Qt.Key_Return], ["Enter", Qt.Key_Enter], ["Escape", Qt.Key_Escape]];
+        for (var k = 0; k < keys.length; ++k) {
+            rows.push({
+                "tag": "start page, " + keys[k][0],
+                "key": keys[k][1],
+                "window": false
+            });
+            rows.push({
+                "tag": "window, " + keys[k][0],
+                "key": keys[k][1],
+                "window": true
+            });
+        }
+        return rows;
+    }
+
+    function test_fileRefusalsCloseWithTheKeyboard(data) {
+        if (data.window) {
+            h.openAirfieldWindow("btnStandard", "daWin");
+        } else {
+            h.openStarter("tileAirfield", "aeroStarter");
+            input.click(h.findInPage("btnStandard"));
+        }
+        var session = h.find("mySession");
+        var address = session.getAeroProjectUrl().toString();
+        var path = testHelper.workDir() + "/pas-un-projet.zasp";
+        verify(testHelper.writeText(path, "Compte rendu de chantier\n"));
+        // The open dialog is the platform's, which cannot be driven offscreen: its answer is given to the page's own
+        // function, as the dialog gives it.
+        if (data.window) {
+            h.page().loadFrom(testHelper.workFile("pas-un-projet.zasp"));
+            tryCompare(h.page(), "isMessageBox", true);
+            var said = h.findInPage("messageText").text;
+            verify(said.indexOf(path) >= 0, said);
+            keyClick(data.key);
+            tryCompare(h.page(), "isMessageBox", false);
+            compare(h.page().objectName, "daWin");
+        } else {
+            h.page().openChosen(testHelper.workFile("pas-un-projet.zasp"));
+            var dialog = h.findInPage("loadErrorDialog");
+            tryCompare(dialog, "opened", true);
+            keyClick(data.key);
+            tryCompare(dialog, "visible", false);
+            compare(h.page().objectName, "aeroStarter");
+        }
+        compare(session.getAeroProjectUrl().toString(), address);
+        verify(testHelper.removeFile(path));
+    }
+
     // A project of the other airfield module written where a test can type its name: "rating" for an ACR/PCR
     // project, else a design project, whatever the extension of the name. Arranged with the session's own save, the
     // window's project put back as it was. Returns the file's path.
