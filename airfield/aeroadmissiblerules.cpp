@@ -1,5 +1,6 @@
 #include "aeroadmissiblerules.h"
 
+#include "admissiblecodes.h"
 #include "libraryvalues.h"
 #include "messagenumber.h"
 #include "normallaw.h"
@@ -120,17 +121,52 @@ double heldValue(const QString &key, double page)
     return key == QLatin1String("R") ? page / 100.0 : page;
 }
 
-QStringList keysShownFor(const QString &matType)
+bool criterionComputes(int critere)
 {
-    QStringList keys = {QStringLiteral("R"),  QStringLiteral("MUnB"), QStringLiteral("Sh"),
-                        QStringLiteral("Sn"), QStringLiteral("Kr"),   QStringLiteral("Ks"),
-                        QStringLiteral("Kd"), QStringLiteral("Hs"),   QStringLiteral("Epsi6")};
-    // "Aucun" shows the strain law's constant, the criterion of the type its own; a free layer offers every one.
-    const int critere = LibraryValues::criterionOfType(matType);
-    if (critere == 0 || critere == 2)
-        keys << QStringLiteral("Sigma6");
-    if (critere == 0 || critere == 3)
-        keys << QStringLiteral("A");
+    return critere == static_cast<int>(CritereCode::None) || critere == static_cast<int>(CritereCode::TensileStrain) ||
+           critere == static_cast<int>(CritereCode::VerticalStrain);
+}
+
+QList<int> criteriaOffered(const QString &matType, bool freeLayer)
+{
+    QList<int> offered;
+    if (freeLayer) {
+        for (const CritereCode c :
+             {CritereCode::None, CritereCode::TensileStrain, CritereCode::TensileStress, CritereCode::VerticalStrain})
+            offered << static_cast<int>(c);
+    } else {
+        offered << static_cast<int>(CritereCode::None) << LibraryValues::criterionOfType(matType);
+    }
+    QList<int> computing;
+    for (const int c : offered) {
+        if (criterionComputes(c) && !computing.contains(c))
+            computing << c;
+    }
+    return computing;
+}
+
+QStringList keysShown(int critere, bool rating)
+{
+    if (rating)
+        return {QStringLiteral("R"), QStringLiteral("Hs")};
+    const QString law = critere == static_cast<int>(CritereCode::TensileStress)    ? QStringLiteral("Sigma6")
+                        : critere == static_cast<int>(CritereCode::VerticalStrain) ? QStringLiteral("A")
+                                                                                   : QStringLiteral("Epsi6");
+    return {QStringLiteral("R"),    law,
+            QStringLiteral("MUnB"), QStringLiteral("Sh"),
+            QStringLiteral("Sn"),   QStringLiteral("Kr"),
+            QStringLiteral("Ks"),   QStringLiteral("Kd")};
+}
+
+QStringList keysShownFor(const QString &matType, bool freeLayer, bool rating)
+{
+    QStringList keys;
+    for (const int critere : criteriaOffered(matType, freeLayer)) {
+        for (const QString &key : keysShown(critere, rating)) {
+            if (!keys.contains(key))
+                keys << key;
+        }
+    }
     return keys;
 }
 

@@ -3,6 +3,7 @@
 // read. Values are in the units the page shows (the risk in per cent).
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +24,21 @@ double fileValue(double value);
 double pageValue(const QString &key, double held);
 double heldValue(const QString &key, double page);
 
-// The keys of the values a row of a layer of material type matType can show on the structure page of either airfield
-// module: the law's constant of each criterion the row offers ("Aucun" and its type's, every one for a free layer),
-// the other parameters, and the base-course height of the rating module.
-QStringList keysShownFor(const QString &matType);
+// The criteria the criterion list of a row offers, for a layer of material type matType (freeLayer: a layer bound to
+// no library material, "Autre"): "Aucun" and its type's criterion, every one for a free layer, but only criteria the
+// aircraft damage counts. The tensile stress of a bound layer has no damage law under aircraft: offered, it would
+// stop every calculation it takes part in.
+QList<int> criteriaOffered(const QString &matType, bool freeLayer);
+// Whether the damage under aircraft counts a criterion (0, "Aucun", counts nothing and stops nothing).
+bool criterionComputes(int critere);
+
+// The keys of the admissible-value fields a row with criterion critere shows on the structure page: in the rating
+// module (rating) the risk and the base-course height Hs; in the design module the risk, the law's constant of the
+// criterion (Sigma6 for a tensile stress, A for a vertical strain, else Epsi6), MUnB, Sh, Sn, Kr, Ks and Kd, never Hs.
+QStringList keysShown(int critere, bool rating);
+// The keys a row of a layer of material type matType can show in that module, whichever criterion its list offers is
+// chosen: the values such a layer may hold of its own, typed or read. One rule for the page and the project file's
+// reader, so that a layer never holds a value of its own that its row cannot show or change.
+QStringList keysShownFor(const QString &matType, bool freeLayer, bool rating);
 
 } // namespace AeroAdmissibleRules

@@ -1,8 +1,10 @@
 #include "aeromechsection.h"
 
+#include "admissiblecodes.h"
 #include "aeroadmissiblerules.h"
 #include "aerolayerrules.h"
 #include "aeroownvalues.h"
+#include "aerostructuremodel.h"
 #include "aerotrafficrules.h"
 #include "aviondb.h"
 #include "layer.h"
@@ -20,6 +22,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 
 using TextNumber::toInteger;
 using TextNumber::toReal;
@@ -352,13 +355,21 @@ bool readOwnValues(ItemCursor &c, const QString &item, int layer, std::optional<
     return true;
 }
 
-// Why a value that layer (from 1), of material type matType, holds of its own is not one its cell would take: its
-// value missing from the block, a key its row never shows, a value beyond the cell's range or with more digits than
-// the file writes; empty when every one is. ownAt is the item number of the list of those keys, at gives, per key
-// index of the block, the item number of its value.
-QString ownValuesRefusal(int layer, const QString &matType, const QStringList &own, int ownAt,
+// A layer as the refusals name its row: by its material type, or as a free layer.
+QString rowName(const LayerRecord &record)
+{
+    return record.bibNum == 0 ? MechSectionTexts::tr("d'une couche libre (« Autre »)")
+                              : MechSectionTexts::tr("d'une couche de type « %1 »").arg(record.matType);
+}
+
+// Why a value that layer (from 1) holds of its own is not one its cell would take: its value missing from the block, a
+// key its row does not show in the file's module (rating: the ACR/PCR module), a value beyond the cell's range or with
+// more digits than the file writes; empty when every one is. ownAt is the item number of the list of those keys, at
+// gives, per key index of the block, the item number of its value.
+QString ownValuesRefusal(int layer, const LayerRecord &record, bool rating, const QStringList &own, int ownAt,
                          const AeroKeyValues &values, const QHash<int, int> &at)
 {
+    const QStringList shown = AeroAdmissibleRules::keysShownFor(record.matType, record.bibNum == 0, rating);
     for (const QString &key : own) {
         const int index = AeroMechSection::admissibleIndexOf(key);
         const QString field = keyName(AeroMechSection::admissibleKeys().value(index));
@@ -370,14 +381,6 @@ QString ownValuesRefusal(int layer, const QString &matType, const QStringList &o
                 .arg(key)
                 .arg(ownAt)
                 .arg(field);
-        if (!AeroAdmissibleRules::keysShownFor(matType).contains(key))
-            return MechSectionTexts::tr(
-                       "les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3), que "
-                       "la ligne d'une couche de type « %4 » ne montre pas")
-                .arg(layer)
-                .arg(key)
-                .arg(ownAt)
-                .arg(matType);
         QString text;
         for (const auto &kv : values) {
             if (kv.first == index)
@@ -390,6 +393,20 @@ QString ownValuesRefusal(int layer, const QString &matType, const QStringList &o
                 .arg(text, field)
                 .arg(layer)
                 .arg(at.value(index));
+        // A value of its own that the row does not show could be neither seen nor changed, yet the layer would be
+        // calculated with it.
+        if (!shown.contains(key)) {
+            const QString why =
+                rating ? MechSectionTexts::tr("dans un projet ACR/PCR, la ligne %1 ne montre que le risque et Hs")
+                             .arg(rowName(record))
+                       : MechSectionTexts::tr("dans un projet « Chaussées souples », la ligne %1 ne montre pas %2")
+                             .arg(rowName(record), AeroStructureModel::fieldName(key));
+            return MechSectionTexts::tr("%1 est tenue pour saisie (clé « %2 », élément n°%3), mais la page Structure "
+                                        "ne la montre pas : %4")
+                .arg(where, keyName(QLatin1String(AeroMechSection::OWN_VALUES_KEY)))
+                .arg(ownAt)
+                .arg(why);
+        }
         const double page = AeroAdmissibleRules::pageValue(key, held);
         const QString outside = AeroAdmissibleRules::rangeRefusal(key, page, MessageNumber::held(page));
         if (!outside.isEmpty())
@@ -402,7 +419,34 @@ QString ownValuesRefusal(int layer, const QString &matType, const QStringList &o
     return QString();
 }
 
-bool readAdmissible(ItemCursor &c, int m, const QList<LayerRecord> &layers, QList<AeroKeyValues> &blocks,
+// Why the criterion of layer (from 1) is not one the aircraft damage counts (AeroAdmissibleRules::criterionComputes),
+// which no criterion list of the structure page offers; empty when it is. Read, the page would show "Aucun" in its
+// place while every calculation stopped on it.
+QString criterionRefusal(int layer, const AeroKeyValues &values, const QHash<int, int> &at)
+{
+    constexpr int CRITERE = 0;
+    for (const auto &kv : values) {
+        if (kv.first != CRITERE)
+            continue;
+        int critere = 0;
+        toInteger(kv.second, critere);
+        if (AeroAdmissibleRules::criterionComputes(critere))
+            return QString();
+        const QString why =
+            critere == static_cast<int>(CritereCode::TensileStress)
+                ? MechSectionTexts::tr("le critère σT n'a pas de loi d'endommagement sous les avions")
+                : MechSectionTexts::tr("les critères sont 0 (« Aucun »), 1 (« epsiT ») et 3 (« epsiZ »)");
+        return MechSectionTexts::tr("la valeur « %1 » de la clé « %2 » de la couche %3 (élément n°%4) n'est pas un "
+                                    "critère que la page Structure offre : %5")
+            .arg(kv.second, keyName(AeroMechSection::admissibleKeys().value(CRITERE)))
+            .arg(layer)
+            .arg(at.value(CRITERE))
+            .arg(why);
+    }
+    return QString();
+}
+
+bool readAdmissible(ItemCursor &c, int m, const QList<LayerRecord> &layers, bool rating, QList<AeroKeyValues> &blocks,
                     QList<std::optional<QStringList>> &owns, QString &why)
 {
     for (int b = 0; b < m; ++b) {
@@ -448,8 +492,11 @@ bool readAdmissible(ItemCursor &c, int m, const QList<LayerRecord> &layers, QLis
             at.insert(k, c.number());
             values.append({k, value.trimmed()});
         }
+        why = criterionRefusal(b + 1, values, at);
+        if (!why.isEmpty())
+            return false;
         if (own) {
-            why = ownValuesRefusal(b + 1, layers.value(b).matType, *own, ownAt, values, at);
+            why = ownValuesRefusal(b + 1, layers.value(b), rating, *own, ownAt, values, at);
             if (!why.isEmpty())
                 return false;
         }
@@ -581,13 +628,22 @@ bool readAircraft(ItemCursor &c, int k, const QString &beginKey, const QString &
                 QString value;
                 if (!c.next(value))
                     return endsAfter(c, item, why);
-                if (!valid(AIRCRAFT_KEYS[key].kind, value)) {
-                    why = notANumber(item, value, where);
+                // A number beyond the range of its cell is named with that range, a count too large for an integer
+                // (2147483648 movements) included; one within it that is not whole, as such.
+                double real = 0.0;
+                const bool number = toReal(value, real);
+                const QString outside = number ? aircraftValueRefusal(key, value, typeMasse) : QString();
+                if (outside.isEmpty() && !valid(AIRCRAFT_KEYS[key].kind, value)) {
+                    why = number && std::floor(real) != real
+                              ? MechSectionTexts::tr(
+                                    "la valeur « %1 » de la clé « %2 » %3 (élément n°%4) n'est pas un nombre entier")
+                                    .arg(value, keyName(item), where)
+                                    .arg(c.number())
+                              : notANumber(item, value, where);
                     return false;
                 }
                 if (key == 0)
                     toInteger(value, typeMasse);
-                const QString outside = aircraftValueRefusal(key, value, typeMasse);
                 if (!outside.isEmpty()) {
                     why = MechSectionTexts::tr(
                               "la valeur « %1 » de la clé « %2 » %3 (élément n°%4) est hors de %5 que la page du "
@@ -656,16 +712,16 @@ QByteArray AeroMechSection::endMarker()
     return marker;
 }
 
-int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QString *refusal)
+int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QString *refusal, bool rating)
 {
     QString why;
-    const int result = parse(bytes, data, why);
+    const int result = parse(bytes, data, why, rating);
     if (refusal)
         *refusal = why;
     return result;
 }
 
-int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QString &why)
+int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QString &why, bool rating)
 {
     // The marker is not a string item (its count is odd): it is matched as bytes, and its absence tells a file cut
     // short from a whole one.
@@ -749,7 +805,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
                           .arg(m)
                           .arg(d.layers.size());
             ok = why.isEmpty() && !c.lastRefused() && c.number() > keyNumber && m >= 0 && m <= d.layers.size() &&
-                 readAdmissible(c, m, d.layers, d.admissible, d.ownAdmissible, why);
+                 readAdmissible(c, m, d.layers, rating, d.admissible, d.ownAdmissible, why);
         } else if (item == QLatin1String("PeriodeCalcul\n")) {
             ok = c.nextInteger(d.periodeCalcul);
             d.hasPeriode = true;
@@ -791,7 +847,7 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
     return Read;
 }
 
-int AeroMechSection::parseFile(const QString &path, AeroSectionData &data, QString *refusal)
+int AeroMechSection::parseFile(const QString &path, AeroSectionData &data, QString *refusal, bool rating)
 {
     if (refusal)
         refusal->clear();
@@ -802,7 +858,7 @@ int AeroMechSection::parseFile(const QString &path, AeroSectionData &data, QStri
     const QByteArray bytes = file.read(std::min(file.size(), MAX_FILE_BYTES));
     if (file.error() != QFileDevice::NoError)
         return CannotOpen;
-    return parse(bytes, data, refusal);
+    return parse(bytes, data, refusal, rating);
 }
 
 bool AeroMechSection::aircraftKnown(const AeroSectionData &data, const AvionDB *catalogue)

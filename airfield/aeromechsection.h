@@ -103,8 +103,10 @@ public:
     // that does not convert, a count beyond its bounds or a structure without layers.
     // refusal, when given, receives why a damaged section was refused where it can be named: a value that is not a
     // number, with its key and where it is, or a layer value beyond what the structure page takes.
-    static int parse(const QByteArray &bytes, AeroSectionData &data, QString *refusal = nullptr);
-    static int parseFile(const QString &path, AeroSectionData &data, QString *refusal = nullptr);
+    // rating: the section is that of a rating (".pasp") project, whose structure page shows other fields than the
+    // design module's: a value a layer holds of its own is one its row shows in the file's module.
+    static int parse(const QByteArray &bytes, AeroSectionData &data, QString *refusal = nullptr, bool rating = false);
+    static int parseFile(const QString &path, AeroSectionData &data, QString *refusal = nullptr, bool rating = false);
 
     // Checks that every aircraft of the file is in the catalogue.
     static bool aircraftKnown(const AeroSectionData &data, const AvionDB *catalogue);
@@ -128,5 +130,5 @@ public:
                                 QList<Replaced> *replaced);
 
 private:
-    static int parse(const QByteArray &bytes, AeroSectionData &data, QString &why);
+    static int parse(const QByteArray &bytes, AeroSectionData &data, QString &why, bool rating);
 };

@@ -217,7 +217,8 @@ QStringList AeroOwnValues::judgedFromValues(const Layer *layer, int row, const R
         if (v == 0.0)
             continue;
         // A value its cell would refuse, or in a field its row never shows, is none a user typed: its rule's.
-        if (!AeroAdmissibleRules::keysShownFor(layer->getMatType()).contains(key) ||
+        if (!AeroAdmissibleRules::keysShownFor(layer->getMatType(), layer->getBibNum() == 0, rules.rating)
+                 .contains(key) ||
             !AeroAdmissibleRules::rangeRefusal(key, AeroAdmissibleRules::pageValue(key, v), QString()).isEmpty())
             continue;
         bool follows = false;

@@ -29,6 +29,8 @@ public:
         MaterialDB *db = nullptr;
         // The row of a rigid bedrock, which holds no admissible value (the project file keeps none); -1 without one.
         int bedrockRow = -1;
+        // The structure is shown by the rating module's page, whose rows show other fields than the design module's.
+        bool rating = false;
     };
 
     // A layer that took another material while it held values of its own, which it then left.

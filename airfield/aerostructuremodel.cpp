@@ -1,5 +1,6 @@
 #include "aerostructuremodel.h"
 
+#include "aeroadmissiblerules.h"
 #include "aerolayerrules.h"
 #include "avstdroad.h"
 #include "calculgrille.h"
@@ -18,7 +19,6 @@
 namespace {
 constexpr double STATIC_CHECK_A = 24000.0;
 constexpr int TENSILE_STRAIN = 1;
-constexpr int TENSILE_STRESS = 2;
 constexpr int VERTICAL_STRAIN = 3;
 
 bool isBitum(const Layer *layer)
@@ -108,6 +108,7 @@ AeroOwnValues::Rules AeroStructureModel::rulesOf(const Structure *s) const
     rules.baseHeight = baseHeight(s);
     rules.db = m_project ? m_project->materialDB() : nullptr;
     rules.bedrockRow = s && s->getIsRigidBedrock() ? s->getLayerNb() - 1 : -1;
+    rules.rating = m_pcrMode;
     return rules;
 }
 
@@ -212,7 +213,7 @@ int AeroStructureModel::critereSetForType(const QString &type)
 {
     const int critere = critereForType(type);
     // A criterion set without the user's word must be one the calculation counts: a tensile-stress plane stops it.
-    return critere == TENSILE_STRESS ? 0 : critere;
+    return AeroAdmissibleRules::criterionComputes(critere) ? critere : 0;
 }
 
 void AeroStructureModel::reload()
@@ -451,6 +452,9 @@ void AeroStructureModel::setCritere(int row, int critere)
     Structure *s = edit.structure();
     Layer *layer = s ? s->getLayer(row) : nullptr;
     if (isBedrockRow(s, row) || !layer || !layer->getAVStdRoad())
+        return;
+    // Only a criterion the row's list offers: one the aircraft damage counts.
+    if (!AeroAdmissibleRules::criteriaOffered(layer->getMatType(), layer->getBibNum() == 0).contains(critere))
         return;
     layer->getAVStdRoad()->setCritere(critere);
 }

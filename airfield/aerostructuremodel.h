@@ -95,8 +95,11 @@ public:
     // The criterion a material type leads to: 1 epsiT, 2 sigmaT, 3 epsiZ, 0 none.
     Q_INVOKABLE static int critereForType(const QString &type);
     // The criterion a layer takes by itself when a material of that type is chosen: the type's when it has a damage
-    // law under aircraft, else none. The tensile stress of a bound material has none here; the list still offers it.
+    // law under aircraft, else none. The tensile stress of a bound material has none here.
     Q_INVOKABLE static int critereSetForType(const QString &type);
+    // The criteria the criterion list of a row offers (AeroAdmissibleRules::criteriaOffered): for a layer of material
+    // type matType, of library bibNum (0: a free layer); "Aucun" alone on a rigid bedrock.
+    Q_INVOKABLE static QVariantList critereChoices(const QString &matType, int bibNum, bool bedrock);
 
     // Shows a project just opened or created: a new project's structure is refreshed by the page's rules; one read
     // from its file is shown as saved, but for the values its layers do not hold of their own, which follow their
@@ -134,6 +137,7 @@ public:
     Q_INVOKABLE void cycleInterface(int row);
     Q_INVOKABLE void setModule(int row, double value);
     Q_INVOKABLE void setNu(int row, double value);
+    // A criterion the row's list does not offer changes nothing.
     Q_INVOKABLE void setCritere(int row, int critere);
     Q_INVOKABLE void setCalcPlan(int row, int plan);
     Q_INVOKABLE void setCritKcRseR(int row, int value);
@@ -148,8 +152,8 @@ public:
     // layer holds or the one its field shows (0.74 for a Kr of 0.744018) leaves everything as it was, even whether the
     // value is the layer's own.
     Q_INVOKABLE void setAdmissible(int row, const QString &key, double value);
-    // Whether a row's field of that key takes a value typed: not on a rigid bedrock, nor the platform's A with the
-    // static check on (the check computes with its own).
+    // Whether a row's field of that key takes a value typed: a field the row shows (shownKeys), not on a rigid bedrock,
+    // nor the platform's A with the static check on (the check computes with its own).
     Q_INVOKABLE bool takesAdmissible(int row, const QString &key) const;
     // A parameter's value as its field holds it (the risk in per cent, SH to the millimetre), from the layer's.
     static double pageValue(const QString &key, double value);
@@ -166,9 +170,9 @@ public:
     // shows, typed again. The numbers are written as the messages of the language shown write them.
     Q_INVOKABLE QString admissibleRefusal(const QString &key, double value, const QString &typed,
                                           const QString &kept) const;
-    // The keys of the admissible values a row shows, by its criterion: the risk and Hs in rating; else the risk, the
-    // law's constant of the criterion (Sigma6 for a tensile stress, A for a vertical strain, else Epsi6), MUnB, Sh,
-    // Sn, Kr, Ks and Kd.
+    // The keys of the admissible values a row shows, by its criterion, in the module of the page
+    // (AeroAdmissibleRules::keysShown): the risk and Hs in rating; else the risk, the law's constant of the criterion
+    // (Sigma6 for a tensile stress, A for a vertical strain, else Epsi6), MUnB, Sh, Sn, Kr, Ks and Kd.
     Q_INVOKABLE QStringList shownKeys(int critere) const;
     // A key's field as the page names it ("SH", "1/Kd", "Risque").
     static QString fieldName(const QString &key);

@@ -57,15 +57,18 @@ QString AeroStructureModel::fieldName(const QString &key)
 
 QStringList AeroStructureModel::shownKeys(int critere) const
 {
-    if (m_pcrMode)
-        return {QStringLiteral("R"), QStringLiteral("Hs")};
-    const QString law = critere == 2   ? QStringLiteral("Sigma6")
-                        : critere == 3 ? QStringLiteral("A")
-                                       : QStringLiteral("Epsi6");
-    return {QStringLiteral("R"),    law,
-            QStringLiteral("MUnB"), QStringLiteral("Sh"),
-            QStringLiteral("Sn"),   QStringLiteral("Kr"),
-            QStringLiteral("Ks"),   QStringLiteral("Kd")};
+    return AeroAdmissibleRules::keysShown(critere, m_pcrMode);
+}
+
+QVariantList AeroStructureModel::critereChoices(const QString &matType, int bibNum, bool bedrock)
+{
+    // A rigid bedrock is never checked.
+    if (bedrock)
+        return {0};
+    QVariantList choices;
+    for (const int c : AeroAdmissibleRules::criteriaOffered(matType, bibNum == 0))
+        choices << c;
+    return choices;
 }
 
 QString AeroStructureModel::ownValuesNotice() const
@@ -141,6 +144,9 @@ bool AeroStructureModel::takesAdmissible(int row, const QString &key) const
     const Structure *design = designStructure();
     const Layer *held = design ? design->getLayer(row) : nullptr;
     if (isBedrockRow(design, row) || !held || !held->getAVStdRoad() || !AeroOwnValues::keys().contains(key))
+        return false;
+    // Only a field the row shows takes a value: one of its own that it could not show, the row could not change.
+    if (!shownKeys(held->getAVStdRoad()->getCritere()).contains(key))
         return false;
     // The static check computes the platform with its own A: the design structure's is not the one shown.
     return !(key == QLatin1String("A") && verifStatique() && row == platformIndex(design));

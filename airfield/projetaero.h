@@ -351,14 +351,16 @@ public:
     bool writeMechSection(QIODevice *device) const;
     // Why the section is not to be saved: a layer value that its reader would refuse or read back as another value;
     // empty when it can be. The section checked is left in `section`, for the writer to write as it is (empty when it
-    // could not be written).
-    QString sectionRefusal(QByteArray *section = nullptr) const;
+    // could not be written). rating: the section goes to a rating (".pasp") project file, read as such.
+    QString sectionRefusal(QByteArray *section = nullptr, bool rating = false) const;
     // Why a layer of the design structure would not come back from a section read into data as it is held: a value
     // beyond what the reader takes or read back as another, a reference-wheel class the file would not give back, or
     // an admissible value the layer holds of its own that the file would give back as another; empty when every layer
     // comes back.
     static QString layersReadBack(const Structure *design, const AeroSectionData &data);
-    int openMechFF(const QUrl &url, int replaceUserMat);
+    // rating: the file is a rating (".pasp") project, whose layers hold of their own only values its structure page
+    // shows (AeroMechSection::parse).
+    int openMechFF(const QUrl &url, int replaceUserMat, bool rating = false);
     // The layers given the default material by the last openMechFF, as "n - material (library)".
     Q_INVOKABLE QStringList getReplacedLayers() const { return m_replacedLayers; }
     // A layer the last openMechFF gave the default material in place of its own (the project opened without its user

@@ -385,7 +385,7 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
     return device->write(marker) == marker.size();
 }
 
-QString ProjetAero::sectionRefusal(QByteArray *section) const
+QString ProjetAero::sectionRefusal(QByteArray *section, bool rating) const
 {
     const Structure *design = m_structures.value(m_verifStatique ? 1 : 0);
     // Written and read back as an open would read it: the reader must take it (no layer value beyond its bounds), and
@@ -398,7 +398,7 @@ QString ProjetAero::sectionRefusal(QByteArray *section) const
         *section = buffer.data();
     AeroSectionData data;
     QString why;
-    if (AeroMechSection::parse(buffer.data(), data, &why) != AeroMechSection::Read)
+    if (AeroMechSection::parse(buffer.data(), data, &why, rating) != AeroMechSection::Read)
         return why.isEmpty() ? tr("le projet ne serait pas relu tel qu'il est") : why;
     const QString layers = layersReadBack(design, data);
     if (!layers.isEmpty())
@@ -458,11 +458,11 @@ int ProjetAero::saveMechIF(const QUrl &url)
     return 0;
 }
 
-int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat)
+int ProjetAero::openMechFF(const QUrl &url, int replaceUserMat, bool rating)
 {
     ConsoleTrace::line(QStringLiteral("openMechFF"));
     AeroSectionData data;
-    const int parsed = AeroMechSection::parseFile(Platform::localPath(url), data, &m_lastReadRefusal);
+    const int parsed = AeroMechSection::parseFile(Platform::localPath(url), data, &m_lastReadRefusal, rating);
     if (parsed == AeroMechSection::CannotOpen) {
         ConsoleTrace::line(QStringLiteral("openMechFF: file not found"));
         return parsed;

@@ -271,7 +271,7 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
     // A structure its reader would refuse is not saved, and the failure says why.
     // The section checked is the one written.
     QByteArray section;
-    const QString refused = project->sectionRefusal(&section);
+    const QString refused = project->sectionRefusal(&section, pcr);
     const bool written = refused.isEmpty() && !section.isEmpty() && header.write(out.device()) &&
                          out.device()->write(section) == section.size();
     if (!refused.isEmpty())
@@ -324,7 +324,7 @@ int ProjectFiles::openAeroFF(ProjetAero *project, const QUrl &url, bool replaceU
             *refusal = otherKindRefusal(header.kind());
         return OTHER_AIRFIELD_KIND;
     }
-    const int code = project->openMechFF(url, replaceUserMat ? 1 : 0);
+    const int code = project->openMechFF(url, replaceUserMat ? 1 : 0, pcr);
     if (code != 0) {
         // Only a file that could not be read is said on the error output, with its code.
         qDebug().noquote() << path + QStringLiteral(" - ERREUR : ") + QString::number(code);

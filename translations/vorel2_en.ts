@@ -14414,8 +14414,40 @@ Traffic: </translation>
             <translation>the admissible values of layer %1 hold “%2” as typed (item no. %3) without giving its value (key “%4”)</translation>
         </message>
         <message>
-            <source>les valeurs admissibles de la couche %1 tiennent « %2 » pour saisie (élément n°%3), que la ligne d&apos;une couche de type « %4 » ne montre pas</source>
-            <translation>the admissible values of layer %1 hold “%2” as typed (item no. %3), which the row of a layer of type “%4” does not show</translation>
+            <source>d&apos;une couche libre (« Autre »)</source>
+            <translation>of a free layer (“Autre”)</translation>
+        </message>
+        <message>
+            <source>d&apos;une couche de type « %1 »</source>
+            <translation>of a layer of type “%1”</translation>
+        </message>
+        <message>
+            <source>dans un projet ACR/PCR, la ligne %1 ne montre que le risque et Hs</source>
+            <translation>in an ACR/PCR project, the row %1 shows only the risk and Hs</translation>
+        </message>
+        <message>
+            <source>dans un projet « Chaussées souples », la ligne %1 ne montre pas %2</source>
+            <translation>in a “Flexible pavements” project, the row %1 does not show %2</translation>
+        </message>
+        <message>
+            <source>%1 est tenue pour saisie (clé « %2 », élément n°%3), mais la page Structure ne la montre pas : %4</source>
+            <translation>%1 is held as typed (key “%2”, item no. %3), but the Structure page does not show it: %4</translation>
+        </message>
+        <message>
+            <source>le critère σT n&apos;a pas de loi d&apos;endommagement sous les avions</source>
+            <translation>the σT criterion has no damage law under aircraft</translation>
+        </message>
+        <message>
+            <source>les critères sont 0 (« Aucun »), 1 (« epsiT ») et 3 (« epsiZ »)</source>
+            <translation>the criteria are 0 (“None”), 1 (“epsiT”) and 3 (“epsiZ”)</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » de la couche %3 (élément n°%4) n&apos;est pas un critère que la page Structure offre : %5</source>
+            <translation>the value “%1” of the key “%2” of layer %3 (item no. %4) is not a criterion the Structure page offers: %5</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » %3 (élément n°%4) n&apos;est pas un nombre entier</source>
+            <translation>the value “%1” of the key “%2” %3 (item no. %4) is not a whole number</translation>
         </message>
         <message>
             <source>la valeur saisie « %1 » de la clé « %2 » de la couche %3 (élément n°%4)</source>

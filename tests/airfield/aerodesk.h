@@ -155,13 +155,7 @@ struct Desk
 
     // The fields the row offers: the risk and Hs in rating; else the risk, the law's constant of its criterion and
     // the others.
-    QStringList keys(int row) const
-    {
-        if (mode == Mode::Rating)
-            return {"R", "Hs"};
-        const int c = av(row)->getCritere();
-        return {"R", c == 2 ? "Sigma6" : c == 3 ? "A" : "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"};
-    }
+    QStringList keys(int row) const { return model.shownKeys(av(row)->getCritere()); }
 
     bool pick(int row, const QString &name) { return chooseMaterial(model, row, name); }
 

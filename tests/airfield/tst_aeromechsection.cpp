@@ -515,6 +515,11 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
         << "kc class" << 6 << "la clé « ClasseKcRseR » de la couche 2 donne la classe 7, hors de 0 à 4";
     QTest::newRow("reference-wheel class that is not a number")
         << "kc text" << 6 << "la valeur « eme2 » de la clé « ClasseKcRseR » de la couche 2 n'est pas un nombre";
+    // A criterion no list of the structure page offers: σT, which no damage law under aircraft counts, or no criterion.
+    QTest::newRow("tensile stress, which no damage law counts")
+        << "sigmaT" << 6 << "la valeur « 2 » de la clé « VACritere » de la couche 1 (élément n°";
+    QTest::newRow("criterion 7") << "criterion 7" << 6
+                                 << "la valeur « 7 » de la clé « VACritere » de la couche 1 (élément n°";
     QTest::newRow("own values naming no value of a layer")
         << "own values" << 6
         << "la valeur « Sh Kx » de la clé « ValeursSaisies » des valeurs admissibles de la couche 1 (élément n°";
@@ -578,7 +583,10 @@ void TestAeroMechSection::refusedFilesChangeNothing()
                 items.indexOf(QStringLiteral("AssiseLayer\n"), items.indexOf(QStringLiteral("AssiseLayer\n")) + 1) + 2;
             items.insert(at, damage == "kc class" ? QStringLiteral("7") : QStringLiteral("eme2"));
             items.insert(at, QStringLiteral("ClasseKcRseR\n"));
-        } else if (damage == "own values")
+        } else if (damage == "sigmaT" || damage == "criterion 7")
+            items[items.indexOf(QStringLiteral("\nVACritere\n")) + 1] =
+                damage == "sigmaT" ? QStringLiteral("2") : QStringLiteral("7");
+        else if (damage == "own values")
             items[items.indexOf(QString::fromLatin1(AeroMechSection::OWN_VALUES_KEY)) + 1] = QStringLiteral("Sh Kx");
         else if (damage == "no section")
             items.removeAll(QStringLiteral("Mech\n"));
@@ -593,6 +601,9 @@ void TestAeroMechSection::refusedFilesChangeNothing()
         QCOMPARE(q->lastReadRefusal(), QString());
     else
         QVERIFY2(q->lastReadRefusal().startsWith(says), qPrintable(q->lastReadRefusal()));
+    if (damage == "sigmaT")
+        QVERIFY2(q->lastReadRefusal().endsWith("le critère σT n'a pas de loi d'endommagement sous les avions"),
+                 qPrintable(q->lastReadRefusal()));
 }
 
 // A value the file cannot carry is not written: one its reader would refuse, or one it would give back as another

@@ -166,8 +166,9 @@ private:
         case 7: {
             a.kind = Action::Criterion;
             const QVariantMap row = desk.model.layers().value(a.row).toMap();
-            const int c = AeroStructureModel::critereForType(row.value("matType").toString());
-            a.choice = row.value("bibNum").toInt() == 0 ? random.bounded(4) : (random.bounded(2) == 0 ? 0 : c);
+            const QVariantList offered = AeroStructureModel::critereChoices(
+                row.value("matType").toString(), row.value("bibNum").toInt(), row.value("bedrock").toBool());
+            a.choice = offered.at(random.bounded(offered.size())).toInt();
             break;
         }
         case 8:
@@ -331,14 +332,14 @@ private slots:
         QTest::newRow("a criterion switched away, a thickness, the criterion back") << 3;
         QTest::newRow("a file without the keys: SH 0 on a tensile strain nobody typed") << 4;
         QTest::newRow("static check: the platform's A is the check's, the rows the design structure's") << 5;
-        QTest::newRow("a value typed equal to what its rule gives, then the rule moves") << 6;
+        QTest::newRow("rating: a value typed equal to what its rule gives, then the rule moves") << 6;
         QTest::newRow("a file without the keys: SH typed, judged the layer's own once") << 7;
     }
 
     void ownValuesAreFacts()
     {
         QFETCH(int, walk);
-        Desk d(&m_materials, walk == 1 ? Mode::Rating : Mode::Verification, m_library);
+        Desk d(&m_materials, walk == 1 || walk == 6 ? Mode::Rating : Mode::Verification, m_library);
         d.create();
         const auto own = [&d](int row) { return d.layer(row)->getOwnAdmissible(); };
         const auto ruleOf = [&d](int row, const QString &key) {

@@ -123,14 +123,15 @@ struct Page
 
     int rows() const { return model.layers().size(); }
 
-    // The criteria the row's list offers: all for a free layer, else none or its material type's.
+    // The criteria the row's list offers.
     QList<int> critereChoices(int row) const
     {
         const QVariantMap r = model.layers().value(row).toMap();
-        if (r.value("bibNum").toInt() == 0)
-            return {0, 1, 2, 3};
-        const int c = AeroStructureModel::critereForType(r.value("matType").toString());
-        return c == 0 ? QList<int>{0} : QList<int>{0, c};
+        QList<int> choices;
+        for (const QVariant &c : AeroStructureModel::critereChoices(
+                 r.value("matType").toString(), r.value("bibNum").toInt(), r.value("bedrock").toBool()))
+            choices << c.toInt();
+        return choices;
     }
 
     // The material of the row's list whose name is given; -1 when the list does not offer it.

@@ -3,6 +3,7 @@
 // subgrade category.
 #include "aerolayerrules.h"
 #include "aeromaterialchoice.h"
+#include "aeroownvalues.h"
 #include "aerostructuremodel.h"
 #include "avstdroad.h"
 #include "calculgrille.h"
@@ -295,13 +296,14 @@ private slots:
     }
 
     // A tensile-stress plane is computed but has no damage law: the targets leave it out and keep the indices of the
-    // grid's list, so that the plane aimed at is the one optimised.
+    // grid's list, so that the plane aimed at is the one optimised. No list of the page offers it any more: the
+    // criterion is set on the layer, as a structure could hold it.
     void targetsKeepTheGridsIndices()
     {
         Fixture f;
         f.project->setModeDim(false);
         f.model.updateStruct();
-        f.model.setCritere(0, 2);
+        f.layer(0)->getAVStdRoad()->setCritere(2);
         f.model.setCritere(1, 1);
         f.model.setCalcPlan(1, 1);
         QCOMPARE(CalculGrille::calculatedPlanes(f.s()).size(), 3);
@@ -519,6 +521,52 @@ private slots:
         QCOMPARE(f.project->sectionRefusal(), QString());
     }
 
+    // A value is typed only into a field its row shows, by the rule the project file's reader applies: the rating
+    // page shows the risk and Hs, the design page the risk, the law's constant of the row's criterion (eps6 for the
+    // asphalt base's tensile strain), -1/b, SH, SN, Kr, 1/Ks and 1/Kd, never Hs. A value given to another field (a
+    // caller that is not the page) changes nothing, not even whether the layer holds values of its own.
+    void onlyFieldsShownTakeValues_data()
+    {
+        QTest::addColumn<bool>("rating");
+        const QStringList keys = AeroOwnValues::keys();
+        for (const bool rating : {false, true}) {
+            for (const QString &key : keys) {
+                const QByteArray tag = (rating ? "rating: " : "design: ") + key.toLatin1();
+                QTest::newRow(tag.constData()) << rating;
+            }
+        }
+    }
+
+    void onlyFieldsShownTakeValues()
+    {
+        QFETCH(bool, rating);
+        const QString key = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1String(": "), 1);
+        // Values within every field's range, none the rules give the layer.
+        const QHash<QString, double> typed = {{"R", 2.5},    {"Epsi6", 77.7}, {"Sigma6", 0.777}, {"A", 9876.0},
+                                              {"MUnB", 4.3}, {"Sh", 0.031},   {"Sn", 0.21},      {"Kr", 0.5321},
+                                              {"Ks", 1.07},  {"Kd", 1.137},   {"Hs", 0.137}};
+        Fixture f;
+        f.model.setPcrMode(rating);
+        f.model.openFromProject();
+        QCOMPARE(f.critere(1), 1);
+        const QStringList shown =
+            rating ? QStringList{"R", "Hs"} : QStringList{"R", "Epsi6", "MUnB", "Sh", "Sn", "Kr", "Ks", "Kd"};
+        QCOMPARE(f.model.shownKeys(f.critere(1)), shown);
+        const AVStdRoad *av = f.layer(1)->getAVStdRoad();
+        const double before = AeroOwnValues::valueOf(*av, key);
+        f.model.setAdmissible(1, key, typed.value(key));
+        const double page = AeroStructureModel::pageValue(key, AeroOwnValues::valueOf(*av, key));
+        if (shown.contains(key)) {
+            QVERIFY(f.model.takesAdmissible(1, key));
+            QCOMPARE_NEAR(page, typed.value(key), 1e-12, "the value typed");
+            QCOMPARE(f.layer(1)->getOwnAdmissible(), QStringList{key});
+        } else {
+            QVERIFY(!f.model.takesAdmissible(1, key));
+            QCOMPARE_NEAR(AeroOwnValues::valueOf(*av, key), before, 0.0, "the value the layer held");
+            QCOMPARE(f.layer(1)->getOwnAdmissible(), QStringList());
+        }
+    }
+
     // What the admissible-value setter takes, whoever calls it: a risk the method evaluates (its quantile is its own,
     // 0.82 to 99.18 %; 0.1 % was calculated as 0.82 %), positive constants, and Sh, Sn and A from 0; nothing up to the
     // figure that marks a value not given. A value refused leaves the layer as it was, Kr included.
@@ -570,6 +618,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(bool, taken);
         Fixture f;
+        // Hs is a field of the rating page only.
+        f.model.setPcrMode(key == "Hs");
         AVStdRoad *av = f.layer(1)->getAVStdRoad();
         const auto held = [&]() {
             if (key == "R")

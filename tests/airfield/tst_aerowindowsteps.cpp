@@ -449,8 +449,9 @@ private slots:
                 d.model.setModule(row, value);
             } else {
                 const QVariantMap r = d.model.layers().value(row).toMap();
-                const int c = AeroStructureModel::critereForType(r.value("matType").toString());
-                const int critere = r.value("bibNum").toInt() == 0 ? random.bounded(4) : (random.bounded(2) ? c : 0);
+                const QVariantList offered = AeroStructureModel::critereChoices(
+                    r.value("matType").toString(), r.value("bibNum").toInt(), r.value("bedrock").toBool());
+                const int critere = offered.at(random.bounded(offered.size())).toInt();
                 log << QString("critère couche %1 : %2").arg(row + 1).arg(critere);
                 d.model.setCritere(row, critere);
             }
@@ -498,9 +499,6 @@ private slots:
             d.create();
             QVERIFY(d.pick(row, treated ? "ut-r" : "ub-r"));
             QCOMPARE(d.layer(row)->getModule(), treated ? 20000.0 : 14000.0);
-            // A treated layer takes no criterion by itself; the user chooses sigmaT, whose values the row shows.
-            if (treated)
-                d.model.setCritere(row, 2);
             d.model.setAdmissible(row, "Sn", sn);
             url = save(d, name + ".zasp");
             QVERIFY(url.isValid());
@@ -526,8 +524,9 @@ private slots:
         const QString kr =
             QString("Kr %1 → %2")
                 .arg(MessageNumber::significant(krBefore, 6), MessageNumber::significant(av->getDblKr(), 6));
+        // A treated layer's row shows no sig6 (σT is no criterion of the airfield): its new σ6 is taken, not said.
         QCOMPARE(said, treated
-                           ? "Couche 3 (ut-r) : la couche prend : Module 20\u00a0000 → 18\u00a0000 MPa, sig6 1 → 1,2, "
+                           ? "Couche 3 (ut-r) : la couche prend : Module 20\u00a0000 → 18\u00a0000 MPa, "
                              "-1/b 12 → 13, " +
                                  kr + ", 1/Kd 0,8 → 0,9 ; valeurs saisies gardées : SN 0,9 (bibliothèque 1)."
                            : "Couche 3 (ub-r) : la couche prend : Module 14\u00a0000 → 12\u00a0000 MPa, eps6 100 → 90, "

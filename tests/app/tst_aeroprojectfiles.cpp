@@ -79,6 +79,8 @@ private slots:
     void openSaysOnlyErrors();
     void damagedOwnValuesRefused_data();
     void damagedOwnValuesRefused();
+    void ownValuesOutsideTheRow_data();
+    void ownValuesOutsideTheRow();
 
 private:
     QTemporaryDir m_dir;
@@ -505,7 +507,7 @@ void TestAeroProjectFiles::damagedOwnValuesRefused_data()
         << "les valeurs admissibles de la couche 2 tiennent « Kr » pour saisie (élément n°";
     QTest::newRow("a key the row never shows") << false << 1 << "ValeursSaisies\n"
                                                << "R Kr A"
-                                               << "que la ligne d'une couche de type « bitum » ne montre pas";
+                                               << "la ligne d'une couche de type « bitum » ne montre pas A";
     QTest::newRow("a key no layer holds") << false << 1 << "ValeursSaisies\n"
                                           << "R Kr Zz"
                                           << "nomme « Zz », qui n'est pas une valeur admissible d'une couche";
@@ -527,6 +529,23 @@ void TestAeroProjectFiles::damagedOwnValuesRefused_data()
                                     << "-10" << speed;
     QTest::newRow("rating, speed 0 km/h") << true << -1 << "Vitesse\n"
                                           << "0" << speed;
+    // A count beyond an integer is a number beyond its cell's range, said with the range; one with decimals is no
+    // count.
+    const QString total =
+        QStringLiteral("est hors de l'intervalle [0 ; 2\u00a0147\u00a0483\u00a0647] que la page du trafic prend");
+    QTest::newRow("movements 2 147 483 648") << false << -1 << "MouvementsTotal\n"
+                                             << "2147483648" << total;
+    QTest::newRow("rating, movements 2 147 483 648") << true << -1 << "MouvementsTotal\n"
+                                                     << "2147483648" << total;
+    QTest::newRow("movements 1e12") << false << -1 << "MouvementsTotal\n"
+                                    << "1e12" << total;
+    QTest::newRow("movements a unit 100 000 001")
+        << false << -1 << "MouvementsUnit\n"
+        << "100000001"
+        << "est hors de l'intervalle [0 ; 100\u00a0000\u00a0000] que la page du trafic prend";
+    QTest::newRow("movements 12.5") << false << -1 << "MouvementsTotal\n"
+                                    << "12.5"
+                                    << "n'est pas un nombre entier";
     // Within the bounds: opened as written.
     QTest::newRow("Kr 10") << false << 1 << "VAKr\n"
                            << "10" << QString();
@@ -552,10 +571,12 @@ void TestAeroProjectFiles::damagedOwnValuesRefused()
     ProjetAero *p = newProject(session);
     AeroStructureModel model;
     showOnPage(model, p, pcr);
-    // The values the user typed on the second layer, as its cells hand them over.
+    // The values the user typed on the second layer, as its cells hand them over: the rating page shows the risk
+    // and Hs, the design page the risk and Kr among others.
+    const QStringList typed = pcr ? QStringList{"R", "Hs"} : QStringList{"R", "Kr"};
     model.setAdmissible(1, QStringLiteral("R"), 2.5);
-    model.setAdmissible(1, QStringLiteral("Kr"), 0.8);
-    QCOMPARE(p->getStructure(0)->getLayer(1)->getOwnAdmissible(), (QStringList{"R", "Kr"}));
+    model.setAdmissible(1, typed.at(1), pcr ? 0.2 : 0.8);
+    QCOMPARE(p->getStructure(0)->getLayer(1)->getOwnAdmissible(), typed);
     session.setAeroProjectUrl(QUrl::fromLocalFile(valid));
     QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
              qPrintable(SafeFileWriter::lastFailureMessage()));
@@ -585,17 +606,122 @@ void TestAeroProjectFiles::damagedOwnValuesRefused()
     QCOMPARE(code, 0);
     model.openFromProject();
     const Layer *l = p->getStructure(0)->getLayer(1);
-    QCOMPARE(l->getOwnAdmissible(), (QStringList{"R", "Kr"}));
+    QCOMPARE(l->getOwnAdmissible(), typed);
+    // What was read is saved again, and opens the same. A rating row holds no Kr of its own: a risk given by hand
+    // gives it the Kr of that risk, which is saved in place of the one the file held.
+    session.setAeroProjectUrl(QUrl::fromLocalFile(again));
+    QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
+             qPrintable(SafeFileWriter::lastFailureMessage()));
+    const QStringList read = stringitems::ofFile(damaged);
+    const QStringList written = stringitems::ofFile(again);
+    const auto section = [](const QStringList &items) { return items.mid(items.indexOf(QStringLiteral("Mech\n"))); };
+    if (!(pcr && key == QLatin1String("VAR\n")))
+        QCOMPARE(section(written), section(read));
+    QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
+    QCOMPARE(p->getStructure(0)->getLayer(1)->getOwnAdmissible(), typed);
+    model.openFromProject();
+    QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
+             qPrintable(SafeFileWriter::lastFailureMessage()));
+    QCOMPARE(section(stringitems::ofFile(again)), section(written));
+}
+
+// A layer holds of its own only values its row shows in the file's module: the rating page shows the risk and Hs, the
+// design page the risk, the law's constant, -1/b, SH, SN, Kr, 1/Ks and 1/Kd but never Hs. A file whose layer holds
+// another as typed, edited by hand or written where the page took it, was read with that value hidden: the row could
+// neither show nor change it, yet the damage law the PCR is searched from used it (a Kr kept at 0,5 whatever the risk
+// typed). It is refused like any other hidden key, with the file, the layer, the key, the value and why; the project
+// open stays as it was. A list of keys the row shows opens, and saved again opens the same.
+void TestAeroProjectFiles::ownValuesOutsideTheRow_data()
+{
+    QTest::addColumn<bool>("pcr");
+    QTest::addColumn<QString>("own");    // the keys the file says the second layer holds as typed
+    QTest::addColumn<QString>("key");    // the key of the block refused; empty where the file opens
+    QTest::addColumn<QString>("reason"); // why
+    const QString rating =
+        QStringLiteral("dans un projet ACR/PCR, la ligne d'une couche de type « bitum » ne montre que le risque et Hs");
+    const QString design =
+        QStringLiteral("dans un projet « Chaussées souples », la ligne d'une couche de type « bitum » ne montre pas ");
+    QTest::newRow("rating: R Hs Kr") << true << "R Hs Kr"
+                                     << "VAKr\n"
+                                     << rating;
+    QTest::newRow("rating: Epsi6 MUnB") << true << "Epsi6 MUnB"
+                                        << "VAEpsi6\n"
+                                        << rating;
+    QTest::newRow("rating: R Sh") << true << "R Sh"
+                                  << "VASh\n"
+                                  << rating;
+    QTest::newRow("rating: Sn Ks Kd") << true << "Sn Ks Kd"
+                                      << "VASn\n"
+                                      << rating;
+    QTest::newRow("design: Hs") << false << "Hs"
+                                << "VAHS\n"
+                                << design + "Hs";
+    QTest::newRow("design: R Kr Hs") << false << "R Kr Hs"
+                                     << "VAHS\n"
+                                     << design + "Hs";
+    QTest::newRow("design: sig6 on an asphalt") << false << "R Sigma6"
+                                                << "VASigma6\n"
+                                                << design + "sig6";
+    QTest::newRow("rating: R Hs") << true << "R Hs" << QString() << QString();
+    QTest::newRow("rating: Hs") << true << "Hs" << QString() << QString();
+    QTest::newRow("design: R Epsi6 MUnB Sn Kr") << false << "R Epsi6 MUnB Sn Kr" << QString() << QString();
+}
+
+void TestAeroProjectFiles::ownValuesOutsideTheRow()
+{
+    QFETCH(bool, pcr);
+    QFETCH(QString, own);
+    QFETCH(QString, key);
+    QFETCH(QString, reason);
+    const QString extension = pcr ? QStringLiteral(".pasp") : QStringLiteral(".zasp");
+    const QString valid = m_dir.filePath("rangee" + extension);
+    const QString damaged = m_dir.filePath("rangee-main" + extension);
+    const QString again = m_dir.filePath("rangee-encore" + extension);
+    Session session;
+    ProjetAero *p = newProject(session);
+    AeroStructureModel model;
+    showOnPage(model, p, pcr);
+    session.setAeroProjectUrl(QUrl::fromLocalFile(valid));
+    QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
+             qPrintable(SafeFileWriter::lastFailureMessage()));
+
+    int ownAt = -1;
+    const QStringList items = edited(stringitems::ofFile(valid), {1, AeroMechSection::OWN_VALUES_KEY, own}, ownAt);
+    QVERIFY(ownAt > 0);
+    writeItems(damaged, items);
+    const Structure *before = p->getStructure(0);
+    p->setProjectName(QStringLiteral("ouvert"));
+    session.setAeroProjectUrl(QUrl::fromLocalFile(damaged));
+    const int code = pcr ? session.openAeroPCRFF() : session.openAeroFF();
+    if (!key.isEmpty()) {
+        QCOMPARE(code, 6);
+        // The value the second layer's block gives under that key, as the file writes it.
+        const int block =
+            items.indexOf(QStringLiteral("\nVACritere\n"), items.indexOf(QStringLiteral("\nVACritere\n")) + 1);
+        const int keyAt = items.indexOf(key, block);
+        QVERIFY(block > 0 && keyAt > block);
+        const QString refusal = session.lastReadRefusal();
+        for (const QString &part :
+             {QStringLiteral("la valeur saisie « %1 » de la clé « %2 » de la couche 2 (élément n°%3)")
+                  .arg(items.at(keyAt + 1), key.trimmed())
+                  .arg(keyAt + 2),
+              QStringLiteral("(clé « ValeursSaisies », élément n°%1)").arg(ownAt + 1), reason})
+            QVERIFY2(refusal.contains(part), qPrintable(QStringLiteral("« %1 » absent de : %2").arg(part, refusal)));
+        QVERIFY2(session.aeroLoadErrorText(6).contains(damaged), qPrintable(session.aeroLoadErrorText(6)));
+        QVERIFY(p->getStructure(0) == before);
+        QCOMPARE(p->getProjectName(), QStringLiteral("ouvert"));
+        return;
+    }
+    QCOMPARE(code, 0);
+    model.openFromProject();
+    QCOMPARE(p->getStructure(0)->getLayer(1)->getOwnAdmissible().join(' '), own);
     // What was read is saved again, and opens the same.
     session.setAeroProjectUrl(QUrl::fromLocalFile(again));
     QVERIFY2((pcr ? session.saveAeroPCRIF() : session.saveAeroIF()) == 0,
              qPrintable(SafeFileWriter::lastFailureMessage()));
     const QStringList read = stringitems::ofFile(damaged);
     const QStringList written = stringitems::ofFile(again);
-    const int mech = read.indexOf(QStringLiteral("Mech\n"));
-    QCOMPARE(written.mid(written.indexOf(QStringLiteral("Mech\n"))), read.mid(mech));
-    QCOMPARE(pcr ? session.openAeroPCRFF() : session.openAeroFF(), 0);
-    QCOMPARE(p->getStructure(0)->getLayer(1)->getOwnAdmissible(), (QStringList{"R", "Kr"}));
+    QCOMPARE(written.mid(written.indexOf(QStringLiteral("Mech\n"))), read.mid(read.indexOf(QStringLiteral("Mech\n"))));
 }
 
 QTEST_GUILESS_MAIN(TestAeroProjectFiles)

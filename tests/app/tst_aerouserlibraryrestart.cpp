@@ -187,6 +187,7 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions_data()
     QTest::newRow("asphalt: eps6 100 → 90, -1/b 5 → 6, E 14000 → 12000")
         << false << "" << 0.0 << 0.0 << "all" << 90.0 << 6.0 << 12000.0
         << QStringList{"Couche 2 (ub-r)", said("Module %1 → %2 MPa", 14000, 12000), "eps6 100 → 90", "-1/b 5 → 6"};
+    // A treated layer's row shows no sig6 (σT is no criterion of the airfield): its new σ6 is taken, not said.
     QTest::newRow("treated: sig6 0.80 → 0.75, E 25000 → 23000")
         << true << "" << 0.0 << 0.0 << "all" << 0.75 << 12.0 << 23000.0
         << QStringList{"Couche 2 (ut-r)", said("Module %1 → %2 MPa", 25000, 23000), said("sig6 %1 → %2", 0.8, 0.75)};
@@ -229,9 +230,6 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
         Window w(session);
         createProject(session, w, false);
         QVERIFY(w.pick(row, treated ? "ut-r" : "ub-r"));
-        // A treated layer takes no criterion by itself; the user chooses sigmaT, whose values the row shows.
-        if (treated)
-            w.model.setCritere(row, 2);
         if (!ownKey.isEmpty()) {
             w.model.setAdmissible(row, ownKey, ownValue);
             QCOMPARE(w.layer(row)->getOwnAdmissible(), QStringList{ownKey});

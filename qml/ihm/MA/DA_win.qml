@@ -5,6 +5,7 @@ import AeroWindowSteps 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 
 // The airfield module window, for the design project and (with pcr set) the ACR/PCR project: tool bar, project
 // drawer, settings page, message box, progress display, and the calculation window. It holds the state its pages
@@ -709,12 +710,35 @@ Item {
         onWheel: wheel.accepted = true
     }
 
+    // A message with "Ok" alone (a file refused, a write that failed) closes with Enter and Escape, as the dialogs
+    // do; a question waits for its answer. While it is shown it has the keys, which the item that had them before
+    // has again once it goes.
     Rectangle {
+        id: messageBox
+
+        property Item keysBefore: null
+
         objectName: "messageBox"
         visible: mdr_win.isMessageBox
         anchors.fill: parent
         color: "#80000000"
         z: 20
+        Keys.onPressed: function(event) {
+            if (mdr_win.messageCase < 2 || (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Escape))
+                return ;
+
+            event.accepted = true;
+            mdr_win.isMessageBox = false;
+        }
+        onVisibleChanged: {
+            if (visible) {
+                keysBefore = Window.activeFocusItem;
+                forceActiveFocus();
+            } else if (keysBefore) {
+                keysBefore.forceActiveFocus();
+                keysBefore = null;
+            }
+        }
 
         MouseArea {
             anchors.fill: parent

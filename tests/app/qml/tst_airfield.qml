@@ -2645,6 +2645,60 @@ PageCase {
         verify(testHelper.removeFile(path));
     }
 
+    // A file refused, here one that is not a project, is said in a dialog on the start page and in the window's
+    // message box: each closes with Enter, the keypad's Enter and Escape, as the other dialogs do, and leaves the page
+    // and the project's address as they were.
+    function test_fileRefusalsCloseWithTheKeyboard_data() {
+        var rows = [];
+        var keys = [["Return", Qt.Key_Return], ["Enter", Qt.Key_Enter], ["Escape", Qt.Key_Escape]];
+        for (var k = 0; k < keys.length; ++k) {
+            rows.push({
+                "tag": "start page, " + keys[k][0],
+                "key": keys[k][1],
+                "window": false
+            });
+            rows.push({
+                "tag": "window, " + keys[k][0],
+                "key": keys[k][1],
+                "window": true
+            });
+        }
+        return rows;
+    }
+
+    function test_fileRefusalsCloseWithTheKeyboard(data) {
+        if (data.window) {
+            h.openAirfieldWindow("btnStandard", "daWin");
+        } else {
+            h.openStarter("tileAirfield", "aeroStarter");
+            input.click(h.findInPage("btnStandard"));
+        }
+        var session = h.find("mySession");
+        var address = session.getAeroProjectUrl().toString();
+        var path = testHelper.workDir() + "/pas-un-projet.zasp";
+        verify(testHelper.writeText(path, "Compte rendu de chantier\n"));
+        // The open dialog is the platform's, which cannot be driven offscreen: its answer is given to the page's own
+        // function, as the dialog gives it.
+        if (data.window) {
+            h.page().loadFrom(testHelper.workFile("pas-un-projet.zasp"));
+            tryCompare(h.page(), "isMessageBox", true);
+            var said = h.findInPage("messageText").text;
+            verify(said.indexOf(path) >= 0, said);
+            keyClick(data.key);
+            tryCompare(h.page(), "isMessageBox", false);
+            compare(h.page().objectName, "daWin");
+        } else {
+            h.page().openChosen(testHelper.workFile("pas-un-projet.zasp"));
+            var dialog = h.findInPage("loadErrorDialog");
+            tryCompare(dialog, "opened", true);
+            keyClick(data.key);
+            tryCompare(dialog, "visible", false);
+            compare(h.page().objectName, "aeroStarter");
+        }
+        compare(session.getAeroProjectUrl().toString(), address);
+        verify(testHelper.removeFile(path));
+    }
+
     // A project of the other airfield module written where a test can type its name: "rating" for an ACR/PCR
     // project, else a design project, whatever the extension of the name. Arranged with the session's own save, the
     // window's project put back as it was. Returns the file's path.
@@ -3528,8 +3582,8 @@ PageCase {
     }
 
     // A user material of a bound type chosen with the mouse on a layer outside design mode: the layer takes a
-    // criterion the aircraft damage counts (none, as σT has no damage law under aircraft), and the calculation runs;
-    // the list still offers σT to the user, whose own choice is said to stop it.
+    // criterion the aircraft damage counts (none, as σT has no damage law under aircraft), and the calculation runs.
+    // Its criterion list offers only what computes: σT, offered before, stopped every calculation once chosen.
     function test_boundUserMaterialTakesACriterionThatComputes_data() {
         return [{
             "tag": "trait",
@@ -3559,10 +3613,19 @@ PageCase {
         compare(layer.getAVStdRoad().getCritere(), 0, "no criterion without a damage law");
         compare(findChild(page, "critere2").displayText, "Aucun");
         compare(project().missingAdmissibleValues(), "", "the calculation runs");
-        // σT stays the user's to choose, and then the calculation says why it stops.
-        input.pickText(findChild(page, "critere2"), "sigmaT");
-        compare(layer.getAVStdRoad().getCritere(), 2);
-        verify(project().missingAdmissibleValues().indexOf("σT") >= 0, project().missingAdmissibleValues());
+        // The list, opened with the mouse, offers "Aucun" alone.
+        var critere = findChild(page, "critere2");
+        mouseClick(critere);
+        tryCompare(critere.popup, "opened", true);
+        compare(critere.count, 1);
+        compare(critere.model, ["Aucun"]);
+        keyClick(Qt.Key_Escape);
+        tryCompare(critere.popup, "visible", false);
+        compare(layer.getAVStdRoad().getCritere(), 0);
+        // A free layer offers every criterion the damage counts, σT not among them.
+        input.pickText(findChild(page, "material2"), "Autre");
+        compare(project().getStructure(0).getLayer(2).getBibNum(), 0);
+        compare(findChild(page, "critere2").model, ["Aucun", "epsiT", "epsiZ"]);
     }
 
     // The structure's lists follow the language and stay on the row's choice: the criterion and the plane.

@@ -148,46 +148,31 @@ PageCase {
         compare(shown.toFixed(3), reported.toFixed(3), "the damage page shows the damage the optimisation reported");
     }
 
-    // A cement-bound layer, given its tensile-stress criterion by the user, is computed on that plane, which is no
-    // target: the platform aimed at behind it is the third plane of the grid's list but the second of the page's, and
-    // the project is given the grid's index. A tensile-stress plane stops every calculation, so the optimisation is refused with the reason; the
-    // plane the project was given is read in the grid that the detailed results make from the same structure.
-    function test_targetBehindAPlaneThatIsNoTarget() {
+    // A cement-bound layer has no damage law under aircraft: its list offers no tensile-stress criterion, and it adds
+    // no plane, neither to the page's list of planes to aim at nor to the grid the detailed results make from the
+    // same structure.
+    function test_targetBehindABoundLayer() {
         var win = h.openAirfieldWindow("btnStandard", "daWin");
         var structure = h.showAirfieldStep(0, "maStruct");
         input.click(findChild(structure, "switchDimensionnement"));
         verify(!project().getModeDim(), "outside design mode");
         input.pickText(findChild(structure, "material2"), "gc3");
         compare(project().getStructure(0).getLayer(2).getAVStdRoad().getCritere(), 0, "no criterion by itself");
-        input.pickText(findChild(structure, "critere2"), "sigmaT");
-        compare(project().getStructure(0).getLayer(2).getAVStdRoad().getCritere(), 2, "a tensile-stress criterion, chosen");
+        compare(findChild(structure, "critere2").model, ["Aucun"], "no tensile stress offered");
         var page = h.showAirfieldStep(2, "maOptimisation");
         compare(findChild(page, "optPlan").model, ["2- eb-gb3 inférieur", "5- pf2 supérieur"]);
-        input.pickText(findChild(page, "optLayer"), "eb-gb3");
-        input.pickText(findChild(page, "optPlan"), "5- pf2 supérieur");
-        input.click(findChild(page, "optStart"));
-        verify(win.isMessageBox, "the tensile-stress plane stops the optimisation");
-        var text = h.findInPage("messageText").text;
-        verify(text.indexOf("Couche 3 (gc3)") === 0 && text.indexOf("σT") > 0, text);
-        input.click(h.findInPage("messageOk"));
-        tryCompare(win, "isMessageBox", false);
-        verify(!win.progShown, "no calculation started");
-        compare(findChild(page, "optResults").text, "");
         // The detailed results chosen from the structure page make a grid for the structure as it is.
         h.showAirfieldStep(0, "maStruct");
         h.showAirfieldStep(4, "maResultats");
-        var planes = project().getCalculGrille().getCalculatedPlans();
-        compare(planes.length, 3, "the base's, the cement-bound layer's and the platform's planes");
-        // The platform, layer 4 of 0..4, on its upper plane.
-        compare(planes[project().getPlanCritere()], 2 * 4, "the plane aimed at is the platform's upper plane");
+        compare(project().getCalculGrille().getCalculatedPlans(), [3, 8], "the base's lower and the platform's upper plane");
+        verify(!win.isMessageBox);
     }
 
     // The plane aimed at, chosen in design mode, is still the one aimed at in the structure made anew outside it,
     // and after an edit that adds a plane above it, though its place in the lists and in the grid's planes moved: the
-    // platform, with an asphalt surface checked in tension above it, or behind a cement-bound layer whose
-    // tensile-stress criterion, chosen by the user, refuses the optimisation until it is set to none. The thickness found is the thinnest
-    // whole centimetre at which the platform meets the target, and the damage page gives, on the platform, the
-    // damage the optimisation reported.
+    // platform, with an asphalt surface checked in tension above it, or behind a cement-bound layer, which adds no
+    // plane (its list offers no tensile stress). The thickness found is the thinnest whole centimetre at which the
+    // platform meets the target, and the damage page gives, on the platform, the damage the optimisation reported.
     function test_planeChosenStaysAimedAt_data() {
         return [{
             "tag": "a tensile-strain plane added above",
@@ -195,17 +180,15 @@ PageCase {
             "material": "eb-bbme1",
             "planes": ["1- eb-bbme1 supérieur", "2- eb-gb3 inférieur", "5- pf2 supérieur"]
         }, {
-            "tag": "a tensile-stress plane added above, then set to none",
+            "tag": "a cement-bound layer above, which adds no plane",
             "row": 2,
             "material": "gc3",
-            "critere": "sigmaT",
-            "refused": "Couche 3 (gc3)",
             "planes": ["2- eb-gb3 inférieur", "5- pf2 supérieur"]
         }];
     }
 
     function test_planeChosenStaysAimedAt(data) {
-        var win = h.openAirfieldWindow("btnStandard", "daWin");
+        h.openAirfieldWindow("btnStandard", "daWin");
         input.typeInto(findChild(h.showAirfieldStep(1, "maTrafic"), "nbMvtU0"), "40");
         var page = h.showAirfieldStep(2, "maOptimisation");
         var planes = findChild(page, "optPlan");
@@ -219,25 +202,8 @@ PageCase {
         compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
         structure = h.showAirfieldStep(0, "maStruct");
         input.pickText(findChild(structure, "material" + data.row), data.material);
-        // A cement-bound layer takes no criterion by itself: the user chooses its tensile stress.
-        if (data.critere)
-            input.pickText(findChild(structure, "critere" + data.row), data.critere);
-
         h.showAirfieldStep(2, "maOptimisation");
         compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
-        if (data.refused) {
-            input.click(findChild(page, "optStart"));
-            verify(win.isMessageBox, "the tensile-stress plane stops the optimisation");
-            var text = h.findInPage("messageText").text;
-            verify(text.indexOf(data.refused) === 0, text);
-            input.click(h.findInPage("messageOk"));
-            tryCompare(win, "isMessageBox", false);
-            // As the message says: no criterion on that layer.
-            input.pickText(findChild(h.showAirfieldStep(0, "maStruct"), "critere" + data.row), "Aucun");
-            compare(project().getStructure(0).getLayer(data.row).getAVStdRoad().getCritere(), 0);
-            h.showAirfieldStep(2, "maOptimisation");
-            compare(planes.currentText, "5- pf2 supérieur", "the plane chosen, among " + planes.model);
-        }
         compare(planes.model, data.planes);
         var target = 0.8;
         var results = runOptimisation("5", "40", "0.800");

@@ -71,16 +71,9 @@ Item {
         return widest(texts, cellMetrics) + comboProbe.leftPadding + comboProbe.rightPadding + arrow + field.leftPadding + field.rightPadding + 2;
     }
 
+    // The criteria a row's list offers: those the aircraft damage counts.
     function critereChoices(row) {
-        // A rigid bedrock is never checked.
-        if (row.bedrock)
-            return [0];
-
-        if (row.bibNum === 0)
-            return [0, 1, 2, 3];
-
-        var c = sm.critereForType(row.matType);
-        return c === 0 ? [0] : [0, c];
+        return sm.critereChoices(row.matType, row.bibNum, row.bedrock);
     }
 
     // Why an admissible-value field does not take the text typed, as a sentence ending with the value it keeps; empty

@@ -83,12 +83,14 @@ Item {
 
     }
 
-    // A project file that did not open: what is wrong with it, in words; the start page stays.
+    // A project file that did not open: what is wrong with it, in words; the start page stays. Escape and Enter close
+    // it, as the other dialogs do.
     Dialog {
         id: loadErrorDialog
 
         objectName: "loadErrorDialog"
         modal: true
+        focus: true
         width: Math.min(root.width - 10 * styleGraphique.k, 180 * styleGraphique.k)
         anchors.centerIn: Overlay.overlay
         title: qsTr("Le projet n'a pas pu être ouvert") + traducteur.emptyString
@@ -101,6 +103,9 @@ Item {
             width: parent.width
             wrapMode: Text.WordWrap
             font.pixelSize: styleGraphique.textSize
+            focus: true
+            Keys.onReturnPressed: loadErrorDialog.accept()
+            Keys.onEnterPressed: loadErrorDialog.accept()
         }
 
     }
