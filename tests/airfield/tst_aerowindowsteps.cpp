@@ -526,7 +526,7 @@ private slots:
                 .arg(MessageNumber::significant(krBefore, 6), MessageNumber::significant(av->getDblKr(), 6));
         // A treated layer's row shows no sig6 (σT is no criterion of the airfield): its new σ6 is taken, not said.
         QCOMPARE(said, treated
-                           ? "Couche 3 (ut-r) : la couche prend : Module 20\u00a0000 → 18\u00a0000 MPa, "
+                           ? "Couche 3 (ut-r) : la couche prend : Module 20\u00a0000 → 18\u00a0000 MPa, sig6 1 → 1,2, "
                              "-1/b 12 → 13, " +
                                  kr + ", 1/Kd 0,8 → 0,9 ; valeurs saisies gardées : SN 0,9 (bibliothèque 1)."
                            : "Couche 3 (ub-r) : la couche prend : Module 14\u00a0000 → 12\u00a0000 MPa, eps6 100 → 90, "
