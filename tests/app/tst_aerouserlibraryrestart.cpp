@@ -140,17 +140,6 @@ QMap<QString, QString> valuesOf(const Layer *l)
     return shown;
 }
 
-// The i-th value (from 0) of a key in a project file.
-QString itemAfter(const QStringList &items, const QString &key, int i)
-{
-    int seen = -1;
-    for (int k = 0; k + 1 < items.size(); ++k) {
-        if (items.at(k) == key && ++seen == i)
-            return items.at(k + 1);
-    }
-    return QString();
-}
-
 } // namespace
 
 class TestAeroUserLibraryRestart : public QObject
@@ -286,11 +275,12 @@ void TestAeroUserLibraryRestart::libraryEditedBetweenSessions()
         QCOMPARE(session.saveAeroIF(), 0);
         QVERIFY(!session.isAeroChanged());
         const QStringList items = stringitems::ofFile(project);
-        const QString stored = itemAfter(items, "ModuleStructure\n", row);
+        const QString stored = stringitems::valueOf(items, "ModuleStructure\n", row);
         QCOMPARE(stored, QString::number(modulus));
-        QCOMPARE(itemAfter(items, "VAETF\n", row), treated ? itemAfter(items, "VAETF\n", row) : stored);
+        QCOMPARE(stringitems::valueOf(items, "VAETF\n", row),
+                 treated ? stringitems::valueOf(items, "VAETF\n", row) : stored);
         if (!treated && typedModulus == 0.0)
-            QCOMPARE(itemAfter(items, "VAEDD\n", row), stored);
+            QCOMPARE(stringitems::valueOf(items, "VAEDD\n", row), stored);
         opened = valuesOf(l);
     }
     // Started once more with the same library: the project opens as it was saved, and says nothing.
@@ -524,8 +514,8 @@ void TestAeroUserLibraryRestart::randomProjects()
             QCOMPARE(session.saveAeroIF(), 0);
             const QStringList items = stringitems::ofFile(project);
             for (const Bound &b : bound) {
-                QCOMPARE(itemAfter(items, "ModuleStructure\n", b.row), QString("9000"));
-                QCOMPARE(itemAfter(items, "VAETF\n", b.row), QString("9000"));
+                QCOMPARE(stringitems::valueOf(items, "ModuleStructure\n", b.row), QString("9000"));
+                QCOMPARE(stringitems::valueOf(items, "VAETF\n", b.row), QString("9000"));
             }
             Session again;
             Window reopened(again);

@@ -278,17 +278,6 @@ double freshE(CoupledDesk &desk, int criterion)
     return fresh.getEFound() ? std::round(fresh.getEl(fresh.getEn() - 1) * 1000.0) / 1000.0 : -1.0;
 }
 
-// The i-th value (from 0) of a key in a project file.
-QString itemAfter(const QStringList &items, const QString &key, int i)
-{
-    int seen = -1;
-    for (int k = 0; k + 1 < items.size(); ++k) {
-        if (items.at(k) == key && ++seen == i)
-            return items.at(k + 1);
-    }
-    return QString();
-}
-
 } // namespace
 
 class TestRoadUserLibraryRestart : public QObject
@@ -484,9 +473,9 @@ void TestRoadUserLibraryRestart::asphaltModulusAndLaw()
     QCOMPARE_NEAR(desk.frostProject()->getQpf()->getE(), e1, 1e-12, "the automatic e of the structure opened");
     QCOMPARE(desk.save(), QString());
     const QStringList items = stringitems::ofFile(file.toLocalFile());
-    QCOMPARE(itemAfter(items, "ModuleStructure\n", 1), QString("18000"));
-    QCOMPARE(itemAfter(items, "VAETF\n", 1), QString("18000"));
-    QCOMPARE(itemAfter(items, "VAEpsi6\n", 1), QString("105"));
+    QCOMPARE(stringitems::valueOf(items, "ModuleStructure\n", 1), QString("18000"));
+    QCOMPARE(stringitems::valueOf(items, "VAETF\n", 1), QString("18000"));
+    QCOMPARE(stringitems::valueOf(items, "VAEpsi6\n", 1), QString("105"));
 }
 
 void TestRoadUserLibraryRestart::libraryOrMaterialGone_data()
@@ -747,7 +736,8 @@ void TestRoadUserLibraryRestart::randomProjects()
     for (int row = 0; row < desk->structure()->getLayerNb(); ++row) {
         const Layer *l = desk->structure()->getLayer(row);
         if (l->getBibNum() > 0 && l->getMatType() == QLatin1String("bitum"))
-            QVERIFY2(itemAfter(items, "ModuleStructure\n", row) == itemAfter(items, "VAETF\n", row),
+            QVERIFY2(stringitems::valueOf(items, "ModuleStructure\n", row) ==
+                         stringitems::valueOf(items, "VAETF\n", row),
                      fail(QString("couche %1 : modules du fichier").arg(row + 1)).constData());
     }
     QList<QMap<QString, double>> opened;

@@ -47,4 +47,11 @@ inline int valueIndex(const QStringList &items, const QString &key, int occurren
     return -1;
 }
 
+// The value item that follows the occurrence-th item equal to key, or an empty text.
+inline QString valueOf(const QStringList &items, const QString &key, int occurrence = 0)
+{
+    const int at = valueIndex(items, key, occurrence);
+    return at < 0 ? QString() : items.at(at);
+}
+
 } // namespace stringitems
