@@ -7,6 +7,7 @@
 #include "messagenumber.h"
 #include "modelcodes.h"
 
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -100,14 +101,14 @@ void takeOnLayer(Layer *layer, const Material *material)
         return;
     }
     // A value typed on the layer stays its own.
-    QVector<double> typed;
-    for (const TypedInput &input : TYPED_INPUTS)
-        typed << (av->*input.get)();
-    take(*av, *material, layer->getModule());
-    for (int k = 0; k < typed.size(); ++k) {
-        if (layer->isTyped(QLatin1String(TYPED_INPUTS[k].name)))
-            (av->*TYPED_INPUTS[k].set)(typed.at(k));
+    QVector<QPair<const TypedInput *, double>> typed;
+    for (const TypedInput &input : TYPED_INPUTS) {
+        if (layer->isTyped(QLatin1String(input.name)))
+            typed.append({&input, (av->*input.get)()});
     }
+    take(*av, *material, layer->getModule());
+    for (const auto &held : qAsConst(typed))
+        (av->*held.first->set)(held.second);
 }
 
 const Material *roadMaterialOf(const Layer *layer, const MaterialDB *db)
