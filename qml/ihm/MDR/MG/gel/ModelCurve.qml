@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 
 // One small graph of the temperature model reminder: a table of the model joined in order, both axes from
@@ -64,11 +65,11 @@ Canvas {
         var yLabels = [];
         var marginL = 0;
         for (var i = 0; i < 9; ++i) {
-            yLabels.push((y0 + i * (y1 - y0) / 8).toFixed(2));
+            yLabels.push(said.cellFixed(y0 + i * (y1 - y0) / 8, 2));
             marginL = Math.max(marginL, ctx.measureText(yLabels[i]).width);
         }
         marginL += 0.4 * police;
-        var lastX = x1.toFixed(0);
+        var lastX = said.cellFixed(x1, 0);
         var marginR = 2;
         var marginT = 1.6 * police;
         var marginB = 2.4 * police;
@@ -97,7 +98,7 @@ Canvas {
         for (var j = 0; j < 6; j += everyX) {
             var xv = x0 + j * (x1 - x0) / 5;
             ctx.textAlign = j === 0 ? "left" : (j === 5 ? "right" : "center");
-            ctx.fillText(xv.toFixed(0), (marginL + root.along(xv, x0, x1, w)), marginT + h + police);
+            ctx.fillText(said.cellFixed(xv, 0), (marginL + root.along(xv, x0, x1, w)), marginT + h + police);
             alongMarks.push(xv);
         }
         horizontalValues = alongMarks;
@@ -126,4 +127,18 @@ Canvas {
         ctx.stroke();
         points = placed;
     }
+
+    MessageNumber {
+        id: said
+    }
+
+    // The values are written in the language's decimal mark.
+    Connections {
+        function onLanguageChanged() {
+            root.requestPaint();
+        }
+
+        target: traducteur
+    }
+
 }
