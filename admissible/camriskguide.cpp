@@ -1,5 +1,7 @@
 #include "camriskguide.h"
 
+#include "messagenumber.h"
+
 #include <QVariantMap>
 
 #include <cmath>
@@ -319,7 +321,7 @@ double CamRiskGuide::result() const
 
 QString CamRiskGuide::resultText() const
 {
-    return QString::number(std::round(result() * 100.0) / 100.0);
+    return MessageNumber::cellText(std::round(result() * 100.0) / 100.0, 2);
 }
 
 int CamRiskGuide::code(const QString &key) const

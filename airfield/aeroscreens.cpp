@@ -148,7 +148,7 @@ QString AeroScreens::damageText(double value)
 
 QString AeroScreens::withLanguageMark(const QString &text)
 {
-    return QString(text).replace(QLatin1Char('.'), MessageNumber::decimalMark());
+    return MessageNumber::marked(text);
 }
 
 QVariantList AeroScreens::trafficRows(ProjetAero *project, bool adm)

@@ -44,7 +44,8 @@ public:
     Q_INVOKABLE static QString fieldText(double value, int decimals);
     // A value of a number cell as the cell shows it: with d decimals where it lies on that step, with all its digits
     // where it holds more (a granular modulus computed from the layer below, a ratio from a library, a thickness read
-    // from a file), so that the value shown is the value used; the cell's step is for typing only.
+    // from a file), so that the value shown is the value used; the cell's step is for typing only. In the decimal
+    // mark of the language shown.
     Q_INVOKABLE static QString cellText(double value, int decimals);
     // A computed value with d decimals in the program's number format, as a page shows it: blank when it is not a
     // number; a value that rounds to zero reads 0, never -0.

@@ -122,11 +122,12 @@ double AeroStructureModel::pageValue(const QString &key, double value)
 QString AeroStructureModel::admissibleText(const QString &key, double value)
 {
     // Kr and SH, computed from the others and from the base-course height, at their decimals as results are; the
-    // others, from a library or typed, with all their digits. A value not given is blank.
+    // others, from a library or typed, with all their digits. A value not given is blank. In the decimal mark of the
+    // language shown.
     const int decimals = key == QLatin1String("Sh") ? 3 : 2;
     const QString text = AeroScreens::fieldText(value, decimals);
     if (text.isEmpty() || key == QLatin1String("Kr") || key == QLatin1String("Sh"))
-        return text;
+        return MessageNumber::marked(text);
     return AeroScreens::cellText(value, decimals);
 }
 

@@ -10,6 +10,7 @@
 #include "canvasdata.h"
 #include "consoletrace.h"
 #include "layer.h"
+#include "messagenumber.h"
 #include "structure.h"
 #include "trafic.h"
 
@@ -22,14 +23,15 @@ namespace {
 
 using NoteStyle::times;
 
+// Numbers as the note prints them, in the decimal mark of the language it is written in.
 QString g6(double v)
 {
-    return QString::number(v, 'g', 6);
+    return MessageNumber::marked(QString::number(v, 'g', 6));
 }
 
 QString f(double v, int n)
 {
-    return QString::number(v, 'f', n);
+    return MessageNumber::cellFixed(v, n);
 }
 
 QPen blackPen()

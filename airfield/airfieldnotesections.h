@@ -3,6 +3,8 @@
 // and the synthesis of each aircraft's share of the largest damage. Each section draws only when its bit is set.
 #pragma once
 
+#include "messagenumber.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -56,7 +58,7 @@ public:
     // damage at all gives it no end (negative), else the years with the decimals given.
     static QString lifeText(double years, int decimals);
     // The total of a synthesis table and its colour: red above 1 (as printed, 1.0004 reads 1.000 in red).
-    static QString totalText(double damage) { return QString::number(damage, 'f', 3); }
+    static QString totalText(double damage) { return MessageNumber::cellFixed(damage, 3); }
     static QColor totalColour(double damage);
     // The span of the damage axis of a graph: up to 1 when the damage stays below 0.01.
     static double damageRange(double xmin, double xmax);
@@ -64,8 +66,14 @@ public:
     static QString mvtUnitLabel(int code);
     static QString interfaceLabel(int code);
     // The growth rate in percent and the wander width (twice the lateral wander), as the traffic tables print them.
-    static QString growthText(double tauxAcc) { return QString::number(100.0 * tauxAcc, 'g', 6); }
-    static QString wanderText(double balayage) { return QString::number(2.0 * balayage, 'g', 6); }
+    static QString growthText(double tauxAcc)
+    {
+        return MessageNumber::marked(QString::number(100.0 * tauxAcc, 'g', 6));
+    }
+    static QString wanderText(double balayage)
+    {
+        return MessageNumber::marked(QString::number(2.0 * balayage, 'g', 6));
+    }
 
 private:
     enum class TrafficKind { Design, Pcr, Admissible };

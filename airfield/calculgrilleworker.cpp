@@ -10,6 +10,7 @@
 #include "consoletrace.h"
 #include "granularsublayers.h"
 #include "layer.h"
+#include "messagenumber.h"
 #include "pcrsearch.h"
 #include "structure.h"
 #include "trafic.h"
@@ -155,10 +156,11 @@ void CalculGrille::optimiserUneCUnC()
     }
     QString etape = tr("Calcul d'optimisation d'épaisseur d'une couche") + QStringLiteral("<br>") +
                     tr("Couche à optimiser : ") + optimised->getMateriau() + QStringLiteral("<br>") +
-                    tr("Epaisseur minimale : ") + QString::number(m_minEpaisseur, 'f', 2) + QStringLiteral(" m<br>") +
-                    tr("Epaisseur maximale : ") + QString::number(m_maxEpaisseur, 'f', 2) + QStringLiteral(" m<br>") +
+                    tr("Epaisseur minimale : ") + MessageNumber::cellFixed(m_minEpaisseur, 2) +
+                    QStringLiteral(" m<br>") + tr("Epaisseur maximale : ") +
+                    MessageNumber::cellFixed(m_maxEpaisseur, 2) + QStringLiteral(" m<br>") +
                     tr("Objectif : Dommage maximal avec balayage  inférieur à ") +
-                    QString::number(m_valeurCible, 'f', 3) + QStringLiteral("<br>") + RULE;
+                    MessageNumber::cellFixed(m_valeurCible, 3) + QStringLiteral("<br>") + RULE;
     reportStep(etape);
 
     int nGnt = 1;

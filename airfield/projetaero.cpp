@@ -530,8 +530,9 @@ void ProjetAero::handleResults(double epaisseur)
         message = tr("Valeur minimale atteinte : ");
     else
         message = tr("Optimisation réussie. Valeur trouvée : ");
-    emit finDOptimisation(message + shortest(epaisseur));
-    emit finDeMaJ(shortest(epaisseur * 100.0));
+    // Said on the pages, in the language's decimal mark.
+    emit finDOptimisation(message + MessageNumber::marked(shortest(epaisseur)));
+    emit finDeMaJ(MessageNumber::marked(shortest(epaisseur * 100.0)));
     endWorkerOperation();
 }
 
@@ -603,7 +604,8 @@ void ProjetAero::handleResultsPCR(double pcr, int pcrTotalTime, double ddvr, int
     m_ddvr = ddvr;
     setPcrRatingNote(pcrRatingNoteText());
     m_pcrCritical = PcrCritical();
-    emit finDeCalculPcr(tr("Fin du calcul PCR. Valeur trouvée : ") + shortest(pcr), pcr, pcrTotalTime, ddvr, ddvrTime);
+    emit finDeCalculPcr(tr("Fin du calcul PCR. Valeur trouvée : ") + MessageNumber::marked(shortest(pcr)), pcr,
+                        pcrTotalTime, ddvr, ddvrTime);
     endWorkerOperation();
 }
 

@@ -2,7 +2,9 @@
 // mark (a comma in French, a point in English, as the catalogue of the language says), and the whole part in groups
 // of three digits parted by a space that does not break, which neither language reads as a decimal mark. Every
 // message built with a number writes it here, so that no message shows the other language's mark beside its words.
-// The cells of the pages and the files keep their own conventions (the C ones): this is for sentences only.
+// The cells of the pages, their tables, captions and the calculation notes write their numbers here too, with the
+// same mark and no groups: a cell is typed back and read whole (either mark), and a column keeps its width. Only the
+// files keep the C conventions.
 #pragma once
 
 #include <QChar>
@@ -32,4 +34,16 @@ public:
     // exponent) with the decimals it was written with, or with its digits where an exponent made it; or the text
     // itself, trimmed, when it holds no number.
     Q_INVOKABLE static QString typed(const QString &text);
+
+    // The same for a cell, a table, a caption or a note: the language's decimal mark, no groups ("100443,427").
+    // value with at most `decimals` decimals, the zeros ending them dropped.
+    Q_INVOKABLE static QString cellText(double value, int decimals = 6);
+    // value with exactly `decimals` decimals.
+    Q_INVOKABLE static QString cellFixed(double value, int decimals);
+    // value with the digits it holds, up to twelve significant ones ("0,55", never "0,550000000001").
+    Q_INVOKABLE static QString cellHeld(double value);
+    // A number, or a text of numbers, as another rule of digits wrote it in the C conventions ("-1234.50",
+    // "1.5e-05", "Nc"), with the decimal mark of the language shown: every point between a digit (or a sign, a space or
+    // the start) and a digit becomes that mark; nothing else changes.
+    Q_INVOKABLE static QString marked(const QString &digits);
 };

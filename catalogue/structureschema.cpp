@@ -1,6 +1,7 @@
 #include "structureschema.h"
 
 #include "layer.h"
+#include "messagenumber.h"
 #include "structure.h"
 
 #include <QVariantMap>
@@ -69,7 +70,8 @@ QString StructureSchema::materialText(const QString &materiau, double epaisseur,
         return materiau + QStringLiteral(" : ") + tr("infini");
     // Tenths of a centimetre, rounded half up: 0.025 m reads 2.5 cm, 0.12 m reads 12 cm.
     const double cm = std::floor(epaisseur * 1000.0 + 0.5) / 10.0;
-    return materiau + QStringLiteral(" : ") + QString::number(cm, 'g', 12) + QStringLiteral(" cm");
+    return materiau + QStringLiteral(" : ") + MessageNumber::marked(QString::number(cm, 'g', 12)) +
+           QStringLiteral(" cm");
 }
 
 QString StructureSchema::pictureName(const QString &typeMat) const

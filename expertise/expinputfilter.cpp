@@ -1,5 +1,6 @@
 #include "expinputfilter.h"
 
+#include "messagenumber.h"
 #include "typednumber.h"
 
 #include <QLocale>
@@ -36,12 +37,11 @@ QString format(double value, int decimals)
     return QLocale::c().toString(value, 'f', decimals);
 }
 
-} // namespace
-
-ExpInputFilter::Result ExpInputFilter::apply(const QString &text, int cursor, double lower, double upper, int decimals)
+// The edit in the C conventions: the text it leaves has a decimal point.
+ExpInputFilter::Result applyPoint(const QString &text, int cursor, double lower, double upper, int decimals)
 {
     // A decimal comma is taken as the decimal point it means, rather than dropped (which would make 2,5 into 25).
-    Result r{QString(text).replace(QLatin1Char(','), QLatin1Char('.')), cursor, false};
+    ExpInputFilter::Result r{QString(text).replace(QLatin1Char(','), QLatin1Char('.')), cursor, false};
     // A number whose exponent is still being typed ("1e", "1.5e-") is let through: dropping its letter would make
     // "1e4" into 14. Left so, it is no number, which the field says when it is left.
     static const QRegularExpression exponentUnderway(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?$"));
@@ -81,6 +81,17 @@ ExpInputFilter::Result ExpInputFilter::apply(const QString &text, int cursor, do
         r.text = format(roundTo(value, decimals), decimals);
     }
     r.cursor = qMin(r.cursor, r.text.size());
+    return r;
+}
+
+} // namespace
+
+ExpInputFilter::Result ExpInputFilter::apply(const QString &text, int cursor, double lower, double upper, int decimals)
+{
+    Result r = applyPoint(text, cursor, lower, upper, decimals);
+    // The field shows the number in the decimal mark of the language shown, whichever mark was typed: one mark
+    // for the other leaves the cursor where it was.
+    r.text.replace(QLatin1Char('.'), MessageNumber::decimalMark());
     return r;
 }
 

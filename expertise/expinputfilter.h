@@ -19,7 +19,8 @@ public:
         bool refused = false; // the edit was corrected: the page marks the field
     };
 
-    // cursor: the position just after the character typed last.
+    // cursor: the position just after the character typed last. The text left has the decimal mark of the language
+    // shown, whichever mark was typed.
     static Result apply(const QString &text, int cursor, double lower, double upper, int decimals);
     // A text that does not read as a number (C locale) counts as 0.
     static double number(const QString &text);

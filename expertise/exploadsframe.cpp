@@ -1,6 +1,7 @@
 #include "exploadsframe.h"
 
 #include "charge.h"
+#include "messagenumber.h"
 #include "vehicule.h"
 
 #include <QLocale>
@@ -123,6 +124,6 @@ QVector<double> ExpLoadsFrame::ticks(double from, double to)
 QString ExpLoadsFrame::label(double v, int decimals)
 {
     if (decimals > 4)
-        return QLocale::c().toString(v, 'e', 1);
-    return QLocale::c().toString(v, 'f', decimals);
+        return MessageNumber::marked(QLocale::c().toString(v, 'e', 1));
+    return MessageNumber::marked(QLocale::c().toString(v, 'f', decimals));
 }

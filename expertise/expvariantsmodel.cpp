@@ -2,6 +2,7 @@
 
 #include "exproadproject.h"
 #include "layer.h"
+#include "messagenumber.h"
 #include "quantityrule.h"
 #include "structure.h"
 #include "typednumber.h"
@@ -11,9 +12,10 @@
 
 namespace {
 
+// As the page shows it, in the language's decimal mark.
 QString numberText(double v)
 {
-    return QLocale::c().toString(v, 'g', 10);
+    return MessageNumber::marked(QLocale::c().toString(v, 'g', 10));
 }
 
 // The layer value that varies under a variant code.

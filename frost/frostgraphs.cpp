@@ -4,6 +4,7 @@
 #include "frostproject.h"
 #include "frostresult.h"
 #include "layer.h"
+#include "messagenumber.h"
 #include "structure.h"
 
 #include <QCoreApplication>
@@ -49,12 +50,12 @@ private:
 
 QString depthLabel(double depth)
 {
-    return QStringLiteral("z = ") + QString::number(depth, 'f', 3) + QStringLiteral(" m");
+    return QStringLiteral("z = ") + MessageNumber::cellFixed(depth, 3) + QStringLiteral(" m");
 }
 
 QString two(double value)
 {
-    return QString::number(value, 'f', 2);
+    return MessageNumber::cellFixed(value, 2);
 }
 
 } // namespace

@@ -199,8 +199,8 @@ QVariantList FrostStructureModel::libraries() const
     if (!m_materialDB)
         return list;
     for (int b = 0; b < m_materialDB->get_nbBib(); ++b) {
+        // Only the categories: a layer of none shows its list with nothing chosen, not an empty entry to choose.
         QVariantList cats;
-        cats.append(QVariantMap{{"name", QString()}, {"fMindex", -1}, {"type", -1}});
         for (int i = 0; i < m_materialDB->getNbFrostMat(b); ++i) {
             const FrostMat *f = m_materialDB->getFrostMat(b, i);
             if (f)
@@ -436,8 +436,9 @@ void FrostStructureModel::addLayer(int position)
     // The new layer is free and carries the mechanical defaults too, as the road side shares it when coupled.
     s->insertFrostLayer(position, 0.1, 0, OTHER, -1, QString(), QString(), 2000.0, 1.0, 2.0, 2.0, -1);
     Layer *l = s->getLayer(position);
-    // Named as a layer added on the road side is, so that both pages and the drawing call it something.
-    l->setMateriau(tr("autre"));
+    // Named as a layer added on the road side is, so that both pages and the drawing call it something: by the word
+    // the files keep whatever the language, which the pages show in the language shown.
+    l->setMateriau(OTHER);
     l->setModule(500.0);
     l->setNu(0.35);
     l->setTemperature(15.0);

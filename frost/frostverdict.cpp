@@ -1,5 +1,7 @@
 #include "frostverdict.h"
 
+#include "messagenumber.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -24,10 +26,10 @@ double threeDecimals(double v)
     return std::round(v * 1000.0) / 1000.0;
 }
 
-// A value as the page's probes show it: three decimals at most, no trailing zeros.
+// A value as the page's probes show it: three decimals at most, no trailing zeros, the language's decimal mark.
 QString shown(double v)
 {
-    return QString::number(threeDecimals(v), 'g', 15);
+    return MessageNumber::cellText(threeDecimals(v), 3);
 }
 
 } // namespace
@@ -78,7 +80,8 @@ QVariantMap FrostVerdict::texts(int configPlatForm, double qpf, int irType, doub
     const QString kind =
         irType == 1 ? VerdictTexts::tr("Rigoureux non exceptionnel") : VerdictTexts::tr("Exceptionnel");
     const QString stationText = VerdictTexts::tr("Station : ") + station;
-    const QString irText = VerdictTexts::tr("Ir ") + kind + QStringLiteral(" : ") + QString::number(ir, 'g', 10);
+    const QString irText =
+        VerdictTexts::tr("Ir ") + kind + QStringLiteral(" : ") + MessageNumber::marked(QString::number(ir, 'g', 10));
     const QString head = stationText + blanks(10) + irText;
     const double shownIa = std::isfinite(ia) ? threeDecimals(ia) : 0.0;
     // Where the curves stop, said the same way whatever follows.

@@ -6,6 +6,7 @@
 #include "avvaluesform.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 #include "typednumber.h"
 
@@ -21,7 +22,7 @@ constexpr double STRONG_TRAFFIC_NE = 250000.0;
 
 QString text(double v)
 {
-    return QLocale::c().toString(v, 'g', 10);
+    return MessageNumber::marked(QLocale::c().toString(v, 'g', 10));
 }
 
 // A whole number in [low, high], as typed in the calculator's fields.
@@ -198,7 +199,8 @@ void AVMaterialChoice::updateEtf()
     if (!m_libraryBituminous || !m)
         return;
     const int e = thetaOk && freqOk ? m->getE(theta, freq) : 0;
-    m_form->setField(QStringLiteral("etf"), e > 0 && e < UndefinedValue ? QString::number(e) : QString());
+    m_form->setField(QStringLiteral("etf"),
+                     e > 0 && e < UndefinedValue ? MessageNumber::marked(QString::number(e)) : QString());
 }
 
 void AVMaterialChoice::setThetaEq(const QString &text)
@@ -233,7 +235,7 @@ bool AVMaterialChoice::updateSh()
     av->setHs(hs);
     av->setRF(m_form->texts().value(QStringLiteral("rf")).toBool() ? 1 : 0);
     av->calcSh();
-    m_form->setField(QStringLiteral("sh"), QString::number(av->getDblSh(), 'f', 3));
+    m_form->setField(QStringLiteral("sh"), MessageNumber::cellFixed(av->getDblSh(), 3));
     return true;
 }
 

@@ -16,7 +16,7 @@ QString shown(double value, char format, int precision)
 {
     if (!std::isfinite(value) || value == NOT_FOUND)
         return QStringLiteral("Nc");
-    return QString::number(value, format, precision);
+    return MessageNumber::marked(QString::number(value, format, precision));
 }
 
 // A count of vehicles to so many significant digits, written out in full: 5956800, never 5.9568e+06.
@@ -29,7 +29,7 @@ QString significant(double value, int digits)
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::max(0, digits - 1 - magnitude);
     const double scale = std::pow(10.0, digits - 1 - magnitude);
-    return QString::number(std::round(value * scale) / scale, 'f', decimals);
+    return MessageNumber::marked(QString::number(std::round(value * scale) / scale, 'f', decimals));
 }
 } // namespace
 

@@ -314,10 +314,26 @@ bool AVValuesForm::calcAdmissible()
         return false;
     }
     m_refusal.clear();
-    m_results = text.arg(QString::number(value, 'f', 3));
-    m_kr = m_type == GntSols ? QString() : QString::number(av->getDblKr(), 'f', 3);
+    m_results = text.arg(MessageNumber::cellFixed(value, 3));
+    m_kr = m_type == GntSols ? QString() : MessageNumber::cellFixed(av->getDblKr(), 3);
     emit formChanged();
     return true;
+}
+
+bool AVValuesForm::inverseOpens(int mask, const QString &notOpened)
+{
+    if (mask == 0) {
+        m_refusal.clear();
+        emit formChanged();
+        return true;
+    }
+    // A window that stays closed says why, as the admissible value does.
+    const QStringList refused = refusedInputs(mask);
+    m_refusal = refused.isEmpty() ? notOpened
+                                  : notOpened + QLatin1Char(' ') + tr("À corriger :") + QStringLiteral("\n- ") +
+                                        refused.join(QStringLiteral("\n- "));
+    emit formChanged();
+    return false;
 }
 
 bool AVValuesForm::prepareInverseNE()
@@ -325,7 +341,7 @@ bool AVValuesForm::prepareInverseNE()
     if (!m_project)
         return false;
     writeLaw(false);
-    return m_project->getAVStdRoad()->testCalcInvNE() == 0;
+    return inverseOpens(int(m_project->getAVStdRoad()->testCalcInvNE()), tr("NE non identifié."));
 }
 
 bool AVValuesForm::prepareInverseRisk()
@@ -334,10 +350,14 @@ bool AVValuesForm::prepareInverseRisk()
         return false;
     if (m_type == GntSols) {
         ConsoleTrace::Line() << "ERREUR : calcul inverse de NE, type du matériau";
+        // Nothing opens, whatever the fields hold: the page says why.
+        m_refusal = tr("Risque non identifié : la déformation admissible des graves non traitées et des sols, "
+                       "εZ = A · NE^b, ne dépend d'aucun risque.");
+        emit formChanged();
         return false;
     }
     writeLaw(true);
-    return m_project->getAVStdRoad()->testCalcInvR() == 0;
+    return inverseOpens(int(m_project->getAVStdRoad()->testCalcInvR()), tr("Risque non identifié."));
 }
 
 QVariantMap AVValuesForm::inverseNE(const QString &value, const QString &cam)
@@ -373,5 +393,5 @@ QString AVValuesForm::inverseRisk(const QString &value)
     const double r = m_project->getAVStdRoad()->calcInvR(x);
     if (!(r > 0.0) || !std::isfinite(r))
         return QString();
-    return QString::number(r * 100.0, 'f', 2);
+    return MessageNumber::cellFixed(r * 100.0, 2);
 }

@@ -57,7 +57,8 @@ public:
     Q_INVOKABLE void trafficChanged(double pl);
     // The admissible value of the current type, shown in the results.
     Q_INVOKABLE bool calcAdmissible();
-    // Write the inputs of the inverse problems; true when the matching window may open.
+    // Write the inputs of the inverse problems; true when the matching window may open, otherwise the refusal says
+    // why.
     Q_INVOKABLE bool prepareInverseNE();
     Q_INVOKABLE bool prepareInverseRisk();
     // Solve the inverse problems for a typed admissible value: {"ne": ..., "pl": ...} texts, and the risk in %.
@@ -78,6 +79,8 @@ private:
     void writeLaw(bool withTraffic);
     int critere() const;
     QStringList refusedInputs(int mask) const;
+    // True, the refusal cleared, for a test mask of 0; otherwise the refusal says notOpened and what to correct.
+    bool inverseOpens(int mask, const QString &notOpened);
     void clearResult();
 
     QPointer<AVRoadProject> m_project;

@@ -333,8 +333,9 @@ QString LayerLimits::pageText(LayerLimits::Quantity q, double value)
 
 QString LayerLimits::pageText(const QuantityRule &rule, double value)
 {
-    // A cell shows its value in the C conventions, as it is typed back: all its digits, with a decimal point.
-    return rule.takes(value) ? rule.write(value) : QString::number(value, 'g', 12);
+    // A cell shows its value with all its digits, in the decimal mark of the language shown; either mark is typed
+    // back.
+    return MessageNumber::marked(rule.takes(value) ? rule.write(value) : QString::number(value, 'g', 12));
 }
 
 bool LayerLimits::modulusGiven(double mpa)

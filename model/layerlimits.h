@@ -136,7 +136,7 @@ public:
     Q_INVOKABLE static double typedValue(const QString &text);
     // A value of q as a page shows it: with the decimals of the step the page takes, so that the value shown is the
     // one used; a value between those steps (from a library file) as it is held, rather than rounded to a value it is
-    // not.
+    // not. In the decimal mark of the language shown.
     Q_INVOKABLE static QString pageText(LayerLimits::Quantity q, double value);
     static QString pageText(const QuantityRule &rule, double value);
 

@@ -1,6 +1,7 @@
 #include "frostnotegraphs.h"
 
 #include "calculationnotehandler.h"
+#include "messagenumber.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -29,7 +30,7 @@ QPen styled(const QColor &colour, int width, Qt::PenStyle style)
 
 QString tickLabel(double value, int decimals)
 {
-    QString text = QString::number(value, 'f', decimals);
+    QString text = MessageNumber::cellFixed(value, decimals);
     // A tick at zero reached from below must not read "-0".
     bool allZero = true;
     for (const QChar c : text) {

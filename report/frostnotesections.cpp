@@ -4,6 +4,7 @@
 #include "frostmat.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "structure.h"
 
 #include <QCoreApplication>
@@ -21,14 +22,15 @@ QPen tablePen()
     return NoteStyle::pen(Qt::black, 15);
 }
 
+// Numbers as the note prints them, in the decimal mark of the language it is written in.
 QString g6(double v)
 {
-    return QString::number(v, 'g', 6);
+    return MessageNumber::marked(QString::number(v, 'g', 6));
 }
 
 QString f(double v, int n)
 {
-    return QString::number(v, 'f', n);
+    return MessageNumber::cellFixed(v, n);
 }
 
 // A frost quantity with n decimals; one that could not be computed (-1) is said so, never printed as a number.
@@ -100,7 +102,7 @@ QString FrostNoteSections::noQngLine(int platformConfig)
     // The spaces line the two values of the part up under each other in the proportional font.
     const int spaces = platformConfig == 5 ? 20 : 22;
     return CalculationNoteHandler::tr("Il n'y a pas de partie non gélive :") + QString(spaces, QLatin1Char(' ')) +
-           QStringLiteral("Qng = 0.000 ") + unitQ();
+           QStringLiteral("Qng = ") + f(0.0, 3) + QLatin1Char(' ') + unitQ();
 }
 
 QString FrostNoteSections::quantityWithUnit(double v)

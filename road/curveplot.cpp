@@ -1,6 +1,7 @@
 #include "curveplot.h"
 
 #include "canvasdata.h"
+#include "messagenumber.h"
 
 #include <QVariantMap>
 #include <cmath>
@@ -176,7 +177,7 @@ QString CurvePlot::tickText(double value, double step)
     double v = value;
     if (std::fabs(v) < step * 1e-6)
         v = 0;
-    return QString::number(v, 'f', decimals);
+    return MessageNumber::marked(QString::number(v, 'f', decimals));
 }
 
 void CurvePlot::pltUpdate()

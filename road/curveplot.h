@@ -68,7 +68,7 @@ public:
     // The graduation step of a span: 0.001 multiplied by 10 until the span holds at most 20 steps.
     Q_INVOKABLE static double stepFor(double span);
     Q_INVOKABLE static int gradCount(double span, double step, bool vertical);
-    // A tick value with as many decimals as the step needs.
+    // A tick value with as many decimals as the step needs, in the language's decimal mark.
     Q_INVOKABLE static QString tickText(double value, double step);
     // The first tick at or above start.
     Q_INVOKABLE static double firstTick(double start, double step);

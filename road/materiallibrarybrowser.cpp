@@ -2,6 +2,7 @@
 
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 
 #include <QVariantMap>
@@ -14,9 +15,10 @@ enum Page { Bituminous = 0, HydraulicBound = 1, Concrete = 2, Unbound = 3 };
 constexpr int FILL_ORDER[][2] = {
     {0, Bituminous}, {1, HydraulicBound}, {4, HydraulicBound}, {2, Concrete}, {3, Unbound}};
 
+// In the language's decimal mark, as the page shows it.
 QString num(double v)
 {
-    return QString::number(v);
+    return MessageNumber::marked(QString::number(v));
 }
 
 QString dashUnless(bool shown, double v)

@@ -99,12 +99,12 @@ QString shownValue(double v, bool zeroShown = false)
 {
     if (!std::isfinite(v) || (v == 0.0 && !zeroShown))
         return QString();
-    return QString::number(v, 'g', 10);
+    return MessageNumber::marked(QString::number(v, 'g', 10));
 }
 
 QString fixed3(double v)
 {
-    return QString::number(std::isfinite(v) ? v : 0.0, 'f', 3);
+    return MessageNumber::cellFixed(std::isfinite(v) ? v : 0.0, 3);
 }
 
 } // namespace
@@ -196,7 +196,7 @@ QVariantList RoadAdmissibleForm::fields() const
         QStringList args;
         if (key == QLatin1String("etf") && !m_etfLabel.isEmpty() && l) {
             label = QStringLiteral(QT_TRANSLATE_NOOP("RoadAdmissibleForm", "E(%1°C, %2HZ) (MPa) :"));
-            args << QString::number(l->getTemperature()) << QString::number(l->getFrequence());
+            args << MessageNumber::cellHeld(l->getTemperature()) << MessageNumber::cellHeld(l->getFrequence());
         }
         m.insert("label", label);
         m.insert("args", args);
@@ -395,7 +395,7 @@ void RoadAdmissibleForm::load(int row)
         if (std::isfinite(av->getDblKs()) && av->getDblKs() != 0.0) {
             m_ksIndex = ksIndexOf(av->getDblKs());
             if (m_ksIndex == KS_OTHER)
-                m_ksOther = QString::number(av->getDblKs(), 'g', 10);
+                m_ksOther = MessageNumber::marked(QString::number(av->getDblKs(), 'g', 10));
         }
         m_rf = av->getRF() == 1;
     }

@@ -3,7 +3,9 @@
 #include "calculationnotehandler.h"
 #include "canvasdata.h"
 #include "consoletrace.h"
+#include "handoverline.h"
 #include "layer.h"
+#include "messagenumber.h"
 #include "structure.h"
 
 #include <QImage>
@@ -24,7 +26,7 @@ QPen blackPen()
 
 QString axisNumber(double value)
 {
-    return QString::number(value, 'f', 3);
+    return MessageNumber::cellFixed(value, 3);
 }
 
 // Extents of a curve seeded with 0, so that 0 lies in both ranges. Points that are not finite numbers are left out.
@@ -199,7 +201,7 @@ void RoadNoteCurves::drawStructure(const Structure *structure, int x0, int y0, d
         }
         p.setPen(blackPen());
         p.drawText(QRectF(1.12 * wu, top + t / 2 - l / 2, mr, l), Qt::AlignLeft | Qt::AlignVCenter,
-                   layer->getMateriau());
+                   HandOverLine::layerName(*layer));
         depth += t;
         const int colour = interfaceColour(layer->getInterface());
         if (colour >= 0) {

@@ -3,6 +3,7 @@
 #include "avstdroad.h"
 #include "calculationnotehandler.h"
 #include "consoletrace.h"
+#include "handoverline.h"
 #include "jumelage.h"
 #include "layer.h"
 #include "layerlimits.h"
@@ -103,7 +104,7 @@ void RoadNoteData::writeStructure(const Structure *structure)
             {1, 1, LayerLimits::modulusGiven(layer->getModule()) ? g6(layer->getModule()) : LayerLimits::notGiven()},
             {2, 1, g6(layer->getNu())},
             {3, 2, library},
-            {5, 1, layer->getMateriau()},
+            {5, 1, HandOverLine::layerName(*layer)},
             {6, 1, thermal ? g6(layer->getTemperature()) : QStringLiteral("-")},
             {7, 1, thermal ? g6(layer->getFrequence()) : QStringLiteral("-")},
         };
@@ -324,7 +325,7 @@ void RoadNoteData::writeValeursAdmissibles(const Structure *structure, const QHa
             // A value of exactly 0 has not been computed yet: the cell stays empty, or says that the value was
             // withdrawn when an input changed since it was calculated (why is said under the table).
             const bool withdrawn = value == 0.0 && !dropped.value(v.index).isEmpty();
-            const QString cells[] = {QString::number(v.index + 1), v.layer->getMateriau(), symbol,
+            const QString cells[] = {QString::number(v.index + 1), HandOverLine::layerName(*v.layer), symbol,
                                      value != 0.0 ? f(value, 3)
                                      : withdrawn  ? CalculationNoteHandler::tr("retirée")
                                                   : QString()};

@@ -2,6 +2,8 @@
 // heavy traffic and the admissible values of the verified layers. Each draws only when its section bit is set.
 #pragma once
 
+#include "messagenumber.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,9 @@ public:
     // table says the value was withdrawn and why instead of leaving its cell empty.
     void writeValeursAdmissibles(const Structure *structure, const QHash<int, QStringList> &dropped = {}); // bit 3
 
-    static QString g6(double value) { return QString::number(value, 'g', 6); }
-    static QString f(double value, int decimals) { return QString::number(value, 'f', decimals); }
+    // Numbers as the note prints them, in the decimal mark of the language it is written in.
+    static QString g6(double value) { return MessageNumber::marked(QString::number(value, 'g', 6)); }
+    static QString f(double value, int decimals) { return MessageNumber::cellFixed(value, decimals); }
 
 private:
     void structureHeader(int y);

@@ -2,7 +2,9 @@
 
 #include "calculationnotehandler.h"
 #include "consoletrace.h"
+#include "handoverline.h"
 #include "layer.h"
+#include "messagenumber.h"
 #include "noyau5layertable.h"
 #include "resultcomponent.h"
 #include "stdroadresults.h"
@@ -28,7 +30,7 @@ const ResultComponent PRINTED[] = {ResultComponent::X,  ResultComponent::Y,  Res
 
 QString RoadNoteResults::plainText(double value)
 {
-    return QString::number(value, 'g', 6);
+    return MessageNumber::marked(QString::number(value, 'g', 6));
 }
 
 QString RoadNoteResults::strainText(double microStrain)
@@ -161,7 +163,7 @@ void RoadNoteResults::layerCells(int y, int c, int rows, const StdRoadResults *r
     const int firstRow = 2 * block;
     const Layer *layer = (structure && block < structure->getLayerNb()) ? structure->getLayer(block) : nullptr;
     m_h.painter().setFont(times(10));
-    cell(x, y, c, h, layer ? layer->getMateriau() : QString());
+    cell(x, y, c, h, layer ? HandOverLine::layerName(*layer) : QString());
     cell(x + c, y, c, h, thicknessText(result->getUResult(firstRow, 0)));
     cell(x + 2 * c, y, c, h, plainText(result->getUResult(firstRow, 1)));
     cell(x + 3 * c, y, c, h, plainText(result->getUResult(firstRow, 2)));

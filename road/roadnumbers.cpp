@@ -1,5 +1,7 @@
 #include "roadnumbers.h"
 
+#include "messagenumber.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -8,6 +10,27 @@ bool isMarker(double value)
 {
     const double a = std::fabs(value);
     return a == 999999.0 || a == 999999999.0 || a == 111111111.0;
+}
+
+// The digits of the C conventions: the pages show them with the language's decimal mark.
+QString fixedDigits(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double r = std::round(value * scale) / scale;
+    if (r == 0)
+        r = 0; // no "-0.0"
+    return QString::number(r, 'f', decimals);
+}
+
+QString significantDigits(double value, int digits)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, digits - 1 - magnitude);
+    const double scale = std::pow(10.0, digits - 1 - magnitude);
+    const double r = std::round(value * scale) / scale;
+    return QString::number(r, 'f', decimals);
 }
 } // namespace
 
@@ -32,36 +55,28 @@ QString RoadNumbers::fixed(double value, int decimals)
 {
     if (!showable(value))
         return QStringLiteral("Nc");
-    const double scale = std::pow(10.0, decimals);
-    double r = std::round(value * scale) / scale;
-    if (r == 0)
-        r = 0; // no "-0.0"
-    return QString::number(r, 'f', decimals);
+    return MessageNumber::marked(fixedDigits(value, decimals));
 }
 
 QString RoadNumbers::significant(double value, int digits)
 {
     if (!showable(value))
         return QStringLiteral("Nc");
-    if (value == 0)
-        return QStringLiteral("0");
-    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::max(0, digits - 1 - magnitude);
-    const double scale = std::pow(10.0, digits - 1 - magnitude);
-    const double r = std::round(value * scale) / scale;
-    return QString::number(r, 'f', decimals);
+    return MessageNumber::marked(significantDigits(value, digits));
 }
 
 QString RoadNumbers::shortest(double value, int digits)
 {
-    QString text = significant(value, digits);
+    if (!showable(value))
+        return QStringLiteral("Nc");
+    QString text = significantDigits(value, digits);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
         if (text.endsWith(QLatin1Char('.')))
             text.chop(1);
     }
-    return text;
+    return MessageNumber::marked(text);
 }
 
 QString RoadNumbers::deflectionMm100(double deflection)
@@ -81,6 +96,6 @@ QString RoadNumbers::admissibleText(int criterion, const QString &value)
     if (!ok || value.trimmed().isEmpty())
         return QString();
     if (criterion == 2)
-        return value;
+        return MessageNumber::marked(value);
     return fixed(v, 1);
 }

@@ -1,5 +1,6 @@
-// Number parsing and display rules shared by the road pages: what a user types (decimal point or comma) and how a
-// value that cannot be computed is shown ("Nc", never a sentinel or an infinity).
+// Number parsing and display rules shared by the road pages: what a user types (decimal point or comma), how a value
+// is shown (with the decimal mark of the language shown) and how a value that cannot be computed is shown ("Nc",
+// never a sentinel or an infinity).
 #pragma once
 
 #include <QObject>

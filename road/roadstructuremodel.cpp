@@ -2,12 +2,14 @@
 
 #include "admissibleledger.h"
 #include "avstdroad.h"
+#include "handoverline.h"
 #include "layer.h"
 #include "layerlimits.h"
 #include "libraryrebinding.h"
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 #include "roadmateriallists.h"
 #include "roadnumbers.h"
@@ -122,7 +124,7 @@ QVariant RoadStructureModel::data(const QModelIndex &index, int role) const
     case NuRole:
         return l->getNu();
     case MateriauRole:
-        return l->getMateriau();
+        return HandOverLine::layerName(*l);
     case TypeMatRole:
         return l->getMatType();
     case BibIndexRole:
@@ -212,7 +214,7 @@ QString RoadStructureModel::valAdmText(const Layer *l) const
     // An admissible value that could not be computed is stored as 0 or a marker: nothing is shown for it.
     if (!std::isfinite(v) || v <= 0 || v >= UndefinedValue)
         return QString();
-    return QString::number(v, 'f', 3);
+    return MessageNumber::cellFixed(v, 3);
 }
 
 const Material *RoadStructureModel::materialOf(const Layer *l) const
@@ -600,8 +602,10 @@ bool RoadStructureModel::insertLayer(int index)
         return false;
     const int at = std::clamp(index, 0, rowCount());
     beginInsertRows(QModelIndex(), at, at);
-    s->insertLayer(at, NEW_THICKNESS, NEW_MODULUS, NEW_NU, 0, m_matBibs.value(0).toMap().value("name").toString(), 0,
-                   tr("autre"), QString(), STANDARD_TEMPERATURE, STANDARD_FREQUENCY, LIST_BONDED - 1, 0);
+    // A free layer of no library, named by the word the files keep whatever the language: the pages show it in the
+    // language shown.
+    s->insertLayer(at, NEW_THICKNESS, NEW_MODULUS, NEW_NU, 0, QStringLiteral("autre"), 0, QStringLiteral("autre"),
+                   QString(), STANDARD_TEMPERATURE, STANDARD_FREQUENCY, LIST_BONDED - 1, 0);
     // The frost side shares the layer: it has at once the thermal values a layer added there has.
     LibraryValues::takeSoilThermalValues(*s->getLayer(at));
     endInsertRows();

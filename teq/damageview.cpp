@@ -1,5 +1,7 @@
 #include "damageview.h"
 
+#include "messagenumber.h"
+
 #include <QLineF>
 
 #include <algorithm>
@@ -89,9 +91,9 @@ QString DamageView::tickText(double value, double step)
         const int exponent = value == 0 ? 0 : int(std::floor(std::log10(magnitude)));
         const int stepExponent = int(std::floor(std::log10(step) + 1e-9));
         const int digits = std::max(0, exponent - stepExponent);
-        return value == 0 ? QStringLiteral("0") : QString::number(value, 'e', digits);
+        return value == 0 ? QStringLiteral("0") : MessageNumber::marked(QString::number(value, 'e', digits));
     }
-    return QString::number(value, 'f', decimals);
+    return MessageNumber::marked(QString::number(value, 'f', decimals));
 }
 
 QVariantList DamageView::temperatureRuns(const QVariantList &temperatures)

@@ -47,7 +47,8 @@ public:
     Q_INVOKABLE static double niceStep(double span);
     // The first tick at or above start.
     Q_INVOKABLE static double firstTick(double start, double step);
-    // A tick value with the decimals the step needs, in exponent notation when that would be long.
+    // A tick value with the decimals the step needs, in exponent notation when that would be long, in the language's
+    // decimal mark.
     Q_INVOKABLE static QString tickText(double value, double step);
 
     // The equivalent temperatures labelled together: runs of whole degrees one apart (a flat run on the level gives

@@ -9,6 +9,7 @@
 #include "layer.h"
 #include "materialdb.h"
 #include "mechkernellibrary.h"
+#include "messagenumber.h"
 #include "noyau5interfacecode.h"
 #include "noyau5layertable.h"
 #include "noyau5stresses.h"
@@ -163,6 +164,13 @@ QString ProjetTEq::getCountNote() const
             notes << hours;
     }
     return notes.join(QLatin1Char('\n'));
+}
+
+QString ProjetTEq::getShownResults() const
+{
+    // The first line is the profile file's address, which keeps its own characters.
+    const int firstLine = m_qsResu.indexOf(QLatin1Char('\n')) + 1;
+    return firstLine <= 0 ? m_qsResu : m_qsResu.left(firstLine) + MessageNumber::marked(m_qsResu.mid(firstLine));
 }
 
 QStringList ProjetTEq::getTEqNotes(int i) const

@@ -72,7 +72,10 @@ public:
     Q_INVOKABLE bool getIsShAutomatic() const { return m_isShAutomatic; }
     Q_INVOKABLE bool getIsNewProject() const { return m_isNewProject; }
     Q_INVOKABLE bool getIsNuVariable() const;
+    // The results text as the export writes it, its numbers in the C conventions.
     Q_INVOKABLE QString getQSResu() const { return m_qsResu; }
+    // The same as the page shows it: its numbers in the decimal mark of the language shown.
+    Q_INVOKABLE QString getShownResults() const;
     Q_INVOKABLE CanvasData *get2DDataDamage() const { return m_damageCurves; }
     Q_INVOKABLE double getTEqDomm(int i) const { return i >= 0 && i < m_dMax.size() ? m_dMax.at(i) : 0.0; }
     // The equivalent temperatures of calculation point i as the results show them (°C, six significant digits), in

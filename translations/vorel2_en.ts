@@ -72,6 +72,26 @@
             <translation>Admissible value not calculated. To correct:</translation>
         </message>
         <message>
+            <location filename="../loads/avvaluesform.cpp" />
+            <source>À corriger :</source>
+            <translation>To correct:</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" />
+            <source>NE non identifié.</source>
+            <translation>NE not identified.</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" />
+            <source>Risque non identifié.</source>
+            <translation>Risk not identified.</translation>
+        </message>
+        <message>
+            <location filename="../loads/avvaluesform.cpp" />
+            <source>Risque non identifié : la déformation admissible des graves non traitées et des sols, εZ = A · NE^b, ne dépend d&apos;aucun risque.</source>
+            <translation>Risk not identified: the admissible strain of unbound granular materials and soils, εZ = A · NE^b, depends on no risk.</translation>
+        </message>
+        <message>
             <location filename="../loads/avvaluesform.cpp" line="1" />
             <source>Le trafic cumulé PL a changé depuis le calcul de NE : « NE(CAM, PL) » calcule le NE de ce trafic.</source>
             <translation>The cumulated traffic PL changed since NE was calculated: “NE(CAM, PL)” calculates the NE of this traffic.</translation>
@@ -606,8 +626,19 @@
             <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
         </message>
         <message>
-            <source>%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.</source>
-            <translation>%1: %2 decimal(s) at most; the value %3 is kept.</translation>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" />
+            <source>%1 : un nombre entier est attendu ; la valeur %2 est conservée.</source>
+            <translation>%1: a whole number is expected; the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" />
+            <source>%1 : une décimale au plus ; la valeur %2 est conservée.</source>
+            <translation>%1: one decimal at most; the value %2 is kept.</translation>
+        </message>
+        <message>
+            <location filename="../qml/ihm/common/DecimalSpinBox.qml" />
+            <source>%1 : %2 décimales au plus ; la valeur %3 est conservée.</source>
+            <translation>%1: %2 decimals at most; the value %3 is kept.</translation>
         </message>
     </context>
     <context>
@@ -4789,11 +4820,6 @@ NF P98-086 2019, Section 2.4</translation>
             <translation>infinite</translation>
         </message>
         <message>
-            <source>,</source>
-            <extracomment>The decimal mark of a thickness in the structure schema.</extracomment>
-            <translation>.</translation>
-        </message>
-        <message>
             <location filename="../qml/ihm/MDR/TEq/TEqSchema.qml" line="142" />
             <source>Hauteur d&apos;assise</source>
             <translation>Base course height</translation>
@@ -7876,7 +7902,7 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
         <message>
             <location filename="../report/frostnotesections.cpp" line="1" />
             <source>Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = %1 et B = %2</source>
-            <translation>Special hypotheses: Ia = (Is / A + B) / Ki with A = %1 and B = %2</translation>
+            <translation>Special assumptions: Ia = (Is / A + B) / Ki with A = %1 and B = %2</translation>
         </message>
     </context>
     <context>
@@ -9102,7 +9128,7 @@ but its modulus did not match the standard modulus at a temperature of 15°C and
         <message>
             <location filename="../frost/frostproject.cpp" line="1" />
             <source>Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = %1 et B = %2, et non avec Kcr.</source>
-            <translation>Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = %1 and B = %2, not with Kcr.</translation>
+            <translation>Special assumptions: Ia = (Is / A + B) / Ki is computed with their A = %1 and B = %2, not with Kcr.</translation>
         </message>
         <message>
             <source>Kcr vaut %1, hors de %2 : la relation Ia = (Is / Kcr + B) / Ki n&apos;a de sens que dans cet intervalle.</source>
@@ -11206,42 +11232,42 @@ library</translation>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
-            <translation>Slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+            <translation>Slots %1 and %2: %3 HV counted out of %4 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Plage %1 : %2 PL comptés pour %3 PL donnés.</source>
-            <translation>Slot %1: %2 HV counted of %3 HV given.</translation>
+            <translation>Slot %1: %2 HV counted out of %3 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Le samedi, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
-            <translation>On Saturdays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+            <translation>On Saturdays, slots %1 and %2: %3 HV counted out of %4 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Le samedi, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
-            <translation>On Saturdays, slot %1: %2 HV counted of %3 HV given.</translation>
+            <translation>On Saturdays, slot %1: %2 HV counted out of %3 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Le dimanche, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
-            <translation>On Sundays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+            <translation>On Sundays, slots %1 and %2: %3 HV counted out of %4 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>Le dimanche, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
-            <translation>On Sundays, slot %1: %2 HV counted of %3 HV given.</translation>
+            <translation>On Sundays, slot %1: %2 HV counted out of %3 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>En semaine, plages %1 et %2 : %3 PL comptés pour %4 PL donnés.</source>
-            <translation>On weekdays, slots %1 and %2: %3 HV counted of %4 HV given.</translation>
+            <translation>On weekdays, slots %1 and %2: %3 HV counted out of %4 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
             <source>En semaine, plage %1 : %2 PL comptés pour %3 PL donnés.</source>
-            <translation>On weekdays, slot %1: %2 HV counted of %3 HV given.</translation>
+            <translation>On weekdays, slot %1: %2 HV counted out of %3 HV given.</translation>
         </message>
         <message>
             <location filename="../teq/trafficdata.cpp" line="1" />
@@ -13446,11 +13472,6 @@ Traffic: </translation>
         <name>AeroNumberCell</name>
         <message>
             <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
-            <source>%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.</source>
-            <translation>%1: %2 decimal(s) at most; the value %3 is kept.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/MA/mech/AeroNumberCell.qml" />
             <source>« %1 » n&apos;est pas un nombre : la valeur %2 est conservée.</source>
             <translation>“%1” is not a number: the value %2 is kept.</translation>
         </message>
@@ -14647,12 +14668,12 @@ Traffic: </translation>
         <message>
             <location filename="../teq/profiletraffic.cpp" line="1" />
             <source>Profils de l&apos;heure du %1 : %2 PL comptés pour %3 PL que le tableau donne à cette heure.</source>
-            <translation>Profiles of the hour of %1: %2 HV counted of %3 HV that the table gives at that hour.</translation>
+            <translation>Profiles of the hour of %1: %2 HV counted out of %3 HV that the table gives at that hour.</translation>
         </message>
         <message>
             <location filename="../teq/profiletraffic.cpp" line="1" />
             <source>Profils du %1 au %2, %3 heures : %4 PL comptés pour %5 PL que le tableau donne à ces heures.</source>
-            <translation>Profiles from %1 to %2, %3 hours: %4 HV counted of %5 HV that the table gives at those hours.</translation>
+            <translation>Profiles from %1 to %2, %3 hours: %4 HV counted out of %5 HV that the table gives at those hours.</translation>
         </message>
         <message>
             <location filename="../teq/profiletraffic.cpp" line="1" />

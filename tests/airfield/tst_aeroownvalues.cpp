@@ -363,7 +363,7 @@ private slots:
         case 2: {
             const double kr = d.av(1)->getDblKr();
             QCOMPARE_NEAR(kr, 0.744018, 1e-6, "eb-gb3 of 180 mm at a risk of 5 %");
-            QCOMPARE(AeroStructureModel::admissibleText("Kr", kr), QStringLiteral("0.74"));
+            QCOMPARE(AeroStructureModel::admissibleText("Kr", kr), QStringLiteral("0,74"));
             d.model.setAdmissible(1, "Kr", 0.74);
             QCOMPARE_NEAR(d.av(1)->getDblKr(), kr, 0.0, "the text shown, typed again");
             QCOMPARE(own(1), QStringList());

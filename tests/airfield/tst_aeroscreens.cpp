@@ -232,19 +232,20 @@ private slots:
     }
 
     // A cell's text: at its step where the value lies on it, a rounding error off it included; with all its digits
-    // where it holds more; in the C conventions whatever the locale, as the cell reads either decimal mark.
+    // where it holds more; in the decimal mark of the language shown (French here: the suite installs no catalogue)
+    // whatever the locale, as the cell reads either decimal mark.
     void cellText_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("expected");
         QTest::newRow("whole modulus") << 9000.0 << 0 << "9000";
-        QTest::newRow("granular modulus with a fraction") << 2.5 * 55.0 << 0 << "137.5";
+        QTest::newRow("granular modulus with a fraction") << 2.5 * 55.0 << 0 << "137,5";
         QTest::newRow("thickness in millimetres, off by rounding") << 0.06 * 1000.0 << 0 << "60";
-        QTest::newRow("thickness between millimetres") << 0.2525 * 1000.0 << 0 << "252.5";
-        QTest::newRow("ratio at the step") << 0.3 << 2 << "0.30";
-        QTest::newRow("library ratio") << 0.3125 << 2 << "0.3125";
-        QTest::newRow("six digits") << 9000.55 << 0 << "9000.55";
+        QTest::newRow("thickness between millimetres") << 0.2525 * 1000.0 << 0 << "252,5";
+        QTest::newRow("ratio at the step") << 0.3 << 2 << "0,30";
+        QTest::newRow("library ratio") << 0.3125 << 2 << "0,3125";
+        QTest::newRow("six digits") << 9000.55 << 0 << "9000,55";
     }
 
     void cellText()

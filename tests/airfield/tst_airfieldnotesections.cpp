@@ -164,16 +164,16 @@ void TestAirfieldNoteSections::planeTitles()
 
 void TestAirfieldNoteSections::printedValues()
 {
-    QCOMPARE(AirfieldNoteSections::rserLine(true, 15.86), QStringLiteral("RseR calculée : 15.86 t"));
-    QCOMPARE(AirfieldNoteSections::rserLine(false, 15.864), QStringLiteral("RseR saisie : 15.86 t"));
-    QCOMPARE(AirfieldNoteSections::totalText(1.0), QStringLiteral("1.000"));
+    QCOMPARE(AirfieldNoteSections::rserLine(true, 15.86), QStringLiteral("RseR calculée : 15,86 t"));
+    QCOMPARE(AirfieldNoteSections::rserLine(false, 15.864), QStringLiteral("RseR saisie : 15,86 t"));
+    QCOMPARE(AirfieldNoteSections::totalText(1.0), QStringLiteral("1,000"));
     QCOMPARE(AirfieldNoteSections::totalColour(1.0), QColor(Qt::black));
-    QCOMPARE(AirfieldNoteSections::totalText(1.0004), QStringLiteral("1.000"));
+    QCOMPARE(AirfieldNoteSections::totalText(1.0004), QStringLiteral("1,000"));
     QCOMPARE(AirfieldNoteSections::totalColour(1.0004), QColor(255, 0, 0));
     QCOMPARE_NEAR(AirfieldNoteSections::damageRange(0.0, 0.009), 1.0, 1e-15, "small damage: the axis reaches 1");
     QCOMPARE_NEAR(AirfieldNoteSections::damageRange(0.1, 2.5), 2.4, 1e-12, "the damage's own span");
-    QCOMPARE(AirfieldNoteSections::growthText(0.015), QStringLiteral("1.5"));
-    QCOMPARE(AirfieldNoteSections::wanderText(0.75), QStringLiteral("1.5"));
+    QCOMPARE(AirfieldNoteSections::growthText(0.015), QStringLiteral("1,5"));
+    QCOMPARE(AirfieldNoteSections::wanderText(0.75), QStringLiteral("1,5"));
     QCOMPARE(AirfieldNoteSections::mvtUnitLabel(4), QStringLiteral("Mvts\ncumulés"));
     QCOMPARE(AirfieldNoteSections::mvtUnitLabel(7), QString());
     QCOMPARE(AirfieldNoteSections::typeMasseLabel(2), QStringLiteral("Mtow"));
@@ -202,14 +202,14 @@ void TestAirfieldNoteSections::designNote()
     const QString all = pages.join('\f');
     for (const char *expected :
          {"Structure", "Critères de calcul", "Trafic", "Période de calcul : 10", "Résultats", "Synthèse des résultats",
-          "RseR saisie : 15.86 t", "Couche 2 - eb-gb3, plan inférieur, EpsilonT",
+          "RseR saisie : 15,86 t", "Couche 2 - eb-gb3, plan inférieur, EpsilonT",
           "Couche 5 - pf2, plan supérieur, EpsilonZ", "Ensemble du trafic", "Structure retenue.", "Inf.", "Collé"})
         QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
-    QVERIFY(all.contains(QRegularExpression("Ensemble du trafic\\s+1\\.000")));
+    QVERIFY(all.contains(QRegularExpression("Ensemble du trafic\\s+1,000")));
     // Growth rate and wander width as the table prints them.
-    QVERIFY(all.contains(QRegularExpression("\\s1\\.5\\s+[\\d.]+\\s+1\\.5\\s")));
+    QVERIFY(all.contains(QRegularExpression("\\s1,5\\s+[\\d,]+\\s+1,5\\s")));
     // The second plane's axis runs to 1.000.
-    QVERIFY(all.contains("1.000"));
+    QVERIFY(all.contains("1,000"));
     // Two landscape graph pages per titled plane, the traffic page landscape too; every footer carries the total.
     const QList<QSizeF> sizes = notepdf::pageSizes(pdf);
     QCOMPARE(sizes.size(), pages.size());
@@ -290,7 +290,7 @@ void TestAirfieldNoteSections::pcrNote()
     const QString pdf = p->generateCalculationNotePCR("note pcr", "Fin.", true, true, true, true);
     QVERIFY(!pdf.isEmpty());
     const QString all = notepdf::text(pdf);
-    for (const char *expected : {"PCR : 58 F/C/W/T", "Durée de vie résiduelle : 12.3", "Durée de vie résiduelle : 4.57",
+    for (const char *expected : {"PCR : 58 F/C/W/T", "Durée de vie résiduelle : 12,3", "Durée de vie résiduelle : 4,57",
                                  "ACR", "Critères de calcul", "Fin."})
         QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!all.contains("Synthèse des résultats"));
@@ -317,8 +317,8 @@ void TestAirfieldNoteSections::remainingLivesAsShown_data()
                                       << ""
                                       << "";
     QTest::newRow("computed") << "computed"
-                              << "12.3"
-                              << "4.57";
+                              << "12,3"
+                              << "4,57";
     // No damage at all: the life has no end, shown "-".
     QTest::newRow("no damage") << "endless"
                                << "-"
@@ -360,8 +360,8 @@ void TestAirfieldNoteSections::platformLawAsComputed_data()
     QTest::addColumn<double>("a");
     QTest::addColumn<QString>("coefficient");
     // Without a coefficient of its own the platform is counted with 16000; the slope is always -0.222.
-    QTest::newRow("no coefficient") << 0.0 << "16000.000";
-    QTest::newRow("its own") << 12000.0 << "12000.000";
+    QTest::newRow("no coefficient") << 0.0 << "16000,000";
+    QTest::newRow("its own") << 12000.0 << "12000,000";
 }
 
 void TestAirfieldNoteSections::platformLawAsComputed()
@@ -381,7 +381,7 @@ void TestAirfieldNoteSections::platformLawAsComputed()
         notepdf::text(p->generateCalculationNotePCR("loi acr", "", true, false, true, false)).simplified();
     for (const QString &text : {design, rating}) {
         QVERIFY2(text.contains("Coeff K : " + coefficient), qPrintable(text));
-        QVERIFY2(text.contains("Pente b : -0.222"), qPrintable(text));
+        QVERIFY2(text.contains("Pente b : -0,222"), qPrintable(text));
     }
 }
 
@@ -401,7 +401,7 @@ void TestAirfieldNoteSections::pcrNoteAcrOfAnAddedAircraft()
     const double acr = p->getAvionAdm(0)->getAcr();
     QVERIFY(acr > 0.0);
     const QString all = notepdf::text(pdf);
-    QVERIFY2(all.contains(QString::number(acr, 'g', 6)), qPrintable(all));
+    QVERIFY2(all.contains(QString::number(acr, 'g', 6).replace('.', ',')), qPrintable(all));
 }
 
 // An A330 listed by its weight variant on the pages ("200 WV020", one of five "200") is named the same way in the
@@ -543,10 +543,10 @@ void TestAirfieldNoteSections::tensileLawAsComputed_data()
     // Kc of the asphalt base from the reference wheel load given (t): 1.3 up to 10 t, 2.0 from 25 t, linear between;
     // with the layer's Kc(RseR) choice 3, 1.0 up to 10 t, 1.5 from 25 t. 15.86 t: 1.3 + 0.7 (5.86 / 15) = 1.573467
     // and 1.0 + 0.5 (5.86 / 15) = 1.195333.
-    QTest::newRow("15.86 t") << 0 << 15.86 << "1.573";
-    QTest::newRow("15.86 t, choice 3") << 3 << 15.86 << "1.195";
-    QTest::newRow("8 t") << 0 << 8.0 << "1.300";
-    QTest::newRow("30 t") << 0 << 30.0 << "2.000";
+    QTest::newRow("15.86 t") << 0 << 15.86 << "1,573";
+    QTest::newRow("15.86 t, choice 3") << 3 << 15.86 << "1,195";
+    QTest::newRow("8 t") << 0 << 8.0 << "1,300";
+    QTest::newRow("30 t") << 0 << 30.0 << "2,000";
 }
 
 // The tensile strain block of the criteria prints the Kc the damages are counted with, from the reference wheel
@@ -570,7 +570,7 @@ void TestAirfieldNoteSections::tensileLawAsComputed()
         notepdf::text(p->generateCalculationNote("loi t", "", true, false, true, false, false, false)).simplified();
     QVERIFY2(design.contains("Kc : " + kc), qPrintable(design));
     QVERIFY2(!design.contains("Ks :"), qPrintable(design));
-    QVERIFY2(!design.contains("Kc : 0.800"), "the material's own Kc is not the one used");
+    QVERIFY2(!design.contains("Kc : 0,800"), "the material's own Kc is not the one used");
     const QString rating =
         notepdf::text(p->generateCalculationNotePCR("loi t acr", "", true, false, true, false)).simplified();
     QVERIFY2(rating.contains("ε_6 : ") && !rating.contains("Ks :") && !rating.contains("Kc :"), qPrintable(rating));
@@ -604,10 +604,10 @@ void TestAirfieldNoteSections::riskInPercent_data()
     QTest::addColumn<double>("risk");
     QTest::addColumn<QString>("printed");
     // The structure page shows the risk in percent with two decimals.
-    QTest::newRow("5 %") << 0.05 << "Risque : 5.00 %";
-    QTest::newRow("7.5 %") << 0.075 << "Risque : 7.50 %";
-    QTest::newRow("7.25 %") << 0.0725 << "Risque : 7.25 %";
-    QTest::newRow("12.34 %") << 0.1234 << "Risque : 12.34 %";
+    QTest::newRow("5 %") << 0.05 << "Risque : 5,00 %";
+    QTest::newRow("7.5 %") << 0.075 << "Risque : 7,50 %";
+    QTest::newRow("7.25 %") << 0.0725 << "Risque : 7,25 %";
+    QTest::newRow("12.34 %") << 0.1234 << "Risque : 12,34 %";
 }
 
 // Both airfield notes print the design risk of a tensile strain law as the structure page takes it, in percent.

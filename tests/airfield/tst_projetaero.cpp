@@ -234,13 +234,13 @@ void TestProjetAero::optimisationMessages_data()
     QTest::addColumn<double>("result");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("centimetres");
-    QTest::newRow("maximum") << 0.10 << 0.30 << 0.30 << "Valeur maximale atteinte : 0.3"
+    QTest::newRow("maximum") << 0.10 << 0.30 << 0.30 << "Valeur maximale atteinte : 0,3"
                              << "30";
-    QTest::newRow("found") << 0.10 << 0.50 << 0.2345 << "Optimisation réussie. Valeur trouvée : 0.2345"
-                           << "23.45";
-    QTest::newRow("minimum") << 0.10 << 0.50 << 0.10 << "Valeur minimale atteinte : 0.1"
+    QTest::newRow("found") << 0.10 << 0.50 << 0.2345 << "Optimisation réussie. Valeur trouvée : 0,2345"
+                           << "23,45";
+    QTest::newRow("minimum") << 0.10 << 0.50 << 0.10 << "Valeur minimale atteinte : 0,1"
                              << "10";
-    QTest::newRow("equal bounds: maximum first") << 0.2 << 0.2 << 0.2 << "Valeur maximale atteinte : 0.2"
+    QTest::newRow("equal bounds: maximum first") << 0.2 << 0.2 << 0.2 << "Valeur maximale atteinte : 0,2"
                                                  << "20";
 }
 
@@ -273,7 +273,7 @@ void TestProjetAero::ratingResult()
     QCOMPARE(p.getDdvr(), 18.3);
     QVERIFY(p.getCalculGrille() == nullptr);
     QCOMPARE(done.size(), 1);
-    QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("Fin du calcul PCR. Valeur trouvée : 62.5"));
+    QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("Fin du calcul PCR. Valeur trouvée : 62,5"));
     QCOMPARE(done.at(0).at(2).toInt(), 12);
 }
 
@@ -605,7 +605,7 @@ void TestProjetAero::targetsGivenAfterTheGrid()
     QVERIFY(p->getCalculGrille() != made);
     emit p->lancerOptimisation(QString());
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 120000);
-    QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("Valeur minimale atteinte : 0.1"));
+    QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("Valeur minimale atteinte : 0,1"));
 
     // Unchanged targets keep the grid that was made with them.
     p->setValeurCible(1e-12);
@@ -615,7 +615,7 @@ void TestProjetAero::targetsGivenAfterTheGrid()
     QVERIFY(p->getCalculGrille() == made);
     emit p->lancerOptimisation(QString());
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 120000);
-    QCOMPARE(done.at(1).at(0).toString(), QStringLiteral("Valeur maximale atteinte : 0.3"));
+    QCOMPARE(done.at(1).at(0).toString(), QStringLiteral("Valeur maximale atteinte : 0,3"));
 }
 
 // The worker computes with the materials as the library held them when its grid was made: a user library read

@@ -18,6 +18,8 @@
 #include "stdroadproject.h"
 #include "traficroutier.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -327,6 +329,9 @@ private slots:
     void builtMessagesInBothLanguages();
     void qmlMessagesWriteNumbersThroughTheHelper_data();
     void qmlMessagesWriteNumbersThroughTheHelper();
+    void cellHelpersWriteTheLanguagesMark_data();
+    void cellHelpersWriteTheLanguagesMark();
+    void qmlDocumentsWriteNoNumberOfTheirOwn();
 };
 
 // The check itself, on texts made to fail it and texts it must pass.
@@ -530,6 +535,83 @@ void tst_DecimalMarks::qmlMessagesWriteNumbersThroughTheHelper()
         QStringLiteral("\\bsaid\\.(typed|held|text|fixed|significant)\\(|\\b(spoken|typedSpoken)\\("));
     for (const QString &a : arguments)
         QVERIFY2(a.contains(helper), qPrintable(QStringLiteral("%1: « %2 » takes %3").arg(document, source, a)));
+}
+
+void tst_DecimalMarks::cellHelpersWriteTheLanguagesMark_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("text, no groups") << "cellText" << 100443.427 << 3 << "100443,427"
+                                     << "100443.427";
+    QTest::newRow("text, trailing zeros dropped") << "cellText" << 6.25 << 6 << "6,25"
+                                                  << "6.25";
+    QTest::newRow("fixed") << "cellFixed" << 2.5 << 3 << "2,500"
+                           << "2.500";
+    QTest::newRow("fixed, negative zero") << "cellFixed" << -0.0004 << 3 << "0,000"
+                                          << "0.000";
+    QTest::newRow("held") << "cellHeld" << 0.55 << 0 << "0,55"
+                          << "0.55";
+    QTest::newRow("held, a rounding error off") << "cellHeld" << 0.1 + 0.2 << 0 << "0,3"
+                                                << "0.3";
+    QTest::newRow("held, whole") << "cellHeld" << 1000000.0 << 0 << "1000000"
+                                 << "1000000";
+    QTest::newRow("held, tiny") << "cellHeld" << 1e-05 << 0 << "0,00001"
+                                << "0.00001";
+}
+
+// Cells, tables, captions and notes write their numbers in the language's mark too, without the groups of a
+// sentence: a cell is typed back and read whole.
+void tst_DecimalMarks::cellHelpersWriteTheLanguagesMark()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    const auto write = [&] {
+        if (kind == QLatin1String("cellText"))
+            return MessageNumber::cellText(value, digits);
+        if (kind == QLatin1String("cellFixed"))
+            return MessageNumber::cellFixed(value, digits);
+        return MessageNumber::cellHeld(value);
+    };
+    for (const char *locale : {"C", "fr_FR", "de_DE"}) {
+        QLocale::setDefault(QLocale(QLatin1String(locale)));
+        QCOMPARE(write(), french);
+        QCOMPARE(inEnglish(write), english);
+    }
+    QLocale::setDefault(QLocale::c());
+    // What another rule of digits wrote in the C conventions takes the mark, and only the numbers do.
+    const auto marked = [] { return MessageNumber::marked(QStringLiteral("-1.5e-05 ; 12.5 ; Nc ; fin. 3 ; .5")); };
+    QCOMPARE(marked(), QStringLiteral("-1,5e-05 ; 12,5 ; Nc ; fin. 3 ; ,5"));
+    QCOMPARE(inEnglish(marked), QStringLiteral("-1.5e-05 ; 12.5 ; Nc ; fin. 3 ; .5"));
+}
+
+// No page writes a number with the script's own conversions, which write the point in both languages: every
+// toFixed, toPrecision, toExponential or toLocaleString left is handed to the helper on the same line.
+void tst_DecimalMarks::qmlDocumentsWriteNoNumberOfTheirOwn()
+{
+    static const QRegularExpression own(QStringLiteral("\\.(toFixed|toPrecision|toExponential|toLocaleString)\\("));
+    static const QRegularExpression helper(QStringLiteral("\\b(said\\.marked|withLanguageMark)\\("));
+    QStringList faults;
+    QDirIterator it(QStringLiteral(QML_SOURCE_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int documents = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        ++documents;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).contains(own) && !lines.at(i).contains(helper))
+                faults << QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(i + 1).arg(lines.at(i).trimmed());
+        }
+    }
+    QVERIFY(documents > 100);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_DecimalMarks)

@@ -31,10 +31,11 @@ private:
 Q_DECLARE_METATYPE(CoupledDesk::Setup)
 
 namespace {
-// One way of typing a cell's value as the page shows it, or in another spelling of the same number.
+// One way of typing a cell's value as the page shows it (with the French pages' decimal comma), or in another
+// spelling of the same number: the other decimal mark.
 QString otherSpelling(const QString &shown)
 {
-    return shown.contains(QLatin1Char('.')) ? QString(shown).replace(QLatin1Char('.'), QLatin1Char(','))
+    return shown.contains(QLatin1Char(',')) ? QString(shown).replace(QLatin1Char(','), QLatin1Char('.'))
                                             : shown + QStringLiteral(".0");
 }
 

@@ -405,6 +405,24 @@ public:
         return items;
     }
 
+    // The texts every window of the program shows, the main one and those the pages open, each as "name: text": the
+    // text of every text item in sight (a label, a field, the editor of a spin box or of a list), in the window's
+    // pages and in its popups. For the checks of how the pages write their numbers.
+    Q_INVOKABLE QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(window);
+            if (!quick || !quick->isVisible() || !quick->contentItem())
+                continue;
+            // The popups lie on the window's overlay, beside its content item.
+            QQuickItem *top =
+                quick->contentItem()->parentItem() ? quick->contentItem()->parentItem() : quick->contentItem();
+            collectTexts(top, texts);
+        }
+        return texts;
+    }
+
     // Whether what the window of `item` shows has come to rest: no popup, dialog or drawer on its way in or out, no
     // view still moving after a wheel or a flick. A user acting at random acts on what is there once it stays there, so
     // that a seed plays the same steps on a busy machine as on an idle one.
@@ -531,6 +549,21 @@ private:
             button = box->buttons().first();
         if (button)
             QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The texts of item and the items in it that are in sight, named by the nearest object name up the tree.
+    static void collectTexts(QQuickItem *item, QStringList &texts, const QString &named = QString())
+    {
+        if (!item || !item->isVisible() || item->opacity() <= 0.0)
+            return;
+        const QString name = item->objectName().isEmpty() ? named : item->objectName();
+        if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+            const QString text = item->property("text").toString();
+            if (!text.trimmed().isEmpty())
+                texts << (name.isEmpty() ? QString() : name + QStringLiteral(": ")) + text;
+        }
+        for (QQuickItem *child : item->childItems())
+            collectTexts(child, texts, name);
     }
 
     // An object without a "children" list holds no item to look at (the script found that property undefined).

@@ -347,7 +347,8 @@ QStringList shown(const Structure *s, bool moduli = true)
                 << LayerLimits::pageText(LayerLimits::Temperature, l->getTemperature())
                 << LayerLimits::pageText(LayerLimits::Frequency, l->getFrequence());
     }
-    return out;
+    // The pages write the French decimal comma; the lists below are written with points.
+    return out.replaceInStrings(QStringLiteral(","), QStringLiteral("."));
 }
 
 // The thermal values of a structure's layers as the frost structure page shows them.
@@ -1244,7 +1245,7 @@ void tst_SavedFilesReadBack::libraryValuesKeptByTheFilesThatCarryThem()
     const Layer *layer = road->getStruct(0)->getLayer(1);
     QCOMPARE(layer->getMateriau(), QStringLiteral("ug-labo"));
     QCOMPARE_NEAR(layer->getNu(), 0.3125, 0, "the library's ratio");
-    QCOMPARE(LayerLimits::pageText(LayerLimits::Nu, layer->getNu()), QStringLiteral("0.3125"));
+    QCOMPARE(LayerLimits::pageText(LayerLimits::Nu, layer->getNu()), QStringLiteral("0,3125"));
 
     const QUrl project = QUrl::fromLocalFile(path("labo.zmsp"));
     m_session->setMdrProjectUrl(project);

@@ -71,6 +71,8 @@ private slots:
     void noticeHoldsForTheStructureShown_data();
     void noticeHoldsForTheStructureShown();
     void frostAddedLayerIsNamed();
+    void freeLayerNamedInTheLanguageShown_data();
+    void freeLayerNamedInTheLanguageShown();
     void noticeReadInTheLanguageShown_data();
     void noticeReadInTheLanguageShown();
     void materialWithoutModulus_data();
@@ -1600,6 +1602,41 @@ void tst_SessionCoupling::frostAddedLayerIsNamed()
                                         "vérifier")});
 }
 
+void tst_SessionCoupling::freeLayerNamedInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("added on the road page") << "road";
+    QTest::newRow("added on the frost page") << "frost";
+}
+
+// A layer of no library added while the interface is in English is named, on both pages and in the files, by the word
+// the files keep ("autre"), which each page shows in the language shown: "other" in English, "autre" in French, not
+// the word of the language it was added in.
+void tst_SessionCoupling::freeLayerNamedInTheLanguageShown()
+{
+    QFETCH(QString, page);
+    Translator translator;
+    translator.selectLanguage(QStringLiteral("en"));
+    QTemporaryDir dir;
+    CoupledDesk desk(dir.path());
+    desk.showFrost(page == QLatin1String("frost"));
+    if (page == QLatin1String("frost"))
+        desk.coupling().addFrostLayer(1);
+    else
+        QVERIFY(desk.roadModel().insertLayer(1));
+    const Layer *l = desk.road()->getStruct(0)->getLayer(1);
+    QCOMPARE(l->getBibNum(), 0);
+    QCOMPARE(l->getMateriau(), QStringLiteral("autre"));
+    const auto names = [&desk] {
+        return QStringList{
+            desk.roadModel().data(desk.roadModel().index(1), RoadStructureModel::MateriauRole).toString(),
+            desk.frostModel().data(desk.frostModel().index(1), FrostStructureModel::FrostNameRole).toString()};
+    };
+    QCOMPARE(names(), QStringList({QStringLiteral("other"), QStringLiteral("other")}));
+    translator.selectLanguage(QStringLiteral("fr"));
+    QCOMPARE(names(), QStringList({QStringLiteral("autre"), QStringLiteral("autre")}));
+}
+
 QStringList tst_SessionCoupling::noticeOf(const QString &walk, const QString &made, const QString &shown)
 {
     // The structure made in French: a free layer added is named "autre", as the files keep it.
@@ -1628,11 +1665,7 @@ QStringList tst_SessionCoupling::noticeOf(const QString &walk, const QString &ma
     translator.selectLanguage(shown);
     QStringList notes = road->getHandOverNotes();
     translator.selectLanguage(QStringLiteral("fr"));
-    // A layer added on the frost page is named in the language of the moment, a name of its own the line shows as
-    // the page does: the words about it are compared.
-    if (walk == QLatin1String("a layer added"))
-        notes.replaceInStrings(QRegularExpression(QStringLiteral("^(Couche|Layer) 2 \\((autre|other)\\)")),
-                               QStringLiteral("\\1 2 (…)"));
+    // A layer added on the frost page is named in the language shown, whichever it was added in ("Layer 2 (other)").
     return notes;
 }
 

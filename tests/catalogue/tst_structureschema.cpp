@@ -41,10 +41,10 @@ void tst_StructureSchema::materialText_data()
     QTest::addColumn<bool>("platform");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("2.5 cm") << "eb-bbsg3" << 0.025 << false << "eb-bbsg3 : 2.5 cm";
+    QTest::newRow("2.5 cm") << "eb-bbsg3" << 0.025 << false << "eb-bbsg3 : 2,5 cm";
     QTest::newRow("12 cm") << "gb3" << 0.12 << false << "gb3 : 12 cm";
     QTest::newRow("7 cm, not 7.000001") << "gb3" << 0.07 << false << "gb3 : 7 cm";
-    QTest::newRow("half a millimetre rounds up") << "bc5" << 0.1625 << false << "bc5 : 16.3 cm";
+    QTest::newRow("half a millimetre rounds up") << "bc5" << 0.1625 << false << "bc5 : 16,3 cm";
     QTest::newRow("platform") << "pf2" << 10.0 << true << "pf2 : infini";
     QTest::newRow("platform of a project") << "pf4" << 0.1 << true << "pf4 : infini";
 }
@@ -106,7 +106,7 @@ void tst_StructureSchema::rows_data()
         << 0 << 18 << 4 << 0 << 10.0 << 0 << S{"bc5 : 17 cm", "bc2 : 18 cm", "pf2 : infini"} << I{1, 2, 0}
         << S{"glissant", "collé", ""} << S{"beton.png", "beton.png", "plateForme.png"} << 20.0;
     QTest::newRow("experimental, phase 2")
-        << 1 << 27 << 7 << 2 << 0.1 << 1 << S{"eb-bbsg3 : 2.5 cm", "bc5 : 16 cm", "gb3 : 9 cm", "pf4 : infini"}
+        << 1 << 27 << 7 << 2 << 0.1 << 1 << S{"eb-bbsg3 : 2,5 cm", "bc5 : 16 cm", "gb3 : 9 cm", "pf4 : infini"}
         << I{2, 1, 2, 0} << S{"collé", "glissant", "collé", ""}
         << S{"bitum.png", "beton.png", "bitum.png", "plateForme.png"} << 20.0;
 }

@@ -33,20 +33,20 @@ void TestExpInputFilter::filter_data()
     QTest::newRow("lone minus stays") << "-" << 1 << cell << 4 << "-" << false;
     QTest::newRow("minus then letter") << "-x" << 2 << cell << 4 << "-" << true;
     QTest::newRow("empty stays") << "" << 0 << cell << 4 << "" << false;
-    QTest::newRow("extra decimals rounded") << "1.23456" << 7 << cell << 4 << "1.2346" << false;
-    QTest::newRow("three decimals field") << "0.66249" << 7 << cell << 3 << "0.662" << false;
-    QTest::newRow("above the bound") << "123456789" << 9 << cell << 4 << "99999999.0000" << true;
-    QTest::newRow("below the bound") << "-123456789" << 10 << cell << 4 << "-99999999.0000" << true;
+    QTest::newRow("extra decimals rounded") << "1.23456" << 7 << cell << 4 << "1,2346" << false;
+    QTest::newRow("three decimals field") << "0.66249" << 7 << cell << 3 << "0,662" << false;
+    QTest::newRow("above the bound") << "123456789" << 9 << cell << 4 << "99999999,0000" << true;
+    QTest::newRow("below the bound") << "-123456789" << 10 << cell << 4 << "-99999999,0000" << true;
     // A decimal comma means a decimal point: dropping it would turn 1,5 into 15.
-    QTest::newRow("decimal comma") << "1,5" << 3 << cell << 4 << "1.5" << false;
-    QTest::newRow("second decimal mark removed") << "1.5," << 4 << cell << 4 << "1.5" << true;
-    QTest::newRow("digit typed after the bound") << "99999999.00000" << 14 << cell << 4 << "99999999.0000" << false;
-    QTest::newRow("in range untouched") << "-12.5" << 5 << cell << 4 << "-12.5" << false;
+    QTest::newRow("decimal comma") << "1,5" << 3 << cell << 4 << "1,5" << false;
+    QTest::newRow("second decimal mark removed") << "1.5," << 4 << cell << 4 << "1,5" << true;
+    QTest::newRow("digit typed after the bound") << "99999999.00000" << 14 << cell << 4 << "99999999,0000" << false;
+    QTest::newRow("in range untouched") << "-12.5" << 5 << cell << 4 << "-12,5" << false;
     // An exponent is read as one, not dropped: "1e4" is 10000, never 14.
     QTest::newRow("exponent letter kept while typed") << "1e" << 2 << cell << 4 << "1e" << false;
-    QTest::newRow("exponent sign kept while typed") << "1,5e-" << 5 << cell << 4 << "1.5e-" << false;
+    QTest::newRow("exponent sign kept while typed") << "1,5e-" << 5 << cell << 4 << "1,5e-" << false;
     QTest::newRow("exponent with its digits") << "1e4" << 3 << cell << 4 << "1e4" << false;
-    QTest::newRow("exponent beyond the bound") << "1e9" << 3 << cell << 4 << "99999999.0000" << true;
+    QTest::newRow("exponent beyond the bound") << "1e9" << 3 << cell << 4 << "99999999,0000" << true;
     QTest::newRow("second exponent removed") << "1e4e" << 4 << cell << 4 << "1e4" << true;
 }
 
@@ -59,7 +59,8 @@ void TestExpInputFilter::filter()
     QFETCH(QString, expected);
     QFETCH(bool, refused);
 
-    // The fields read the C locale whatever the user's: the result must not change under a comma-decimal locale.
+    // The fields read either mark whatever the user's locale, and leave the decimal mark of the language shown (the
+    // French pages' comma: the suite installs no catalogue); a comma-decimal locale changes nothing.
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::French, QLocale::France)}) {
         QLocale::setDefault(locale);
         const ExpInputFilter::Result r = ExpInputFilter::apply(text, cursor, -upper, upper, decimals);

@@ -181,16 +181,16 @@ void TestFrostCalculationNote::indexCoefficientsInUse_data()
     QTest::addColumn<QString>("noteLine");   // the note's line on the coefficients
     QTest::addColumn<QString>("pageLine");   // the weather page's sentence, in French
     QTest::addColumn<QString>("pageLineEn"); // and in English
-    QTest::newRow("standard model") << false << 0.7 << 10.0 << 1.0 << "Kcr : 0.7" << QString() << QString();
+    QTest::newRow("standard model") << false << 0.7 << 10.0 << 1.0 << "Kcr : 0,7" << QString() << QString();
     QTest::newRow("special, A 0.65 and B 12, in a town of over a million")
-        << true << 0.65 << 12.0 << 0.8 << "Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 0.65 et B = 12"
+        << true << 0.65 << 12.0 << 0.8 << "Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 0,65 et B = 12"
         << "Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = 0,65 et B = 12, et non avec Kcr."
-        << "Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = 0.65 and B = 12, not with Kcr.";
+        << "Special assumptions: Ia = (Is / A + B) / Ki is computed with their A = 0.65 and B = 12, not with Kcr.";
     QTest::newRow("special, A 1.25 and B -3.5")
-        << true << 1.25 << -3.5 << 0.9 << "Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 1.25 et B = -3.5"
+        << true << 1.25 << -3.5 << 0.9 << "Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 1,25 et B = -3,5"
         << "Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = 1,25 et B = -3,5, et non avec "
            "Kcr."
-        << "Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = 1.25 and B = -3.5, not with Kcr.";
+        << "Special assumptions: Ia = (Is / A + B) / Ki is computed with their A = 1.25 and B = -3.5, not with Kcr.";
 }
 
 // The atmospheric freezing index is computed with the special hypotheses' A and B when they are in use, whatever Kcr
@@ -262,7 +262,7 @@ void TestFrostCalculationNote::noteOfARun()
                              "Sommet de la plateforme Zpf",
                              "2 Modèle de température",
                              "3 Conditions météorologiques",
-                             "Kcr : 0.7",
+                             "Kcr : 0,7",
                              "Station : Ambérieu",
                              "Ir : 270 °C.j",
                              "4 Détermination de Qpf",
@@ -270,10 +270,10 @@ void TestFrostCalculationNote::noteOfARun()
                              "(C1)A1",
                              "Quantité de gel totale Qpf",
                              "5 Résultats",
-                             "Qpf = 5.00 (°C.j)^(1/2)",
+                             "Qpf = 5,00 (°C.j)^(1/2)",
                              "6 Graphe Ia et Is = f(Qpf)",
                              "7 Graphe Quantité de gel = f(t)",
-                             "z = 0.340 m",
+                             "z = 0,340 m",
                              "8 Graphe Profils θ = f(z)",
                              "t = 0 jour",
                              "9 Graphe Température aux interfaces et à la surface en fonction du temps",
@@ -284,7 +284,7 @@ void TestFrostCalculationNote::noteOfARun()
         QVERIFY2(all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " missing in " + all));
     // The verdict compares the Ia read at Qpf = 5 with Ir.
     const double ia = p->getFrostResult()->getIatmVal();
-    QVERIFY(all.contains(QStringLiteral("Ia = %1").arg(ia, 0, 'f', 2)));
+    QVERIFY(all.contains(QStringLiteral("Ia = %1").arg(QString::number(ia, 'f', 2).replace('.', ','))));
     QVERIFY(all.contains(ia >= 270.0 ? "Vérification satisfaite." : "Vérification rejetée."));
     const QList<QSizeF> sizes = notepdf::pageSizes(pdf);
     int landscape = 0;
@@ -325,7 +325,8 @@ void TestFrostCalculationNote::noteWithoutQpf()
          {"Qm non calculable", "Qpf : non calculable", "Valeur de e non valide",
           "La quantité de gel admissible Qpf n'est pas calculable", "il est impossible de conclure la vérification"})
         QVERIFY2(all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " missing in " + all));
-    for (const char *text : {"-1.000", "-1.00", "Vérification satisfaite", "Vérification rejetée", "≥", "Ia = "})
+    for (const char *text :
+         {"-1,000", "-1,00", "-1.000", "-1.00", "Vérification satisfaite", "Vérification rejetée", "≥", "Ia = "})
         QVERIFY2(!all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " found in " + all));
 }
 
@@ -360,16 +361,18 @@ void TestFrostCalculationNote::verdictBeyondTheCurves()
     r->setQpfVal(11.65);
     QCOMPARE(r->getIatmVal(), 0.0);
     QCOMPARE(r->getTimeVal(), 0.0);
-    const QString bound = QString::number(std::round(lastIa * 1000.0) / 1000.0, 'g', 15);
+    // In the decimal comma of the French pages and note.
+    const QString bound = QString::number(std::round(lastIa * 1000.0) / 1000.0, 'g', 15).replace('.', ',');
     const QVariantMap v = p->getVerdict(r->getIatmVal());
     QVERIFY(v.value("verified").toBool());
     QCOMPARE(v.value("sign").toString(), QStringLiteral("<"));
     QCOMPARE(v.value("iaText").toString(), QStringLiteral("Ia ≥ ") + bound);
-    QVERIFY2(v.value("verdict").toString().contains(QStringLiteral("Condition vérifiée a fortiori : Qpf (11.65) "
-                                                                   "dépasse les courbes simulées, qui s'arrêtent à "
-                                                                   "Qpf = %1 au bout de 60 jours, où Ia vaut %2")
-                                                        .arg(std::round(lastQpf * 1000.0) / 1000.0, 0, 'g', 15)
-                                                        .arg(bound)),
+    QVERIFY2(v.value("verdict").toString().contains(
+                 QStringLiteral("Condition vérifiée a fortiori : Qpf (11,65) "
+                                "dépasse les courbes simulées, qui s'arrêtent à "
+                                "Qpf = %1 au bout de 60 jours, où Ia vaut %2")
+                     .arg(QString::number(std::round(lastQpf * 1000.0) / 1000.0, 'g', 15).replace('.', ','))
+                     .arg(bound)),
              qPrintable(v.value("verdict").toString()));
 
     ViewerStub viewer;
@@ -378,17 +381,17 @@ void TestFrostCalculationNote::verdictBeyondTheCurves()
                                         "Quantité de gel = f(t)", "Profils θ = f(z)", "ignoré");
     QVERIFY(!pdf.isEmpty());
     const QString all = wholeText(pdf);
-    const QString lastIaText = QString::number(lastIa, 'f', 2);
+    const QString lastIaText = QString::number(lastIa, 'f', 2).replace('.', ',');
     for (const QString &text :
-         {QStringLiteral("Qpf = 11.65 (°C.j)^(1/2)"),
+         {QStringLiteral("Qpf = 11,65 (°C.j)^(1/2)"),
           QStringLiteral(
-              "les courbes simulées s'arrêtent à Qpf = %1 (°C.j)^(1/2) au bout de 60.00 j, où Ia vaut %2 °C.j")
-              .arg(lastQpf, 0, 'f', 2)
+              "les courbes simulées s'arrêtent à Qpf = %1 (°C.j)^(1/2) au bout de 60,00 j, où Ia vaut %2 °C.j")
+              .arg(QString::number(lastQpf, 'f', 2).replace('.', ','))
               .arg(lastIaText),
           QStringLiteral("Ia ≥ %1 °C.j ≥ Ir = 95 °C.j").arg(lastIaText),
           QStringLiteral("Vérification satisfaite a fortiori.")})
         QVERIFY2(all.contains(text), qPrintable(text + " missing in " + all));
-    for (const char *text : {"Temps = 0.00", "Zgel = 0.00", "Ia = 0.00", "impossible de conclure"})
+    for (const char *text : {"Temps = 0,00", "Zgel = 0,00", "Ia = 0,00", "impossible de conclure"})
         QVERIFY2(!all.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " found in " + all));
 }
 

@@ -68,7 +68,7 @@ void TestFrostGraphs::beforeAnyCalculation()
     const QList<int> graph4 = curvesOf(note, 4);
     QCOMPARE(graph4.size(), 1 + 1 + 4);
     const QStringList zpf = fieldsOf(note, graph4.at(1));
-    QCOMPARE(zpf.at(1), QStringLiteral("Zpf = 0.34 m"));
+    QCOMPARE(zpf.at(1), QStringLiteral("Zpf = 0,34 m"));
     QCOMPARE(zpf.last(), QStringLiteral("-2"));
     QCOMPARE_NEAR(note->getY(graph4.at(1), 0), 0.34, 1e-12, "0.08 + 0.13 + 0.13 m");
     QCOMPARE(fieldsOf(note, graph4.at(5)).last(), QStringLiteral("-6"));
@@ -81,10 +81,10 @@ void TestFrostGraphs::zpfLabel_data()
     QTest::addColumn<double>("second");
     QTest::addColumn<int>("zpfIndex");
     QTest::addColumn<QString>("label");
-    QTest::newRow("whole tenths") << 0.2 << 0.3 << 1 << QStringLiteral("Zpf = 0.50 m");
-    QTest::newRow("first layer only") << 0.08 << 0.3 << 0 << QStringLiteral("Zpf = 0.08 m");
-    QTest::newRow("whole metre") << 0.6 << 0.4 << 1 << QStringLiteral("Zpf = 1.00 m");
-    QTest::newRow("rounded") << 0.061 << 0.2 << 1 << QStringLiteral("Zpf = 0.26 m");
+    QTest::newRow("whole tenths") << 0.2 << 0.3 << 1 << QStringLiteral("Zpf = 0,50 m");
+    QTest::newRow("first layer only") << 0.08 << 0.3 << 0 << QStringLiteral("Zpf = 0,08 m");
+    QTest::newRow("whole metre") << 0.6 << 0.4 << 1 << QStringLiteral("Zpf = 1,00 m");
+    QTest::newRow("rounded") << 0.061 << 0.2 << 1 << QStringLiteral("Zpf = 0,26 m");
 }
 
 void TestFrostGraphs::zpfLabel()
@@ -123,7 +123,7 @@ void TestFrostGraphs::defaultStructureRun()
                           "Ia et Is = f(Qpf)", "g0", "1"}));
 
     const QList<int> graph1 = curvesOf(store, 1);
-    const QStringList depths = {"z = 0.000 m", "z = 0.080 m", "z = 0.210 m", "z = 0.340 m"};
+    const QStringList depths = {"z = 0,000 m", "z = 0,080 m", "z = 0,210 m", "z = 0,340 m"};
     QCOMPARE(graph1.size(), depths.size());
     for (int k = 0; k < graph1.size(); ++k) {
         const QStringList f = fieldsOf(store, graph1.at(k));

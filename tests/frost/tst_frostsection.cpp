@@ -275,13 +275,13 @@ void TestFrostSection::quantitiesRecomputedOnReading()
     q->setPSGT(0.08);
     QCOMPARE_NEAR(q->getQg(), 3.8375, 1e-12, "the closed form");
     QVERIFY2(q->getQg() > 3.8375, "computed a hair above: the case the six digits lose");
-    QCOMPARE(FrostNoteSections::quantityWithUnit(q->getQg()).left(5), QStringLiteral("3.838"));
+    QCOMPARE(FrostNoteSections::quantityWithUnit(q->getQg()).left(5), QStringLiteral("3,838"));
 
     QStringList items = itemsOf(sectionOf(source));
     const int qg = items.indexOf(QStringLiteral("QgQpf\n"));
     QVERIFY(qg > 0);
     QCOMPARE(items.at(qg + 1), QStringLiteral("3.8375"));
-    QCOMPARE(FrostNoteSections::quantityWithUnit(items.at(qg + 1).toDouble()).left(5), QStringLiteral("3.837"));
+    QCOMPARE(FrostNoteSections::quantityWithUnit(items.at(qg + 1).toDouble()).left(5), QStringLiteral("3,837"));
     for (const bool edited : {false, true}) {
         if (edited) {
             items[qg + 1] = QStringLiteral("2");
@@ -293,7 +293,7 @@ void TestFrostSection::quantitiesRecomputedOnReading()
         FrostSection::apply(read, data);
         QCOMPARE(read.getQpf()->getQg(), q->getQg());
         QCOMPARE(read.getQpf()->getQpf(), q->getQpf());
-        QCOMPARE(FrostNoteSections::quantityWithUnit(read.getQpf()->getQg()).left(5), QStringLiteral("3.838"));
+        QCOMPARE(FrostNoteSections::quantityWithUnit(read.getQpf()->getQg()).left(5), QStringLiteral("3,838"));
     }
 }
 

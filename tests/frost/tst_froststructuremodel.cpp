@@ -55,11 +55,12 @@ void TestFrostStructureModel::defaultRows()
     QCOMPARE(m.data(m.index(0), FrostStructureModel::FrostNameRole).toString(), QStringLiteral("bb"));
     QCOMPARE(m.data(m.index(3), FrostStructureModel::FrostNameRole).toString(), QStringLiteral("solA"));
     QCOMPARE(m.data(m.index(0), FrostStructureModel::EditableRole).toBool(), false);
-    // "autre" and one entry per library, each with the empty placeholder first.
+    // "autre" and one entry per library, each with its categories only: no empty entry to choose.
     const QVariantList libs = m.libraries();
     QCOMPARE(libs.size(), m_materialDB.get_nbBib() + 1);
     QCOMPARE(libs.at(0).toMap().value("frostMat").toList().size(), 0);
-    QCOMPARE(libs.at(3).toMap().value("frostMat").toList().size(), m_materialDB.getNbFrostMat(2) + 1);
+    QCOMPARE(libs.at(3).toMap().value("frostMat").toList().size(), m_materialDB.getNbFrostMat(2));
+    QCOMPARE(libs.at(3).toMap().value("frostMat").toList().first().toMap().value("fMindex").toInt(), 0);
     QCOMPARE(m.platformLayers().size(), 3);
     const QVariantList bottoms = m.layerBottoms();
     QCOMPARE_NEAR(bottoms.at(2).toMap().value("bottom").toDouble(), 0.34, 1e-12, "the top of the platform");

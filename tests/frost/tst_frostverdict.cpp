@@ -137,18 +137,18 @@ void TestFrostVerdict::beyondTheRun_data()
     QTest::addColumn<bool>("verified");
     QTest::addColumn<QString>("iaText");
     QTest::addColumn<QString>("says");
-    const QString where = QStringLiteral("Qpf (12.34) dépasse les courbes simulées, qui s'arrêtent à Qpf = 10.812 au "
+    const QString where = QStringLiteral("Qpf (12,34) dépasse les courbes simulées, qui s'arrêtent à Qpf = 10,812 au "
                                          "bout de 60 jours, où Ia vaut ");
     QTest::newRow("Ir below the last Ia (Embrun, rigorous)")
-        << 10 << 95.0 << 420.5 << true << "<" << true << "Ia ≥ 420.5"
-        << "          Condition vérifiée a fortiori : " + where + "420.5 ; Ia croît avec Qpf, donc Ia ≥ 420.5 ≥ Ir";
-    QTest::newRow("Ir equal to the last Ia") << 10 << 420.5 << 420.5 << true << "≤" << true << "Ia ≥ 420.5"
+        << 10 << 95.0 << 420.5 << true << "<" << true << "Ia ≥ 420,5"
+        << "          Condition vérifiée a fortiori : " + where + "420,5 ; Ia croît avec Qpf, donc Ia ≥ 420,5 ≥ Ir";
+    QTest::newRow("Ir equal to the last Ia") << 10 << 420.5 << 420.5 << true << "≤" << true << "Ia ≥ 420,5"
                                              << "Condition vérifiée a fortiori";
-    QTest::newRow("Ir equal at three decimals") << 10 << 420.5 << 420.4996 << true << "≤" << true << "Ia ≥ 420.5"
+    QTest::newRow("Ir equal at three decimals") << 10 << 420.5 << 420.4996 << true << "≤" << true << "Ia ≥ 420,5"
                                                 << "Condition vérifiée a fortiori";
     QTest::newRow("Ir above the last Ia")
         << 10 << 420.501 << 420.5 << true << "" << false << ""
-        << "          Vérification impossible : " + where + "420.5 ; Ia ≥ 420.5 seulement, moins que Ir";
+        << "          Vérification impossible : " + where + "420,5 ; Ia ≥ 420,5 seulement, moins que Ir";
     QTest::newRow("curves not rising") << 10 << 95.0 << 420.5 << false << "" << false << ""
                                        << "Ia ne croît pas avec Qpf sur toute la simulation et ne peut pas être borné";
     QTest::newRow("no frost at the reference, last Ia 0") << 10 << 0.0 << 0.0 << true << "" << false << ""

@@ -6,6 +6,7 @@
 #include "material.h"
 #include "materialdb.h"
 #include "modelcodes.h"
+#include "typednumber.h"
 
 #include <QtTest>
 #include <functional>
@@ -19,9 +20,12 @@ int position(int library)
     return library + 1;
 }
 
+// A field's number as the form shows it, in the decimal mark of the language shown (French here).
 double field(const AVValuesForm &form, const char *key)
 {
-    return form.texts().value(key).toString().toDouble();
+    double value = 0.0;
+    TypedNumber::read(form.texts().value(key).toString(), value);
+    return value;
 }
 
 // The first road material of a type whose given values the test needs.
@@ -316,8 +320,9 @@ void TestAVMaterialChoice::shFromStructureHeight()
         QCOMPARE(shown, QStringLiteral("0.042"));
         return;
     }
-    QCOMPARE_NEAR(shown.toDouble(), sh, 5e-4, "shown with three decimals");
-    QCOMPARE(shown.section('.', 1).size(), 3);
+    QCOMPARE_NEAR(QString(shown).replace(',', '.').toDouble(), sh, 5e-4, "shown with three decimals");
+    // With the decimal comma of the language shown.
+    QCOMPARE(shown.section(',', 1).size(), 3);
     choice.setFineGrading(!fine);
     choice.setFineGrading(fine);
     QCOMPARE(form.texts().value("sh").toString(), shown);

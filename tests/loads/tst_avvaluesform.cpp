@@ -31,8 +31,15 @@ void TstAVValuesForm::typeSetsCriterionAndEmptiesTraffic()
     QCOMPARE(form.texts().value(QStringLiteral("cam")).toString(), QString());
     form.setMaterialType(AVValuesForm::GntSols);
     QCOMPARE(project.getAVStdRoad()->getCritere(), 3);
-    // The granular inverse risk has no meaning: nothing opens.
+    // The granular inverse risk has no meaning: nothing opens, whatever the fields hold, and the page says why.
+    QVERIFY(form.refusal().isEmpty());
     QVERIFY(!form.prepareInverseRisk());
+    QVERIFY2(form.refusal().startsWith(QStringLiteral("Risque non identifié : ")) &&
+                 form.refusal().contains(QStringLiteral("ne dépend d'aucun risque")),
+             qPrintable(form.refusal()));
+    // The next input takes the reason away with the rest of the last answer.
+    form.setField(QStringLiteral("a"), QStringLiteral("12000"));
+    QVERIFY(form.refusal().isEmpty());
 }
 
 void TstAVValuesForm::incompleteInputsComputeNothing()
@@ -43,7 +50,15 @@ void TstAVValuesForm::incompleteInputsComputeNothing()
     form.setField(QStringLiteral("cam"), QStringLiteral("0.8"));
     QVERIFY(!form.calcAdmissible());
     QVERIFY(form.results().isEmpty());
+    // An inverse that cannot open says which inputs to correct, as the admissible value does.
     QVERIFY(!form.prepareInverseNE());
+    QVERIFY2(form.refusal().startsWith(QStringLiteral("NE non identifié. À corriger :")) &&
+                 form.refusal().contains(QStringLiteral("ε_6 (µ)")),
+             qPrintable(form.refusal()));
+    QVERIFY(!form.prepareInverseRisk());
+    QVERIFY2(form.refusal().startsWith(QStringLiteral("Risque non identifié. À corriger :")) &&
+                 form.refusal().contains(QStringLiteral("trafic équivalent NE")),
+             qPrintable(form.refusal()));
     // Without a cumulated traffic NE is not computed, from none that the record kept either, and the page says so.
     project.getAVStdRoad()->setDblPl(2.0e6);
     QVERIFY(!form.calcNE(0.0));

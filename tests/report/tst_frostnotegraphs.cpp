@@ -31,17 +31,17 @@ QList<Curve> noteCurves()
     QList<Curve> c;
     c << curve(0, "Ia = (1/Ki)*(Is/A+B)", AXES0, "Ia et Is = f(Qpf)", 1, {0, 5, 10, 15}, {0, 90, 200, 330})
       << curve(0, "Is = f(Qpf)", AXES0, "Ia et Is = f(Qpf)", 2, {0, 5, 10, 15}, {0, 40, 120, 230})
-      << curve(0, "Point calculé\n(10.00 √(°C.h) ; 200.00 °C.j)", AXES0, "Ia et Is = f(Qpf)", -1, {10}, {200})
-      << curve(1, "z = 0.340 m", AXES1, "Quantité de gel = f(t)", 1, {0, 10, 20, 30}, {0, 4, 7, 9})
-      << curve(1, "z = 0.000 m", AXES1, "Quantité de gel = f(t)", 2, {0, 10, 20, 30}, {0, 6, 10, 13})
+      << curve(0, "Point calculé\n(10,00 √(°C.h) ; 200,00 °C.j)", AXES0, "Ia et Is = f(Qpf)", -1, {10}, {200})
+      << curve(1, "z = 0,340 m", AXES1, "Quantité de gel = f(t)", 1, {0, 10, 20, 30}, {0, 4, 7, 9})
+      << curve(1, "z = 0,000 m", AXES1, "Quantité de gel = f(t)", 2, {0, 10, 20, 30}, {0, 6, 10, 13})
       << curve(2, "t = 0 jour", AXES2, "Profils θ = f(z)", 1, {5, 4, 3}, {0, 0.9, 1.8})
       << curve(2, "t = 12 jours", AXES2, "Profils θ = f(z)", 2, {-6, -1, 2}, {0, 0.9, 1.8})
-      << curve(3, "z = 0.340 m", AXES3, "θz = f(t)", 1, {0, 10, 20, 30}, {4, 1, -2, -1})
-      << curve(3, "Axe calculé = 20.00 jours", AXES3, "θz = f(t)", -1, {20}, {0})
+      << curve(3, "z = 0,340 m", AXES3, "θz = f(t)", 1, {0, 10, 20, 30}, {4, 1, -2, -1})
+      << curve(3, "Axe calculé = 20,00 jours", AXES3, "θz = f(t)", -1, {20}, {0})
       << curve(4, "Profondeur de gel = f(t)", AXES4, "Profondeur de gel = f(t)", 1, {0, 10, 20, 30},
                {0, 0.2, 0.45, 0.5})
-      << curve(4, "Point calculé\n(20.00 jours ; 0.45 m)", AXES4, "Profondeur de gel = f(t)", -1, {20}, {0.45})
-      << curve(4, "Zpf = 0.34 m", AXES4, "Profondeur de gel = f(t)", -2, {0}, {0.34})
+      << curve(4, "Point calculé\n(20,00 jours ; 0,45 m)", AXES4, "Profondeur de gel = f(t)", -1, {20}, {0.45})
+      << curve(4, "Zpf = 0,34 m", AXES4, "Profondeur de gel = f(t)", -2, {0}, {0.34})
       << curve(4, "BBSG", AXES4, "Profondeur de gel = f(t)", -3, {0}, {0.08})
       << curve(4, "GNT", AXES4, "Profondeur de gel = f(t)", -4, {0}, {0.34})
       << curve(4, "plateForme", AXES4, "Profondeur de gel = f(t)", -5, {0}, {0.5});
@@ -177,16 +177,16 @@ void TestFrostNoteGraphs::pageContents()
         QVERIFY2((' ' + ia + ' ').contains(tick), tick);
     // Depths of 0 to 1.8 m are read in tenths, not rounded to whole metres.
     const QString profiles = pages.at(3).simplified();
-    for (const char *tick : {"0.2", "0.8", "1.8", "t = 0 jour", "t = 12 jours"})
+    for (const char *tick : {"0,2", "0,8", "1,8", "t = 0 jour", "t = 12 jours"})
         QVERIFY2(profiles.contains(tick), qPrintable(QString(tick) + " in " + profiles));
     const QString depth = pages.at(5).simplified();
     for (const char *text : {"Courbe affichée", "Profondeur de gel = f(t)", "deuxième", "troisième", "Zpf", "BBSG",
-                             "GNT", "plateForme", "0.50"})
+                             "GNT", "plateForme", "0,50"})
         QVERIFY2(depth.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + " in " + depth));
     QVERIFY(!depth.contains("quatrième"));
     // The calculated point is a marker of its own, not a layer bottom labelled inside the plot; its legend row is
     // past the third here, so its text appears nowhere.
-    QVERIFY2(!depth.contains("(20.00 jours ; 0.45 m)"), qPrintable(depth));
+    QVERIFY2(!depth.contains("(20,00 jours ; 0,45 m)"), qPrintable(depth));
 }
 
 void TestFrostNoteGraphs::awkwardData_data()

@@ -79,9 +79,9 @@ void TestFrostNoteSections::noQngLine()
 {
     const QString three = FrostNoteSections::noQngLine(3);
     const QString five = FrostNoteSections::noQngLine(5);
-    QVERIFY(three.contains(QString(22, ' ') + "Qng = 0.000 (°C.j)^(1/2)"));
+    QVERIFY(three.contains(QString(22, ' ') + "Qng = 0,000 (°C.j)^(1/2)"));
     QVERIFY(!three.contains(QString(23, ' ')));
-    QVERIFY(five.contains(QString(20, ' ') + "Qng = 0.000"));
+    QVERIFY(five.contains(QString(20, ' ') + "Qng = 0,000"));
     QVERIFY(!five.contains(QString(21, ' ')));
 }
 
@@ -93,10 +93,10 @@ void TestFrostNoteSections::verdict_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("absent");
     QTest::newRow("non-susceptible platform") << 2 << 80.0 << 300.0 << "la structure est automatiquement validée"
-                                              << "Ia = 80.00";
+                                              << "Ia = 80,00";
     QTest::newRow("satisfied") << 10 << 310.0 << 270.0 << "Vérification satisfaite."
                                << "rejetée";
-    QTest::newRow("Ia equal to Ir") << 10 << 270.0 << 270.0 << "Ia = 270.00 °C.j   ≥   Ir = 270 °C.j"
+    QTest::newRow("Ia equal to Ir") << 10 << 270.0 << 270.0 << "Ia = 270,00 °C.j   ≥   Ir = 270 °C.j"
                                     << "rejetée";
     QTest::newRow("rejected") << 10 << 120.0 << 270.0 << "Vérification rejetée."
                               << "Vérification satisfaite";
@@ -135,25 +135,25 @@ void TestFrostNoteSections::verdictBeyondTheRun_data()
     QTest::addColumn<bool>("rising");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("absent");
-    const QString end = QStringLiteral("les courbes simulées s'arrêtent à Qpf = 10.81 (°C.j)^(1/2) au bout de 60.00 j, "
-                                       "où Ia vaut 420.50 °C.j");
-    const QStringList zeros{"Temps = 0.00", "Zgel = 0.00", "Ia = 0.00"};
+    const QString end = QStringLiteral("les courbes simulées s'arrêtent à Qpf = 10,81 (°C.j)^(1/2) au bout de 60,00 j, "
+                                       "où Ia vaut 420,50 °C.j");
+    const QStringList zeros{"Temps = 0,00", "Zgel = 0,00", "Ia = 0,00"};
     QTest::newRow("Embrun, rigorous: met a fortiori")
         << 95.0 << true
-        << QStringList{"Qpf = 12.34 (°C.j)^(1/2)", end, "Indice de gel atmosphérique admissible : Ia ≥ 420.50 °C.j",
-                       "Ia ≥ 420.50 °C.j   ≥   Ir = 95 °C.j", "Vérification satisfaite a fortiori."}
+        << QStringList{"Qpf = 12,34 (°C.j)^(1/2)", end, "Indice de gel atmosphérique admissible : Ia ≥ 420,50 °C.j",
+                       "Ia ≥ 420,50 °C.j   ≥   Ir = 95 °C.j", "Vérification satisfaite a fortiori."}
         << zeros + QStringList{"rejetée", "impossible de conclure"};
     QTest::newRow("Ir above the last Ia")
         << 500.0 << true
-        << QStringList{"La quantité de gel admissible Qpf = 12.34 (°C.j)^(1/2) dépasse les courbes simulées : " + end,
-                       "on sait seulement que Ia ≥ 420.50 °C.j, ce qui ne suffit pas face à Ir.",
+        << QStringList{"La quantité de gel admissible Qpf = 12,34 (°C.j)^(1/2) dépasse les courbes simulées : " + end,
+                       "on sait seulement que Ia ≥ 420,50 °C.j, ce qui ne suffit pas face à Ir.",
                        "impossible de conclure"}
         << zeros + QStringList{"Vérification satisfaite", "rejetée"};
     QTest::newRow("curves not rising") << 95.0 << false
                                        << QStringList{end, "ne peut pas être borné", "impossible de conclure"}
                                        << zeros + QStringList{"Vérification satisfaite", "Ia ≥"};
     QTest::newRow("no frost at the reference")
-        << 0.0 << true << QStringList{"Ia ≥ 420.50 °C.j", "ne gèle pratiquement pas"}
+        << 0.0 << true << QStringList{"Ia ≥ 420,50 °C.j", "ne gèle pratiquement pas"}
         << zeros + QStringList{"impossible de conclure"};
 }
 
@@ -215,20 +215,20 @@ void TestFrostNoteSections::sectionsInTheNote()
     QVERIFY(text.contains("Vérification au gel"));
     QVERIFY(text.contains("1 Structure"));
     QVERIFY(text.contains("Sommet de la plateforme Zpf"));
-    QVERIFY2(text.contains("NFP98-086 2019 bb 0.08"), qPrintable(text));
-    QVERIFY2(text.contains("autre autre 0.26"), qPrintable(text));
+    QVERIFY2(text.contains("NFP98-086 2019 bb 0,08"), qPrintable(text));
+    QVERIFY2(text.contains("autre autre 0,26"), qPrintable(text));
     QVERIFY2(text.contains("NFP98-086 2019 solA 40"), qPrintable(text));
     for (const char *road : {"eb-bbsg3", "pf2", "NF P98-086 v2019", "grave locale"})
         QVERIFY2(!text.contains(road), road);
     QVERIFY(text.contains("2 Modèle de température"));
     QVERIFY(text.contains("Températures : Modèle Mirt-Dolve"));
     QVERIFY(text.contains("3 Conditions météorologiques"));
-    QVERIFY(text.contains("Kcr : 0.7"));
+    QVERIFY(text.contains("Kcr : 0,7"));
     QVERIFY(text.contains("Agglomération de plus de 1 000 000 d'habitants."));
     QVERIFY(text.contains("Hiver de type rigoureux non exceptionnel"));
     QVERIFY(text.contains("Ir : 270 °C.j"));
     QVERIFY(text.contains("4 Résultats"));
-    QVERIFY(text.contains("Qpf = 6.50"));
+    QVERIFY(text.contains("Qpf = 6,50"));
     QVERIFY2(text.contains("Vérification satisfaite."), qPrintable(text));
 }
 
@@ -247,33 +247,33 @@ void TestFrostNoteSections::qpfSection_data()
                                      << QStringList{"Qm liée", "Quantité de gel totale", "Qpf :"};
     QTest::newRow("slightly susceptible, thin") << 3 << false << 0
                                                 << QStringList{"Plateforme peu gélive : type b, SGp",
-                                                               "au gel : 0.05 mm/(°C.h)^(1/2)",
+                                                               "au gel : 0,05 mm/(°C.h)^(1/2)",
                                                                "Il n'y a pas de partie non gélive :",
-                                                               "Qng = 0.000 (°C.j)^(1/2)",
+                                                               "Qng = 0,000 (°C.j)^(1/2)",
                                                                "Résultat du calcul de la partie peu gélive :",
-                                                               "Qg = 2.250 (°C.j)^(1/2)",
+                                                               "Qg = 2,250 (°C.j)^(1/2)",
                                                                "Chaussée peu épaisse (matériaux liés ≤ 20 cm)",
                                                                "Qm = 0 (°C.j)^(1/2)",
-                                                               "Qpf : 3.750"}
+                                                               "Qpf : 3,750"}
                                                 << QStringList{"Chaussée épaisse", "Partie du sol"};
     QTest::newRow("very susceptible, entered e") << 5 << true << 0
                                                  << QStringList{"Plateforme très gélive : type b, SGt",
-                                                                "au gel : 0.4 mm/(°C.h)^(1/2)",
+                                                                "au gel : 0,4 mm/(°C.h)^(1/2)",
                                                                 "Résultat du calcul de la partie très gélive :",
                                                                 "Chaussée épaisse (matériaux liés > 20 cm)",
                                                                 "Valeur saisie par l'utilisateur",
-                                                                "0.250 m",
-                                                                "Qm : 1.500"}
+                                                                "0,250 m",
+                                                                "Qm : 1,500"}
                                                  << QStringList{"Couche sélectionnée", "Chaussée peu épaisse"};
     QTest::newRow("very susceptible, e read without how it was found")
-        << 5 << true << 2 << QStringList{"Valeur lue dans le fichier du projet", "0.250 m"}
+        << 5 << true << 2 << QStringList{"Valeur lue dans le fichier du projet", "0,250 m"}
         << QStringList{"Valeur saisie par l'utilisateur", "Couche sélectionnée"};
     QTest::newRow("SGn over SGp, automatic e")
         << 6 << true << 1
         << QStringList{"Plateforme composée d'une partie non gélive sur une partie peu gélive :",
                        "type b, SGn / SGp",
                        "Epaisseur Hn",
-                       "0.30",
+                       "0,30",
                        "(C1)A1",
                        "Oui",
                        "Protection thermique apportée An",
@@ -289,7 +289,7 @@ void TestFrostNoteSections::qpfSection_data()
                                   << QStringList{"Epaisseur Hp", "Couche sélectionnée"};
     QTest::newRow("SGp over SGt")
         << 15 << false << 0
-        << QStringList{"type c, SGp / SGt", "Epaisseur Hp", "0.45", "D2", "Non", "Protection thermique apportée Ap"}
+        << QStringList{"type c, SGp / SGt", "Epaisseur Hp", "0,45", "D2", "Non", "Protection thermique apportée Ap"}
         << QStringList{"Epaisseur Hn", "(Qng)"};
     QTest::newRow("three parts") << 30 << false << 0
                                  << QStringList{"et une partie très gélive : type c, SGn / SGp / SGt",

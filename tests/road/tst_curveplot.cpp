@@ -47,10 +47,10 @@ void tst_CurvePlot::ticks_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("first");
-    QTest::newRow("tenths") << 0.24 << 0.1 << "0.2" << 0.3;
-    QTest::newRow("thousandths") << -0.0042 << 0.001 << "-0.004" << -0.004;
+    QTest::newRow("tenths") << 0.24 << 0.1 << "0,2" << 0.3;
+    QTest::newRow("thousandths") << -0.0042 << 0.001 << "-0,004" << -0.004;
     QTest::newRow("whole") << 120.0 << 10.0 << "120" << 120.0;
-    QTest::newRow("almost zero") << 1e-12 << 0.01 << "0.00" << 0.0;
+    QTest::newRow("almost zero") << 1e-12 << 0.01 << "0,00" << 0.0;
 }
 
 void tst_CurvePlot::ticks()

@@ -259,8 +259,8 @@ void TestRoadAdmissibleForm::admissibleValueFromTypedInputs()
     const double value = criterion == 1 ? f.record()->getEpsiT() : f.record()->getSigmaT();
     QCOMPARE_NEAR_REL(value, expected, 1e-4, "the method's quantile is known to four decimals");
     QCOMPARE_NEAR_REL(f.record()->getDblKr(), kr, 1e-4, "the method's quantile is known to four decimals");
-    // The row shows that value with three decimals.
-    QCOMPARE(f.form.rows().at(1).toMap().value("value").toString(), QString::number(value, 'f', 3));
+    // The row shows that value with three decimals, in the decimal comma of the French pages.
+    QCOMPARE(f.form.rows().at(1).toMap().value("value").toString(), QString::number(value, 'f', 3).replace('.', ','));
 }
 
 // CAM and NE are refused where typed beyond what their calculation takes, with the bound: an NE of 1.4e16 (a CAM of
@@ -348,13 +348,13 @@ void TestRoadAdmissibleForm::valueKeptOrDropped()
     const double value = f.record()->getEpsiT();
     QVERIFY(value > 0);
     const QString kr = f.form.text("kr");
-    QCOMPARE(kr, QString::number(f.record()->getDblKr(), 'f', 3));
+    QCOMPARE(kr, QString::number(f.record()->getDblKr(), 'f', 3).replace('.', ','));
 
     if (action == QLatin1String("reselect")) {
         // Row 1 shown again, then left for row 2: its form is written back as shown.
         f.form.setChecked(2, true);
         f.form.selectRow(1);
-        QCOMPARE(f.form.text("epsi6"), QStringLiteral("100.1234568"));
+        QCOMPARE(f.form.text("epsi6"), QStringLiteral("100,1234568"));
         f.form.selectRow(2);
         f.form.selectRow(1);
     } else if (action.startsWith(QLatin1String("traffic"))) {
@@ -588,7 +588,7 @@ void TestRoadAdmissibleForm::libraryAsphaltShFollowsItsHeight()
 
     // 0.12 m: S_h = 0.01 + 0.3 × (0.12 − 0.10) = 0.016 m.
     QCOMPARE(f.form.setField("hs", "0.12"), QString());
-    QCOMPARE(f.form.text("sh"), QStringLiteral("0.016"));
+    QCOMPARE(f.form.text("sh"), QStringLiteral("0,016"));
     f.form.calculate();
     QCOMPARE(f.form.advice(), QString());
     const double b = -1.0 / av->getDblMUnB();

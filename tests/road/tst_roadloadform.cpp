@@ -40,7 +40,7 @@ void tst_RoadLoadForm::standardTwin()
     QCOMPARE_NEAR(load.getPression(), 0.662, 1e-12, "the standard twin's pressure");
     QCOMPARE(form.check(), 0);
     // The standard axle: two wheels of 32.5 kN.
-    QCOMPARE(form.totalLoadText(), QStringLiteral("65.00 kN"));
+    QCOMPARE(form.totalLoadText(), QStringLiteral("65,00 kN"));
 }
 
 void tst_RoadLoadForm::thirdValueDerived_data()
@@ -82,7 +82,8 @@ void tst_RoadLoadForm::thirdValueDerived()
     const QString shown = derived == RoadLoadForm::Radius     ? form.radiusText()
                           : derived == RoadLoadForm::Pressure ? form.pressureText()
                                                               : form.weightText();
-    QCOMPARE_NEAR(shown.toDouble(), expected, 0.5e-4, "shown with four decimals");
+    // Shown in the decimal comma of the French pages.
+    QCOMPARE_NEAR(QString(shown).replace(',', '.').toDouble(), expected, 0.5e-4, "shown with four decimals");
     QCOMPARE(form.check(), 0);
 }
 

@@ -130,15 +130,15 @@ void TestRoadNote::cellTexts_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("strain half up") << "strain" << 12.25 << "12.3";
-    QTest::newRow("strain half down") << "strain" << -12.25 << "-12.3";
-    QTest::newRow("stress") << "stress" << 0.1234 << "0.123";
-    QTest::newRow("stress negative") << "stress" << -0.0005 << "-0.001";
-    QTest::newRow("depth") << "plain" << 0.06 << "0.06";
+    QTest::newRow("strain half up") << "strain" << 12.25 << "12,3";
+    QTest::newRow("strain half down") << "strain" << -12.25 << "-12,3";
+    QTest::newRow("stress") << "stress" << 0.1234 << "0,123";
+    QTest::newRow("stress negative") << "stress" << -0.0005 << "-0,001";
+    QTest::newRow("depth") << "plain" << 0.06 << "0,06";
     QTest::newRow("modulus") << "plain" << 7000000.0 << "7e+06";
-    QTest::newRow("thickness") << "thickness" << 0.08 << "0.08";
+    QTest::newRow("thickness") << "thickness" << 0.08 << "0,08";
     QTest::newRow("thick layer") << "thickness" << 12.0 << "12";
-    QTest::newRow("thickest layer a page takes") << "thickness" << 999.999 << "999.999";
+    QTest::newRow("thickest layer a page takes") << "thickness" << 999.999 << "999,999";
     QTest::newRow("semi-infinite") << "thickness" << 99999999.0 << "infini";
 }
 
@@ -244,11 +244,11 @@ void TestRoadNote::dataSections()
     // Interface codes 0 and 1 of the first two layers.
     QVERIFY(text.contains("Glissant") && text.contains("Collé"));
     QVERIFY(text.contains(title));
-    QVERIFY(text.contains("Poids/roue (kN) = 32.5"));
-    QVERIFY(text.contains("Rayon (m) = 0.125"));
-    QVERIFY(text.contains("Pression (MPa) = 0.662"));
+    QVERIFY(text.contains("Poids/roue (kN) = 32,5"));
+    QVERIFY(text.contains("Rayon (m) = 0,125"));
+    QVERIFY(text.contains("Pression (MPa) = 0,662"));
     QCOMPARE(text.count(QRegularExpression(" = ")), valueLines);
-    QCOMPARE(text.contains("Entraxe (m) = 0.375"), valueLines == 4);
+    QCOMPARE(text.contains("Entraxe (m) = 0,375"), valueLines == 4);
 }
 
 void TestRoadNote::trafficSection_data()
@@ -259,7 +259,7 @@ void TestRoadNote::trafficSection_data()
     QTest::newRow("no heavy traffic") << 0.0 << 1 << QStringList();
     QTest::newRow("cumulated given") << 2000000.0 << 1 << QStringList{"Trafic cumulé PL : 2e+06"};
     QTest::newRow("from daily mean") << 2190000.0 << 0
-                                     << QStringList{"Trafic cumulé PL : 2.19e+06", "Moyenne journalière annuelle : 300",
+                                     << QStringList{"Trafic cumulé PL : 2,19e+06", "Moyenne journalière annuelle : 300",
                                                     "Taux d'accroissement Géométrique : 2", "Durée de service : 20"};
 }
 
@@ -364,12 +364,12 @@ void TestRoadNote::admissibleValues()
     QVERIFY(!pdf.isEmpty());
     const QString text = notepdf::text(pdf);
     QVERIFY(text.contains("Valeurs admissibles"));
-    QVERIFY(text.contains("σT") && text.contains("0.813"));
+    QVERIFY(text.contains("σT") && text.contains("0,813"));
     QVERIFY(text.contains("εZ"));
     // 1/Kd is printed, not Kd.
-    QVERIFY2(text.contains("1/Kd: 1.250"), qPrintable(text));
+    QVERIFY2(text.contains("1/Kd: 1,250"), qPrintable(text));
     QVERIFY(text.contains("NE: 1500000"));
-    QVERIFY(text.contains("Coeff A: 12000.000") && text.contains("Pente b: -0.222"));
+    QVERIFY(text.contains("Coeff A: 12000,000") && text.contains("Pente b: -0,222"));
     QVERIFY(text.contains("Couche 2") && text.contains("Couche 3"));
     // The checked layer without a criterion is left out.
     QVERIFY(!text.contains("Couche 1"));
@@ -399,7 +399,7 @@ void TestRoadNote::droppedValueSaysWhy()
     Boxes b;
     b.admissibles = true;
     const QString text = notepdf::text(note(*p, "retiree", b)).simplified();
-    QVERIFY2(!text.contains(QStringLiteral("0.813")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("0,813")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("2 GB3 σT retirée")), qPrintable(text));
     QVERIFY2(
         text.contains(QStringLiteral("Couche 2 : valeur admissible retirée, ses données ont changé depuis son calcul "
@@ -418,12 +418,12 @@ void TestRoadNote::riskReadsAsTyped_data()
     QTest::addColumn<QString>("printed");
     // The page takes the risk in tenths of a percent: each prints as typed, never rounded to another risk. A risk
     // read from a project file may carry a hundredth, which the calculation used: it is printed too.
-    QTest::newRow("εT, 7.5 %") << 1 << 0.075 << QStringLiteral("Risque: 7.5 %");
-    QTest::newRow("εT, 7.25 %") << 1 << 0.0725 << QStringLiteral("Risque: 7.25 %");
-    QTest::newRow("σT, 2.05 %") << 2 << 0.0205 << QStringLiteral("Risque: 2.05 %");
-    QTest::newRow("σT, 2.5 %") << 2 << 0.025 << QStringLiteral("Risque: 2.5 %");
-    QTest::newRow("σT, 12 %") << 2 << 0.12 << QStringLiteral("Risque: 12.0 %");
-    QTest::newRow("εT, 50 %") << 1 << 0.5 << QStringLiteral("Risque: 50.0 %");
+    QTest::newRow("εT, 7,5 %") << 1 << 0.075 << QStringLiteral("Risque: 7,5 %");
+    QTest::newRow("εT, 7,25 %") << 1 << 0.0725 << QStringLiteral("Risque: 7,25 %");
+    QTest::newRow("σT, 2,05 %") << 2 << 0.0205 << QStringLiteral("Risque: 2,05 %");
+    QTest::newRow("σT, 2,5 %") << 2 << 0.025 << QStringLiteral("Risque: 2,5 %");
+    QTest::newRow("σT, 12 %") << 2 << 0.12 << QStringLiteral("Risque: 12,0 %");
+    QTest::newRow("εT, 50 %") << 1 << 0.5 << QStringLiteral("Risque: 50,0 %");
 }
 
 void TestRoadNote::riskReadsAsTyped()
@@ -477,10 +477,10 @@ void TestRoadNote::resultsTables_data()
     QTest::addColumn<bool>("middle");
     QTest::addColumn<double>("secondThickness");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("twin wheels") << 0 << true << 0.16 << "0.16";
-    QTest::newRow("single wheel") << 2 << false << 0.16 << "0.16";
+    QTest::newRow("twin wheels") << 0 << true << 0.16 << "0,16";
+    QTest::newRow("single wheel") << 2 << false << 0.16 << "0,16";
     // Only the platform is semi-infinite: a thick layer is printed with its thickness, as the page shows it.
-    QTest::newRow("single wheel, a layer of 10.5 m") << 2 << false << 10.5 << "10.5";
+    QTest::newRow("single wheel, a layer of 10,5 m") << 2 << false << 10.5 << "10,5";
 }
 
 void TestRoadNote::resultsTables()
@@ -519,8 +519,8 @@ void TestRoadNote::resultsTables()
     QCOMPARE(text.count("BBSG"), tables);
     QVERIFY2(text.count(QRegularExpression("GB3\\s+" + QRegularExpression::escape(shown) + "\\s")) == tables,
              qPrintable(text));
-    // The depths of the five planes: 0, 0.08 (twice), 0.24 (twice).
-    QVERIFY(text.contains(QString::number(0.08 + secondThickness)));
+    // The depths of the five planes: 0, 0.08 (twice), 0.24 (twice), with the decimal comma of the French note.
+    QVERIFY(text.contains(QString::number(0.08 + secondThickness).replace('.', ',')));
     QVERIFY(!text.contains("nan") && !text.contains("inf "));
     const QString fontFault = notepdf::fontFault(pdf);
     QVERIFY2(fontFault.isEmpty(), qPrintable(fontFault));

@@ -1,5 +1,6 @@
-// What the road pages accept as a number and how they show one: decimal point or comma whatever the locale, and
-// "Nc" instead of a marker, an infinity or a value that is not a number.
+// What the road pages accept as a number and how they show one: decimal point or comma whatever the locale, the
+// decimal mark of the language shown (French here: the suite installs no catalogue), and "Nc" instead of a marker, an
+// infinity or a value that is not a number.
 #include "closeenough.h"
 #include "roadnumbers.h"
 
@@ -65,10 +66,10 @@ void tst_RoadNumbers::fixed_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
-    QTest::newRow("rounded up") << 25.36 << 1 << "25.4";
-    QTest::newRow("three decimals") << 0.0804 << 3 << "0.080";
-    QTest::newRow("no minus zero") << -0.04 << 1 << "0.0";
-    QTest::newRow("negative") << -1.26 << 1 << "-1.3";
+    QTest::newRow("rounded up") << 25.36 << 1 << "25,4";
+    QTest::newRow("three decimals") << 0.0804 << 3 << "0,080";
+    QTest::newRow("no minus zero") << -0.04 << 1 << "0,0";
+    QTest::newRow("negative") << -1.26 << 1 << "-1,3";
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 2 << "Nc";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 2 << "Nc";
     QTest::newRow("no rate marker") << 999999.0 << 2 << "Nc";
@@ -91,7 +92,7 @@ void tst_RoadNumbers::significant_data()
     QTest::addColumn<int>("digits");
     QTest::addColumn<QString>("text");
     QTest::newRow("large") << 1234567.5 << 5 << "1234600";
-    QTest::newRow("small") << 0.0123456 << 3 << "0.0123";
+    QTest::newRow("small") << 0.0123456 << 3 << "0,0123";
     QTest::newRow("exact") << 2000000.0 << 5 << "2000000";
     QTest::newRow("zero") << 0.0 << 5 << "0";
     QTest::newRow("marker") << 999999.0 << 5 << "Nc";
@@ -109,7 +110,7 @@ void tst_RoadNumbers::significant()
 void tst_RoadNumbers::deflection()
 {
     // 25.36 hundredths of a millimetre: 25.4 mm/100, that is 254 µm (the rounded value times ten).
-    QCOMPARE(RoadNumbers::deflectionMm100(25.36), QStringLiteral("25.4"));
+    QCOMPARE(RoadNumbers::deflectionMm100(25.36), QStringLiteral("25,4"));
     QCOMPARE(RoadNumbers::deflectionMicrons(25.36), QStringLiteral("254"));
     QCOMPARE(RoadNumbers::deflectionMm100(std::numeric_limits<double>::infinity()), QStringLiteral("Nc"));
 }
@@ -120,11 +121,11 @@ void tst_RoadNumbers::admissibleText_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("strain one decimal") << 1 << "98.765"
-                                        << "98.8";
+                                        << "98,8";
     QTest::newRow("stress as stored") << 2 << "0.845"
-                                      << "0.845";
+                                      << "0,845";
     QTest::newRow("vertical strain") << 3 << "450.04"
-                                     << "450.0";
+                                     << "450,0";
     QTest::newRow("empty") << 1 << ""
                            << "";
     QTest::newRow("not a number") << 3 << "x"

@@ -187,7 +187,7 @@ void tst_RoadTrafficForm::reopenedFiguresAsTyped_data()
     QTest::newRow("given traffic") << true << 1064225.0 << 0.0 << 0.0 << 0.0 << QStringList{"1064225"};
     QTest::newRow("calculated, geometric") << false << 0.0 << 150.0 << 2.0 << 20.0 << QStringList{"150", "2", "20"};
     QTest::newRow("calculated, decimals")
-        << false << 0.0 << 1234.5 << 0.25 << 15.5 << QStringList{"1234.5", "0.25", "15.5"};
+        << false << 0.0 << 1234.5 << 0.25 << 15.5 << QStringList{"1234,5", "0,25", "15,5"};
 }
 
 void tst_RoadTrafficForm::reopenedFiguresAsTyped()

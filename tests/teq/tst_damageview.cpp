@@ -70,13 +70,13 @@ void TstDamageView::tickText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("whole degrees") << 25.0 << 5.0 << "25";
     QTest::newRow("negative") << -10.0 << 2.0 << "-10";
-    QTest::newRow("tenths") << 0.3 << 0.1 << "0.3";
-    QTest::newRow("two tenths step") << 0.4 << 0.2 << "0.4";
-    QTest::newRow("rounding residue at zero") << 1.3e-17 << 0.1 << "0.0";
-    QTest::newRow("small damage in exponent form") << 3.4e-6 << 2e-7 << "3.4e-06";
+    QTest::newRow("tenths") << 0.3 << 0.1 << "0,3";
+    QTest::newRow("two tenths step") << 0.4 << 0.2 << "0,4";
+    QTest::newRow("rounding residue at zero") << 1.3e-17 << 0.1 << "0,0";
+    QTest::newRow("small damage in exponent form") << 3.4e-6 << 2e-7 << "3,4e-06";
     QTest::newRow("small zero tick") << 0.0 << 2e-7 << "0";
-    QTest::newRow("four decimals stay fixed") << 0.0015 << 5e-4 << "0.0015";
-    QTest::newRow("large values in exponent form") << 2.5e6 << 5e5 << "2.5e+06";
+    QTest::newRow("four decimals stay fixed") << 0.0015 << 5e-4 << "0,0015";
+    QTest::newRow("large values in exponent form") << 2.5e6 << 5e5 << "2,5e+06";
 }
 
 void TstDamageView::tickText()

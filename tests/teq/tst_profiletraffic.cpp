@@ -199,7 +199,7 @@ void TstProfileTraffic::noteInEnglish()
     QCOMPARE(p.getThetaData()->loadThetaDataFSF(write(QStringLiteral("english.txt"), text)), 1);
     QCOMPARE(inEnglish([&] { return p.getCountNote(); }),
              QStringLiteral("Profiles from 2004/10/31 0\u00a0h to 2004/10/31 23\u00a0h, 24 hours: 5\u00a0750\u00a0HV "
-                            "counted of 6\u00a0000\u00a0HV that the table gives at those hours. 1 hour without a "
+                            "counted out of 6\u00a0000\u00a0HV that the table gives at those hours. 1 hour without a "
                             "profile is not counted, 250\u00a0HV: 2004/10/31 2\u00a0h. 1 hour has several profiles, "
                             "which share its traffic: 2004/10/31 3\u00a0h (3 profiles)."));
 }

@@ -477,14 +477,14 @@ void TstTrafficData::countNote_data()
                                        << "Le calcul compte les poids lourds entiers de chaque heure. "
                                           "Plage\u00a01\u00a0: 480\u00a0PL comptés pour 500\u00a0PL donnés."
                                        << "The calculation counts the whole heavy vehicles of each hour. Slot\u00a01: "
-                                          "480\u00a0HV counted of 500\u00a0HV given.";
+                                          "480\u00a0HV counted out of 500\u00a0HV given.";
     // 1000 / 3 = 333.3 in 8 h: 41 an hour, 328 a slot.
     QTest::newRow("three slots of 8 h") << 1 << 3 << 1000.0 << QList<int>()
                                         << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1, 2 "
                                            "et\u00a03\u00a0: 984\u00a0PL comptés pour "
                                            "999\u00a0PL donnés."
                                         << "The calculation counts the whole heavy vehicles of each hour. Slots 1, 2 "
-                                           "and\u00a03: 984\u00a0HV counted of "
+                                           "and\u00a03: 984\u00a0HV counted out of "
                                            "999\u00a0HV given.";
     // 4 900 in four slots of 6 h: 1 225 each, 204 an hour, 1 224 a slot; the second given 1 224, which it counts
     // whole. Four-digit counts, whose space would otherwise run on from the list of slots.
@@ -493,14 +493,14 @@ void TstTrafficData::countNote_data()
                                                  "3 et\u00a04\u00a0: 3\u00a0672\u00a0PL comptés "
                                                  "pour 3\u00a0675\u00a0PL donnés."
                                               << "The calculation counts the whole heavy vehicles of each hour. Slots "
-                                                 "1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of "
+                                                 "1, 3 and\u00a04: 3\u00a0672\u00a0HV counted out of "
                                                  "3\u00a0675\u00a0HV given.";
     QTest::newRow("two slots") << 1 << 4 << 4900.0 << QList<int>{1, 2}
                                << "Le calcul compte les poids lourds entiers de chaque heure. Plages 1 "
                                   "et\u00a04\u00a0: 2\u00a0448\u00a0PL comptés pour "
                                   "2\u00a0450\u00a0PL donnés."
                                << "The calculation counts the whole heavy vehicles of each hour. Slots 1 and\u00a04: "
-                                  "2\u00a0448\u00a0HV counted of "
+                                  "2\u00a0448\u00a0HV counted out of "
                                   "2\u00a0450\u00a0HV given.";
 }
 

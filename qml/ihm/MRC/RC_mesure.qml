@@ -1,4 +1,5 @@
 import "../common"
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -35,13 +36,13 @@ Item {
     // plate's radius follow the load page.
     function entered() {
         rebuildTable();
-        radiusText = projet.getJumelage().getRayon().toFixed(4);
+        radiusText = said.cellFixed(projet.getJumelage().getRayon(), 4);
     }
 
     function showCounts() {
         stationCount = fwd.getNbChainage();
         basinCount = fwd.getNbBassin();
-        radiusText = projet.getJumelage().getRayon().toFixed(4);
+        radiusText = said.cellFixed(projet.getJumelage().getRayon(), 4);
     }
 
     function rebuildTable() {
@@ -58,7 +59,7 @@ Item {
         repaint();
         fwdMultiForcesModel.clear();
         for (var k = 0; k < fwd.getNbNiveauxForce(); ++k) fwdMultiForcesModel.append({
-            "label": fwd.getForceMoyenne(k).toFixed(0) + " kN",
+            "label": said.cellFixed(fwd.getForceMoyenne(k), 0) + " kN",
             "index": k,
             "force": fwd.getForceMoyenne(k),
             "ticked": true
@@ -191,7 +192,7 @@ Item {
         if (i < 0 || i >= fwd.getNbBassin())
             return "";
 
-        return qsTr("Station %1 (%2 m), %3 kN, chute %4").arg(fwd.getStationOfBassin(i) + 1).arg(fwd.getChainageOfBassin(i).toFixed(3)).arg(fwd.getForceMoyenne(fwd.getLevelOfBassin(i)).toFixed(0)).arg(fwd.getDropOfBassin(i));
+        return qsTr("Station %1 (%2 m), %3 kN, chute %4").arg(fwd.getStationOfBassin(i) + 1).arg(said.cellFixed(fwd.getChainageOfBassin(i), 3)).arg(said.cellFixed(fwd.getForceMoyenne(fwd.getLevelOfBassin(i)), 0)).arg(fwd.getDropOfBassin(i));
     }
 
     function setNormalised(on) {
@@ -253,6 +254,10 @@ Item {
 
     objectName: "rcMesurePage"
     Component.onCompleted: repaint()
+
+    MessageNumber {
+        id: said
+    }
 
     Connections {
         function onCountChanged() {

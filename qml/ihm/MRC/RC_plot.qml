@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -133,7 +134,7 @@ Canvas {
         ctx.textAlign = "center";
         for (var xi = 0; xi <= nx; xi += xEvery) {
             var lx = areaLeft + xi * xs * xScale;
-            var text = (axisXMin + xi * xs).toFixed(xDecimals);
+            var text = said.cellFixed(axisXMin + xi * xs, xDecimals);
             if (downward)
                 ctx.fillText(text, lx, areaTop - 0.5 * f);
             else
@@ -142,7 +143,7 @@ Canvas {
         ctx.textAlign = "right";
         for (var yj = 0; yj <= ny; yj += yEvery) {
             var v = axisYMin + yj * ys;
-            ctx.fillText(v.toFixed(yDecimals), areaLeft - 0.5 * f, toY(v) + 0.35 * f);
+            ctx.fillText(said.cellFixed(v, yDecimals), areaLeft - 0.5 * f, toY(v) + 0.35 * f);
         }
         ctx.textAlign = "center";
         ctx.fillText(xTitle, (areaLeft + areaRight) / 2, downward ? areaTop - 2 * f : areaBottom + 3 * f);
@@ -192,7 +193,7 @@ Canvas {
             if (!inside)
                 return ;
 
-            coordinates.text = " x = " + root.fromX(mouse.x).toFixed(3) + "\n d = " + root.fromY(mouse.y).toFixed(3);
+            coordinates.text = " x = " + said.cellFixed(root.fromX(mouse.x), 3) + "\n d = " + said.cellFixed(root.fromY(mouse.y), 3);
             var centreX = (root.areaLeft + root.areaRight) / 2;
             var centreY = (root.areaTop + root.areaBottom) / 2;
             coordinates.x = mouse.x < centreX ? mouse.x + 8 : mouse.x - coordinates.width - 8;
@@ -222,6 +223,19 @@ Canvas {
 
         visible: false
         font.family: myFont.family
+    }
+
+    MessageNumber {
+        id: said
+    }
+
+    // The values are written in the language's decimal mark.
+    Connections {
+        function onLanguageChanged() {
+            root.requestPaint();
+        }
+
+        target: traducteur
     }
 
 }

@@ -1,4 +1,5 @@
 import "../../Vorel/Palette.js" as Palette
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -87,13 +88,13 @@ ApplicationWindow {
     }
 
     // The catalogue writes the surface-layer texts at start-up, before the language is chosen: their heading and
-    // their lines are translated here.
+    // their lines are translated here, their thicknesses ("2.5bbtm") in the language's decimal mark.
     function surfaceText(text) {
         var cut = text.indexOf("\n");
         if (cut < 0)
             return qsTranslate("StructureDB", text);
 
-        return qsTranslate("StructureDB", text.substring(0, cut)) + qsTranslate("StructureDB", text.substring(cut));
+        return qsTranslate("StructureDB", text.substring(0, cut)) + said.marked(qsTranslate("StructureDB", text.substring(cut)));
     }
 
     function majInterfBiblioStruct() {
@@ -169,6 +170,10 @@ ApplicationWindow {
         initLstStructure();
         afficheStructureSchema(0, 0, 0, 0);
         afficherPhase(lstvStructure.currentIndex, switchTypeVoie.currentIndex, lstvTrafic.currentIndex, comboPortance.currentIndex);
+    }
+
+    MessageNumber {
+        id: said
     }
 
     // The schema's texts are written when it is drawn: a change of language draws it again in the new language.

@@ -1,4 +1,5 @@
 import "../../Vorel/Palette.js" as Palette
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -20,6 +21,10 @@ ListView {
     highlightMoveDuration: 0
     highlightResizeDuration: 0
 
+    MessageNumber {
+        id: said
+    }
+
     highlight: Rectangle {
         objectName: root.objectName + "Highlight"
         color: myColor.colSLB
@@ -36,8 +41,8 @@ ListView {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         // The catalogue keeps the names it was filled with at start-up, before a language was chosen: each is shown
-        // in the language of the interface.
-        text: qsTranslate("StructureDB", model[root.role]) + traducteur.emptyString
+        // in the language of the interface, its numbers (a class's bounds of traffic) in that language's decimal mark.
+        text: said.marked(qsTranslate("StructureDB", model[root.role])) + traducteur.emptyString
         // Black or white on the accent of the current row, whichever reads.
         color: Palette.readable(myColor.colTextF, ListView.isCurrentItem ? myColor.colSLB : root.rowBackground)
         font.pixelSize: styleGraphique.intBodyTxtSize

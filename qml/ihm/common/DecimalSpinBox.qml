@@ -33,11 +33,13 @@ SpinBox {
     // The user's own change, in shown units.
     signal edited(real shown)
 
+    // A held value as the box shows it, in the decimal mark of the language shown.
     function shownText(held) {
-        var t = (held / factor).toFixed(decimals);
+        var t = said.cellFixed(held / factor, decimals);
         for (var d = decimals; d > leastDecimals && t.charAt(t.length - 1) === "0"; --d) t = t.slice(0, -1)
         // A whole number shown without decimals has no decimal mark either.
-        return t.charAt(t.length - 1) === "." ? t.slice(0, -1) : t;
+        var last = t.charAt(t.length - 1);
+        return last === "." || last === "," ? t.slice(0, -1) : t;
     }
 
     // {"ok", "value", "reason"}: a typed text read whole as a number, or why it is none.
@@ -54,8 +56,8 @@ SpinBox {
     // A held value as the messages write it: the digits the box shows, with the decimal mark of the language shown.
     function spoken(held) {
         var t = shownText(held);
-        var point = t.indexOf(".");
-        return said.fixed(held / factor, point < 0 ? 0 : t.length - point - 1);
+        var mark = Math.max(t.indexOf("."), t.indexOf(","));
+        return said.fixed(held / factor, mark < 0 ? 0 : t.length - mark - 1);
     }
 
     // A typed text as the messages name it: the number read, with the decimal mark of the language shown.
@@ -79,6 +81,17 @@ SpinBox {
     // kept. A page whose bound is another value's names it here.
     function outOfRange(text, held, lower, upper) {
         return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(said.typed(text)).arg(spoken(lower)).arg(spoken(upper)).arg(spoken(value)) + traducteur.emptyString;
+    }
+
+    // Why a typed text holding more decimals than `count` is refused, as a sentence ending with the value kept.
+    function tooFine(text, count, kept) {
+        if (count <= 0)
+            return qsTr("%1 : un nombre entier est attendu ; la valeur %2 est conservée.").arg(said.typed(text)).arg(kept) + traducteur.emptyString;
+
+        if (count === 1)
+            return qsTr("%1 : une décimale au plus ; la valeur %2 est conservée.").arg(said.typed(text)).arg(kept) + traducteur.emptyString;
+
+        return qsTr("%1 : %2 décimales au plus ; la valeur %3 est conservée.").arg(said.typed(text)).arg(count).arg(kept) + traducteur.emptyString;
     }
 
     function refuse(message) {
@@ -116,7 +129,7 @@ SpinBox {
             return value;
         }
         if (exact && finerThan(shown, typedDecimals)) {
-            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(said.typed(text)).arg(typedDecimals).arg(spoken(value)) + traducteur.emptyString);
+            refuse(tooFine(text, typedDecimals, spoken(value)));
             return value;
         }
         var typedFactor = Math.pow(10, typedDecimals);
@@ -152,6 +165,18 @@ SpinBox {
 
     TypedNumber {
         id: typedReader
+    }
+
+    // The value is shown again in the mark of the language chosen: the box writes its text anew at a change of its
+    // locale, which its texts do not otherwise use.
+    Connections {
+        function onLanguageChanged() {
+            var kept = root.locale;
+            root.locale = Qt.locale(kept.name === "fr_FR" ? "en_GB" : "fr_FR");
+            root.locale = kept;
+        }
+
+        target: traducteur
     }
 
     MessageNumber {

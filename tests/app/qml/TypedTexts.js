@@ -46,3 +46,19 @@ function foreignMarks(text, english) {
     var found = own.match(english ? /\d+,\d+/g : /\d+\.\d+/g);
     return found === null ? [] : found;
 }
+
+// The numbers a text shown in French writes with a decimal point. What only names is left out: a file's address or
+// name ("file:///…/sample-week.txt", "Projet_1.zmsp"), the program's version ("Vorel-Mirt 2.0"), a field as a file
+// writes it ("z=0.10"), a dotted number of three parts or more; so is what the text quotes.
+function pointMarks(text) {
+    var own = String(text).replace(/«[^»]*»/g, "").replace(/“[^”]*”/g, "");
+    own = own.replace(/\bfile:\S*/g, "").replace(/(^|\s)\/\S*/g, "$1").replace(/\S+\.[A-Za-z][A-Za-z0-9]{1,4}\b/g, "");
+    own = own.replace(/([Vv]ersion|VOREL(-MIRT)?|Vorel(-Mirt)?)\s*\d+(\.\d+)*/g, "").replace(/\w=\d+\.\d+/g, "").replace(/\d+(\.\d+){2,}/g, "");
+    var found = own.match(/\d+\.\d+/g);
+    return found === null ? [] : found;
+}
+
+// A number as a page shows it in either language, read back: the French decimal comma as the point it stands for.
+function shownNumber(text) {
+    return Number(String(text).trim().replace(",", "."));
+}

@@ -153,19 +153,19 @@ PageCase {
         var expected = expectedValue(1, {
             "risk": 0.05,
             "ne": 1.5e+06,
-            "fatigue": Number(fieldOf("epsi6").text),
-            "munb": Number(fieldOf("munb").text),
-            "sh": Number(fieldOf("sh").text),
-            "sn": Number(fieldOf("sn").text),
+            "fatigue": TypedTexts.shownNumber(fieldOf("epsi6").text),
+            "munb": TypedTexts.shownNumber(fieldOf("munb").text),
+            "sh": TypedTexts.shownNumber(fieldOf("sh").text),
+            "sn": TypedTexts.shownNumber(fieldOf("sn").text),
             "kc": form.kc / 10,
             "ks": 1,
-            "edd": Number(fieldOf("edd").text),
-            "etf": Number(fieldOf("etf").text)
+            "edd": TypedTexts.shownNumber(fieldOf("edd").text),
+            "etf": TypedTexts.shownNumber(fieldOf("etf").text)
         });
         verify(Math.abs(value - expected) <= 0.0001 * expected, "εt " + value + ", expected " + expected);
-        compare(form.rows[0].value, value.toFixed(3));
-        compare(h.findInPage("avValue0").text, value.toFixed(3));
-        verify(Number(form.text("kr")) > 0);
+        compare(form.rows[0].value, value.toFixed(3).replace(".", ","));
+        compare(h.findInPage("avValue0").text, value.toFixed(3).replace(".", ","));
+        verify(TypedTexts.shownNumber(form.text("kr")) > 0);
         compare(form.advice, "");
         verify(!h.findInPage("avAdvice").visible);
         // Clearing the box: no row selected, the form hidden, the record unchecked.
@@ -254,7 +254,7 @@ PageCase {
             return !w || !w.visible;
         });
         if (data.window === "camGuide") {
-            compare(fieldOf("cam").text, String(Math.round(result * 100) / 100));
+            compare(TypedTexts.shownNumber(fieldOf("cam").text), Math.round(result * 100) / 100);
             fuzzyCompare(record(0).getDblCAM(), result, 0.005);
         } else {
             compare(form.risk, 10 * Math.round(result * 10));
@@ -272,12 +272,12 @@ PageCase {
             "tag": "risk",
             "key": "risk",
             "before": 75,
-            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7,25 : 1 décimale(s) au plus ; la valeur 7,5 est conservée."], ["2,45", -1, "2,45 : 1 décimale(s) au plus ; la valeur 7,5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["0,82", -1, "0,82 : 1 décimale(s) au plus ; la valeur 7,5 est conservée."], ["99,2", -1, "99,2 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1\u00a0000\u00a0000\u00a0000 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["a", -1], ["", -1]]
+            "cases": [["5.0", 50], ["2.5", 25], ["2,5", 25], ["7.25", -1, "7,25 : une décimale au plus ; la valeur 7,5 est conservée."], ["2,45", -1, "2,45 : une décimale au plus ; la valeur 7,5 est conservée."], ["2.40", 24], ["12", 120], ["0,9", 9], ["99,1", 991], ["0,82", -1, "0,82 : une décimale au plus ; la valeur 7,5 est conservée."], ["99,2", -1, "99,2 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["1e1", 100], ["0", -1, "0 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,5", -1, "0,5 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["0,8", -1, "0,8 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["99,5", -1, "99,5 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["150", -1], ["-1", -1], ["1e9", -1, "1\u00a0000\u00a0000\u00a0000 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; la valeur 7,5 est conservée."], ["a", -1], ["", -1]]
         }, {
             "tag": "Kc",
             "key": "kc",
             "before": 15,
-            "cases": [["2.5", 25], ["1", 10], ["1,3", 13], ["1,35", -1, "1,35 : 1 décimale(s) au plus ; la valeur 1,5 est conservée."], ["1.25", -1, "1,25 : 1 décimale(s) au plus ; la valeur 1,5 est conservée."], ["1,5e0", 15], ["3.6", -1], ["0.9", -1], ["x", -1], ["", -1]]
+            "cases": [["2.5", 25], ["1", 10], ["1,3", 13], ["1,35", -1, "1,35 : une décimale au plus ; la valeur 1,5 est conservée."], ["1.25", -1, "1,25 : une décimale au plus ; la valeur 1,5 est conservée."], ["1,5e0", 15], ["3.6", -1], ["0.9", -1], ["x", -1], ["", -1]]
         }];
     }
 
@@ -295,7 +295,7 @@ PageCase {
             input.typeInto(spin, typed);
             var held = data.cases[c][1] < 0 ? data.before : data.cases[c][1];
             compare(data.key === "risk" ? form.risk : form.kc, unit * held, "value held after typing " + typed);
-            compare(spin.contentItem.text, (held / 10).toFixed(1), "value shown after typing " + typed);
+            compare(spin.contentItem.text, (held / 10).toFixed(1).replace(".", ","), "value shown after typing " + typed);
             compare(spin.refused, data.cases[c][1] < 0, "refusal shown after typing " + typed);
             if (data.cases[c].length > 2)
                 compare(spin.refusal, data.cases[c][2]);
@@ -467,7 +467,7 @@ PageCase {
         input.click(h.findInPage("avLabel1"));
         input.click(h.findInPage("avCalculate"));
         verify(record(1).getEpsiT() > 0);
-        compare(form.rows[1].value, record(1).getEpsiT().toFixed(3), form.advice);
+        compare(form.rows[1].value, record(1).getEpsiT().toFixed(3).replace(".", ","), form.advice);
         compare(form.advice, "");
     }
 
@@ -502,19 +502,19 @@ PageCase {
         var w = help();
         var value147 = findChild(w.contentItem, "help_1_0");
         input.click(value147);
-        compare(fieldOf("invkd").text, "1.47");
+        compare(fieldOf("invkd").text, "1,47");
         fuzzyCompare(record(2).getDblKd(), 1 / 1.47, 1e-12);
         close(w);
         input.click(h.findInPage("avCalculate"));
         var stress = record(2).getSigmaT();
         verify(stress > 0 && isFinite(stress), "σt " + stress + " " + form.advice);
-        compare(form.rows[2].value, stress.toFixed(3));
+        compare(form.rows[2].value, stress.toFixed(3).replace(".", ","));
         // Clicking the highlighted value again writes 0: Kd is then not given, and no value is computed.
         w = help();
         value147 = findChild(w.contentItem, "help_1_0");
         input.click(value147);
         input.click(value147);
-        compare(Number(fieldOf("invkd").text), 0);
+        compare(TypedTexts.shownNumber(fieldOf("invkd").text), 0);
         compare(record(2).getDblKd(), 0);
         close(w);
         input.click(h.findInPage("avCalculate"));
@@ -530,9 +530,9 @@ PageCase {
         verify(fieldOf("hs").enabled);
         input.click(h.findInPage("avFine"));
         input.typeInto(fieldOf("hs"), "0.12");
-        compare(fieldOf("sh").text, "0.015");
+        compare(fieldOf("sh").text, "0,015");
         input.click(h.findInPage("avFine"));
-        compare(fieldOf("sh").text, "0.016");
+        compare(fieldOf("sh").text, "0,016");
         fuzzyCompare(record(1).getDblSh(), 0.016, 0.0005);
     }
 
@@ -595,7 +595,7 @@ PageCase {
             "etf": 6000
         });
         verify(Math.abs(value - expected) <= 0.0001 * expected, "εt " + value + ", expected " + expected);
-        compare(h.findInPage("avValue1").text, value.toFixed(3));
+        compare(h.findInPage("avValue1").text, value.toFixed(3).replace(".", ","));
     }
 
     function test_ksChoiceOfAStoredValue_data() {
@@ -624,7 +624,7 @@ PageCase {
         compare(form.ksIndex, data.index);
         compare(h.findInPage("avKs").currentIndex, data.index);
         if (data.index === 4)
-            compare(h.findInPage("av_ksOther").text, "0.95");
+            compare(h.findInPage("av_ksOther").text, "0,95");
 
     }
 
@@ -652,21 +652,21 @@ PageCase {
         input.click(h.findInPage("avLabel0"));
         compare(form.selectedRow, 0);
         var spin = h.findInPage("avSpin_risk");
-        compare(spin.contentItem.text, "7.25");
+        compare(spin.contentItem.text, "7,25");
         compare(form.risk, 725);
         input.click(h.findInPage("avCalculate"));
         var value = record(0).getEpsiT();
         var inputs = {
             "risk": 0.0725,
             "ne": 1.5e+06,
-            "fatigue": Number(fieldOf("epsi6").text),
-            "munb": Number(fieldOf("munb").text),
-            "sh": Number(fieldOf("sh").text),
-            "sn": Number(fieldOf("sn").text),
+            "fatigue": TypedTexts.shownNumber(fieldOf("epsi6").text),
+            "munb": TypedTexts.shownNumber(fieldOf("munb").text),
+            "sh": TypedTexts.shownNumber(fieldOf("sh").text),
+            "sn": TypedTexts.shownNumber(fieldOf("sn").text),
             "kc": form.kc / 10,
             "ks": 1,
-            "edd": Number(fieldOf("edd").text),
-            "etf": Number(fieldOf("etf").text)
+            "edd": TypedTexts.shownNumber(fieldOf("edd").text),
+            "etf": TypedTexts.shownNumber(fieldOf("etf").text)
         };
         // The method integrates the normal law by trapezoids: its quantiles lie some 7e-4 above the exact ones (its
         // table's 5 % is -1.6442, the exact -1.6449), which moves this value by 1.2e-4 of itself, while 7.3 % instead
@@ -676,7 +676,7 @@ PageCase {
         inputs.risk = 0.073;
         var rounded = expectedValue(1, inputs);
         verify(Math.abs(value - rounded) > 0.00025 * rounded, "εt " + value + " is that of 7.3 %: " + rounded);
-        compare(h.findInPage("avValue0").text, value.toFixed(3));
+        compare(h.findInPage("avValue0").text, value.toFixed(3).replace(".", ","));
         // The note prints the risk used.
         input.click(h.findInPage("stepButton4"));
         tryVerify(function() {
@@ -691,8 +691,8 @@ PageCase {
         var text = testHelper.pdfText(testHelper.openedDocuments()[opened]);
         if (text !== "") {
             var flat = text.replace(/\s+/g, " ");
-            verify(flat.indexOf("Risque: 7.25 %") >= 0, flat);
-            verify(flat.indexOf("Risque: 7.3 %") < 0, flat);
+            verify(flat.indexOf("Risque: 7,25 %") >= 0, flat);
+            verify(flat.indexOf("Risque: 7,3 %") < 0, flat);
         }
         // Another field typed keeps the risk, and so does the risk in use typed again; another hundredth is refused
         // with the step, a tenth is taken.
@@ -701,18 +701,18 @@ PageCase {
         input.typeInto(fieldOf("cam"), "0,9");
         compare(record(0).getDblR(), 0.0725);
         spin = h.findInPage("avSpin_risk");
-        compare(spin.contentItem.text, "7.25");
+        compare(spin.contentItem.text, "7,25");
         input.typeInto(spin, "7,25");
         compare(form.risk, 725);
         verify(!spin.refused);
-        compare(spin.contentItem.text, "7.25");
+        compare(spin.contentItem.text, "7,25");
         input.typeInto(spin, "7,35");
         verify(spin.refused);
         compare(form.risk, 725);
-        compare(spin.contentItem.text, "7.25");
+        compare(spin.contentItem.text, "7,25");
         input.typeInto(spin, "7,3");
         compare(form.risk, 730);
-        compare(spin.contentItem.text, "7.3");
+        compare(spin.contentItem.text, "7,3");
         fuzzyCompare(record(0).getDblR(), 0.073, 1e-15);
         if (text === "")
             skip("pdftotext (poppler-utils) is not installed: the note's text was not read");
@@ -739,22 +739,22 @@ PageCase {
         var inputs = {
             "risk": 0.129,
             "ne": 1.5e+06,
-            "fatigue": Number(fieldOf("epsi6").text),
-            "munb": Number(fieldOf("munb").text),
-            "sh": Number(fieldOf("sh").text),
-            "sn": Number(fieldOf("sn").text),
+            "fatigue": TypedTexts.shownNumber(fieldOf("epsi6").text),
+            "munb": TypedTexts.shownNumber(fieldOf("munb").text),
+            "sh": TypedTexts.shownNumber(fieldOf("sh").text),
+            "sn": TypedTexts.shownNumber(fieldOf("sn").text),
             "kc": form.kc / 10,
             "ks": 1,
-            "edd": Number(fieldOf("edd").text),
-            "etf": Number(fieldOf("etf").text)
+            "edd": TypedTexts.shownNumber(fieldOf("edd").text),
+            "etf": TypedTexts.shownNumber(fieldOf("etf").text)
         };
         // 12.9 % and 13 % move the value by 9e-4 of itself: within 2.5e-4 of the law's value, it is that risk's.
         var at129 = record(1).getEpsiT();
         var expected = expectedValue(1, inputs);
         verify(Math.abs(at129 - expected) <= 0.00025 * expected, "εt " + at129 + ", expected " + expected);
-        var kr129 = record(1).getDblKr().toFixed(3);
+        var kr129 = record(1).getDblKr().toFixed(3).replace(".", ",");
         compare(fieldOf("kr").text, kr129);
-        compare(h.findInPage("avValue1").text, at129.toFixed(3));
+        compare(h.findInPage("avValue1").text, at129.toFixed(3).replace(".", ","));
         // "+" on the risk, no calculation.
         input.click(spin.up.indicator);
         compare(form.risk, 1300);
@@ -784,8 +784,8 @@ PageCase {
         }, 60000, "the note is handed to the viewer");
         var text = testHelper.pdfText(testHelper.openedDocuments()[opened]).replace(/\s+/g, " ");
         if (text !== "") {
-            verify(text.indexOf("Risque: 13.0 %") >= 0, text);
-            verify(text.indexOf(at129.toFixed(3)) < 0, text);
+            verify(text.indexOf("Risque: 13,0 %") >= 0, text);
+            verify(text.indexOf(at129.toFixed(3).replace(".", ",")) < 0, text);
             verify(text.indexOf("Kr: " + kr129) < 0 && text.indexOf("Kr: -") >= 0, text);
             verify(text.indexOf("σT retirée") >= 0 || text.indexOf("εT retirée") >= 0, text);
             verify(text.indexOf("Couche 2 : valeur admissible retirée, ses données ont changé depuis son calcul (risque) ; elle n'est pas calculée dans cette note.") >= 0, text);
@@ -813,9 +813,9 @@ PageCase {
         var at13 = record(1).getEpsiT();
         expected = expectedValue(1, inputs);
         verify(Math.abs(at13 - expected) <= 0.00025 * expected, "εt " + at13 + ", expected " + expected);
-        compare(h.findInPage("avValue1").text, at13.toFixed(3));
+        compare(h.findInPage("avValue1").text, at13.toFixed(3).replace(".", ","));
         input.click(h.findInPage("avLabel1"));
-        compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3));
+        compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3).replace(".", ","));
         compare(form.advice, "");
         if (text === "")
             skip("pdftotext (poppler-utils) is not installed: the note's text was not read");
@@ -843,7 +843,7 @@ PageCase {
             input.click(h.findInPage("avCalculate"));
             verify(h.findInPage("avValue" + row).text !== "", tag + ": a value to start from " + form.advice);
             if (form.criterion !== 3)
-                compare(fieldOf("kr").text, record(row).getDblKr().toFixed(3), tag + ": Kr shown");
+                compare(fieldOf("kr").text, record(row).getDblKr().toFixed(3).replace(".", ","), tag + ": Kr shown");
 
             return record(row)[["", "getEpsiT", "getSigmaT", "getEpsiZ"][form.criterion]]();
         }
@@ -878,9 +878,9 @@ PageCase {
         verify(record(1).getDblSh() !== sh);
         var after = record(1).getEpsiT();
         verify(after > 0 && Math.abs(after - before) > 0.001, "recalculated: " + before + " then " + after);
-        compare(h.findInPage("avValue1").text, after.toFixed(3));
+        compare(h.findInPage("avValue1").text, after.toFixed(3).replace(".", ","));
         input.click(h.findInPage("avLabel1"));
-        compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3));
+        compare(fieldOf("kr").text, record(1).getDblKr().toFixed(3).replace(".", ","));
         // Another material of the library: the layer stays where it is, under the same traffic: it keeps its box, CAM,
         // NE, risk and Ks, and shows at once the value of its new material, the one "Calcul" then gives. A material of
         // another class (cement-bound), whose CAM and risk are others, starts again from a new layer's settings, which
@@ -890,7 +890,7 @@ PageCase {
         page(3);
         var gb4 = record(1).getEpsiT();
         verify(gb4 > 0 && Math.abs(gb4 - after) > 0.001, "eb-gb4: " + after + " then " + gb4);
-        compare(h.findInPage("avValue1").text, gb4.toFixed(3));
+        compare(h.findInPage("avValue1").text, gb4.toFixed(3).replace(".", ","));
         compare(record(1).getDblNE(), 1.5e+06);
         fuzzyCompare(record(1).getDblR(), 0.05, 1e-12);
         fuzzyCompare(calculated(1, "eb-gb4"), gb4, 1e-09);
@@ -909,7 +909,7 @@ PageCase {
         input.click(h.findInPage("avCalculate"));
         var gc = record(1).getSigmaT();
         verify(gc > 0, "gc-t3: " + gc);
-        compare(h.findInPage("avValue1").text, gc.toFixed(3));
+        compare(h.findInPage("avValue1").text, gc.toFixed(3).replace(".", ","));
         fuzzyCompare(calculated(1, "gc-t3"), gc, 1e-09);
         // Free layers of each criterion, every input typed, S_h typed too.
         h.findInPage("structModelM").setShAutomatic(false);
@@ -1014,7 +1014,7 @@ PageCase {
         compare(form.selectedRow, 1);
         compare(form.criterion, 1);
         // 0.26 m of base course: S_h 0.025 m.
-        fuzzyCompare(Number(fieldOf("sh").text), 0.025, 1e-12);
+        fuzzyCompare(TypedTexts.shownNumber(fieldOf("sh").text), 0.025, 1e-12);
         input.typeInto(fieldOf("cam"), "0.8");
         input.typeInto(h.findInPage("avSpin_risk"), "5");
         input.typeInto(fieldOf("ne"), "1500000");
@@ -1022,7 +1022,7 @@ PageCase {
         input.click(h.findInPage("avCalculate"));
         var value = record(1).getEpsiT();
         verify(value > 0, "εt " + value + " " + form.advice);
-        compare(h.findInPage("avValue1").text, value.toFixed(3));
+        compare(h.findInPage("avValue1").text, value.toFixed(3).replace(".", ","));
         compare(form.advice, "");
     }
 
@@ -1033,11 +1033,11 @@ PageCase {
         return [{
             "tag": "0.81 %",
             "risk": 0.0081,
-            "shown": "0.81"
+            "shown": "0,81"
         }, {
             "tag": "99.19 %",
             "risk": 0.9919,
-            "shown": "99.19"
+            "shown": "99,19"
         }];
     }
 
@@ -1091,10 +1091,10 @@ PageCase {
         compare(form.risk, 0);
         arrow(spin.up.indicator, true);
         compare(form.risk, 90);
-        compare(spin.contentItem.text, "0.9");
+        compare(spin.contentItem.text, "0,9");
         arrow(spin.down.indicator, false);
         compare(form.risk, 90, "the arrow stops at 0,9");
-        compare(spin.contentItem.text, "0.9");
+        compare(spin.contentItem.text, "0,9");
         fuzzyCompare(record(1).getDblR(), 0.009, 1e-15);
         input.typeInto(spin, "0,5");
         verify(spin.refused);
@@ -1115,7 +1115,7 @@ PageCase {
         record(1).setDblR(0.0081);
         input.click(h.findInPage("avLabel1"));
         compare(form.risk, 81);
-        compare(spin.contentItem.text, "0.81");
+        compare(spin.contentItem.text, "0,81");
         arrow(spin.down.indicator, false);
         compare(form.risk, 81, "no step further out");
         arrow(spin.up.indicator, true);
@@ -1183,12 +1183,12 @@ PageCase {
         input.click(h.findInPage("stepButton3"));
         input.click(h.findInPage("avLabel" + data.row));
         compare(form.selectedRow, data.row);
-        // The same numbers (a comma typed reads back as a point).
+        // The same numbers (a point typed reads back with the comma of the French pages).
         for (var key in shown) {
             var back = fieldOf(key).text;
-            verify(back === shown[key] || (back !== "" && Number(back) === Number(shown[key].replace(",", "."))), key + ": " + shown[key] + " shown, " + back + " re-opened");
+            verify(back === shown[key] || (back !== "" && TypedTexts.shownNumber(back) === TypedTexts.shownNumber(shown[key])), key + ": " + shown[key] + " shown, " + back + " re-opened");
         }
-        compare(h.findInPage("avSpin_risk").contentItem.text, "5.0");
+        compare(h.findInPage("avSpin_risk").contentItem.text, "5,0");
         compare(form.ksIndex, 3);
     }
 

@@ -468,8 +468,9 @@ PageCase {
         compare(win.blockAllInputs, false);
         // The console: its heading, one line per thickness tried, the final message with its unit.
         verify(win.outputText.indexOf("Epaisseur -> Dommage (RSER (t))<br>") === 0, win.outputText);
-        verify(/[0-9.]+ -> [0-9.]+ \([0-9.]+\)<br>/.test(win.outputText), win.outputText);
-        verify(/(Optimisation réussie\. Valeur trouvée|Valeur m..imale atteinte) : [0-9.]+ m$/.test(win.outputText), win.outputText);
+        // In the French decimal comma.
+        verify(/[0-9,]+ -> [0-9,]+ \([0-9,]+\)<br>/.test(win.outputText), win.outputText);
+        verify(/(Optimisation réussie\. Valeur trouvée|Valeur m..imale atteinte) : [0-9,]+ m$/.test(win.outputText), win.outputText);
         verify(h.findInPage("optResults").text.indexOf("Dommage maximal avec balayage :") > 0);
         compare(project().getCalculGrille(), null);
     }
@@ -1126,10 +1127,10 @@ PageCase {
         tryCompare(gear, "hovered", -1);
         var text = h.findInPage("wheelInfo").text;
         verify(text.indexOf("N : 1\nX : ") === 0, text);
-        verify(text.indexOf("\nD : " + d.toFixed(3) + "\nDx : " + Math.abs(c1.getX() - c0.getX()).toFixed(3)) > 0, text);
+        verify(text.indexOf("\nD : " + d.toFixed(3).replace(".", ",") + "\nDx : " + Math.abs(c1.getX() - c0.getX()).toFixed(3).replace(".", ",")) > 0, text);
         mouseMove(gear, p1.x, p1.y);
         tryCompare(gear, "hovered", last);
-        compare(h.findInPage("wheelInfo").text, " x = " + c1.getX().toFixed(3) + "\n y = " + c1.getY().toFixed(3) + "\n Roue " + (last + 1));
+        compare(h.findInPage("wheelInfo").text, " x = " + c1.getX().toFixed(3).replace(".", ",") + "\n y = " + c1.getY().toFixed(3).replace(".", ",") + "\n Roue " + (last + 1));
         // A click beside every wheel lets the measure go.
         mouseClick(gear, 2, gear.height - 2);
         compare(gear.picked, []);
@@ -1238,7 +1239,7 @@ PageCase {
                 return typed + " est hors de l'intervalle [" + low + " ; " + high + "] : la valeur %k est conservée.";
             },
             "decimals": function decimals(typed, count) {
-                return typed + " : " + count + " décimale(s) au plus ; la valeur %k est conservée.";
+                return typed + " : " + (count === 0 ? "un nombre entier est attendu" : count === 1 ? "une décimale au plus" : count + " décimales au plus") + " ; la valeur %k est conservée.";
             },
             "letter": function letter(typed) {
                 return "« " + typed + " » n'est pas un nombre : la valeur %k est conservée.";
@@ -1250,7 +1251,7 @@ PageCase {
                 return typed + " is outside the range [" + low + "; " + high + "]: the value %k is kept.";
             },
             "decimals": function decimals(typed, count) {
-                return typed + ": " + count + " decimal(s) at most; the value %k is kept.";
+                return typed + ": " + (count === 0 ? "a whole number is expected" : count === 1 ? "one decimal at most" : count + " decimals at most") + "; the value %k is kept.";
             },
             "letter": function letter(typed) {
                 return "“" + typed + "” is not a number: the value %k is kept.";
@@ -1323,7 +1324,7 @@ PageCase {
             verify(cell.refused, c[0] + " refused");
             compare(cell.refusal, reason);
             verify(reasonShown(cell), "the reason in sight after " + c[0]);
-            compare(cell.displayText, String(held), "the cell shows the value kept");
+            compare(cell.displayText, String(held).replace(".", data.language === "en" ? "." : ","), "the cell shows the value kept");
             input.click(h.findInPage("settingsOk"));
             verify(page.visible, "Valider keeps the page open on the text refused");
             verify(cell.activeFocus, "the cell refused takes the focus");
@@ -2451,13 +2452,14 @@ PageCase {
         var held = function held() {
             return data.key === "R" ? av.getDblR() * 100 : data.key === "Hs" ? av.getHs() : av["getDbl" + data.key]();
         };
-        // A value is shown with two decimals at least (Sh three), and with all its digits beyond.
+        // A value is shown with two decimals at least (Sh three), and with all its digits beyond, in the French decimal
+        // comma.
         var shown = function shown(text) {
             if (text === "")
                 return text;
 
             var fixed = Number(text).toFixed(data.key === "Sh" ? 3 : 2);
-            return Number(fixed) === Number(text) ? fixed : String(Number(text));
+            return (Number(fixed) === Number(text) ? fixed : String(Number(text))).replace(".", ",");
         };
         for (var c of data.cases) {
             input.typeInto(field, data.before);
@@ -2937,19 +2939,19 @@ PageCase {
             "field": "tauxAcc0",
             "typed": "2.5",
             "value": 0.025,
-            "shown": "2.5"
+            "shown": "2,5"
         }, {
             "tag": "growth 2,5",
             "field": "tauxAcc0",
             "typed": "2,5",
             "value": 0.025,
-            "shown": "2.5"
+            "shown": "2,5"
         }, {
             "tag": "growth integer",
             "field": "tauxAcc0",
             "typed": "3",
             "value": 0.03,
-            "shown": "3.0"
+            "shown": "3,0"
         }, {
             "tag": "growth out of range",
             "field": "tauxAcc0",
@@ -2970,7 +2972,7 @@ PageCase {
             "field": "balayage0",
             "typed": "0.2",
             "value": 0.2,
-            "shown": "0.20"
+            "shown": "0,20"
         }, {
             "tag": "movements with decimals",
             "field": "nbMvtU0",
@@ -3254,7 +3256,7 @@ PageCase {
         var granular = platform - 1;
         compare(layer(granular).getMateriau(), "gnt cg2");
         // [cell, layer, getter, value held, text shown]
-        var held = [["thickness0", 0, "getEpaisseur", 0.2525, "252.5"], ["nu0", 0, "getNu", 0.3125, "0.3125"], ["module" + granular, granular, "getModule", 137.5, "137.5"]];
+        var held = [["thickness0", 0, "getEpaisseur", 0.2525, "252,5"], ["nu0", 0, "getNu", 0.3125, "0,3125"], ["module" + granular, granular, "getModule", 137.5, "137,5"]];
         for (var i = 0; i < held.length; ++i) {
             var c = cell(held[i][0]);
             compare(layer(held[i][1])[held[i][2]](), held[i][3], held[i][0]);
@@ -3277,7 +3279,7 @@ PageCase {
         // Typed at the cells' step, onto the values their step rounds the held ones to.
         input.typeInto(cell("nu0"), "0.31");
         compare(layer(0).getNu(), 0.31);
-        compare(cell("nu0").displayText, "0.31");
+        compare(cell("nu0").displayText, "0,31");
         input.typeInto(cell("thickness0"), "252");
         compare(layer(0).getEpaisseur(), 0.252);
         compare(cell("thickness0").displayText, "252");
@@ -3285,7 +3287,7 @@ PageCase {
         win.loadFrom(testHelper.workFile("chiffres.zasp"));
         verify(!win.isMessageBox, win.loadErrorText);
         compare([layer(0).getEpaisseur(), layer(0).getNu()], [0.2525, 0.3125]);
-        compare([cell("thickness0").displayText, cell("nu0").displayText], ["252.5", "0.3125"]);
+        compare([cell("thickness0").displayText, cell("nu0").displayText], ["252,5", "0,3125"]);
         // The arrow keys step from the value shown.
         for (var step of [["thickness0", Qt.Key_Down, "getEpaisseur", 0.252], ["nu0", Qt.Key_Down, "getNu", 0.31]]) {
             var stepped = input.focusedField(cell(step[0]));
@@ -3301,9 +3303,9 @@ PageCase {
         // field passed through leaves as computed; a value typed taken.
         input.click(cell("switchDetails"));
         var av = layer(0).getAVStdRoad();
-        compare(cell("admissibleEpsi60").text, "90.125");
+        compare(cell("admissibleEpsi60").text, "90,125");
         var kr = av.getDblKr();
-        compare(cell("admissibleKr0").text, kr.toFixed(2));
+        compare(cell("admissibleKr0").text, kr.toFixed(2).replace(".", ","));
         verify(Math.abs(kr - Number(kr.toFixed(2))) > 1e-06, "Kr computed with more than two decimals: " + kr);
         for (var name of ["admissibleEpsi60", "admissibleKr0"]) {
             input.click(cell(name));
@@ -3311,7 +3313,7 @@ PageCase {
         }
         compare([av.getDblEpsi6(), av.getDblKr()], [90.125, kr]);
         // The text shown typed again changes nothing: Kr stays computed. Another value is taken.
-        input.typeInto(cell("admissibleKr0"), kr.toFixed(2));
+        input.typeInto(cell("admissibleKr0"), kr.toFixed(2).replace(".", ","));
         compare(av.getDblKr(), kr);
         input.typeInto(cell("admissibleKr0"), "0.8");
         compare(av.getDblKr(), 0.8);
@@ -3554,12 +3556,12 @@ PageCase {
         var kr = findChild(page, "admissibleKr1");
         var krBefore = kr.text;
         input.typeInto(sh, "0,05");
-        compare(sh.text, "0.050");
+        compare(sh.text, "0,050");
         verify(kr.text !== krBefore, "Kr follows the SH typed");
         input.typeInto(kr, "0,5");
         var kept = function kept(after) {
             compare([av().getDblSh(), av().getDblKr()], [0.05, 0.5], after);
-            compare([findChild(page, "admissibleSh1").text, findChild(page, "admissibleKr1").text], ["0.050", "0.50"], after);
+            compare([findChild(page, "admissibleSh1").text, findChild(page, "admissibleKr1").text], ["0,050", "0,50"], after);
         };
         input.typeInto(findChild(page, "thickness2"), "310");
         compare(project().getStructure(0).getLayer(2).getEpaisseur(), 0.31);
@@ -3729,7 +3731,11 @@ PageCase {
         s().getLayer(2).setEpaisseur(0.0625);
         s().getLayer(3).setEpaisseur(0.3125);
         h.findInPage("structModelM").reload();
-        compare([cell(2).displayText, cell(3).displayText], ["62.5", "312.5"]);
+        // In the decimal mark of the language shown.
+        var mark = function mark(text) {
+            return data.language === "fr" ? text.replace(".", ",") : text;
+        };
+        compare([cell(2).displayText, cell(3).displayText], [mark("62.5"), mark("312.5")]);
         input.typeInto(cell(2), "abc", data.leaveKey);
         verify(cell(2).refused);
         compare(cell(2).refusal, data.words.notNumber);
@@ -3747,7 +3753,7 @@ PageCase {
         var platform = findChild(page, "thicknessInfinite3");
         var rowsEnd = platform.mapToItem(h.win.contentItem, 0, platform.height).y;
         verify(where.y >= rowsEnd && where.y - rowsEnd < 2 * platform.height, "the notice at " + where.y + ", the rows ending at " + rowsEnd);
-        compare(cell(2).displayText, data.upperShown);
+        compare(cell(2).displayText, mark(data.upperShown));
         // The only gnt left: raised to 10 mm, and said; below 0 refused with its row's range.
         for (var typed of ["5", "0"]) {
             input.typeInto(cell(2), typed, data.leaveKey);

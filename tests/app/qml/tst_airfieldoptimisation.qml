@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // The airfield thickness optimisation as a user runs it, with the mouse and the keyboard on the real window: the plane
 // optimised is the one aimed at, in design mode and outside it, and the damage page at the thickness found shows the
@@ -30,13 +31,14 @@ PageCase {
         return parseFloat(text.substring(at + label.length + 3).replace(",", "."));
     }
 
-    // The damages of the console, "thickness (m) -> damage (RseR (t))" lines: {thickness in cm: damage}.
+    // The damages of the console, "thickness (m) -> damage (RseR (t))" lines in the French decimal comma: {thickness
+    // in cm: damage}.
     function consoleDamages(text) {
         var found = {
         };
-        var re = /([0-9]+\.[0-9]+) -> ([0-9]+\.[0-9]+) \(/g;
+        var re = /([0-9]+,[0-9]+) -> ([0-9]+,[0-9]+) \(/g;
         var m;
-        while ((m = re.exec(text)) !== null)found[Math.round(Number(m[1]) * 100)] = Number(m[2])
+        while ((m = re.exec(text)) !== null)found[Math.round(TypedTexts.shownNumber(m[1]) * 100)] = TypedTexts.shownNumber(m[2])
         return found;
     }
 

@@ -80,7 +80,7 @@ PageCase {
         compare(part(win, "lstvStructure").currentIndex, 0);
         compare(part(win, "lstvTrafic").currentIndex, 0);
         compare(part(win, "lstvStructure_0").text, "fiche 1 gb2/gb2");
-        compare(part(win, "lstvTrafic_0").text, "tc1-30: NPL < 0.5");
+        compare(part(win, "lstvTrafic_0").text, "tc1-30: NPL < 0,5");
         compare(part(win, "comboPortance").currentText, "plateforme pf2");
         compare(part(win, "cbPhase").currentText, "Phase 1");
         // The first entry has a title only: nothing to draw, nothing to take, no phase to choose.
@@ -196,7 +196,7 @@ PageCase {
         // VRNS sheet 28 tc8 PF4, the last cell of the catalogue.
         choose(win, 1, 27, 7, 2);
         compare(part(win, "structSchema2D").count, 4);
-        compare(schemaRow(win, 0).texte, "eb-bbsg3 : 2.5 cm");
+        compare(schemaRow(win, 0).texte, "eb-bbsg3 : 2,5 cm");
         compare(part(win, "lblStructure2D").text.indexOf("couche de surface"), 0);
         // Picking a structure is normal use: it prints nothing on the error output.
         testHelper.watchMessages();
@@ -215,7 +215,7 @@ PageCase {
         }
         compare(s.getTitle(), title);
         compare(model.count, 4);
-        compare(h.findInPage("thickness0").text, "0.025");
+        compare(h.findInPage("thickness0").text, "0,025");
         compare(h.findInPage("material2").displayText, "gb3");
         verify(!h.findInPage("structureCoupling").roadEdited);
         // The catalogue's own entry is untouched: its platform is still 10 m.
@@ -567,13 +567,13 @@ PageCase {
         var value = s.getLayer(1).getAVStdRoad().getEpsiT();
         verify(value > 0 && isFinite(value), "εt,adm " + value);
         compare(form.advice, "");
-        compare(h.findInPage("avValue1").text, value.toFixed(3));
+        compare(h.findInPage("avValue1").text, value.toFixed(3).replace(".", ","));
         // The results show it beside the computed strains.
         input.click(h.findInPage("stepButton4"));
         tryVerify(function() {
             return !h.findInPage("busy").running;
         }, 20000);
-        compare(h.findInPage("admissible2").text, value.toFixed(1));
+        compare(h.findInPage("admissible2").text, value.toFixed(1).replace(".", ","));
         // Saved in a folder, the note is written there and handed to the viewer.
         var path = testHelper.workDir() + "/catalogue.zmsp";
         verify(testHelper.removeFile(path));

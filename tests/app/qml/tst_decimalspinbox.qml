@@ -42,6 +42,7 @@ PageCase {
     }
 
     function cleanup() {
+        traducteur.selectLanguage("fr");
         win.destroy();
         wait(0);
     }
@@ -51,106 +52,106 @@ PageCase {
             "tag": "decimal point",
             "typed": "2.5",
             "held": 25,
-            "shown": "2.5",
+            "shown": "2,5",
             "refused": false
         }, {
             "tag": "decimal comma",
             "typed": "2,5",
             "held": 25,
-            "shown": "2.5",
+            "shown": "2,5",
             "refused": false
         }, {
             "tag": "more decimals than shown",
             "typed": "0.26",
             "held": 3,
-            "shown": "0.3",
+            "shown": "0,3",
             "refused": false
         }, {
             "tag": "integer",
             "typed": "12",
             "held": 120,
-            "shown": "12.0",
+            "shown": "12,0",
             "refused": false
         }, {
             "tag": "leading point",
             "typed": ".5",
             "held": 5,
-            "shown": "0.5",
+            "shown": "0,5",
             "refused": false
         }, {
             "tag": "upper bound",
             "typed": "100",
             "held": 1000,
-            "shown": "100.0",
+            "shown": "100,0",
             "refused": false
         }, {
             "tag": "out of range above",
             "typed": "150",
             "held": 50,
-            "shown": "5.0",
+            "shown": "5,0",
             "refused": true
         }, {
             "tag": "out of range below",
             "typed": "-1",
             "held": 50,
-            "shown": "5.0",
+            "shown": "5,0",
             "refused": true
         }, {
             "tag": "letter",
             "typed": "a",
             "held": 50,
-            "shown": "5.0",
+            "shown": "5,0",
             "refused": true
         }, {
             "tag": "two points",
             "typed": "1.2.3",
             "held": 50,
-            "shown": "5.0",
+            "shown": "5,0",
             "refused": true
         }, {
             "tag": "exponent read whole",
             "typed": "1e1",
             "held": 100,
-            "shown": "10.0",
+            "shown": "10,0",
             "refused": false
         }, {
             "tag": "exponent after a decimal comma",
             "typed": "1,5e1",
             "held": 150,
-            "shown": "15.0",
+            "shown": "15,0",
             "refused": false
         }, {
             "tag": "exponent out of range, not its digits",
             "typed": "1e9",
             "held": 50,
-            "shown": "5.0",
+            "shown": "5,0",
             "refused": true,
             "says": "1\u00a0000\u00a0000\u00a0000 est hors de l'intervalle [0,0 ; 100,0] : la valeur 5,0 est conservée."
         }, {
             "tag": "exponent without digits",
             "typed": "2e",
             "held": 50,
-            "shown": "5.0",
+            "shown": "5,0",
             "refused": true,
             "says": "« 2e » n'est pas un nombre"
         }, {
             "tag": "letters only",
             "typed": "abc",
             "held": 50,
-            "shown": "5.0",
+            "shown": "5,0",
             "refused": true,
             "says": "« abc » n'est pas un nombre : la valeur 5,0 est conservée."
         }, {
             "tag": "negative zero",
             "typed": "-0",
             "held": 0,
-            "shown": "0.0",
+            "shown": "0,0",
             "refused": false
         }, {
             "tag": "empty",
             "typed": "",
             "held": 50,
-            "shown": "5.0",
+            "shown": "5,0",
             "refused": true
         }];
     }
@@ -175,7 +176,7 @@ PageCase {
         verify(spin.refused);
         input.typeInto(spin, "7.5", Qt.Key_Return);
         compare(spin.value, 75);
-        compare(spin.contentItem.text, "7.5");
+        compare(spin.contentItem.text, "7,5");
         verify(!spin.refused);
     }
 
@@ -195,7 +196,7 @@ PageCase {
             "tag": "English, more decimals than the box takes",
             "language": "en",
             "typed": "2,25",
-            "says": "2.25: 1 decimal(s) at most; the value 5.0 is kept."
+            "says": "2.25: one decimal at most; the value 5.0 is kept."
         }];
     }
 
@@ -214,7 +215,18 @@ PageCase {
         input.typeInto(spin, "x");
         mouseClick(spin, spin.width - 5, spin.height / 2);
         compare(spin.value, 51);
-        compare(spin.contentItem.text, "5.1");
+        compare(spin.contentItem.text, "5,1");
+    }
+
+    // The box writes its value with the decimal mark of the language shown, again when the language changes.
+    function test_shownInTheLanguageShown() {
+        input.typeInto(spin, "2.5");
+        compare(spin.contentItem.text, "2,5");
+        traducteur.selectLanguage("en");
+        compare(spin.contentItem.text, "2.5");
+        traducteur.selectLanguage("fr");
+        compare(spin.contentItem.text, "2,5");
+        compare(spin.value, 25);
     }
 
     name: "DecimalSpinBox"

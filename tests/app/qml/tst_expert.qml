@@ -256,7 +256,7 @@ PageCase {
         for (var v = 1; v <= 3; ++v) input.typeInto(cell(page, v, 3), typed[v - 1])
         choose(page, "variableBox", 0);
         for (var v = 1; v <= 3; ++v) compare(cell(page, v, 3).text, "infini", "thickness, variant " + v)
-        compare(cell(page, 1, 0).text, "0.08");
+        compare(cell(page, 1, 0).text, "0,08");
         choose(page, "variableBox", 2);
         var t0 = project.getStruct(0).getLayer(0).getTemperature();
         selectLayer(page, 0);
@@ -302,14 +302,14 @@ PageCase {
         selectLayer(page, 0);
         choose(page, "typeBox", 2);
         input.typeInto(findChild(page, "r2Field"), "0.01");
-        compare(cell(page, 1, 0).text, "0.09");
-        compare(cell(page, 2, 0).text, "0.1");
+        compare(cell(page, 1, 0).text, "0,09");
+        compare(cell(page, 2, 0).text, "0,1");
         // Three more columns, computed from the rule; lowering drops the last columns only.
         setCount(page, 5);
-        compare(cell(page, 5, 0).text, "0.13");
+        compare(cell(page, 5, 0).text, "0,13");
         setCount(page, 2);
         verify(findChild(page, "variantColumn3") === null);
-        compare(cell(page, 2, 0).text, "0.1");
+        compare(cell(page, 2, 0).text, "0,1");
         compare(cell(page, 1, 3).text, "infini");
     }
 
@@ -434,7 +434,7 @@ PageCase {
         var scheme = findChild(page, "structureScheme");
         h.drawn(scheme);
         var heights = h.schemaBandsReadable(scheme, "expBand", "expBandLabel", 4);
-        verify(findChild(scheme, "expBandLabel1").text.indexOf("99999.9cm") > 0, findChild(scheme, "expBandLabel1").text);
+        verify(findChild(scheme, "expBandLabel1").text.indexOf("99999,9cm") > 0, findChild(scheme, "expBandLabel1").text);
         var top = page.project.getStruct(0).getLayer(0).getEpaisseur() * 100;
         verify(Math.abs(heights[1] - 50 / top * heights[0]) < 0.5, heights);
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // The expertise vehicle page: vehicles with search and rename, symmetry, the load table and its input filter, the
 // row buttons, the repetition and twin-wheel panels, and the drawing.
@@ -92,13 +93,13 @@ PageCase {
         return [{
             "tag": "decimal",
             "keys": "0.2",
-            "shown": "0.2",
+            "shown": "0,2",
             "value": 0.2,
             "marked": false
         }, {
             "tag": "decimal comma",
             "keys": "2,5",
-            "shown": "2.5",
+            "shown": "2,5",
             "value": 2.5,
             "marked": false
         }, {
@@ -110,7 +111,7 @@ PageCase {
         }, {
             "tag": "four decimals",
             "keys": "1.23456",
-            "shown": "1.2346",
+            "shown": "1,2346",
             "value": 1.2346,
             "marked": false
         }, {
@@ -140,7 +141,7 @@ PageCase {
         }, {
             "tag": "exponent left without its digits",
             "keys": "2e",
-            "shown": "3.5",
+            "shown": "3,5",
             "value": 3.5,
             "marked": true
         }, {
@@ -340,7 +341,7 @@ PageCase {
         input.typeInto(rowCell(page, 0, "force"), "32.5");
         input.typeInto(rowCell(page, 0, "rx"), "0.125");
         compare(v.getCharge(0).getRy(), 0.125, "a circle keeps Ry = Rx");
-        compare(rowCell(page, 0, "ry").text, "0.125");
+        compare(rowCell(page, 0, "ry").text, "0,125");
         verify(Math.abs(v.getCharge(0).getP() - 0.6621) < 0.0005, "pressure of 32.5 kN over the disc");
         verify(findChild(page, "loadsDrawing").drawn);
         // An ellipse takes its own Ry: the shape picked from the list.
@@ -429,7 +430,8 @@ PageCase {
         };
         for (var f in typed) {
             input.typeInto(findChild(page, f), typed[f]);
-            compare(findChild(page, f).text, typed[f], f + " keeps what was typed");
+            // With the French decimal comma, whichever mark was typed.
+            compare(findChild(page, f).text, typed[f].replace(".", ","), f + " keeps what was typed");
         }
         compare(findChild(page, "loadsDrawing").preview.length, 5, "the copies to come are drawn");
         input.click(findChild(page, "repeatValidate"));
@@ -481,10 +483,10 @@ PageCase {
         for (var k = 0; k < typed.length; ++k) {
             var field = findChild(page, typed[k][0]);
             input.typeInto(field, typed[k][1]);
-            compare(field.text, typed[k][1], typed[k][0] + " keeps what was typed");
+            compare(field.text, typed[k][1].replace(".", ","), typed[k][0] + " keeps what was typed");
         }
         // The pressure follows the load per wheel over the ellipse: 30 kN / (π · 0.15 · 0.1) m².
-        verify(Math.abs(Number(findChild(page, "twinPressure").text) - 0.03 / (Math.PI * 0.015)) < 0.001, findChild(page, "twinPressure").text);
+        verify(Math.abs(TypedTexts.shownNumber(findChild(page, "twinPressure").text) - 0.03 / (Math.PI * 0.015)) < 0.001, findChild(page, "twinPressure").text);
         compare(findChild(page, "loadsDrawing").preview.length, 8, "the wheels to come are drawn");
         input.click(findChild(page, "twinValidate"));
         verify(!findChild(page, "twinPanel").visible);
@@ -511,11 +513,11 @@ PageCase {
         return [{
             "tag": "28 kN",
             "load": "28",
-            "pressure": "0.5704"
+            "pressure": "0,5704"
         }, {
             "tag": "30 kN",
             "load": "30",
-            "pressure": "0.6112"
+            "pressure": "0,6112"
         }];
     }
 
@@ -546,7 +548,7 @@ PageCase {
             verify(!h.findInPage("vehicleLoader").visible, "step " + step + " hides the vehicles");
             var back = showVehicles();
             verify(findChild(back, "twinPanel").visible, "the twin panel is still open after step " + step);
-            for (var f = 0; f < typed.length; ++f) compare(findChild(back, typed[f][0]).text, typed[f][1], typed[f][0] + " after step " + step)
+            for (var f = 0; f < typed.length; ++f) compare(findChild(back, typed[f][0]).text, typed[f][1].replace(".", ","), typed[f][0] + " after step " + step)
             verify(back === page, "the same page, not a new one");
         }
         compare(findChild(page, "loadsDrawing").preview.length, 4, "the wheels to come are still drawn");
@@ -567,7 +569,7 @@ PageCase {
         verify(showVehicles() === page);
         verify(findChild(page, "repeatPanel").visible);
         compare(findChild(page, "repX").text, "2");
-        compare(findChild(page, "repDx").text, "1.5");
+        compare(findChild(page, "repDx").text, "1,5");
         input.click(findChild(page, "repeatValidate"));
         compare(page.nbCharges, 7);
     }
@@ -578,7 +580,7 @@ PageCase {
         // The French standard twin about (0, 5): two discs of 0.125 m, 0.375 m apart, 0.662 MPa, about 32.5 kN.
         input.click(findChild(page, "twinStandard"));
         verify(!findChild(page, "twinShape").enabled);
-        compare(findChild(page, "twinPressure").text, "0.662");
+        compare(findChild(page, "twinPressure").text, "0,662");
         input.typeInto(findChild(page, "twinY"), "5");
         input.click(findChild(page, "twinValidate"));
         compare(page.nbCharges, 3);

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // The file dialogs as a user meets them: a dialog with a file-name field that has the keyboard, the filters and the
 // places, opened on the folder its page gives, in the interface's language, wide enough for its title; a name typed
@@ -240,7 +241,7 @@ PageCase {
         wait(0);
         verify(testHelper.requestFrame(h.win.contentItem));
         verify(waitForRendering(h.win.contentItem, 60000), "the page draws again");
-        compare(field("thickness1").text, "0.130");
+        compare(field("thickness1").text, "0,130");
     }
 
     function test_saveUnderATypedNameThenOpenIt() {
@@ -284,7 +285,7 @@ PageCase {
         compare(testHelper.heldQuestions(), []);
         dialogGone();
         waitIdle();
-        tryCompare(field("thickness1"), "text", "0.190");
+        tryCompare(field("thickness1"), "text", "0,190");
         fuzzyCompare(project.getStruct(0).getLayer(1).getEpaisseur(), 0.19, 1e-09);
         compare(project.getProjectUrl().toString(), "file://" + path);
     }
@@ -317,7 +318,7 @@ PageCase {
         compare(testHelper.heldQuestions(), []);
         dialogGone();
         waitIdle();
-        tryCompare(field("thickness1"), "text", "0.190");
+        tryCompare(field("thickness1"), "text", "0,190");
     }
 
     function test_aNameWithoutExtensionTakesTheFilters_data() {
@@ -440,7 +441,7 @@ PageCase {
         }, 20000, "the structure is written as teqs2.txt");
         verify(!testHelper.exists(home + "/teqs2"));
         h.input.typeInto(field("thickness0"), "0.2");
-        compare(field("thickness0").text, "0.200");
+        compare(field("thickness0").text, "0,200");
         h.input.click(field("structAction1"));
         h.input.answer(field("saveQuestion"), Dialog.No);
         shown = dialogShown();
@@ -448,7 +449,7 @@ PageCase {
         verify(testHelper.typeIntoFileDialog("teqs2"));
         compare(testHelper.heldQuestions(), []);
         dialogGone();
-        tryCompare(field("thickness0"), "text", "0.123");
+        tryCompare(field("thickness0"), "text", "0,123");
         verify(!field("loadMessages").opened, field("loadMessages").text);
     }
 
@@ -514,7 +515,7 @@ PageCase {
         verify(box.text.indexOf(home + "/notes") >= 0, box.text);
         verify(box.text.indexOf("Erreur n°2") >= 0, box.text);
         h.input.answer(box, Dialog.Ok);
-        fuzzyCompare(Number(field("thickness1").text), 0.19, 1e-09);
+        fuzzyCompare(TypedTexts.shownNumber(field("thickness1").text), 0.19, 1e-09);
     }
 
     function test_replacingAFileIsAskedOnce_data() {

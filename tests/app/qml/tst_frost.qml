@@ -65,7 +65,8 @@ PageCase {
             } else {
                 verify(!f.refused, fieldName + " takes \"" + rows[i].text + "\"");
                 fuzzyCompare(read(), rows[i].expected, 1e-09, fieldName + " holds \"" + rows[i].text + "\"");
-                fuzzyCompare(Number(f.text), rows[i].expected, 1e-09, fieldName + " shows \"" + rows[i].text + "\"");
+                fuzzyCompare(TypedTexts.shownNumber(f.text), rows[i].expected, 1e-09, fieldName + " shows \"" + rows[i].text + "\"");
+                verify(f.text.indexOf(".") < 0, fieldName + " shows \"" + f.text + "\" in the French decimal comma");
             }
         }
     }
@@ -107,8 +108,8 @@ PageCase {
         compare(model.indexZpf, 2);
         verify(field("zpfButton2").highlighted);
         compare(field("zpfButton2").text, "Sommet de la plateforme Zpf");
-        compare(field("zpfDepth").text, "Zpf : Z = 0.340 m");
-        compare(field("baseLabel").text, "Température à la base (z = 40.340m)");
+        compare(field("zpfDepth").text, "Zpf : Z = 0,340 m");
+        compare(field("baseLabel").text, "Température à la base (z = 40,340m)");
         verify(findChild(field("frostBand2"), "zpfMarker").visible);
         // "Vérification" on that structure as it is: the calculation runs, keeps one freezing-index series per layer
         // top, and leaves the structure as it was.
@@ -137,7 +138,7 @@ PageCase {
         openFrostSide();
         var model = field("structModelG");
         compare(model.indexZpf, 2);
-        compare(field("baseLabel").text, "Température à la base (z = 40.340m)");
+        compare(field("baseLabel").text, "Température à la base (z = 40,340m)");
         // The marker moves the schematic's "Zpf " and the reminder's depths at once.
         input.click(field("zpfButton0"));
         compare(frost().getStructure().getIndexLayerZpf(), 0);
@@ -145,8 +146,8 @@ PageCase {
         compare(field("zpfButton2").text, "");
         verify(findChild(field("frostBand0"), "zpfMarker").visible);
         verify(!findChild(field("frostBand2"), "zpfMarker").visible);
-        compare(field("baseLabel").text, "Température à la base (z = 40.080m)");
-        compare(field("frostSidePanel").initialMarks, ["Z = 0", "Z = 0.080 m", "Z = 10.080 m", "Z = 40.080 m"]);
+        compare(field("baseLabel").text, "Température à la base (z = 40,080m)");
+        compare(field("frostSidePanel").initialMarks, ["Z = 0", "Z = 0,080 m", "Z = 10,080 m", "Z = 40,080 m"]);
         verify(field("initialSchematic").visible);
         verify(!field("initialCurve").visible);
         // Thicknesses typed below the platform top shorten the last layer; the road side sees the same layer. The files
@@ -252,7 +253,7 @@ PageCase {
                 return layer[getter]();
             });
         }
-        compare([field("roG1").text, field("wG1").text, field("ldangG1").text, field("ldagG1").text], ["2150", "7.5", "1.42", "0.93"]);
+        compare([field("roG1").text, field("wG1").text, field("ldangG1").text, field("ldagG1").text], ["2150", "7,5", "1,42", "0,93"]);
         verify(testHelper.removeFile(testHelper.workDir() + "/frost-values.zmsp"));
         session().setMdrProjectUrl(testHelper.workFile("frost-values.zmsp"));
         compare(session().saveSTDRIF(), 0);
@@ -262,16 +263,18 @@ PageCase {
         // A library of its own gives its categories' values, which the user cannot type.
         input.pick(field("libraryG1"), 3);
         verify(field("roG1").readOnly);
-        compare(field("categoryG1").currentIndex, 1);
+        // The list holds the categories only, the first chosen: no empty entry before them.
+        compare(field("categoryG1").currentIndex, 0);
+        compare(field("categoryG1").model[0].name, field("categoryG1").currentText);
         compare(field("roG1").text, "2350");
-        input.pick(field("categoryG1"), 2);
+        input.pick(field("categoryG1"), 1);
         compare(layer.getBibNumMatType(), 1);
-        compare(field("categoryG1").currentIndex, 2);
+        compare(field("categoryG1").currentIndex, 1);
         // Its conductivities to the hundredth, shown as the calculation uses them.
-        input.pick(field("categoryG1"), 3);
+        input.pick(field("categoryG1"), 2);
         compare(field("categoryG1").currentText, "eme");
         compare([layer.getLdang(), layer.getLdag()], [2.35, 2.4]);
-        compare([field("ldangG1").text, field("ldagG1").text], ["2.35", "2.40"]);
+        compare([field("ldangG1").text, field("ldagG1").text], ["2,35", "2,40"]);
     }
 
     // A frost structure file (".dag") whose layer holds a thickness and thermal values with more digits than the page
@@ -300,8 +303,8 @@ PageCase {
         verify(chooser !== null, "the load asks for its file");
         chooser.chosen(h.fileUrl("chiffres.dag"));
         chooser.destroy();
-        tryCompare(field("thicknessG1"), "text", "0.2525");
-        compare([field("roG1").text, field("wG1").text, field("ldangG1").text], ["2150.5", "5.25", "1.234"]);
+        tryCompare(field("thicknessG1"), "text", "0,2525");
+        compare([field("roG1").text, field("wG1").text, field("ldangG1").text], ["2150,5", "5,25", "1,234"]);
         compare(field("thicknessG0").text, shown, "the thickness typed before the load");
         var layer = frost().getStructure().getLayer(1);
         compare([layer.getEpaisseur(), layer.getRo(), layer.getW(), layer.getLdang()], [0.2525, 2150.5, 5.25, 1.234]);
@@ -447,7 +450,7 @@ PageCase {
     function test_weatherStationsAndSort() {
         openFrostSide();
         input.click(field("irBtn"));
-        compare(field("kcrField").text, "0.7");
+        compare(field("kcrField").text, "0,7");
         compare(field("agglomeration").currentIndex, 0);
         verify(!field("stationSwitch").checked);
         compare(field("winterType").currentIndex, 0);
@@ -825,7 +828,7 @@ PageCase {
             if (timeRows[t][1]) {
                 fuzzyCompare(canvas.tQpf, Number(timeRows[t][0].replace(",", ".")), 1e-09);
                 compare(canvas.tQpf, Math.round(res.getTimeVal() * 1000) / 1000);
-                compare(field("qpfProbe").text, "" + canvas.qpf);
+                compare(field("qpfProbe").text, String(canvas.qpf).replace(".", ","));
             } else {
                 verify(field("timeProbe").refused);
                 compare(canvas.tQpf, before);
@@ -959,13 +962,13 @@ PageCase {
         verify(res.getQpfTab()[last] < 11.65, "the curves end before Qpf");
         var bound = "" + Math.round(res.getIatmTab()[last] * 1000) / 1000;
         verify(res.getIatmTab()[last] > 95, "the last point already passes Ir");
-        compare(field("qpfProbe").text, "11.65");
+        compare(field("qpfProbe").text, "11,65");
         compare(field("irLabel").text, "Ir Rigoureux non exceptionnel : 95");
         compare(field("signLabel").text, "<");
-        compare(field("iaLabel").text, "Ia ≥ " + bound);
+        compare(field("iaLabel").text, "Ia ≥ " + bound.replace(".", ","));
         var verdict = field("verdictText").text;
-        verify(verdict.indexOf("Condition vérifiée a fortiori : Qpf (11.65) dépasse les courbes simulées, qui s'arrêtent à Qpf = " + Math.round(res.getQpfTab()[last] * 1000) / 1000 + " au bout de 60 jours, où Ia vaut " + bound) === 0, verdict);
-        verify(verdict.indexOf("Ia ≥ " + bound + " ≥ Ir") > 0, verdict);
+        verify(verdict.indexOf("Condition vérifiée a fortiori : Qpf (11,65) dépasse les courbes simulées, qui s'arrêtent à Qpf = " + String(Math.round(res.getQpfTab()[last] * 1000) / 1000).replace(".", ",") + " au bout de 60 jours, où Ia vaut " + bound.replace(".", ",")) === 0, verdict);
+        verify(verdict.indexOf("Ia ≥ " + bound.replace(".", ",") + " ≥ Ir") > 0, verdict);
         for (var name of ["timeProbe", "depthProbe", "tpfProbe"]) compare(field(name).text, "", name + " shows no value read past the run")
         // A time inside the run reads it: the probes and the usual verdict come back.
         input.typeInto(field("timeProbe"), "30", Qt.Key_Return);
@@ -1067,8 +1070,8 @@ PageCase {
             rows[r].check();
             // The page reads the new results at the admissible Qpf and compares them with Ir as they are now.
             var q = frost().getQpf().getQpf();
-            compare(field("qpfProbe").text, "" + Number(Number(q).toFixed(2)), rows[r].input + ": the probe at Qpf");
-            compare(field("iaLabel").text, "Ia : " + round3(res.getIatmVal()), rows[r].input + ": Ia read at Qpf");
+            compare(field("qpfProbe").text, String(Number(Number(q).toFixed(2))).replace(".", ","), rows[r].input + ": the probe at Qpf");
+            compare(field("iaLabel").text, "Ia : " + String(round3(res.getIatmVal())).replace(".", ","), rows[r].input + ": Ia read at Qpf");
             compare(field("irLabel").text, "Ir Exceptionnel : " + frost().getMeteoIRVal(), rows[r].input);
             var verdict = frost().getVerdict(round3(res.getIatmVal())).verdict.trim();
             compare(field("verdictText").text, verdict, rows[r].input + ": the verdict");
@@ -1107,7 +1110,7 @@ PageCase {
         var steps = [{
             "what": "a material chosen on the second layer",
             "edit": function() {
-                input.pick(field("categoryG1"), 3);
+                input.pick(field("categoryG1"), 2);
             },
             "check": function() {
                 compare(field("categoryG1").displayText, "eme");
@@ -1249,7 +1252,7 @@ PageCase {
             "check": function() {
                 compare(frost().getMirtDolveModel().getA(), 0.8);
                 compare(frost().getKi(), 0.8);
-                compare(field("kcrField").text, "0.8");
+                compare(field("kcrField").text, "0,8");
                 compare(field("agglomeration").currentIndex, 2);
                 verify(!field("kiNote").visible);
             }
@@ -1434,7 +1437,7 @@ PageCase {
         var panel = field("frostSidePanel");
         h.drawn(panel);
         var heights = h.schemaBandsReadable(panel, "frostBand", "frostBandLabel", 4);
-        verify(findChild(panel, "frostBandLabel1").text.indexOf("99999.9cm") > 0, findChild(panel, "frostBandLabel1").text);
+        verify(findChild(panel, "frostBandLabel1").text.indexOf("99999,9cm") > 0, findChild(panel, "frostBandLabel1").text);
         // Beside the 13 cm layer under it, no higher than a 50 cm layer.
         verify(heights[1] <= 50 / 13 * heights[2] + 0.5, heights);
         verify(heights[1] > 2 * heights[2], heights);
@@ -1473,7 +1476,7 @@ PageCase {
         var shown = ["resultQpf", "resultQg", "resultQng", "resultQm"].map(function(name) {
             return field(name).text;
         });
-        verify(shown[1].indexOf("Qg = 3.838 ") === 0, shown[1]);
+        verify(shown[1].indexOf("Qg = 3,838 ") === 0, shown[1]);
         runVerification();
         var verdict = field("verdictText").text;
         var ia = field("iaLabel").text;
@@ -1499,7 +1502,7 @@ PageCase {
         input.click(field("mechFrostSwitch"));
         tryCompare(field("frostLoader"), "status", Loader.Ready);
         compare(field("structModelG").indexZpf, 1);
-        compare(field("zpfDepth").text, "Zpf : Z = 0.210 m");
+        compare(field("zpfDepth").text, "Zpf : Z = 0,210 m");
         verify(h.win.title.indexOf(name) > 0);
         compare(frost().getKi(), 0.9);
         compare(frost().getMeteoStationName(), "Col");
@@ -1539,8 +1542,8 @@ PageCase {
             skip("pdftotext (poppler-utils) is not installed");
 
         var flat = text.replace(/\s+/g, " ");
-        verify(flat.indexOf("Valeur de Qg 3.838") >= 0, flat);
-        verify(flat.indexOf("3.837") < 0, flat);
+        verify(flat.indexOf("Valeur de Qg 3,838") >= 0, flat);
+        verify(flat.indexOf("3,837") < 0 && flat.indexOf("3.837") < 0, flat);
         verify(flat.indexOf("Calcul automatique basé sur la couche et le critère sélectionnés") >= 0, flat);
         verify(flat.indexOf("Valeur saisie par l'utilisateur") < 0, flat);
     }
@@ -1602,11 +1605,11 @@ PageCase {
         field("resultCalcEList").positionViewAtEnd();
         var last = field("eListText" + (n - 1));
         verify(last !== null);
-        compare(last.text, String(Number(found.toPrecision(3))));
-        verify(Number(last.text) > 0, last.text);
+        compare(last.text, String(Number(found.toPrecision(3))).replace(".", ","));
+        verify(TypedTexts.shownNumber(last.text) > 0, last.text);
         compare(message.text, "e = " + fr(found * 1000, 3) + " mm, moins d'un demi-millimètre, compte pour 0,000 m : à la base de la couche 1, εT = " + fr(frost().getSl(0), 2) + " µdef, une couche ajoutée de " + fr(found * 1000, 3) + " mm l'augmente déjà de 5 %.");
         verify(message.visible);
-        verify(field("resultQm").text.indexOf("Qm = 0.000 ") === 0, field("resultQm").text);
+        verify(field("resultQm").text.indexOf("Qm = 0,000 ") === 0, field("resultQm").text);
     }
 
     // "Charger" asks whether to save the structure shown only while it has edits that no structure file holds: not as
@@ -1777,12 +1780,13 @@ PageCase {
         verify(cell.enabled && !cell.readOnly, data.tag + ": the cell takes a value");
         var shown = cell.text;
         verify(shown !== "", data.tag + ": the cell shows a value");
-        var spellings = [shown, shown.indexOf(".") >= 0 ? shown.replace(".", ",") : shown + ".0"];
+        // As shown, with the French decimal comma, and with the other mark.
+        var spellings = [shown, shown.indexOf(",") >= 0 ? shown.replace(",", ".") : shown + ".0"];
         for (var i = 0; i < spellings.length; ++i) {
             var said = data.tag + ": \"" + spellings[i] + "\" typed over " + shown;
             input.typeInto(cell, spellings[i], i === 0 ? Qt.Key_Tab : Qt.Key_Return);
             verify(!cell.refused, said + ", taken");
-            compare(Number(cell.text.replace(",", ".")), Number(shown), said + ", the cell's value");
+            compare(TypedTexts.shownNumber(cell.text), TypedTexts.shownNumber(shown), said + ", the cell's value");
             compare([coupling.roadEdited, coupling.frostEdited], [false, false], said + " leaves nothing to save");
         }
         var drWin = h.page();
@@ -1892,7 +1896,7 @@ PageCase {
         compare(flags(), [0, 0, 1, 2, 0]);
         compare(road.hs.toFixed(3), "0.260");
         verify(s.getLayer(s.getIndexLayerZpf()) === gb2);
-        compare(field("zpfDepth").text, "Zpf : Z = 0.440 m");
+        compare(field("zpfDepth").text, "Zpf : Z = 0,440 m");
         // Under the first eb-gb3, inside the base course.
         input.click(field("addBelowG2"));
         compare(flags(), [0, 0, 1, 3, 2, 0]);
@@ -1969,7 +1973,7 @@ PageCase {
         input.click(field("qpfBtn"));
         var list = field("resultCalcEModel");
         compare(list.get(list.count - 1).e, e1);
-        verify(field("resultQpf").text.indexOf("Qpf = " + q.getQpf().toFixed(3) + " ") === 0, field("resultQpf").text);
+        verify(field("resultQpf").text.indexOf("Qpf = " + q.getQpf().toFixed(3).replace(".", ",") + " ") === 0, field("resultQpf").text);
         // The road page's thickness back to 0.08 m: the first e again, said there.
         showRoadSide();
         input.typeInto(field("thickness0"), "0.08");
@@ -1983,7 +1987,7 @@ PageCase {
         q.setE(0.5);
         input.click(field("qpfBtn"));
         compare(q.getE(), 0.5);
-        verify(field("resultQm").text.indexOf("Qm = 5.000 ") === 0, field("resultQm").text);
+        verify(field("resultQm").text.indexOf("Qm = 5,000 ") === 0, field("resultQm").text);
     }
 
     // A new project: the frost side works on the road structure from the first, every road layer is of its material's
@@ -2242,12 +2246,12 @@ PageCase {
     function test_handOversKeepTheLayers() {
         openFrostSide();
         var frostShown = frostRows();
-        compare(frostShown[0], "NFP98-086 2019 | bb | 2350 | 1.0 | 2.00 | 2.10");
-        compare(frostShown[3], "NFP98-086 2019 | solA | 1300 | 32.0 | 1.10 | 1.80");
+        compare(frostShown[0], "NFP98-086 2019 | bb | 2350 | 1,0 | 2,00 | 2,10");
+        compare(frostShown[3], "NFP98-086 2019 | solA | 1300 | 32,0 | 1,10 | 1,80");
         showRoadSide();
         var roadShown = roadRows();
-        compare(roadShown[1].split(" | ").slice(0, 4), ["eb-gb3", "9000", "0.350", "collé"]);
-        compare(roadShown[3].split(" | ").slice(0, 3), ["pf2", "50", "0.350"]);
+        compare(roadShown[1].split(" | ").slice(0, 4), ["eb-gb3", "9000", "0,350", "collé"]);
+        compare(roadShown[3].split(" | ").slice(0, 3), ["pf2", "50", "0,350"]);
         verify(!field("handOverNotice").visible || field("handOverNotice").height === 0);
         showFrostSide();
         // "Sauvegarder", then "Charger" that file.
@@ -2278,7 +2282,7 @@ PageCase {
         fuzzyCompare(frost().getStructure().getLayer(0).getEpaisseur(), 0.09, 1e-12);
         // "Non" to saving it: every layer named and valued by its own category.
         frostNew(true);
-        var fresh = ["NFP98-086 2019 | bb | 2350 | 1.0 | 2.00 | 2.10", "NFP98-086 2019 | gb | 2350 | 1.0 | 1.90 | 1.90", "NFP98-086 2019 | gnt | 2200 | 4.0 | 1.80 | 2.00", "NFP98-086 2019 | solA | 1300 | 32.0 | 1.10 | 1.80"];
+        var fresh = ["NFP98-086 2019 | bb | 2350 | 1,0 | 2,00 | 2,10", "NFP98-086 2019 | gb | 2350 | 1,0 | 1,90 | 1,90", "NFP98-086 2019 | gnt | 2200 | 4,0 | 1,80 | 2,00", "NFP98-086 2019 | solA | 1300 | 32,0 | 1,10 | 1,80"];
         compare(frostRows(), fresh);
         // A thickness typed changes that thickness only.
         input.typeInto(field("thicknessG1"), "0.14");
@@ -2289,7 +2293,7 @@ PageCase {
         var rows = roadRows().map(function(r) {
             return r.split(" | ").slice(0, 4).join(" | ");
         });
-        compare(rows, ["eb-bbsg1 | 5500 | 0.350 | collé", "eb-gb2 | 9000 | 0.350 | collé", "gnt cg1 | 600 | 0.350 | collé", "pf1 | 20 | 0.350 | "]);
+        compare(rows, ["eb-bbsg1 | 5500 | 0,350 | collé", "eb-gb2 | 9000 | 0,350 | collé", "gnt cg1 | 600 | 0,350 | collé", "pf1 | 20 | 0,350 | "]);
         var notice = field("handOverNotice").text;
         verify(field("handOverNotice").height > 0);
         verify(notice.indexOf("Couche 4 (pf1) : à la place de pf2 ; le premier matériau de la catégorie solA") >= 0, notice);
@@ -2306,7 +2310,7 @@ PageCase {
         // Another category on the frost page: the road page names the material it gave the layer.
         showFrostSide();
         input.pickText(field("categoryG1"), "eme");
-        compare(frostRows()[1], "NFP98-086 2019 | eme | 2390 | 1.0 | 2.35 | 2.40");
+        compare(frostRows()[1], "NFP98-086 2019 | eme | 2390 | 1,0 | 2,35 | 2,40");
         compare(frostRows()[2], fresh[2]);
         showRoadSide();
         compare(field("material1").displayText, "eb-eme1");
@@ -2356,7 +2360,7 @@ PageCase {
         input.pick(field("library0"), 0);
         var roadShown = roadRows();
         showFrostSide();
-        compare(frostRows()[1], "NFP98-086 2019 | bb | 2350 | 1.0 | 2.00 | 2.10");
+        compare(frostRows()[1], "NFP98-086 2019 | bb | 2350 | 1,0 | 2,00 | 2,10");
         var frostShown = frostRows();
         // "Sauvegarder", "Oui" to the copy in the older form: the current form, then the copy.
         verify(testHelper.removeFile(testHelper.workDir() + "/courant.dag"));
@@ -2385,7 +2389,7 @@ PageCase {
         input.pickText(field("categoryG2"), "sb");
         showRoadSide();
         roadShown = roadRows();
-        compare(roadShown[2].split(" | ").slice(0, 3), ["", "9000", "0.350"]);
+        compare(roadShown[2].split(" | ").slice(0, 3), ["", "9000", "0,350"]);
         showFrostSide();
         verify(testHelper.removeFile(testHelper.workDir() + "/courant.dag"));
         input.click(field("btnSaveG"));
@@ -2719,7 +2723,7 @@ PageCase {
         var notice = field("handOverNotice").text;
         verify(notice.indexOf("Couche 4 (autre) : couche sans bibliothèque, module 500 MPa et ν 0,35 à vérifier") >= 0, notice);
         var schema = h.findInPage("schema");
-        compare(findChild(schema, "bandLabel3").text, "autre : 10.0cm");
+        compare(findChild(schema, "bandLabel3").text, "autre : 10,0cm");
     }
 
     // A free layer's line ("à vérifier") is held by the layer: the frost page's "−" of a layer above it, or of one of
@@ -2848,18 +2852,18 @@ PageCase {
         verify(record().getBoxChecked());
         var value = record().getEpsiT();
         verify(value > 0 && value !== before, "εt " + before + " then " + value);
-        compare(field("avValue1").text, value.toFixed(3));
+        compare(field("avValue1").text, value.toFixed(3).replace(".", ","));
         // The row's form: the traffic settings kept, the new material's fatigue data.
         input.click(field("avLabel1"));
         compare(field("avForm").selectedRow, 1);
-        compare(field("av_cam").text, "0.8");
+        compare(field("av_cam").text, "0,8");
         compare(field("av_ne").text, "1500000");
         fuzzyCompare(record().getDblR(), 0.05, 1e-12);
         compare(field("avForm").ksIndex, 3);
         // X6·(NE/10⁶)^b·kr·kc·ks·√(E(10 °C, 10 Hz)/E(θeq, f)), b = -1/(-1/b), kr = 10^(-u·b·δ), δ = √(Sn² + (2·Sh/b)²),
         // u = -1.6442 for 5 % in the method's table.
         var n = function n(key) {
-            return Number(field("av_" + key).text);
+            return TypedTexts.shownNumber(field("av_" + key).text);
         };
         var b = -1 / n("munb");
         var delta = Math.sqrt(n("sn") * n("sn") + Math.pow(2 * n("sh") / b, 2));
@@ -2961,7 +2965,7 @@ PageCase {
             "tag": "Nouvelle",
             "replace": function() {
                 input.click(field("zpfButton0"));
-                compare(field("zpfDepth").text, "Zpf : Z = 0.080 m");
+                compare(field("zpfDepth").text, "Zpf : Z = 0,080 m");
                 showRoadSide();
                 input.click(field("stepButton0"));
                 input.typeInto(field("thickness0"), "0.09");
@@ -3032,7 +3036,7 @@ PageCase {
         compare(frostRows().map(function(r) {
             return r.split(" | ").slice(0, 2).join(" | ");
         }), data.frostRows);
-        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth + " m");
+        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth.replace(".", ",") + " m");
     }
 
     // An automatic e on a structure whose platform has no modulus: the page says which layer and what to do, and names
@@ -3100,7 +3104,7 @@ PageCase {
         // Its structure table names the libraries and categories as the frost structure page does.
         var text = testHelper.pdfText(pdf).replace(/\s+/g, " ");
         if (text !== "")
-            verify(text.indexOf("NFP98-086 2019 bb 0.08") >= 0 && text.indexOf("NFP98-086 2019 solA 40") >= 0, text);
+            verify(text.indexOf("NFP98-086 2019 bb 0,08") >= 0 && text.indexOf("NFP98-086 2019 solA 40") >= 0, text);
 
         compare(frost().getFrostProjectAuthor(), "A. Ingenieur");
         verify(!drWin.frostNoteShown);
@@ -3149,12 +3153,12 @@ PageCase {
         tryCompare(field("frostLoader"), "status", Loader.Ready);
         verify(frost().getIsSpecialModel());
         input.click(field("irBtn"));
-        compare(field("kcrField").text, "0.7");
+        compare(field("kcrField").text, "0,7");
         var note = field("indexCoefficientsNote");
         verify(note.visible);
         compare(note.text, "Hypothèses spéciales : Ia = (Is / A + B) / Ki est calculé avec leurs A = 0,65 et B = 12, et non avec Kcr.");
         traducteur.selectLanguage("en");
-        compare(note.text, "Special hypotheses: Ia = (Is / A + B) / Ki is computed with their A = 0.65 and B = 12, not with Kcr.");
+        compare(note.text, "Special assumptions: Ia = (Is / A + B) / Ki is computed with their A = 0.65 and B = 12, not with Kcr.");
         traducteur.selectLanguage("fr");
         // The initial profile: 1 °C at the surface, 14 °C 10 m and 40 m under the platform top (0.340 m).
         var curve = field("initialCurve");
@@ -3193,7 +3197,7 @@ PageCase {
             skip("pdftotext (poppler-utils) is not installed");
 
         var flat = text.replace(/\s+/g, " ");
-        verify(flat.indexOf("Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 0.65 et B = 12") >= 0, flat);
+        verify(flat.indexOf("Hypothèses spéciales : Ia = (Is / A + B) / Ki avec A = 0,65 et B = 12") >= 0, flat);
         verify(flat.indexOf("Kcr") < 0, flat);
     }
 

@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtTest 1.15
+import "TypedTexts.js" as TypedTexts
 
 // The back-calculation window as a user drives it with the mouse and the keyboard: the structure, the load, a
 // deflectometer file with a force level left out, the grid, the optimisers and the results, through the real pages
@@ -242,32 +243,32 @@ PageCase {
             "read": "getStThickness",
             "cases": [{
                 "typed": "0.200",
-                "shown": "0.200",
+                "shown": "0,200",
                 "stored": 0.2,
                 "refused": false
             }, {
                 "typed": "0,25",
-                "shown": "0.250",
+                "shown": "0,250",
                 "stored": 0.25,
                 "refused": false
             }, {
                 "typed": "1",
-                "shown": "1.000",
+                "shown": "1,000",
                 "stored": 1,
                 "refused": false
             }, {
                 "typed": "1000",
-                "shown": "1.000",
+                "shown": "1,000",
                 "stored": 1,
                 "refused": true
             }, {
                 "typed": "a",
-                "shown": "1.000",
+                "shown": "1,000",
                 "stored": 1,
                 "refused": true
             }, {
                 "typed": "",
-                "shown": "1.000",
+                "shown": "1,000",
                 "stored": 1,
                 "refused": true
             }]
@@ -277,32 +278,32 @@ PageCase {
             "read": "getStPoisson",
             "cases": [{
                 "typed": "0.2",
-                "shown": "0.200",
+                "shown": "0,200",
                 "stored": 0.2,
                 "refused": false
             }, {
                 "typed": "0,3",
-                "shown": "0.300",
+                "shown": "0,300",
                 "stored": 0.3,
                 "refused": false
             }, {
                 "typed": "0",
-                "shown": "0.000",
+                "shown": "0,000",
                 "stored": 0,
                 "refused": false
             }, {
                 "typed": "0.6",
-                "shown": "0.000",
+                "shown": "0,000",
                 "stored": 0,
                 "refused": true
             }, {
                 "typed": "x",
-                "shown": "0.000",
+                "shown": "0,000",
                 "stored": 0,
                 "refused": true
             }, {
                 "typed": "",
-                "shown": "0.000",
+                "shown": "0,000",
                 "stored": 0,
                 "refused": true
             }]
@@ -438,32 +439,32 @@ PageCase {
             "read": "getX",
             "cases": [{
                 "typed": "0.25",
-                "shown": "0.250",
+                "shown": "0,250",
                 "stored": 0.25,
                 "refused": false
             }, {
                 "typed": "0,3",
-                "shown": "0.300",
+                "shown": "0,300",
                 "stored": 0.3,
                 "refused": false
             }, {
                 "typed": "1",
-                "shown": "1.000",
+                "shown": "1,000",
                 "stored": 1,
                 "refused": false
             }, {
                 "typed": "10000",
-                "shown": "1.000",
+                "shown": "1,000",
                 "stored": 1,
                 "refused": true
             }, {
                 "typed": "a",
-                "shown": "1.000",
+                "shown": "1,000",
                 "stored": 1,
                 "refused": true
             }, {
                 "typed": "",
-                "shown": "1.000",
+                "shown": "1,000",
                 "stored": 1,
                 "refused": true
             }]
@@ -473,42 +474,42 @@ PageCase {
             "read": "getDeflexion",
             "cases": [{
                 "typed": "400",
-                "shown": "400.000",
+                "shown": "400,000",
                 "stored": 400,
                 "refused": false
             }, {
                 "typed": "2.5",
-                "shown": "2.500",
+                "shown": "2,500",
                 "stored": 2.5,
                 "refused": false
             }, {
                 "typed": "350,5",
-                "shown": "350.500",
+                "shown": "350,500",
                 "stored": 350.5,
                 "refused": false
             }, {
                 "typed": "-1",
-                "shown": "350.500",
+                "shown": "350,500",
                 "stored": 350.5,
                 "refused": true
             }, {
                 "typed": "a",
-                "shown": "350.500",
+                "shown": "350,500",
                 "stored": 350.5,
                 "refused": true
             }, {
                 "typed": "",
-                "shown": "350.500",
+                "shown": "350,500",
                 "stored": 350.5,
                 "refused": true
             }, {
                 "typed": "99999.999",
-                "shown": "99999.999",
+                "shown": "99999,999",
                 "stored": Number("99999.999"),
                 "refused": false
             }, {
                 "typed": "100000",
-                "shown": "99999.999",
+                "shown": "99999,999",
                 "stored": Number("99999.999"),
                 "refused": true
             }]
@@ -552,7 +553,7 @@ PageCase {
         verify(h.findInPage("radiusBox").checked);
         verify(h.findInPage("weightBox").checked);
         verify(!h.findInPage("pressureBox").checked);
-        fuzzyCompare(Number(h.findInPage("pressureField").text), 1.0044, 0.0001);
+        fuzzyCompare(TypedTexts.shownNumber(h.findInPage("pressureField").text), 1.0044, 0.0001);
         // A third box is refused with a warning.
         input.click(h.findInPage("pressureBox"));
         verify(!h.findInPage("pressureBox").checked);
@@ -659,7 +660,7 @@ PageCase {
         verify(h.findInPage("pathField").text.indexOf("kernel3.fwd") > 0);
         compare(h.findInPage("stationCount").text, "1");
         compare(h.findInPage("basinCount").text, "6");
-        compare(h.findInPage("plateRadius").text, "0.1500");
+        compare(h.findInPage("plateRadius").text, "0,1500");
         compare(h.findInPage("fwdMultiForcesModel").count, 2);
         compare(h.findInPage("forceBox0").text, "50 kN");
         compare(h.findInPage("fwdMultiDropsModel").count, 6);
@@ -685,11 +686,11 @@ PageCase {
         compare(h.findInPage("measurePlot").yTitle, "Déflexion (µm)");
         // The basin stepper says where each basin was measured: station, chainage, load level and drop.
         compare(h.findInPage("basinSpin").contentItem.text, "1 / 3");
-        compare(h.findInPage("basinInfo").text, "Station 1 (0.000 m), 65 kN, chute 4");
+        compare(h.findInPage("basinInfo").text, "Station 1 (0,000 m), 65 kN, chute 4");
         input.click(h.findInPage("basinSpin").up.indicator);
         compare(win.bassin, 2);
         compare(h.findInPage("basinSpin").contentItem.text, "2 / 3");
-        compare(h.findInPage("basinInfo").text, "Station 1 (0.000 m), 65 kN, chute 5");
+        compare(h.findInPage("basinInfo").text, "Station 1 (0,000 m), 65 kN, chute 5");
         // In route mode the deflections cannot be edited and rows cannot be added or removed.
         verify(!h.findInPage("md0").enabled);
         verify(!h.findInPage("mremove0").visible);
@@ -1074,7 +1075,7 @@ PageCase {
                 return p.getStructureRC().getStThickness(1);
             },
             "kept": 0.16,
-            "shown": "0.160"
+            "shown": "0,160"
         }, {
             "tag": "plate load typed",
             "page": 1,
@@ -2067,25 +2068,25 @@ PageCase {
         input.click(h.findInPage("importButton"));
         var spin = h.findInPage("basinSpin");
         for (var up = 0; up < 4; ++up) input.click(spin.up.indicator)
-        compare(h.findInPage("basinInfo").text, "Station 1 (0.000 m), 65 kN, chute 5");
+        compare(h.findInPage("basinInfo").text, "Station 1 (0,000 m), 65 kN, chute 5");
         var steps = [{
             "what": "50 kN left out: drop 5 is the second of three",
             "boxes": ["forceBox0"],
             "spin": "2 / 3",
-            "info": "Station 1 (0.000 m), 65 kN, chute 5",
+            "info": "Station 1 (0,000 m), 65 kN, chute 5",
             "note": ""
         }, {
             "what": "50 kN back, drop 5 left out: gone, the first shown",
             "boxes": ["forceBox0", "dropBox4"],
             "spin": "1 / 5",
-            "info": "Station 1 (0.000 m), 50 kN, chute 1",
+            "info": "Station 1 (0,000 m), 50 kN, chute 1",
             "note": "Le bassin choisi (station 1, chute 5) n'est plus importé : le premier bassin est affiché."
         }, {
             "what": "the file written with the 65 kN drops first, 50 kN left out",
             "file": swapped,
             "boxes": ["dropBox4", "forceBox0"],
             "spin": "1 / 3",
-            "info": "Station 1 (0.000 m), 65 kN, chute 4",
+            "info": "Station 1 (0,000 m), 65 kN, chute 4",
             "note": ""
         }];
         for (var i = 0; i < steps.length; ++i) {
@@ -2219,9 +2220,9 @@ PageCase {
         fuzzyCompare(p.plateForce(), 50, 1e-06);
         showPage(2);
         fuzzyCompare(model.get(0).deflexionMoyenne, fwd.getDeflexion(0) * 50, 1e-06);
-        compare(h.findInPage("mm0").contentItem.text, (fwd.getDeflexion(0) * 50).toFixed(3));
+        compare(h.findInPage("mm0").contentItem.text, (fwd.getDeflexion(0) * 50).toFixed(3).replace(".", ","));
         input.click(h.findInPage("newFileButton"));
-        compare(h.findInPage("plateRadius").text, "0.2000");
+        compare(h.findInPage("plateRadius").text, "0,2000");
         input.click(h.findInPage("cancelImport"));
         showPage(3);
         compare(win.gridLength, 1);

@@ -152,12 +152,12 @@ PageCase {
         if (data.loaded) {
             verify(project.getStruct(0) !== before);
             compare(model.count, 2);
-            compare(field("thickness0").text, "0.100");
+            compare(field("thickness0").text, "0,100");
             verify(!h.findInPage("structureCoupling").roadEdited);
         } else {
             compare(project.getStruct(0), before);
             compare(model.count, 4);
-            fuzzyCompare(Number(field("thickness1").text), 0.15, 1e-09);
+            fuzzyCompare(TypedTexts.shownNumber(field("thickness1").text), 0.15, 1e-09);
             fuzzyCompare(before.getLayer(1).getEpaisseur(), 0.15, 1e-09);
         }
     }
@@ -200,7 +200,7 @@ PageCase {
             var band = findChild(schema, "band" + i);
             verify(band.mapToItem(schema, 0, band.height).y <= h.findInPage("schemaHs").mapToItem(schema, 0, 0).y + 0.5, "band " + i + " within the panel");
         }
-        verify(findChild(schema, "bandLabel1").text.indexOf("99999.9cm") > 0, findChild(schema, "bandLabel1").text);
+        verify(findChild(schema, "bandLabel1").text.indexOf("99999,9cm") > 0, findChild(schema, "bandLabel1").text);
         verify(findChild(schema, "bandLabel3").text.indexOf("infini") > 0, findChild(schema, "bandLabel3").text);
         verify(heights[1] > 3 * heights[0], "a thick layer is drawn thick");
         verify(heights[3] < heights[1], "the platform drawn as a platform, not as 10 m");
@@ -208,14 +208,14 @@ PageCase {
         // The planes of a layer are its top and its bottom: the thick layer's are 2 and 3.
         for (var plane = 2; plane <= 3; ++plane) {
             var thickness = h.findInPage("planThickness" + plane);
-            compare(thickness.text, "999.999");
+            compare(thickness.text, "999,999");
             verify(!thickness.enabled);
             verify(thickness.contentWidth <= thickness.width - thickness.leftPadding - thickness.rightPadding + 0.5, "999.999 in a cell of " + thickness.width);
             // Its depth, over 1000 m, within its cell too.
             var depth = h.findInPage("resultCell_" + (plane + 1) + "_2");
             verify(depth.contentWidth <= depth.width + 0.5, depth.text + " " + depth.contentWidth + " wide in a cell of " + depth.width);
         }
-        compare(h.findInPage("planThickness0").text, "0.080");
+        compare(h.findInPage("planThickness0").text, "0,080");
         verify(h.findInPage("planThickness0").enabled);
         compare(h.findInPage("planThickness6").text, "infini");
         verify(!h.findInPage("planThickness6").enabled);
@@ -244,13 +244,13 @@ PageCase {
         input.pickText(field("material1"), "ug-nu");
         compare(session.getStdRoadProject().getStruct(0).getLayer(1).getNu(), 0.49999);
         var cell = field("nu1");
-        compare(cell.text, "0.49999");
+        compare(cell.text, "0,49999");
         verify(cell.contentWidth <= cell.width - cell.leftPadding - cell.rightPadding + 0.5, "0.49999 " + cell.contentWidth + " wide in a cell of " + cell.width);
         showResults();
         // The top and bottom planes of layer 1 are rows 2 and 3; column 1 is the ratio.
         for (var plane = 2; plane <= 3; ++plane) {
             var shown = h.findInPage("resultCell_" + plane + "_1");
-            compare(shown.text, "0.49999");
+            compare(shown.text, "0,49999");
             verify(shown.contentWidth <= shown.width + 0.5, shown.text + " " + shown.contentWidth + " wide in a cell of " + shown.width);
         }
     }
@@ -563,7 +563,7 @@ PageCase {
         input.answer(askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing"), Dialog.Cancel);
         questionGone(page, "saveBeforeReplacing", "\"Annuler\"");
         fuzzyCompare(layer().getEpaisseur(), 0.19, 1e-09);
-        fuzzyCompare(Number(h.findInPage("thickness1").text), 0.19, 1e-09);
+        fuzzyCompare(TypedTexts.shownNumber(h.findInPage("thickness1").text), 0.19, 1e-09);
         verify(h.findInPage("structureCoupling").roadEdited, "the edits still to save");
         input.answer(askedBy(h.findInPage("btnNew"), page, "saveBeforeReplacing"), Dialog.No);
         questionGone(page, "saveBeforeReplacing", "\"Non\"");
@@ -639,7 +639,7 @@ PageCase {
         compare(project.getProjectUrl().toString(), h.fileUrl("reopened.zmsp"));
         compare(project.getProjectName(), name);
         fuzzyCompare(project.getStruct(0).getLayer(1).getEpaisseur(), 0.19, 1e-09);
-        tryCompare(field("thickness1"), "text", "0.190");
+        tryCompare(field("thickness1"), "text", "0,190");
         // An opened project has its own file: "Enregistrer" writes it without asking for a name.
         var saved = testHelper.readText(path);
         input.typeInto(field("thickness1"), "0.21");
@@ -800,7 +800,7 @@ PageCase {
         verify(!win.isMessageBox, win.isMessageBox ? h.findInPage("messageText").text : "");
         var layer = project.getStruct(0).getLayer(0);
         for (var k = 0; k < held.length; ++k) {
-            compare(field(held[k][2]).text, held[k][1], held[k][2]);
+            compare(field(held[k][2]).text, held[k][1].replace(".", ","), held[k][2]);
             compare(layer[held[k][3]](), Number(held[k][1]), held[k][3]);
         }
         // Into the thickness's cell and out with Tab, unchanged.
@@ -813,7 +813,7 @@ PageCase {
         keyClick(Qt.Key_Tab);
         verify(!h.findInPage("structureCoupling").roadEdited);
         compare(project.getStruct(0).getLayer(0).getEpaisseur(), 0.2525);
-        compare(field("thickness0").text, "0.2525");
+        compare(field("thickness0").text, "0,2525");
         compare(h.findInPage("structureMessage").text, "");
     }
 
@@ -829,8 +829,8 @@ PageCase {
             "cell": "thickness1",
             "layer": 1,
             "getter": "getEpaisseur",
-            "before": "0.130",
-            "cases": [["0,15", 0.15, "0.150"], ["0.2", 0.2, "0.200"], ["1", 1, "1.000"], ["abc", -1], ["-0.05", -1], ["0", 0, "0.000"], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", -1], ["1000", -1], ["999,999", 999.999, "999.999"], ["0.0004", -1], ["0.0625", -1], ["1,5", 1.5, "1.500"], ["0,001", 0.001, "0.001"], ["0.13", 0.13, "0.130"]]
+            "before": "0,130",
+            "cases": [["0,15", 0.15, "0,150"], ["0.2", 0.2, "0,200"], ["1", 1, "1,000"], ["abc", -1], ["-0.05", -1], ["0", 0, "0,000"], ["", -1], ["99999", -1], ["9999", -1], ["9998,5", -1], ["1000", -1], ["999,999", 999.999, "999,999"], ["0.0004", -1], ["0.0625", -1], ["1,5", 1.5, "1,500"], ["0,001", 0.001, "0,001"], ["0.13", 0.13, "0,130"]]
         }, {
             "tag": "temperature",
             "cell": "temperature0",
@@ -852,8 +852,8 @@ PageCase {
             "cell": "nu0",
             "layer": 0,
             "getter": "getNu",
-            "before": "0.350",
-            "cases": [["0.3125", -1], ["0,313", 0.313, "0.313"], ["0.6", -1], ["0.5", 0.5, "0.500"], ["0", 0, "0.000"], ["x", -1]]
+            "before": "0,350",
+            "cases": [["0.3125", -1], ["0,313", 0.313, "0,313"], ["0.6", -1], ["0.5", 0.5, "0,500"], ["0", 0, "0,000"], ["x", -1]]
         }];
     }
 
@@ -862,7 +862,7 @@ PageCase {
         var model = h.findInPage("structModelM");
         var layer = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(data.layer);
         compare(model.count, 4);
-        compare(field("thickness0").text, "0.080");
+        compare(field("thickness0").text, "0,080");
         // Passing through a cell without changing it is not an edit.
         input.typeInto(field("thickness0"), "0.080");
         verify(!h.findInPage("structureCoupling").roadEdited);
@@ -1027,7 +1027,7 @@ PageCase {
         compare(field("structModelM").hs.toFixed(3), "0.260");
         input.click(field("mechFrostSwitch"));
         tryCompare(field("frostLoader"), "visible", true);
-        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth + " m");
+        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth.replace(".", ",") + " m");
         // "Sauvegarder" then "Charger" of that file: read back without an error, the top of the platform as saved.
         var page = field("frostStructurePageRoot");
         verify(testHelper.removeFile(testHelper.workDir() + "/zpf.dag"));
@@ -1037,7 +1037,7 @@ PageCase {
         input.click(field("btnLoadG"));
         h.answerFileDialog(findChild(page, "frostStructureFileChooser"), h.fileUrl("zpf.dag"));
         verify(!findChild(page, "loadReport").opened, findChild(page, "loadReport").text);
-        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth + " m");
+        compare(field("zpfDepth").text, "Zpf : Z = " + data.depth.replace(".", ",") + " m");
     }
 
     // Every text of the table lies within its cell, and every cell's line too: nothing is cut at the top of a free
@@ -1246,7 +1246,7 @@ PageCase {
             return results.isCurrent() && !h.findInPage("busy").running;
         });
         fuzzyCompare(results.uResults[2].epaisseur, 0.2, 1e-09);
-        compare(h.findInPage("planThickness2").text, "0.200");
+        compare(h.findInPage("planThickness2").text, "0,200");
     }
 
     // Every input of the results and curves changed on its page while the curve window is open: the window closes,
@@ -1285,7 +1285,7 @@ PageCase {
 
         }
         input.typeInto(h.findInPage("entraxeField"), "0.375");
-        var cases = [[0, "thickness1", "0.15", 2, -1, "0.150"], [0, "modulus1", "6000", 2, 0, "6000"], [0, "nu1", "0.3", 2, 1, "0.300"], [0, "interface0", "", 1, 3, ""], [1, "pressureField", "0.7", 1, 3, ""], [1, "radiusField", "0.13", 1, 3, ""], [1, "entraxeField", "0.4", 1, 3, ""]];
+        var cases = [[0, "thickness1", "0.15", 2, -1, "0,150"], [0, "modulus1", "6000", 2, 0, "6000"], [0, "nu1", "0.3", 2, 1, "0,300"], [0, "interface0", "", 1, 3, ""], [1, "pressureField", "0.7", 1, 3, ""], [1, "radiusField", "0.13", 1, 3, ""], [1, "entraxeField", "0.4", 1, 3, ""]];
         for (var c = 0; c < cases.length; ++c) {
             var step = cases[c][0];
             var name = cases[c][1];
@@ -1325,7 +1325,7 @@ PageCase {
             return h.findInPage("calculPage").curvesWindow === null;
         }, 10000, "the curves go with the admissible value");
         showResults();
-        compare(h.findInPage("admissible0").text, Number(h.findInPage("avValue0").text).toFixed(1));
+        compare(h.findInPage("admissible0").text, TypedTexts.shownNumber(h.findInPage("avValue0").text).toFixed(1).replace(".", ","));
     }
 
     // A layer given no thickness or no modulus (0 typed, as the page takes for a value not given) cannot be
@@ -1488,7 +1488,7 @@ PageCase {
         });
         compare(findChild(page, "structureFileReport"), null);
         fuzzyCompare(model.hs, 0.26, 1e-09);
-        verify(h.findInPage("schemaHs").text.indexOf("0.260") > 0, h.findInPage("schemaHs").text);
+        verify(h.findInPage("schemaHs").text.indexOf("0,260") > 0, h.findInPage("schemaHs").text);
         compare(project.getStruct(0).getLayer(1).getAssise(), 1);
         compare(project.getStruct(0).getLayer(2).getAssise(), 2);
         compare(project.getStruct(0).getLayer(3).getMatType(), "plateForme");
@@ -1641,7 +1641,7 @@ PageCase {
                 faults.push(writers[w].tag + ", base course " + held.top + ".." + held.bottom + " (" + held.hs.toFixed(3) + " m) read back " + shown.getTopAssise() + ".." + shown.getBottomAssise() + " (" + model.hs.toFixed(3) + " m)");
 
             // The page shows what is held.
-            if (field("nu0").text !== "0.300" || field("temperature0").text !== "38" || field("modulus4").text !== "999999")
+            if (field("nu0").text !== "0,300" || field("temperature0").text !== "38" || field("modulus4").text !== "999999")
                 faults.push(writers[w].tag + ", shown: " + [field("nu0").text, field("temperature0").text, field("modulus4").text].join(" "));
 
         }
@@ -1778,7 +1778,7 @@ PageCase {
         input.answer(notice, Dialog.Ok);
         // It keeps its material's name too, the one the notice gives it: one name on every page.
         var after = rows();
-        compare(after[1], [data.other, "ut-w", "21000", "0.250", shown[1].split(" | ")[4]].join(" | "));
+        compare(after[1], [data.other, "ut-w", "21000", data.language === "en" ? "0.250" : "0,250", shown[1].split(" | ")[4]].join(" | "));
         compare([after[0], after[2], after[3]], [shown[0], shown[2], shown[3]]);
         var freed = project.getStruct(0).getLayer(1);
         compare([freed.getBibNum(), freed.getMateriau(), freed.getModule(), freed.getEpaisseur()], [0, "ut-w", 21000, held[1].epaisseur]);
@@ -1913,7 +1913,7 @@ PageCase {
         // The deflection shown is the kernel's, in both units.
         var d = results.deflex[0].deflexion;
         verify(d > 0 && isFinite(d));
-        compare(h.findInPage("numbersHelper").deflectionMm100(25.36), "25.4");
+        compare(h.findInPage("numbersHelper").deflectionMm100(25.36), "25,4");
         compare(h.findInPage("numbersHelper").deflectionMicrons(25.36), "254");
         // On-the-spot thickness edit of the second layer recalculates.
         var before = results.uResults[1].epsiT_v;
@@ -2003,7 +2003,7 @@ PageCase {
         compare(av.getDblNE(), Number("1064225"));
         input.click(h.findInPage("stepButton3"));
         compare(av.getEpsiT(), value);
-        compare(h.findInPage("avValue0").text, value.toFixed(3));
+        compare(h.findInPage("avValue0").text, value.toFixed(3).replace(".", ","));
     }
 
     // Each traffic cell refuses, where it is typed and with its reason, what its calculation cannot use: the field shows
@@ -2091,7 +2091,7 @@ PageCase {
         var shown = h.findInPage("plField");
         verify(/^\d+$/.test(shown.text), shown.text);
         verify(shown.contentWidth <= shown.width - shown.leftPadding - shown.rightPadding + 0.5, shown.text + " cut: " + shown.contentWidth + " in " + shown.width);
-        fuzzyCompare(Number(shown.text), traffic.getPl(), 5e-05 * traffic.getPl());
+        fuzzyCompare(TypedTexts.shownNumber(shown.text), traffic.getPl(), 5e-05 * traffic.getPl());
     }
 
     // Every traffic cell, typed and left as a user does, in both languages, with the texts the calculator's traffic
@@ -2197,13 +2197,13 @@ PageCase {
         verify(!h.findInPage("weightBox").checked);
         input.typeInto(h.findInPage("radiusField"), "0.125");
         input.typeInto(h.findInPage("pressureField"), "0.662");
-        fuzzyCompare(Number(form.weightText), 32.4963, 0.001);
+        fuzzyCompare(TypedTexts.shownNumber(form.weightText), 32.4963, 0.001);
         compare(h.findInPage("weightField").text, form.weightText);
         // An emptied field is refused: it shows the value in use again and the derived weight stays.
         var weight = form.weightText;
         input.typeInto(h.findInPage("pressureField"), "");
         compare(h.findInPage("pressureField").text, form.pressureText);
-        fuzzyCompare(Number(form.pressureText), 0.662, 1e-09);
+        fuzzyCompare(TypedTexts.shownNumber(form.pressureText), 0.662, 1e-09);
         compare(form.weightText, weight);
         verify(h.findInPage("loadMessage").text !== "", "the refusal is shown");
     }

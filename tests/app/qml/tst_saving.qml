@@ -248,7 +248,7 @@ PageCase {
         compare(frost.getKi(), ki);
         compare(project.getStruct(0), structure);
         fuzzyCompare(structure.getLayer(1).getEpaisseur(), 0.17, 1e-09);
-        compare(field("thickness1").text, "0.170");
+        compare(field("thickness1").text, "0,170");
         input.click(field("messageYes"));
         tryCompare(win, "isMessageBox", false);
         verify(session().isStdRoadChanged(), "the changes not saved are still to save");

@@ -134,7 +134,7 @@ PageCase {
         // The load page shows the project's twin.
         step(1);
         compare(h.findInPage("optionCombo").currentIndex, 1);
-        compare(h.findInPage("entraxeField").text, "0.3050");
+        compare(h.findInPage("entraxeField").text, "0,3050");
     }
 
     function test_structurePage() {
@@ -149,7 +149,7 @@ PageCase {
         compare(project().getNbPlansToCalculate(), 2);
         compare(h.findInPage("plan0").currentIndex, 1);
         // The fatigue law comes from the material; an ε6 of 0 is shown as -1.
-        verify(Number(h.findInPage("a0").text) > 0);
+        verify(TypedTexts.shownNumber(h.findInPage("a0").text) > 0);
         input.typeInto(h.findInPage("a0"), "0");
         compare(h.findInPage("a0").text, "-1");
         // Choosing epsiZ on the second layer checks it with the plan list on "Sup.".
@@ -341,79 +341,79 @@ PageCase {
             "tag": "decimal point",
             "typed": "0.25",
             "held": 0.25,
-            "shown": "0.250",
+            "shown": "0,250",
             "refused": false
         }, {
             "tag": "decimal comma",
             "typed": "0,12",
             "held": 0.12,
-            "shown": "0.120",
+            "shown": "0,120",
             "refused": false
         }, {
             "tag": "integer",
             "typed": "1",
             "held": 1,
-            "shown": "1.000",
+            "shown": "1,000",
             "refused": false
         }, {
             "tag": "negative",
             "typed": "-0.05",
             "held": 0.2,
-            "shown": "0.200",
+            "shown": "0,200",
             "refused": true
         }, {
             "tag": "too thick",
             "typed": "10000",
             "held": 0.2,
-            "shown": "0.200",
+            "shown": "0,200",
             "refused": true
         }, {
             "tag": "1 000 m, more than the files carry",
             "typed": "1000",
             "held": 0.2,
-            "shown": "0.200",
+            "shown": "0,200",
             "refused": true
         }, {
             "tag": "the thickest the files carry",
             "typed": "999,999",
             "held": 999.999,
-            "shown": "999.999",
+            "shown": "999,999",
             "refused": false
         }, {
             "tag": "finer than the millimetre the files write",
             "typed": "0.0004",
             "held": 0.2,
-            "shown": "0.200",
+            "shown": "0,200",
             "refused": true
         }, {
             "tag": "between two millimetres",
             "typed": "0.0625",
             "held": 0.2,
-            "shown": "0.200",
+            "shown": "0,200",
             "refused": true
         }, {
             "tag": "the thinnest the files carry",
             "typed": "0.001",
             "held": 0.001,
-            "shown": "0.001",
+            "shown": "0,001",
             "refused": false
         }, {
             "tag": "none given",
             "typed": "0",
             "held": 0,
-            "shown": "0.000",
+            "shown": "0,000",
             "refused": false
         }, {
             "tag": "letters",
             "typed": "abc",
             "held": 0.2,
-            "shown": "0.200",
+            "shown": "0,200",
             "refused": true
         }, {
             "tag": "empty",
             "typed": "",
             "held": 0.2,
-            "shown": "0.200",
+            "shown": "0,200",
             "refused": true
         }];
     }
@@ -459,7 +459,7 @@ PageCase {
 
                 compare(field.refused, refused, cases[i][0]);
                 compare(project().getStructure().getLayer(layer)[cells[c][1]](), held, cases[i][0]);
-                compare(field.text, held.toFixed(cells[c][2]), cases[i][0]);
+                compare(field.text, held.toFixed(cells[c][2]).replace(".", ","), cases[i][0]);
                 if (refused)
                     verify(field.refusal.indexOf("Valeurs admises pour") >= 0, field.refusal);
 
@@ -476,11 +476,11 @@ PageCase {
         // A cement-treated third layer: its column shows σ6.
         input.pickText(h.findInPage("library2"), "Catalogue 1998");
         input.pickText(h.findInPage("material2"), "gc3");
-        compare(h.findInPage("a2").text, "0.75");
+        compare(h.findInPage("a2").text, "0,75");
         var av = function av(row) {
             return project().getStructure().getLayer(row).getAVStdRoad();
         };
-        var cells = [["a0", 0, "getDblEpsi6", [["100.5", 100.5, "100.5"], ["82,25", 82.25, "82.25"], ["186.00005", null], ["-5", null], ["10000.5", null], ["abc", null], ["", null], ["86.0001", 86.0001, "86.0001"]]], ["ub0", 0, "getDblMUnB", [["5.125", 5.125, "5.125"], ["5.1255", null], ["-5", null], ["6", 6, "6.000"]]], ["a1", 1, "getDblA", [["12000.5", 12000.5, "12000.5"], ["12000.0005", null], ["1000000", null]]], ["ub1", 1, "getDblb", [["-0.25", -0.25, "-0.250"], ["-0.2225", null], ["0.25", null]]], ["a2", 2, "getDblSigma6", [["0.7525", 0.7525, "0.7525"], ["0.75255", null], ["101", null], ["1,2", 1.2, "1.2"]]]];
+        var cells = [["a0", 0, "getDblEpsi6", [["100.5", 100.5, "100,5"], ["82,25", 82.25, "82,25"], ["186.00005", null], ["-5", null], ["10000.5", null], ["abc", null], ["", null], ["86.0001", 86.0001, "86,0001"]]], ["ub0", 0, "getDblMUnB", [["5.125", 5.125, "5,125"], ["5.1255", null], ["-5", null], ["6", 6, "6,000"]]], ["a1", 1, "getDblA", [["12000.5", 12000.5, "12000,5"], ["12000.0005", null], ["1000000", null]]], ["ub1", 1, "getDblb", [["-0.25", -0.25, "-0,250"], ["-0.2225", null], ["0.25", null]]], ["a2", 2, "getDblSigma6", [["0.7525", 0.7525, "0,7525"], ["0.75255", null], ["101", null], ["1,2", 1.2, "1,2"]]]];
         for (var c = 0; c < cells.length; ++c) {
             var field = h.findInPage(cells[c][0]);
             var row = cells[c][1];
@@ -509,7 +509,7 @@ PageCase {
             verify(f.contentWidth <= f.width - f.leftPadding - f.rightPadding + 0.5, name + ": " + f.text + " " + f.contentWidth + " wide in a cell of " + f.width);
             return f.text;
         });
-        compare(typed, ["86.0001", "6.000", "12000.5", "-0.250", "1.2"]);
+        compare(typed, ["86,0001", "6,000", "12000,5", "-0,250", "1,2"]);
         verify(testHelper.removeFile(testHelper.workDir() + "/loi.sru"));
         input.click(h.findInPage("structAction2"));
         h.answerFileDialog(h.findInPage("structureFileChooser"), h.fileUrl("loi.sru"));
@@ -918,10 +918,10 @@ PageCase {
         compare(traffic.getTotalTraffic(), 1200);
         compare(h.findInPage("tjSpin").displayText, "1200");
         fuzzyCompare(traffic.getSatCoeff(), 0.125, 1e-12);
-        compare(h.findInPage("satSpin").displayText, "12.5");
+        compare(h.findInPage("satSpin").displayText, "12,5");
         compare(traffic.getSunCoeff(), 0);
         compare(traffic.getH1I(1), 0.5);
-        compare(h.findInPage("beginH1").displayText, "0.5");
+        compare(h.findInPage("beginH1").displayText, "0,5");
     }
 
     // "Importer" on the hourly traffic page with a slot file whose share is "abc", then "5,0": refused with the line,
@@ -1057,15 +1057,15 @@ PageCase {
         };
         var preset = shown();
         var presetCounted = counted();
-        compare(preset[0], "380 76 19 0.379279");
-        compare(preset[23], "507 101 25 0.505705");
+        compare(preset[0], "380 76 19 0,379279");
+        compare(preset[23], "507 101 25 0,505705");
         compare(presetCounted[0], "380 76 19");
         compare(h.findInPage("countNote").visible, false);
         var spin = h.findInPage("tjSpin");
         // The new project's daily traffic, written as text: a literal with that many digits is not kept whole by
         // every tool that formats this file.
         var daily = Number("100443.427");
-        compare(spin.displayText, "100443.427");
+        compare(spin.displayText, "100443,427");
         verify(testHelper.removeFile(testHelper.workDir() + "/exemple3.trt"));
         input.click(h.findInPage("saveButton"));
         h.answerFileDialog(findChild(page, "trafficSaveChooser"), h.fileUrl("exemple3.trt"));
@@ -1074,7 +1074,7 @@ PageCase {
         h.answerFileDialog(findChild(page, "trafficImportChooser"), h.fileUrl("exemple3.trt"));
         verify(!h.findInPage("trafficImportFailure").opened);
         compare(traffic.getTotalTraffic(), daily);
-        compare(spin.displayText, "100443.427");
+        compare(spin.displayText, "100443,427");
         compare(shown(), preset);
         compare(counted(), presetCounted);
         input.click(spin.up.indicator);
@@ -1139,7 +1139,7 @@ PageCase {
         var failure = null;
         try {
             traducteur.selectLanguage("en");
-            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. On weekdays, slots 1, 3 and\u00a04: 3\u00a0672\u00a0HV counted of 3\u00a0675\u00a0HV given. On Saturdays, slots 1, 2, 3 and\u00a04: 960\u00a0HV counted of 979\u00a0HV given. On Sundays, slots 1, 2, 3 and\u00a04: 240\u00a0HV counted of 244\u00a0HV given.");
+            compare(note.text, "The calculation counts the whole heavy vehicles of each hour. On weekdays, slots 1, 3 and\u00a04: 3\u00a0672\u00a0HV counted out of 3\u00a0675\u00a0HV given. On Saturdays, slots 1, 2, 3 and\u00a04: 960\u00a0HV counted out of 979\u00a0HV given. On Sundays, slots 1, 2, 3 and\u00a04: 240\u00a0HV counted out of 244\u00a0HV given.");
         } catch (e) {
             failure = e;
         }
@@ -1444,14 +1444,15 @@ PageCase {
         var teq = project().getTEqTemperatureTexts(0);
         compare(teq.length, 2);
         for (var k = 0; k < 2; ++k) compare(teq[k], String(Number(teq[k]).toPrecision(6)).replace(/\.?0+$/, ""))
-        verify(text.indexOf("teq ; " + teq[0] + " ; " + teq[1] + " ; \n") > 0);
+        // The results text in the French decimal comma.
+        verify(text.indexOf("teq ; " + teq[0].replace(".", ",") + " ; " + teq[1].replace(".", ",") + " ; \n") > 0);
         verify(project().getTEqDomm(0) > 0);
         input.pick(h.findInPage("viewCombo"), 1);
         var curves = h.findInPage("curveCombo");
         compare(curves.count, 2);
         compare(curves.currentText, "Critère 0");
         verify(h.findInPage("damagePlot").visible);
-        compare(h.findInPage("teqSummary").text, "Température équivalente : " + teq[0] + " °C ; " + teq[1] + " °C");
+        compare(h.findInPage("teqSummary").text, "Température équivalente : " + teq[0].replace(".", ",") + " °C ; " + teq[1].replace(".", ",") + " °C");
         // The view is fitted to the curve, its greatest damage included, with at most 20 graduations per axis.
         var dv = h.findInPage("damageView");
         verify(dv.yo + dv.dy >= project().getTEqDomm(0));
@@ -1488,18 +1489,18 @@ PageCase {
             "celsius": -20.5,
             "curve": 1,
             "summary": "Température équivalente : < -20 °C",
-            "notes": ["Une température équivalente est plus froide que -20 °C", "Les profils mettent la couche 1 (GB20-PG58-34) jusqu'à -20.5 °C, sous les températures où son module est donné"]
+            "notes": ["Une température équivalente est plus froide que -20 °C", "Les profils mettent la couche 1 (GB20-PG58-34) jusqu'à -20,5 °C, sous les températures où son module est donné"]
         }, {
             "tag": "warmer than the modulus table",
             "celsius": 50.1,
             "curve": 0,
             "summary": "Température équivalente : 40 à 50 °C",
-            "notes": ["Le dommage est le même de 40 à 50 °C", "jusqu'à 50.1 °C, au-dessus des températures où son module est donné (de -10 à 40 °C) : il y reste celui de 40 °C."]
+            "notes": ["Le dommage est le même de 40 à 50 °C", "jusqu'à 50,1 °C, au-dessus des températures où son module est donné (de -10 à 40 °C) : il y reste celui de 40 °C."]
         }, {
             "tag": "both sides of a maximum",
             "celsius": 15,
             "curve": 0,
-            "summary": "Température équivalente : 15 °C ; 27.2469 °C",
+            "summary": "Température équivalente : 15 °C ; 27,2469 °C",
             "notes": ["La courbe de dommage n'est pas monotone"]
         }, {
             "tag": "one temperature, nothing to say",
@@ -1623,8 +1624,8 @@ PageCase {
             "tag": "a peak inside one degree",
             "celsius": 21.58,
             "curve": 0,
-            "teq": ["21.58", "21.5909"],
-            "labels": ["θeq = 21.58 °C", "θeq = 21.5909 °C"]
+            "teq": ["21,58", "21,5909"],
+            "labels": ["θeq = 21,58 °C", "θeq = 21,5909 °C"]
         }, {
             "tag": "a flat run from 40 to 50 °C",
             "celsius": 40,
@@ -2068,7 +2069,7 @@ PageCase {
         var graph = h.findInPage("epsi6Graph");
         tryVerify(function() {
             return graph.yLabels.length > 2 && graph.yLabels.some(function(l) {
-                return Number(l) === 1;
+                return TypedTexts.shownNumber(l) === 1;
             });
         }, 20000, "graduated between its ends");
         step(5);
@@ -2125,7 +2126,7 @@ PageCase {
             input.typeInto(field, data.typed);
             compare(field.refused, data.refused, data.tag);
             compare(project().getEpsiData().getP2(), data.held, data.tag);
-            compare(Number(field.text), data.held, data.tag);
+            compare(TypedTexts.shownNumber(field.text), data.held, data.tag);
         }
     }
 

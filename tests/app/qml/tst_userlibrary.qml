@@ -326,7 +326,7 @@ PageCase {
         var row = function row() {
             return [h.findInPage("library1").displayText, h.findInPage("material1").displayText, h.findInPage("modulus1").text, h.findInPage("nu1").text];
         };
-        var shown = ["MURVA", "MG20", "400", "0.350"];
+        var shown = ["MURVA", "MG20", "400", "0,350"];
         compare(row(), shown);
         var bound = function bound() {
             var db = h.find("mySession").getMaterialDB();
@@ -433,7 +433,7 @@ PageCase {
         tryCompare(notice, "opened", false);
         compare(h.findInPage("material0").displayText, "BBW");
         compare(h.findInPage("modulus0").text, "8000");
-        compare(h.findInPage("nu0").text, "0.300");
+        compare(h.findInPage("nu0").text, data.language === "en" ? "0.300" : "0,300");
         var av = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(0).getAVStdRoad();
         compare([av.getDblEpsi6(), av.getDblEDD(), av.getDblETF()], [110, 9500, 8000]);
         // The same file again changes nothing, and says nothing.

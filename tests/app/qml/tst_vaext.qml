@@ -298,6 +298,9 @@ PageCase {
         }
     }
 
+    // εT adm. for a bituminous material of the user's own: the value shown is the one the law gives, computed here
+    // from the inputs typed, the Kc and Ks the page shows and the normal law's quantile of the risk; so is Kr. Then
+    // the inverses take the value shown back to the risk and the traffic typed.
     function test_bituminousValueAndInverses() {
         openCalculator();
         var fields = {
@@ -307,15 +310,29 @@ PageCase {
             "epsi6": "100",
             "munb": "5",
             "edd": "7000",
-            "etf": "7000",
+            "etf": "6000",
             "sh": "0.025",
             "sn": "0.25"
         };
         for (var k in fields) type("field_" + k, fields[k])
         input.click(h.findInPage("btnEpsiT"));
-        verify(h.findInPage("resultsArea").text.indexOf("εT = ") === 0, h.findInPage("resultsArea").text);
-        verify(h.findInPage("krField").text !== "");
-        var value = h.findInPage("resultsArea").text.replace("εT = ", "").replace(" μ", "");
+        var shown = h.findInPage("resultsArea").text;
+        verify(/^εT = \d+,\d{3} μ$/.test(shown), shown);
+        var value = shown.replace("εT = ", "").replace(" μ", "");
+        // The page's own Kc (its spin box, in tenths) and Ks (the second entry, 1/1.2, as it opens).
+        compare(h.findInPage("kcSpin").value, 10);
+        compare(h.findInPage("ksSelector").currentIndex, 1);
+        var kc = 1, ks = 1 / 1.2;
+        // The normal law's quantile of a 10 % risk, u = -1.2815516, and b = -1 / 5.
+        var u = -1.28155, b = -1 / 5;
+        var delta = Math.sqrt(0.25 * 0.25 + Math.pow(2 * 0.025 / b, 2));
+        var kr = Math.pow(10, -u * b * delta);
+        var expected = 100 * Math.pow(1e+06 / 1e+06, b) * Math.sqrt(7000 / 6000) * kr * kc * ks;
+        // To 5e-4 of the value: the method reads its quantile off its own trapezoid sums, which lie within 2e-3 of the
+        // normal law's (2e-4 of Kr here); a wrong factor of the law (Kc, Ks, the moduli, the traffic) is off by far
+        // more.
+        verify(Math.abs(TypedTexts.shownNumber(value) - expected) <= 0.0005 * expected, shown + " against " + expected.toFixed(4) + " computed from the inputs (to 5e-4 of it)");
+        verify(Math.abs(TypedTexts.shownNumber(h.findInPage("krField").text) - kr) <= 0.0005 * kr + 0.0005, "Kr " + h.findInPage("krField").text + " against " + kr.toFixed(4) + " (to 5e-4 of it, shown to the thousandth)");
         // The risk of the value shown is the risk typed; another value typed takes that risk away.
         input.click(h.findInPage("btnInvR"));
         tryVerify(function() {
@@ -323,7 +340,7 @@ PageCase {
         });
         type("invRValue", value);
         input.click(h.findInPage("btnCalcInvR"));
-        verify(Math.abs(Number(h.findInPage("invRResult").text) - 10) < 0.05, h.findInPage("invRResult").text);
+        verify(Math.abs(TypedTexts.shownNumber(h.findInPage("invRResult").text) - 10) < 0.05, h.findInPage("invRResult").text);
         type("invRValue", "90");
         compare(h.findInPage("invRResult").text, "");
         input.click(h.findInPage("btnQuitInvR"));
@@ -339,8 +356,8 @@ PageCase {
         type("invNECam", "0.5");
         input.click(h.findInPage("btnCalcInvNE"));
         // The value shown to three decimals gives NE to 1e-4 of itself (NE goes as the value to the power 1/b = -5).
-        verify(Math.abs(Number(h.findInPage("invNEResult").text) - 1e+06) <= 100, h.findInPage("invNEResult").text);
-        verify(Math.abs(Number(h.findInPage("invNEPl").text) - 2e+06) <= 200, h.findInPage("invNEPl").text);
+        verify(Math.abs(TypedTexts.shownNumber(h.findInPage("invNEResult").text) - 1e+06) <= 100, h.findInPage("invNEResult").text);
+        verify(Math.abs(TypedTexts.shownNumber(h.findInPage("invNEPl").text) - 2e+06) <= 200, h.findInPage("invNEPl").text);
         type("invNEValue", "90");
         compare(h.findInPage("invNEResult").text, "");
         compare(h.findInPage("invNEPl").text, "");
@@ -409,9 +426,15 @@ PageCase {
         var selector = h.findInPage("typeSelector");
         input.pick(selector, 2);
         compare(h.find("mySession").getAVRoadProject().getAVStdRoad().getCritere(), 2);
-        // Incomplete inputs open nothing: an opened window is visible from the click on.
+        // Incomplete inputs open nothing (an opened window is visible from the click on), and the page says what to
+        // correct.
         input.click(h.findInPage("btnInvNE"));
         verify(!h.findInPage("invNEWindow").visible);
+        var refusal = h.findInPage("valuesRefusal");
+        verify(refusal.visible && refusal.text.indexOf("NE non identifié. À corriger :\n- ") === 0, refusal.text);
+        tryVerify(function() {
+            return inSight(refusal);
+        }, 10000, "the reason in sight");
         var fields = {
             "risk": "5",
             "sigma6": "2.15",
@@ -429,11 +452,22 @@ PageCase {
         tryVerify(function() {
             return !h.findInPage("invNEWindow").visible;
         });
+        // Granular materials and soils: "risque(ε_Z)" opens nothing, with empty fields or given ones, and says why.
         input.pick(selector, 3);
-        type("field_a", "12000");
-        type("field_b", "-0.222");
-        input.click(h.findInPage("btnInvR"));
-        verify(!h.findInPage("invRWindow").visible);
+        for (var given of [false, true]) {
+            if (given) {
+                type("field_a", "12000");
+                type("field_b", "-0.222");
+            }
+            verify(!refusal.visible, refusal.text);
+            input.click(h.findInPage("btnInvR"));
+            verify(!h.findInPage("invRWindow").visible);
+            verify(refusal.visible, "the page says why nothing opens");
+            compare(refusal.text, "Risque non identifié : la déformation admissible des graves non traitées et des sols, εZ = A · NE^b, ne dépend d'aucun risque.");
+            tryVerify(function() {
+                return inSight(refusal);
+            }, 10000, "the reason in sight");
+        }
     }
 
     // The left bar's guides and helps, opened and used with the mouse: the calculator takes the CAM and the risk (in %)
@@ -464,7 +498,7 @@ PageCase {
         });
         input.pick(findChild(risk.contentItem, "sel_classtrafic"), 2);
         var riskValue = findChild(risk, "guide").resultText;
-        verify(Number(riskValue) > 1, "a risk in percent: " + riskValue);
+        verify(TypedTexts.shownNumber(riskValue) > 1, "a risk in percent: " + riskValue);
         input.click(findChild(risk.contentItem, "guideAccept"));
         tryVerify(function() {
             return !risk || !risk.visible;
@@ -480,7 +514,7 @@ PageCase {
         });
         compare(findChild(kd.contentItem, "helpHeading").text, "Valeur de 1/Kd pour les structures rigides");
         input.click(findChild(kd.contentItem, "help_1_0"));
-        compare(h.findInPage("field_invKd").text, "1.47");
+        compare(h.findInPage("field_invKd").text, "1,47");
         input.click(findChild(kd.contentItem, "helpClose"));
         tryVerify(function() {
             return !kd || !kd.visible;
@@ -494,7 +528,7 @@ PageCase {
         compare(findChild(sh.contentItem, "helpRow0").text, "Couche unique de béton sur couche de forme");
         compare(findChild(sh.contentItem, "helpRow1").text, "Couche base/fondation en GH, BM ou enrobé");
         input.click(findChild(sh.contentItem, "help_1_2"));
-        compare(h.findInPage("field_sh").text, "0.01");
+        compare(h.findInPage("field_sh").text, "0,01");
         input.click(findChild(sh.contentItem, "helpClose"));
         tryVerify(function() {
             return !sh || !sh.visible;
@@ -519,7 +553,7 @@ PageCase {
             input.typeInto(spin, cases[c][0]);
             var held = cases[c][1] < 0 ? 12 : cases[c][1];
             compare(spin.value, held, "held after typing " + cases[c][0]);
-            compare(spin.contentItem.text, (held / 10).toFixed(1), "shown after typing " + cases[c][0]);
+            compare(spin.contentItem.text, (held / 10).toFixed(1).replace(".", ","), "shown after typing " + cases[c][0]);
             compare(values.texts["kc"], String(held));
             compare(spin.refused, cases[c][1] < 0);
             var reason = h.findInPage("kcRefusal");
@@ -655,10 +689,10 @@ PageCase {
         var delta = Math.sqrt(1 + Math.pow(2 * 0.03 / b, 2));
         var krValue = Math.pow(10, -u * b * delta);
         var expected = 0.75 * Math.pow(1, b) * krValue / 1.2;
-        var shown = Number(results.text.replace("σT = ", "").replace(" MPa", ""));
+        var shown = TypedTexts.shownNumber(results.text.replace("σT = ", "").replace(" MPa", ""));
         // The method's quantile differs from the exact one by less than 1e-3.
         verify(Math.abs(shown - expected) <= 0.002 * expected, "σT " + shown + ", expected " + expected);
-        verify(Math.abs(Number(kr.text) - krValue) <= 0.002 * krValue, "Kr " + kr.text + ", expected " + krValue);
+        verify(Math.abs(TypedTexts.shownNumber(kr.text) - krValue) <= 0.002 * krValue, "Kr " + kr.text + ", expected " + krValue);
         fuzzyCompare(h.find("mySession").getAVRoadProject().getAVStdRoad().getDblR(), data.fraction, 1e-12);
     }
 

@@ -98,12 +98,12 @@ PageCase {
         compare(h.findInPage("refusal_thetaEq").text, "75 : un nombre entier de -15 à 60 est attendu ; la valeur 30 est conservée.");
         // 0.12 m of structure: S_h = 0.01 + 0.3 x 0.02, capped at 0.015 m on a finely graded platform.
         type("field_hs", "0.12");
-        compare(h.findInPage("field_sh").text, "0.016");
+        compare(h.findInPage("field_sh").text, "0,016");
         var box = h.findInPage("fineGradingBox");
         // The box may lie below the visible part of the form at the smallest size: the click scrolls to it first.
         input.click(box);
         verify(box.checked);
-        compare(h.findInPage("field_sh").text, "0.015");
+        compare(h.findInPage("field_sh").text, "0,015");
         // A Kc given by the material shows in the locked spin box, whose steps are drawn as dim as its value and say
         // why they cannot act; "autre" gives it back.
         var kcIndex = -1;

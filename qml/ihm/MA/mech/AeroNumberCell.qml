@@ -66,7 +66,7 @@ DecimalSpinBox {
             return value;
         }
         if (finerThan(shown, decimals)) {
-            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(typedSpoken(text)).arg(decimals).arg(typedSpoken(heldText)) + traducteur.emptyString);
+            refuse(tooFine(text, decimals, typedSpoken(heldText)));
             return value;
         }
         var held = Math.round(shown * factor);

@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -34,6 +35,10 @@ ColumnLayout {
     onShowWheelsChanged: canvas.requestPaint()
     onShowAxesChanged: canvas.requestPaint()
     onShowNoseChanged: refresh()
+
+    MessageNumber {
+        id: said
+    }
 
     Label {
         Layout.fillWidth: true
@@ -116,7 +121,7 @@ ColumnLayout {
 
         function wheelText(i) {
             var c = root.avion.getCharge(i);
-            return "N : " + (i + 1) + "\nX : " + c.getX().toFixed(3) + "\nY : " + c.getY().toFixed(3) + "\nP : " + c.getP().toFixed(3) + "\nF : " + c.getF().toFixed(0) + "\nR : " + c.getRx().toFixed(3);
+            return "N : " + (i + 1) + "\nX : " + said.cellFixed(c.getX(), 3) + "\nY : " + said.cellFixed(c.getY(), 3) + "\nP : " + said.cellFixed(c.getP(), 3) + "\nF : " + said.cellFixed(c.getF(), 0) + "\nR : " + said.cellFixed(c.getRx(), 3);
         }
 
         function measureText() {
@@ -128,7 +133,7 @@ ColumnLayout {
                 var a = root.avion.getCharge(picked[0]);
                 var b = root.avion.getCharge(picked[1]);
                 var dx = b.getX() - a.getX(), dy = b.getY() - a.getY();
-                text += "\n\n" + wheelText(picked[1]) + "\n\nD : " + Math.sqrt(dx * dx + dy * dy).toFixed(3) + "\nDx : " + Math.abs(dx).toFixed(3) + "\nDy : " + Math.abs(dy).toFixed(3);
+                text += "\n\n" + wheelText(picked[1]) + "\n\nD : " + said.cellFixed(Math.sqrt(dx * dx + dy * dy), 3) + "\nDx : " + said.cellFixed(Math.abs(dx), 3) + "\nDy : " + said.cellFixed(Math.abs(dy), 3);
             }
             return text;
         }
@@ -243,7 +248,7 @@ ColumnLayout {
             anchors.top: parent.top
             anchors.left: parent.left
             visible: text !== ""
-            text: (canvas.hovered >= 0 && root.avion ? " x = " + root.avion.getCharge(canvas.hovered).getX().toFixed(3) + "\n y = " + root.avion.getCharge(canvas.hovered).getY().toFixed(3) + qsTr("\n Roue ") + (canvas.hovered + 1) : canvas.measureText()) + traducteur.emptyString
+            text: (canvas.hovered >= 0 && root.avion ? " x = " + said.cellFixed(root.avion.getCharge(canvas.hovered).getX(), 3) + "\n y = " + said.cellFixed(root.avion.getCharge(canvas.hovered).getY(), 3) + qsTr("\n Roue ") + (canvas.hovered + 1) : canvas.measureText()) + traducteur.emptyString
             font.pixelSize: styleGraphique.intBodyTxtSize
             color: myColor.colForeground
         }

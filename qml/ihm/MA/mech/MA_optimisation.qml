@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -147,7 +148,7 @@ Item {
         var over = false;
         for (var i = 0; i < planes.length && i < damages.length; ++i) {
             var d = damages[i];
-            var line = planeText(planes[i]) + " : " + aeroScreens.damageText(d);
+            var line = planeText(planes[i]) + " : " + aeroScreens.withLanguageMark(aeroScreens.damageText(d));
             if (d > 1.001) {
                 over = true;
                 line = "<font color=\"" + mdr_win.alarmColour + "\">" + line + "</font>";
@@ -170,6 +171,10 @@ Item {
         if (visible)
             refresh();
 
+    }
+
+    MessageNumber {
+        id: said
     }
 
     TypedNumber {
@@ -322,7 +327,8 @@ Item {
 
                 objectName: "optTarget"
                 Layout.fillWidth: true
-                text: "1.000"
+                // A damage of 1, in the decimal mark of the language the page opened in.
+                text: said.cellFixed(1, 3)
                 font.pixelSize: styleGraphique.textSize
             }
 

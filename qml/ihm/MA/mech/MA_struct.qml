@@ -89,8 +89,9 @@ Item {
     }
 
     // An admissible-value parameter as its field shows it.
+    // In the language's decimal mark, again when the language changes.
     function admissibleText(row, key) {
-        return sm.admissibleText(key, row[key]);
+        return sm.admissibleText(key, row[key]) + traducteur.emptyString;
     }
 
     // The row's "+" and "-": the page's own functions, since a "-" may take away the very row whose button called it.
@@ -710,7 +711,7 @@ Item {
                     objectName: "totalHeight"
                     width: root.drawingWidth
                     wrapMode: Text.WordWrap
-                    text: qsTr("Hauteur totale : ") + Number(root.sm.totalHeight).toFixed(3) + " m" + traducteur.emptyString
+                    text: qsTr("Hauteur totale : ") + said.cellFixed(root.sm.totalHeight, 3) + " m" + traducteur.emptyString
                     font.pixelSize: styleGraphique.intBodyTxtSize
                 }
 

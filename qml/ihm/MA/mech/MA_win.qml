@@ -1,4 +1,5 @@
 import "../"
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -259,6 +260,10 @@ Item {
         }
     }
 
+    MessageNumber {
+        id: said
+    }
+
     StepRelay {
         id: damageRelay
 
@@ -309,14 +314,14 @@ Item {
                 mdr_win.progTxt = qsTr("Analyse initiale de couches gnt ");
             } else if (etape === "opti") {
                 mdr_win.progBar = prog;
-                mdr_win.progTxt = epaisseur === 0 ? qsTr("Optimisation de la structure") : qsTr("Optimisation de la structure\n Epaisseur analysée : ") + epaisseur + " m";
+                mdr_win.progTxt = epaisseur === 0 ? qsTr("Optimisation de la structure") : qsTr("Optimisation de la structure\n Epaisseur analysée : ") + said.cellHeld(epaisseur) + " m";
             } else {
                 mdr_win.outputText += etape;
             }
         }
 
         function onLastOptiCalc(ep, dom, optRser) {
-            mdr_win.outputText += Number(ep).toLocaleString(Qt.locale(), "f", 2) + " -> " + Number(dom).toLocaleString(Qt.locale(), "f", 3) + " (" + Number(optRser).toLocaleString(Qt.locale(), "f", 2) + ")<br>";
+            mdr_win.outputText += said.cellFixed(ep, 2) + " -> " + said.cellFixed(dom, 3) + " (" + said.cellFixed(optRser, 2) + ")<br>";
         }
 
         function onFinDOptimisation(result) {

@@ -26,8 +26,9 @@ TextField {
     // A new number typed by the user, within the bounds.
     signal edited(real number)
 
+    // In the language's decimal mark, again when the language changes.
     function shown(v) {
-        return decimals < 0 ? String(Number(v)) : Number(v).toFixed(decimals);
+        return (decimals < 0 ? said.cellHeld(v) : said.cellFixed(v, decimals)) + traducteur.emptyString;
     }
 
     // A value as the messages write it: the digits the field shows, with the decimal mark of the language shown.

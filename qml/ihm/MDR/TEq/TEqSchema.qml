@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import SchemaBands 1.0
@@ -42,14 +43,17 @@ Rectangle {
     // A band's label: the material, then the thickness as the pages write a quantity, a space before its unit and the
     // decimal mark of the language; a free layer has no material to name.
     function bandText(layer, last) {
-        //: The decimal mark of a thickness in the structure schema.
-        var thickness = last ? qsTr("infini") : (layer.getEpaisseur() * 100).toFixed(1).replace(".", qsTr(",")) + " cm";
+        var thickness = last ? qsTr("infini") : said.cellFixed(layer.getEpaisseur() * 100, 1) + " cm";
         var name = layer.getMateriau();
         return name !== "" ? name + " : " + thickness : thickness;
     }
 
     color: myColor.colBackground
     clip: true
+
+    MessageNumber {
+        id: said
+    }
 
     Button {
         id: handle
@@ -157,7 +161,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
         wrapMode: Text.WordWrap
-        text: qsTr("Hauteur d'assise") + " (m) : " + (root.revision >= 0 ? project.getStructure().getHAssise() : 0).toFixed(3) + traducteur.emptyString
+        text: qsTr("Hauteur d'assise") + " (m) : " + said.cellFixed(root.revision >= 0 ? project.getStructure().getHAssise() : 0, 3) + traducteur.emptyString
         color: myColor.colForeground
         font.pixelSize: styleGraphique.intBodyTxtSize
     }

@@ -3,6 +3,7 @@ import "../MG/mech/valAdm"
 import AVMaterialChoice 1.0
 import AVTrafficForm 1.0
 import AVValuesForm 1.0
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -60,7 +61,7 @@ Item {
             "mode": mode
         });
         popup.acceptedValue.connect(function(v) {
-            values.setField(mode === 0 ? "cam" : "risk", String(v));
+            values.setField(mode === 0 ? "cam" : "risk", said.cellHeld(v));
         });
         popup.open();
     }
@@ -71,6 +72,12 @@ Item {
     // or types into it.
     function calculateAdmissible() {
         values.calcAdmissible();
+        followAnswer = true;
+        revealAnswer();
+    }
+
+    // An inverse window that does not open: why, and what to correct, brought into sight as an answer is.
+    function showRefusal() {
         followAnswer = true;
         revealAnswer();
     }
@@ -99,7 +106,7 @@ Item {
             "calculator": true
         });
         popup.chosen.connect(function(v) {
-            values.setField(kind === "kd" ? "invKd" : "sh", String(v));
+            values.setField(kind === "kd" ? "invKd" : "sh", said.cellHeld(v));
         });
         popup.open();
     }
@@ -109,6 +116,10 @@ Item {
         if (selected)
             chooseFromLibrary(i, j, l);
 
+    }
+
+    MessageNumber {
+        id: said
     }
 
     Component {
@@ -276,7 +287,8 @@ Item {
                 onClicked: {
                     if (values.prepareInverseNE())
                         invNEWindow.open();
-
+                    else
+                        root.showRefusal();
                 }
             }
 
@@ -286,7 +298,8 @@ Item {
                 onClicked: {
                     if (values.prepareInverseRisk())
                         invRWindow.open();
-
+                    else
+                        root.showRefusal();
                 }
             }
 
@@ -594,7 +607,7 @@ Item {
                 CheckBox {
                     objectName: "fineGradingBox"
                     visible: root.type === AVValuesForm.Bitumineux && materialChoice.libraryBituminous
-                    text: qsTr("PF réglage fin +/- 0.015 m") + traducteur.emptyString
+                    text: said.marked(qsTr("PF réglage fin +/- 0.015 m")) + traducteur.emptyString
                     font.pixelSize: styleGraphique.textSize
                     onToggled: materialChoice.setFineGrading(checked)
                 }
@@ -686,7 +699,7 @@ Item {
                         to: 35
                         ToolTip.visible: false
                         // The spin box shows the form's Kc, which a library material may give and lock.
-                        value: Math.round(Number(values.texts["kc"])) || 10
+                        value: Math.round(Number(String(values.texts["kc"]).replace(",", "."))) || 10
                         enabled: materialChoice.lockedKeys.indexOf("kc") < 0
                         font.pixelSize: styleGraphique.textSize
                         onEdited: values.setField("kc", String(value))
@@ -709,7 +722,9 @@ Item {
 
                         objectName: "ksSelector"
                         Layout.preferredWidth: root.fieldWidth
-                        model: ["1", "1/1.2", "1/1.1", "1/1.065"]
+                        // The ratios in the decimal mark of the language the page opened in: a list given anew at a change of language
+                        // would take the box back to its first entry.
+                        model: ["1", said.marked("1/1.2"), said.marked("1/1.1"), said.marked("1/1.065")]
                         currentIndex: 1
                         font.pixelSize: styleGraphique.textSize
                         onActivated: values.setField("ks", String(index))

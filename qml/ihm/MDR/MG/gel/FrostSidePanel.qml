@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import SchemaBands 1.0
@@ -15,12 +16,17 @@ Rectangle {
     property int revision: 0
     readonly property real zDisplay: structModelG.depthZpf
     // Depth marks of the standard model's initial profile: the surface, the top of the platform, 10 m and 40 m below.
-    readonly property var initialMarks: ["Z = 0", "Z = " + zDisplay.toFixed(3) + " m", "Z = " + (zDisplay + 10).toFixed(3) + " m", "Z = " + (zDisplay + 40).toFixed(3) + " m"]
+    // Written in the language's decimal mark, again when the language changes.
+    readonly property var initialMarks: ["Z = 0" + traducteur.emptyString, "Z = " + said.cellFixed(zDisplay, 3) + " m", "Z = " + said.cellFixed(zDisplay + 10, 3) + " m", "Z = " + said.cellFixed(zDisplay + 40, 3) + " m"]
 
     signal toggled()
 
     color: myColor.colBackground
     clip: true
+
+    MessageNumber {
+        id: said
+    }
 
     Connections {
         function onStructureChanged() {
@@ -95,7 +101,7 @@ Rectangle {
                         width: parent.width - styleGraphique.k
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
-                        text: model.frostName + " : " + (100 * model.epaisseur).toFixed(1) + "cm" + traducteur.emptyString
+                        text: model.frostName + " : " + said.cellFixed(100 * model.epaisseur, 1) + "cm" + traducteur.emptyString
                         color: "white"
                         style: Text.Outline
                         styleColor: "black"
@@ -247,6 +253,10 @@ Rectangle {
                     initialSchematic.requestPaint();
                 }
 
+                function onInitialMarksChanged() {
+                    initialSchematic.requestPaint();
+                }
+
                 target: root
             }
 
@@ -274,7 +284,7 @@ Rectangle {
         Label {
             objectName: "baseLabel"
             width: parent.width
-            text: qsTr("Température à la base (z = ") + (root.zDisplay + 40).toFixed(3) + "m)" + traducteur.emptyString
+            text: qsTr("Température à la base (z = ") + said.cellFixed(root.zDisplay + 40, 3) + "m)" + traducteur.emptyString
             color: myColor.colForeground
             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
             wrapMode: Text.WordWrap
@@ -294,7 +304,7 @@ Rectangle {
         Label {
             objectName: "zpfDepth"
             width: parent.width
-            text: "Zpf : Z = " + root.zDisplay.toFixed(3) + " m"
+            text: "Zpf : Z = " + said.cellFixed(root.zDisplay, 3) + " m" + traducteur.emptyString
             color: myColor.colForeground
             font.pixelSize: 0.9 * styleGraphique.intBodyTxtSize
         }

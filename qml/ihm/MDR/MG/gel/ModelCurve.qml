@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 
 // One small graph of the temperature model reminder: a table of the model joined in order, both axes from
@@ -67,14 +68,14 @@ Canvas {
         var yLabels = [];
         var marginL = 0;
         for (var i = 0; i < 9; ++i) {
-            yLabels.push((y0 + i * (y1 - y0) / 8).toFixed(2));
+            yLabels.push(said.cellFixed(y0 + i * (y1 - y0) / 8, 2));
             marginL = Math.max(marginL, ctx.measureText(yLabels[i]).width);
         }
         marginL += 0.4 * police;
         // Six marks over fewer than five units fall less than a unit apart (a one-point profile spans two): they are
         // written with their decimal, exact at a fifth of a whole span, so that no two read the same.
         var alongDecimals = x1 - x0 < 5 ? 1 : 0;
-        var lastX = x1.toFixed(alongDecimals);
+        var lastX = said.cellFixed(x1, alongDecimals);
         var marginR = 2;
         var marginT = 1.6 * police;
         var marginB = 2.4 * police;
@@ -104,7 +105,7 @@ Canvas {
         for (var j = 0; j < 6; j += everyX) {
             var xv = x0 + j * (x1 - x0) / 5;
             ctx.textAlign = j === 0 ? "left" : (j === 5 ? "right" : "center");
-            alongLabels.push(xv.toFixed(alongDecimals));
+            alongLabels.push(said.cellFixed(xv, alongDecimals));
             ctx.fillText(alongLabels[alongLabels.length - 1], (marginL + root.along(xv, x0, x1, w)), marginT + h + police);
             alongMarks.push(xv);
         }
@@ -135,4 +136,18 @@ Canvas {
         ctx.stroke();
         points = placed;
     }
+
+    MessageNumber {
+        id: said
+    }
+
+    // The values are written in the language's decimal mark.
+    Connections {
+        function onLanguageChanged() {
+            root.requestPaint();
+        }
+
+        target: traducteur
+    }
+
 }

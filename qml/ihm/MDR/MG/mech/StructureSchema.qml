@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import SchemaBands 1.0
@@ -13,6 +14,10 @@ Rectangle {
 
     color: myColor.colBackground
     clip: true
+
+    MessageNumber {
+        id: said
+    }
 
     Button {
         id: handle
@@ -106,7 +111,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         // A layer that names no material (one left to choose) still says what it is.
-                        text: (model.materiau !== "" ? model.materiau : qsTr("sans matériau") + traducteur.emptyString) + " : " + (index === structModelM.count - 1 ? qsTr("infini") + traducteur.emptyString : (model.epaisseur * 100).toFixed(1) + "cm")
+                        text: (model.materiau !== "" ? model.materiau : qsTr("sans matériau") + traducteur.emptyString) + " : " + (index === structModelM.count - 1 ? qsTr("infini") + traducteur.emptyString : said.cellFixed(model.epaisseur * 100, 1) + "cm") + traducteur.emptyString
                         color: "white"
                         font.pixelSize: styleGraphique.intBodyTxtSize
                     }
@@ -143,7 +148,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.margins: styleGraphique.k
         wrapMode: Text.WordWrap
-        text: qsTr("Hauteur d'assise") + " (m) : " + structModelM.hs.toFixed(3) + traducteur.emptyString
+        text: qsTr("Hauteur d'assise") + " (m) : " + said.cellFixed(structModelM.hs, 3) + traducteur.emptyString
         color: myColor.colForeground
         font.pixelSize: styleGraphique.intBodyTxtSize
     }

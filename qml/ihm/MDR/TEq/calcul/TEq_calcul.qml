@@ -1,6 +1,7 @@
 import ".."
 import "../../../common"
 import DamageView 1.0
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -27,7 +28,7 @@ Item {
         } else if (state === 1) {
             if (project.getNbPlansToCalculate() > 0) {
                 project.calculateDam();
-                textResu = project.getQSResu();
+                textResu = project.getShownResults();
                 if (project.getCalcError() === "") {
                     exportable = true;
                     curves = project.get2DDataDamage();
@@ -77,6 +78,10 @@ Item {
         if (visible)
             dropIfStale();
 
+    }
+
+    MessageNumber {
+        id: said
     }
 
     // A library loaded from the drawer changes the structure's materials while this page is shown.
@@ -185,7 +190,7 @@ Item {
                 // "< -20" or "> 50".
                 var teq = project.getTEqReadingTexts(root.curve);
                 var shown = [];
-                for (var i = 0; i < teq.length; ++i) shown.push(teq[i] + " °C")
+                for (var i = 0; i < teq.length; ++i) shown.push(said.marked(teq[i]) + " °C")
                 return (shown.length > 0 ? qsTr("Température équivalente : %1").arg(shown.join(" ; ")) : qsTr("Pas de température équivalente entre -20 et 50 °C")) + traducteur.emptyString;
             }
             font.pixelSize: styleGraphique.intBodyTxtSize
@@ -198,7 +203,7 @@ Item {
             visible: view.currentIndex === 1 && root.curves !== null && text !== ""
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: root.curves ? project.getTEqNotes(root.curve).join("\n") : ""
+            text: root.curves ? said.marked(project.getTEqNotes(root.curve).join("\n")) + traducteur.emptyString : ""
             font.pixelSize: 0.85 * styleGraphique.intBodyTxtSize
         }
 
@@ -317,7 +322,9 @@ Item {
                 ctx.stroke();
                 // Each equivalent temperature: where the curve meets the cumulated damage, marked.
                 var teq = project.getTEqTemperatures(c);
-                var teqTexts = project.getTEqTemperatureTexts(c);
+                var teqTexts = project.getTEqTemperatureTexts(c).map(function(t) {
+                    return said.marked(t);
+                });
                 ctx.strokeStyle = "#ff7f0e";
                 ctx.setLineDash([4, 3]);
                 ctx.lineWidth = 1;
@@ -383,7 +390,7 @@ Item {
                     pointer.y = mouse.y + 8;
                     var t = view2d.xo + (mouse.x - plot.marginL) * view2d.dx / plot.plotW;
                     var d = view2d.yo + (plot.marginT + plot.plotH - mouse.y) * view2d.dy / plot.plotH;
-                    pointer.text = " θ = " + t.toFixed(1) + " °C \n D = " + d.toExponential(3);
+                    pointer.text = " θ = " + said.cellFixed(t, 1) + " °C \n D = " + said.marked(d.toExponential(3));
                     if (mouse.buttons & Qt.LeftButton) {
                         view2d.pan(-(mouse.x - lastX) * view2d.dx / plot.plotW, (mouse.y - lastY) * view2d.dy / plot.plotH);
                         lastX = mouse.x;

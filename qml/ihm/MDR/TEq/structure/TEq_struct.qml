@@ -1,6 +1,7 @@
 import ".."
 import "../../../common"
 import LayerLimits 1.0
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -198,6 +199,10 @@ Item {
         updateVA();
     }
 
+    MessageNumber {
+        id: said
+    }
+
     // The numbers of a layer as the structure files carry them: the fields take only those.
     LayerLimits {
         id: limits
@@ -364,7 +369,7 @@ Item {
                     var widest = 0;
                     for (var r = 0; root.revision >= 0 && r < root.layerCount; ++r) {
                         var lay = root.structure.getLayer(r);
-                        var texts = [r === root.layerCount - 1 ? qsTr("infini") : lay.getEpaisseur().toFixed(3), lay.getModule().toFixed(0), lay.getNu().toFixed(3), String(Number(root.aOf(lay))), Number(root.ubOf(lay)).toFixed(3)];
+                        var texts = [r === root.layerCount - 1 ? qsTr("infini") : said.cellFixed(lay.getEpaisseur(), 3), said.cellFixed(lay.getModule(), 0), said.cellFixed(lay.getNu(), 3), said.cellHeld(root.aOf(lay)), said.cellFixed(root.ubOf(lay), 3)];
                         widest = Math.max(widest, valueType.advanceWidth(texts[i - 1]));
                     }
                     // The field's left padding, and a pixel to spare.

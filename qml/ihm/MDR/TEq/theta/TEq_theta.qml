@@ -1,5 +1,6 @@
 import ".."
 import "../../../common"
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -38,6 +39,10 @@ Item {
 
     objectName: "teqThetaPage"
     Component.onCompleted: refresh()
+
+    MessageNumber {
+        id: said
+    }
 
     Rectangle {
         id: side
@@ -135,9 +140,9 @@ Item {
                     case 3:
                         return root.theta.getNbDepths().toString();
                     case 4:
-                        return root.theta.getNbDepths() > 0 ? root.theta.getDepthMin().toString() : "";
+                        return root.theta.getNbDepths() > 0 ? said.cellHeld(root.theta.getDepthMin()) + traducteur.emptyString : "";
                     case 5:
-                        return root.theta.getNbDepths() > 0 ? root.theta.getDepthMax().toString() : "";
+                        return root.theta.getNbDepths() > 0 ? said.cellHeld(root.theta.getDepthMax()) + traducteur.emptyString : "";
                     case 6:
                         return root.theta.getDateBegin();
                     }

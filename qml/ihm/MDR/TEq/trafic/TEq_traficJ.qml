@@ -1,6 +1,7 @@
 import ".."
 import "../../../common"
 import HourScale 1.0
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -34,6 +35,10 @@ Item {
 
     objectName: "teqTrafficPage"
     Component.onCompleted: updateFromTrafficData()
+
+    MessageNumber {
+        id: said
+    }
 
     Rectangle {
         id: side
@@ -441,7 +446,7 @@ Item {
                             Label {
                                 width: slotTable.w(2)
                                 height: parent.height
-                                text: root.revision >= 0 ? root.traffic.getH2I(slotRow.n).toFixed(2) : ""
+                                text: root.revision >= 0 ? said.cellFixed(root.traffic.getH2I(slotRow.n), 2) + traducteur.emptyString : ""
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -453,7 +458,7 @@ Item {
                                 objectName: "share" + index
                                 width: slotTable.w(3)
                                 height: parent.height
-                                shown: root.revision >= 0 ? Number((root.traffic.getPropTrafficI(slotRow.n) * 100).toFixed(6)).toString() : ""
+                                shown: root.revision >= 0 ? said.cellText(root.traffic.getPropTrafficI(slotRow.n) * 100, 6) + traducteur.emptyString : ""
                                 take: function(typed) {
                                     return root.traffic.setTypedShare(slotRow.n, typed);
                                 }
@@ -467,7 +472,7 @@ Item {
                                 objectName: "count" + index
                                 width: slotTable.w(4)
                                 height: parent.height
-                                shown: root.revision >= 0 ? root.traffic.getSlotGiven(slotRow.n).toString() : ""
+                                shown: root.revision >= 0 ? said.cellHeld(root.traffic.getSlotGiven(slotRow.n)) + traducteur.emptyString : ""
                                 take: function(typed) {
                                     return root.traffic.setTypedCount(slotRow.n, typed);
                                 }
@@ -480,7 +485,7 @@ Item {
                                 visible: weOption
                                 width: slotTable.w(5)
                                 height: parent.height
-                                text: root.revision >= 0 && weOption ? root.traffic.getSlotGivenOn(slotRow.n, 6).toString() : ""
+                                text: root.revision >= 0 && weOption ? said.cellHeld(root.traffic.getSlotGivenOn(slotRow.n, 6)) + traducteur.emptyString : ""
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -491,7 +496,7 @@ Item {
                                 visible: weOption
                                 width: slotTable.w(6)
                                 height: parent.height
-                                text: root.revision >= 0 && weOption ? root.traffic.getSlotGivenOn(slotRow.n, 7).toString() : ""
+                                text: root.revision >= 0 && weOption ? said.cellHeld(root.traffic.getSlotGivenOn(slotRow.n, 7)) + traducteur.emptyString : ""
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 font.pixelSize: styleGraphique.intBodyTxtSize
@@ -604,7 +609,7 @@ Item {
                 var m = 4 * styleGraphique.k;
                 var hour = 24 * (mouse.x - m) / (chart.width - 2 * m);
                 var pl = Math.max(thMax, 10) * (chart.height - m - mouse.y) / (chart.height - 2 * m);
-                pointer.text = " x = " + hour.toFixed(1) + " h \n y = " + qsTr("%1 PL").arg(Math.round(pl));
+                pointer.text = " x = " + said.cellFixed(hour, 1) + " h \n y = " + qsTr("%1 PL").arg(Math.round(pl));
                 pointer.x = mouse.x + 8;
                 pointer.y = mouse.y + 8;
             }

@@ -1,5 +1,6 @@
 import ".."
 import CurvePlot 1.0
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3
@@ -47,7 +48,6 @@ Item {
         drawCurveCanvas.zGel = round3(res.getPgelVal());
         drawCurveCanvas.tpf = round3(res.getTetaInterSurfVal());
         updateVerdict();
-        tpfField.text = probeShown ? drawCurveCanvas.tpf : "";
         drawCurveCanvas.requestPaint();
     }
 
@@ -126,7 +126,7 @@ Item {
     Component.onCompleted: {
         var q = frostProject.getQpf().getQpf();
         if (q >= 0) {
-            probeQpf(Number(Number(q).toFixed(2)));
+            probeQpf(Math.round(q * 100) / 100);
         } else {
             // The pick the results still hold belongs to an earlier probe: the page starts from its own (Qpf 0).
             res.setQpfVal(drawCurveCanvas.qpf);
@@ -138,9 +138,15 @@ Item {
     Connections {
         function onLanguageChanged() {
             root.nameAxes();
+            // The verdict's numbers are written in the language's decimal mark.
+            root.updateVerdict();
         }
 
         target: traducteur
+    }
+
+    MessageNumber {
+        id: said
     }
 
     CurvePlot {
@@ -196,7 +202,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            shown: root.qpfProbed ? "" + drawCurveCanvas.qpf : ""
+            shown: root.qpfProbed ? said.cellHeld(drawCurveCanvas.qpf) + traducteur.emptyString : ""
             onEntered: root.probeQpf(value)
         }
 
@@ -213,7 +219,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            shown: root.probeShown ? "" + drawCurveCanvas.tQpf : ""
+            shown: root.probeShown ? said.cellHeld(drawCurveCanvas.tQpf) + traducteur.emptyString : ""
             onEntered: root.probeTime(value)
         }
 
@@ -230,7 +236,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             font.pixelSize: styleGraphique.intBodyTxtSize
-            shown: root.probeShown ? "" + drawCurveCanvas.zGel : ""
+            shown: root.probeShown ? said.cellHeld(drawCurveCanvas.zGel) + traducteur.emptyString : ""
             onEntered: root.probeDepth(value)
         }
 
@@ -247,6 +253,7 @@ Item {
             Layout.minimumWidth: 6 * styleGraphique.k
             Layout.maximumWidth: 15 * styleGraphique.k
             readOnly: true
+            text: root.probeShown ? said.cellHeld(drawCurveCanvas.tpf) + traducteur.emptyString : ""
             font.pixelSize: styleGraphique.intBodyTxtSize
         }
 
@@ -412,7 +419,7 @@ Item {
                 objectName: "iaLabel"
                 visible: text !== ""
                 width: Math.min(implicitWidth, verdictArea.width)
-                text: root.verdict.iaText ? root.verdict.iaText : root.verdict.showIa ? qsTr("Ia : ") + drawCurveCanvas.iAtm + traducteur.emptyString : ""
+                text: root.verdict.iaText ? root.verdict.iaText : root.verdict.showIa ? qsTr("Ia : ") + said.cellHeld(drawCurveCanvas.iAtm) + traducteur.emptyString : ""
                 wrapMode: Text.Wrap
                 font.pixelSize: styleGraphique.intBodyTxtSize
             }

@@ -15,6 +15,9 @@ Item {
     readonly property var kiValues: [1, 0.9, 0.8]
     // Kcr as the field shows it: the value "Valider" gives the standard model.
     property real kcr: 0.7
+    // The observation length and the output step, as the results hold them.
+    property real duration: 0
+    property real deltaT: 0
     readonly property bool special: frostProject.getIsSpecialModel()
     readonly property bool needsValidation: special && !frostProject.getSpecialModel().getIsValide()
     // Said when the project's Ki is none of the localisations' (a file can hold one): "Valider" takes the one chosen
@@ -24,8 +27,8 @@ Item {
 
     objectName: "calculStarter"
     Component.onCompleted: {
-        durationField.text = frostProject.getFrostResult().getLenghtObsv();
-        deltaField.text = Number(frostProject.getFrostResult().getDeltaT()).toFixed(3);
+        duration = frostProject.getFrostResult().getLenghtObsv();
+        deltaT = frostProject.getFrostResult().getDeltaT();
         kcr = frostProject.getMirtDolveModel().getA();
         // A Ki that is none of the localisations' (a file can hold one) is replaced by the first's when "Valider"
         // is pressed, which the form says beforehand; the form is made with the window, long before it is seen.
@@ -57,6 +60,7 @@ Item {
 
             enabled: false
             readOnly: root.special
+            text: said.cellHeld(root.duration) + traducteur.emptyString
             // Shown to be read, not as a greyed-out field.
             color: Material.secondaryTextColor
             font.pixelSize: styleGraphique.textSize
@@ -72,6 +76,7 @@ Item {
                 id: deltaField
 
                 enabled: false
+                text: said.cellFixed(root.deltaT, 3) + traducteur.emptyString
                 color: Material.secondaryTextColor
                 font.pixelSize: styleGraphique.textSize
             }
@@ -103,7 +108,7 @@ Item {
             id: kcrField
 
             objectName: "starterKcr"
-            shown: "" + root.kcr
+            shown: said.cellHeld(root.kcr) + traducteur.emptyString
             // Kcr means something only within the bounds of the coefficient A it is.
             low: root.frostProject.getMirtDolveModel().lowestA()
             high: root.frostProject.getMirtDolveModel().highestA()
@@ -164,8 +169,9 @@ Item {
             text: qsTr("Valider") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
             onClicked: {
-                root.frostProject.getFrostResult().setLenghtObsv(Number(durationField.text));
-                root.frostProject.getFrostResult().setDeltaT(Number(deltaField.text));
+                // The fields only show these: the values held are given back as they are.
+                root.frostProject.getFrostResult().setLenghtObsv(root.duration);
+                root.frostProject.getFrostResult().setDeltaT(root.deltaT);
                 root.frostProject.getMirtDolveModel().setA(root.kcr);
                 root.frostProject.setKi(root.kiValues[kiCombo.currentIndex]);
                 mg_win.runVerification();

@@ -45,7 +45,7 @@ Item {
         meteoIRType = typeCombo.currentIndex;
         meteoIRVal = frostProject.getMeteoIRVal();
         meteoStationName = frostProject.getMeteoStationName();
-        irShown = String(meteoIRVal);
+        irShown = said.cellHeld(meteoIRVal);
     }
 
     // Kcr and Ki as the project holds them: the verification's start form sets them too.
@@ -85,7 +85,7 @@ Item {
         table.setHighlightedItem(row);
         stationField.text = frostProject.getMeteoStationName();
         ir = frostProject.getMeteoIRVal();
-        irShown = String(frostProject.getMeteoIRVal());
+        irShown = said.cellHeld(frostProject.getMeteoIRVal());
         isLoaded = true;
     }
 
@@ -118,7 +118,7 @@ Item {
 
                 objectName: "kcrField"
                 Layout.preferredWidth: 20 * styleGraphique.k
-                shown: "" + root.kcr
+                shown: said.cellHeld(root.kcr) + traducteur.emptyString
                 // Kcr means something only within the bounds of the coefficient A it is.
                 low: root.frostProject.getMirtDolveModel().lowestA()
                 high: root.frostProject.getMirtDolveModel().highestA()
@@ -276,7 +276,7 @@ Item {
 
                 objectName: "irField"
                 Layout.preferredWidth: 20 * styleGraphique.k
-                shown: "" + root.ir
+                shown: said.cellHeld(root.ir) + traducteur.emptyString
                 low: 0
                 font.pixelSize: styleGraphique.textSize
                 onEntered: {

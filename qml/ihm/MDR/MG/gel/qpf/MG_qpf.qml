@@ -1,5 +1,6 @@
 import ".."
 import "../../../../common"
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -10,10 +11,12 @@ import RoadNumbers 1.0
 Item {
     id: root
 
-    property string qg: ""
-    property string qng: ""
-    property string qm: ""
-    property string qpf: ""
+    // The quantities as the project last computed them, -1 for one it could not compute; written when shown, in the
+    // language's decimal mark.
+    property real qg: -1
+    property real qng: -1
+    property real qm: -1
+    property real qpf: -1
     property bool isLoaded: false
     // Why the layer chosen for the automatic e no longer stands; empty otherwise.
     property string layerNote: ""
@@ -54,14 +57,14 @@ Item {
     readonly property bool thick: qmCombo.currentIndex === 1
 
     function shown(value) {
-        return value === -1 ? "" : Number(value).toFixed(3);
+        return value === -1 ? "" : said.cellFixed(value, 3);
     }
 
     function majResult() {
-        qg = shown(q.getQg());
-        qng = shown(q.getQng());
-        qm = shown(q.getQm());
-        qpf = shown(q.getQpf());
+        qg = q.getQg();
+        qng = q.getQng();
+        qm = q.getQm();
+        qpf = q.getQpf();
     }
 
     // Stores the number a field read (-1 when it could not) and shows the results again.
@@ -76,13 +79,13 @@ Item {
     }
 
     function fieldText(value) {
-        return value === -1 ? "" : "" + value;
+        return value === -1 ? "" : said.cellHeld(value);
     }
 
     // An e of the list as it reads: to the millimetre, as it is taken, or below half a millimetre, which that would
     // show as 0, with its own significant digits.
     function eListText(e) {
-        return e !== 0 && Math.abs(e) < 0.0005 ? numbers.shortest(e, 3) : String(Math.round(e * 1000) / 1000);
+        return e !== 0 && Math.abs(e) < 0.0005 ? said.marked(numbers.shortest(e, 3)) : said.cellText(e, 3);
     }
 
     // The pairs of the last automatic e of this project, or none.
@@ -93,7 +96,7 @@ Item {
 
         for (var i = 0; i < frostProject.getEn(); ++i) resultCalcEModel.append({
             "e": Math.round(frostProject.getEl(i) * 1000) / 1000,
-            "eText": eListText(frostProject.getEl(i)),
+            "eHeld": frostProject.getEl(i),
             "s": Math.round(frostProject.getSl(i) * 10000) / 10000
         })
     }
@@ -187,6 +190,10 @@ Item {
         id: numbers
     }
 
+    MessageNumber {
+        id: said
+    }
+
     ColumnLayout {
         id: results
 
@@ -227,7 +234,7 @@ Item {
                     objectName: "result" + modelData.name
                     visible: modelData.name === "Qm" || root.code !== 2
                     textFormat: Text.RichText
-                    text: modelData.name + " = " + modelData.value + "  " + qsTr("[°C.j]<sup>1/2</sup>") + traducteur.emptyString
+                    text: modelData.name + " = " + root.shown(modelData.value) + "  " + qsTr("[°C.j]<sup>1/2</sup>") + traducteur.emptyString
                     font.pixelSize: styleGraphique.textSize
                 }
 
@@ -636,12 +643,12 @@ Item {
                         Label {
                             objectName: "eListText" + index
                             width: 20 * styleGraphique.k
-                            text: eText
+                            text: root.eListText(eHeld) + traducteur.emptyString
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 
                         Label {
-                            text: s
+                            text: said.cellText(s, 4) + traducteur.emptyString
                             font.pixelSize: styleGraphique.intBodyTxtSize
                         }
 

@@ -1,4 +1,5 @@
 import "../../../../../Vorel" as Style
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -118,7 +119,7 @@ ColumnLayout {
             return ;
 
         var entry = hasSubClasses ? current.type2[Math.max(0, subCombo.currentIndex)] : current.type2[0];
-        aField.text = entry.valA;
+        aField.text = said.cellHeld(entry.valA);
     }
 
     function changed() {
@@ -136,8 +137,12 @@ ColumnLayout {
         treatedBox.checked = f[0] !== "0";
         classCombo.currentIndex = Math.max(0, Math.min(Number(f[1]), classes.length - 1));
         subCombo.currentIndex = hasSubClasses ? Math.max(0, Number(f[2])) : -1;
-        aField.text = a === -1 ? "" : a;
+        aField.text = a === -1 ? "" : said.cellHeld(a);
         filling = false;
+    }
+
+    MessageNumber {
+        id: said
     }
 
     Label {

@@ -531,15 +531,15 @@ Item {
                             enabled: bibIndex > 0
                             model: layerRow.categories
                             textRole: "name"
-                            currentIndex: matCatIndex + 1
+                            currentIndex: matCatIndex
                             font.pixelSize: styleGraphique.intBodyTxtSize
                             // A new category list resets the choice: show the layer's category again.
                             onModelChanged: currentIndex = Qt.binding(function() {
-                                return matCatIndex + 1;
+                                return matCatIndex;
                             })
                             onActivated: {
-                                if (!root.structGInChange && index > 0)
-                                    structModelG.setCategory(layerRow.row, index - 1);
+                                if (!root.structGInChange && index >= 0)
+                                    structModelG.setCategory(layerRow.row, index);
 
                             }
                         }
@@ -553,7 +553,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             readOnly: layerRow.last
-                            shown: limits.pageText(LayerLimits.Thickness, epaisseur)
+                            shown: limits.pageText(LayerLimits.Thickness, epaisseur) + traducteur.emptyString
                             check: function(typed) {
                                 return limits.typedRefusal(LayerLimits.Thickness, typed);
                             }
@@ -587,7 +587,7 @@ Item {
                                 verticalAlignment: Text.AlignVCenter
                                 readOnly: !editable
                                 opacity: editable ? 1 : 0.7
-                                shown: limits.pageText(modelData.quantity, [ro, w, ldang, ldag][index])
+                                shown: limits.pageText(modelData.quantity, [ro, w, ldang, ldag][index]) + traducteur.emptyString
                                 check: function(typed) {
                                     return limits.typedRefusal(modelData.quantity, typed);
                                 }

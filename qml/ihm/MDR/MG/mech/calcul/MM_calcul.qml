@@ -1,6 +1,7 @@
 import "../../../../common"
 import "../structure"
 import LayerLimits 1.0
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -57,8 +58,9 @@ Item {
     // The curve window drawn from these results, while it is open.
     property var curvesWindow: null
 
+    // In the language's decimal mark: the texts made with it are made again when the language changes.
     function fixed(v, d) {
-        return numbers.fixed(v, d);
+        return numbers.fixed(v, d) + traducteur.emptyString;
     }
 
     function columnWidth(c) {
@@ -73,20 +75,20 @@ Item {
     // The values of a plane after its thickness, as the option shows them.
     function rowTexts(r) {
         if (option === 0)
-            return [Number(r.module).toFixed(0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.epsiT_v, 1), r.epsiT_dl, fixed(r.sigmaT_v, 3), r.sigmaT_dl, fixed(r.epsiZ_v, 1), r.epsiZ_dl, fixed(r.sigmaZ_v, 3), r.sigmaZ_dl];
+            return [said.cellFixed(r.module, 0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.epsiT_v, 1), r.epsiT_dl, fixed(r.sigmaT_v, 3), r.sigmaT_dl, fixed(r.epsiZ_v, 1), r.epsiZ_dl, fixed(r.sigmaZ_v, 3), r.sigmaZ_dl];
 
         if (option === 1)
-            return [Number(r.module).toFixed(0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.sigX, 3), fixed(r.sigY, 3), fixed(r.sigZ, 3), fixed(r.sigXY, 3), fixed(r.sigYZ, 3), fixed(r.sigZX, 3)];
+            return [said.cellFixed(r.module, 0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.sigX, 3), fixed(r.sigY, 3), fixed(r.sigZ, 3), fixed(r.sigXY, 3), fixed(r.sigYZ, 3), fixed(r.sigZX, 3)];
 
-        return [Number(r.module).toFixed(0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.epsiX, 1), fixed(r.epsiY, 1), fixed(r.epsiZ, 1), fixed(r.epsiXY, 1), fixed(r.epsiYZ, 1), fixed(r.epsiZX, 1)];
+        return [said.cellFixed(r.module, 0), limits.pageText(LayerLimits.Nu, r.nu), fixed(r.zcalc, 3), fixed(r.epsiX, 1), fixed(r.epsiY, 1), fixed(r.epsiZ, 1), fixed(r.epsiXY, 1), fixed(r.epsiYZ, 1), fixed(r.epsiZX, 1)];
     }
 
     function changeThickness(plane, text) {
         var layer = structModelM.layerOfPlane(plane);
-        var said = structModelM.thicknessRefusal(text);
-        if (said !== "") {
+        var why = structModelM.thicknessRefusal(text);
+        if (why !== "") {
             refusedPlane = plane;
-            refusal = said;
+            refusal = why;
             return ;
         }
         var value = Number(String(text).trim().replace(",", "."));
@@ -115,6 +117,10 @@ Item {
     }
 
     objectName: "calculPage"
+
+    MessageNumber {
+        id: said
+    }
 
     // A ratio with more digits than the pages type (a user library's 0.49999) is shown with them, as on the structure
     // page: it is the one calculated with.

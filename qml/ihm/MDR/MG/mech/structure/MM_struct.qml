@@ -140,9 +140,10 @@ Item {
     }
 
     // A layer's value at the step the page types it, or with all its digits when it has more (from a user library
-    // or a file): the value shown is the one used, never a rounding of it.
+    // or a file): the value shown is the one used, never a rounding of it. In the language's decimal mark, again when
+    // the language changes.
     function shown(quantity, v) {
-        return limits.pageText(quantity, v);
+        return limits.pageText(quantity, v) + traducteur.emptyString;
     }
 
     // Actions 0 (new), 1 (load) and 3 (catalogue) replace the shown structure: while it has changes that no file holds

@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -32,6 +33,10 @@ Popup {
     anchors.centerIn: Overlay.overlay
     padding: 3 * styleGraphique.k
     onClosed: destroy()
+
+    MessageNumber {
+        id: said
+    }
 
     Column {
         spacing: styleGraphique.k
@@ -106,7 +111,7 @@ Popup {
                         objectName: "help_" + rowIndex + "_" + index
                         width: 15 * styleGraphique.k
                         highlighted: root.highlighted === cell
-                        text: String(rowData[index + 1])
+                        text: said.cellHeld(rowData[index + 1]) + traducteur.emptyString
                         font.pixelSize: styleGraphique.textSize
                         onClicked: root.press(cell, rowData[index + 1])
                     }

@@ -1,4 +1,5 @@
 import "../../../../common"
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -14,7 +15,8 @@ Item {
     property string refusedKey: ""
 
     function fieldLabel(f) {
-        var t = qsTranslate("RoadAdmissibleForm", f.label);
+        // A number the label names (the fine-grading tolerance) in the language's decimal mark.
+        var t = said.marked(qsTranslate("RoadAdmissibleForm", f.label));
         for (var i = 0; i < f.args.length; ++i) t = t.arg(f.args[i])
         return t;
     }
@@ -27,7 +29,7 @@ Item {
             });
             popup.acceptedValue.connect(function(v) {
                 if (key === "cam")
-                    avForm.setField("cam", String(v));
+                    avForm.setField("cam", said.cellHeld(v));
                 else
                     avForm.setRisk(Math.round(v * 10));
             });
@@ -39,7 +41,7 @@ Item {
                 "kind": key === "invkd" ? "kd" : "sh"
             });
             popup.chosen.connect(function(v) {
-                avForm.setField(key, String(v));
+                avForm.setField(key, said.cellHeld(v));
             });
         }
         popup.open();
@@ -52,6 +54,10 @@ Item {
             structModelM.calculateAutoSh();
             avForm.reset();
         }
+    }
+
+    MessageNumber {
+        id: said
     }
 
     RoadAdmissibleForm {
@@ -388,7 +394,8 @@ Item {
                             }
 
                             model: WordList {
-                                words: [qsTr("1/1.2 si E_sj<50") + traducteur.emptyString, qsTr("1/1.1 si E_sj∈[50,80[") + traducteur.emptyString, qsTr("1/1.065 si E_sj∈[80,120[") + traducteur.emptyString, qsTr("1 si E_sj≥120") + traducteur.emptyString, qsTr("Autre") + traducteur.emptyString]
+                                // The ratios in the language's decimal mark.
+                                words: [said.marked(qsTr("1/1.2 si E_sj<50")) + traducteur.emptyString, said.marked(qsTr("1/1.1 si E_sj∈[50,80[")) + traducteur.emptyString, said.marked(qsTr("1/1.065 si E_sj∈[80,120[")) + traducteur.emptyString, qsTr("1 si E_sj≥120") + traducteur.emptyString, qsTr("Autre") + traducteur.emptyString]
                             }
 
                         }

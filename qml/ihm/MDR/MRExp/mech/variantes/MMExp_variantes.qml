@@ -1,6 +1,7 @@
 import "../../../../common"
 import ExpInputFilter 1.0
 import ExpVariantsModel 1.0
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -42,7 +43,7 @@ Item {
     }, 0)
 
     function fmt(v, decimals) {
-        return Number(Number(v).toFixed(decimals)).toString();
+        return said.cellText(v, decimals) + traducteur.emptyString;
     }
 
     function referenceValue(layer, code) {
@@ -78,6 +79,10 @@ Item {
     }
 
     objectName: "expVariants"
+
+    MessageNumber {
+        id: said
+    }
 
     FontMetrics {
         id: headerFont
@@ -662,7 +667,7 @@ Item {
                                     width: parent.width - 2
                                     horizontalAlignment: Text.AlignHCenter
                                     elide: Text.ElideRight
-                                    text: (parent.parent.layerObj ? parent.parent.layerObj.getMateriau() + " : " + (parent.parent.last ? qsTr("infini") : (parent.parent.layerObj.getEpaisseur() * 100).toFixed(1) + "cm") : "") + traducteur.emptyString
+                                    text: (parent.parent.layerObj ? parent.parent.layerObj.getMateriau() + " : " + (parent.parent.last ? qsTr("infini") : said.cellFixed(parent.parent.layerObj.getEpaisseur() * 100, 1) + "cm") : "") + traducteur.emptyString
                                     font.pixelSize: styleGraphique.intBodyTxtSize
                                     color: "black"
 

@@ -1,3 +1,4 @@
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -21,7 +22,7 @@ TextField {
     signal committed(real number)
 
     function show() {
-        text = Number(Number(value).toFixed(shownDecimals)).toString();
+        text = said.cellText(value, shownDecimals);
     }
 
     // Shows v as the field's value (a panel's default, or a value computed from the other fields).
@@ -72,6 +73,10 @@ TextField {
             committed(v);
         }
         show();
+    }
+
+    MessageNumber {
+        id: said
     }
 
     background: Rectangle {

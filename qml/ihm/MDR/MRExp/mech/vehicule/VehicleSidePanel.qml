@@ -1,4 +1,5 @@
 import ExpLoadsDrawing 1.0
+import MessageNumber 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -56,7 +57,7 @@ Rectangle {
 
         Label {
             objectName: "chargeMax"
-            text: qsTr("Charge max : ") + Number(root.chargeMax.toFixed(3)) + " " + qsTr("kN") + traducteur.emptyString
+            text: qsTr("Charge max : ") + said.cellText(root.chargeMax, 3) + " " + qsTr("kN") + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
         }
 
@@ -100,10 +101,14 @@ Rectangle {
 
         Label {
             objectName: "selectedLoadValue"
-            text: qsTr("Charge (kN) = ") + (root.veh && root.veh.getCharge(root.selectedRow) ? Number((root.veh.getCharge(root.selectedRow).getF() / 1000).toFixed(3)) : 0) + traducteur.emptyString
+            text: qsTr("Charge (kN) = ") + (root.veh && root.veh.getCharge(root.selectedRow) ? said.cellText(root.veh.getCharge(root.selectedRow).getF() / 1000, 3) : 0) + traducteur.emptyString
             font.pixelSize: styleGraphique.textSize
         }
 
+    }
+
+    MessageNumber {
+        id: said
     }
 
 }
