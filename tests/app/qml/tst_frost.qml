@@ -3266,7 +3266,7 @@ PageCase {
         }
         input.click(field("messageYes"));
         tryCompare(win, "isMessageBox", false);
-        compare(field("kcrField").text, "0.8");
+        compare(field("kcrField").text, "0,8");
     }
 
     // Special hypotheses whose initial profile has a single point (0 m, 1 °C): the side panel's profile spans 0 to
