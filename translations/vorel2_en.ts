@@ -13903,12 +13903,40 @@ Traffic: </translation>
     <context>
         <name>LibraryValues</name>
         <message>
-            <source>%1 n&apos;est pas de la classe de matériau de %2 : sa valeur admissible repart des réglages d&apos;une nouvelle couche (CAM %3, risque %4 %, NE %5 et Ks %6 non repris%7), à saisir de nouveau sur la page des valeurs admissibles</source>
-            <translation>%1 is not of the material class of %2: its admissible value starts again from a new layer&apos;s settings (CAM %3, risk %4 %, NE %5 and Ks %6 not kept%7), to be typed again on the admissible values page</translation>
+            <source>CAM %1</source>
+            <translation>CAM %1</translation>
         </message>
         <message>
-            <source>, case décochée</source>
-            <translation>, box unticked</translation>
+            <source>risque %1 %</source>
+            <translation>risk %1 %</translation>
+        </message>
+        <message>
+            <source>NE %1</source>
+            <translation>NE %1</translation>
+        </message>
+        <message>
+            <source>Ks %1</source>
+            <translation>Ks %1</translation>
+        </message>
+        <message>
+            <source>%1 et %2</source>
+            <translation>%1 and %2</translation>
+        </message>
+        <message>
+            <source>%1 non repris</source>
+            <translation>%1 not kept</translation>
+        </message>
+        <message>
+            <source>case décochée</source>
+            <translation>box unticked</translation>
+        </message>
+        <message>
+            <source>la couche sans matériau</source>
+            <translation>the layer without material</translation>
+        </message>
+        <message>
+            <source>%1 n&apos;est pas de la classe de matériau de %2 : sa valeur admissible repart des réglages d&apos;une nouvelle couche (%3), à saisir de nouveau sur la page des valeurs admissibles</source>
+            <translation>%1 is not of the material class of %2: its admissible value starts again from a new layer&apos;s settings (%3), to be typed again on the admissible values page</translation>
         </message>
     </context>
     <context>
