@@ -7244,6 +7244,10 @@ and of the pavement structure (Qm).</translation>
             <translation>Value entered by the user</translation>
         </message>
         <message>
+            <source>aucune</source>
+            <translation>none</translation>
+        </message>
+        <message>
             <location filename="../report/frostnotesections.cpp" />
             <source>Valeur de e</source>
             <translation>Value of e</translation>
@@ -8443,6 +8447,26 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
         <message>
             <source>À la base de la couche %1, %2 : ce n&apos;est pas une traction, e ne peut pas en être déduite. Choisissez une couche dont la base est tendue.</source>
             <translation>At the bottom of layer %1, %2: this is not a tension, e cannot be drawn from it. Choose a layer whose bottom is in tension.</translation>
+        </message>
+        <message>
+            <source>e calculée de nouveau à la base de la couche %1 avec %2, choisis à la place : %3, inchangée.</source>
+            <translation>e computed again at the bottom of layer %1 with %2, chosen instead: %3, unchanged.</translation>
+        </message>
+        <message>
+            <source>e calculée à la base de la couche %1 avec %2, choisis sur la page Qpf : %3, inchangée.</source>
+            <translation>e computed at the bottom of layer %1 with %2, chosen on the Qpf page: %3, unchanged.</translation>
+        </message>
+        <message>
+            <source>e calculée de nouveau, la structure ayant changé : %1, inchangée.</source>
+            <translation>e computed again, as the structure changed: %1, unchanged.</translation>
+        </message>
+        <message>
+            <source>e calculée à la base de la couche %1 avec %2, choisis sur la page Qpf : %3 devient %4.</source>
+            <translation>e computed at the bottom of layer %1 with %2, chosen on the Qpf page: %3 becomes %4.</translation>
+        </message>
+        <message>
+            <source>Aucune couche n&apos;est choisie pour le calcul de e : le choix fait sur la page Qpf a été abandonné avec la structure remplacée, une structure routière n&apos;en portant pas. e, Qm et Qpf ne sont pas calculés. Choisissez une couche sur la page Qpf, qui propose la dernière.</source>
+            <translation>No layer is chosen for computing e: the choice made on the Qpf page was dropped with the structure replaced, as a road structure carries none. e, Qm and Qpf are not computed. Choose a layer on the Qpf page, which offers the last one.</translation>
         </message>
         <message>
             <source>À la base de la couche %1, %2 : aucune couche ajoutée de moins de %3 m ne l&apos;augmente de 5 %, e n&apos;est pas trouvée.</source>
