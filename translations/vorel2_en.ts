@@ -609,6 +609,14 @@
             <source>%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.</source>
             <translation>%1: %2 decimal(s) at most; the value %3 is kept.</translation>
         </message>
+        <message>
+            <source>%1 : %2.</source>
+            <translation>%1: %2.</translation>
+        </message>
+        <message>
+            <source>%1 : %2 décimale(s) au plus ; %3.</source>
+            <translation>%1: %2 decimal(s) at most; %3.</translation>
+        </message>
     </context>
     <context>
         <name>ExpRoadProject</name>
@@ -3738,6 +3746,10 @@ NF P98-086 2019, Section 2.4</translation>
     </context>
     <context>
         <name>MM_valAdmV2</name>
+        <message>
+            <source>aucun risque n&apos;est encore donné</source>
+            <translation>no risk is given yet</translation>
+        </message>
         <message>
             <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
             <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>

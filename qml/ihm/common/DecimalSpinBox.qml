@@ -29,6 +29,9 @@ SpinBox {
     property int typedFrom: Math.min(from, to)
     property int typedTo: Math.max(from, to)
     property string refusal: ""
+    // Where the box holds no value yet (shown as its least, outside what it takes), the words a refusal ends with in
+    // place of a value said to be kept; empty while it holds one.
+    property string noValueWords: ""
 
     // The user's own change, in shown units.
     signal edited(real shown)
@@ -65,7 +68,18 @@ SpinBox {
 
     // Why a text that readShown gives no number for is not one, as a sentence ending with the value kept.
     function notNumber(text) {
+        if (noValueWords !== "")
+            return qsTr("%1 : %2.").arg(judged(text).reason).arg(noValueWords) + traducteur.emptyString;
+
         return qsTr("%1 : la valeur %2 est conservée.").arg(judged(text).reason).arg(spoken(value)) + traducteur.emptyString;
+    }
+
+    // Why a number with more decimals than typedDecimals is refused, as a sentence ending with the value kept.
+    function tooFine(text) {
+        if (noValueWords !== "")
+            return qsTr("%1 : %2 décimale(s) au plus ; %3.").arg(said.typed(text)).arg(typedDecimals).arg(noValueWords) + traducteur.emptyString;
+
+        return qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(said.typed(text)).arg(typedDecimals).arg(spoken(value)) + traducteur.emptyString;
     }
 
     // Whether a number holds more decimals than `count`; read from the number, not from its text, so that an
@@ -116,7 +130,7 @@ SpinBox {
             return value;
         }
         if (exact && finerThan(shown, typedDecimals)) {
-            refuse(qsTr("%1 : %2 décimale(s) au plus ; la valeur %3 est conservée.").arg(said.typed(text)).arg(typedDecimals).arg(spoken(value)) + traducteur.emptyString);
+            refuse(tooFine(text));
             return value;
         }
         var typedFactor = Math.pow(10, typedDecimals);
