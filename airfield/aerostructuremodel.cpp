@@ -27,15 +27,7 @@ bool isBitum(const Layer *layer)
 }
 } // namespace
 
-AeroStructureModel::AeroStructureModel(QObject *parent) : QObject(parent)
-{
-    // A thickness notice tells what one edit did: any other change of the rows ends it. Connected first, it is cleared
-    // before the page reads the rows.
-    connect(this, &AeroStructureModel::layersChanged, this, [this] {
-        if (!m_keepThicknessNote)
-            m_thicknessNote = ThicknessNote();
-    });
-}
+AeroStructureModel::AeroStructureModel(QObject *parent) : QObject(parent) {}
 
 void AeroStructureModel::setProject(ProjetAero *project)
 {
@@ -267,6 +259,11 @@ void AeroStructureModel::reload()
         }
         m_layers.append(row);
     }
+    // A thickness notice tells what one edit did: any other change of the rows (another edit, an optimisation's
+    // thickness) ends it. It goes before the rows are announced: a page's binding reads the notice as soon as they
+    // are, before any slot connected to the announcement could clear it.
+    if (!m_keepThicknessNote)
+        m_thicknessNote = ThicknessNote();
     emit layersChanged();
 }
 

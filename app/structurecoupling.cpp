@@ -373,6 +373,9 @@ void StructureCoupling::sayFrostSideOfReplacement(const std::vector<NoticeWords>
                                                      "%2 m"))
             .arg(QString::number(s->getIndexLayerZpf() + 1))
             .arg(NoticeWords::fixed(s->getDepthZpf(), 3));
+    // The layer chosen for e went with the structure replaced: the Qpf page says so, not that it was removed.
+    if (frost)
+        frost->structureReplacedByRoad();
     const bool automaticE = frost && frost->getQpf() && frost->getQpf()->getECalculAuto();
     const NoticeWords noLayerOfE =
         automaticE ? words(QT_TRANSLATE_NOOP("StructureCoupling", "e calculée : aucune couche n'est choisie pour son "

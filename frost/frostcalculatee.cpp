@@ -258,6 +258,12 @@ QString FrostProject::getELayerNote() const
     if (!m_qpf->getECalculAuto() || !m_structure || ownsStructure())
         return QString();
     const int marked = m_structure->getIndexLayerE();
+    // The layers may be the same as before, but the choice was the replaced structure's.
+    if (marked < 0 && m_eChoiceReplaced)
+        return tr(
+            "Aucune couche n'est choisie pour le calcul de e : le choix fait sur la page Qpf a été abandonné avec "
+            "la structure remplacée, une structure routière n'en portant pas. e, Qm et Qpf ne sont pas "
+            "calculés. Choisissez une couche sur la page Qpf, qui propose la dernière.");
     if (marked < 0)
         return tr("La couche choisie pour le calcul de e n'est plus dans la structure : e, Qm et Qpf ne sont pas "
                   "calculés. Choisissez une couche sur la page Qpf, qui propose la dernière.");
@@ -289,58 +295,122 @@ double FrostProject::takeFoundE()
     return e;
 }
 
+void FrostProject::structureReplacedByRoad()
+{
+    m_eChoiceReplaced = m_structure && m_structure->getIndexLayerE() < 0;
+}
+
+// What the automatic e's note is about: the layers of the structure as both sides read them, their materials, thermal
+// values and marks. The platform's thickness, which differs between the road and frost forms of one structure, is not
+// part of it.
+QByteArray FrostProject::structureState() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << eInputs(m_structure, -1, -1);
+    const int n = m_structure ? m_structure->getLayerNb() : 0;
+    out << (m_structure ? m_structure->getIndexLayerE() : -2);
+    for (int i = 0; i < n; ++i) {
+        const Layer *l = m_structure->getLayer(i);
+        out << l->getBibNum() << l->getMatNum() << l->getMateriau() << l->getBibNumMatType() << l->getRo() << l->getW()
+            << l->getLdang() << l->getLdag() << l->getTemperature() << l->getFrequence();
+    }
+    return bytes;
+}
+
 bool FrostProject::followAutomaticE()
+{
+    return followAutomaticE(false);
+}
+
+bool FrostProject::followAutomaticE(bool chosen)
 {
     // The automatic e is drawn from the road design's structure: on a structure of the frost side's own it stays as
     // it was given.
     if (!m_qpf->getECalculAuto() || !m_structure || ownsStructure())
         return false;
+    // A layer chosen for e is a choice of the structure shown: none was dropped with a structure replaced.
+    if (m_structure->getIndexLayerE() >= 0)
+        m_eChoiceReplaced = false;
     const int layer = automaticELayer();
     const int criterion = m_qpf->getIndiceCriterePourCalculerE();
     const double was = m_qpf->getE();
     // What the e in force was drawn from: the same layers with another layer or criterion chosen is a change of choice.
-    bool choiceChanged = false;
+    bool choiceChanged = chosen;
+    bool hadLayer = false;
     if (!m_eInputs.isEmpty()) {
         QDataStream in(m_eInputs);
         int n = 0, zpf = 0, usedLayer = -1, usedCriterion = 0;
         in >> n >> zpf >> usedLayer >> usedCriterion;
-        choiceChanged = (usedLayer != layer || usedCriterion != criterion) &&
-                        m_eInputs == eInputs(m_structure, usedLayer, usedCriterion);
+        hadLayer = usedLayer >= 0;
+        choiceChanged = chosen || ((usedLayer != layer || usedCriterion != criterion) &&
+                                   m_eInputs == eInputs(m_structure, usedLayer, usedCriterion));
     }
+    // The last note speaks of a change of the structure: once the structure changed otherwise, e being as it was, it
+    // is about a structure no longer shown.
+    const auto unchanged = [this] {
+        if (!m_automaticENote.isEmpty() && m_noteStructure != structureState()) {
+            m_automaticENote.clear();
+            emit automaticEChanged();
+        }
+        return false;
+    };
     double now = Qpf::NOT_COMPUTABLE;
     if (layer < 0) {
         if (m_en == 0 && was == Qpf::NOT_COMPUTABLE)
-            return false;
+            return unchanged();
         clearE();
     } else {
         if (getECurrent(m_structure, layer, criterion) && was == foundE())
-            return false;
+            return unchanged();
         calculateE(m_structure, layer, criterion);
         now = takeFoundE();
     }
-    if (now == was) {
-        emit automaticEChanged();
-        return false;
-    }
-    m_qpf->setE(now);
     const QString from = was == Qpf::NOT_COMPUTABLE ? tr("non calculée") : MessageNumber::fixed(was, 3) + " m";
     const QString to = now == Qpf::NOT_COMPUTABLE ? tr("non calculée") : MessageNumber::fixed(now, 3) + " m";
-    if (layer < 0)
-        m_automaticENote = tr("e n'est plus calculée (%1 auparavant) : Qm et Qpf ne le sont plus.").arg(from);
-    else if (choiceChanged)
-        m_automaticENote = tr("e calculée de nouveau à la base de la couche %1 avec %2, choisis à la place : %3 "
-                              "devient %4.")
-                               .arg(layer + 1)
-                               .arg(criterion == 0 ? QStringLiteral("σT") : QStringLiteral("εT"))
-                               .arg(from, to);
-    else
-        m_automaticENote = tr("e calculée de nouveau, la structure ayant changé : %1 devient %2.").arg(from, to);
+    const QString criterionName = criterion == 0 ? QStringLiteral("σT") : QStringLiteral("εT");
+    if (now == was) {
+        // Computed again from what changed, and found the same: said as such, not left to the note of an earlier
+        // change.
+        if (layer < 0)
+            m_automaticENote.clear();
+        else if (choiceChanged && hadLayer)
+            m_automaticENote = tr("e calculée de nouveau à la base de la couche %1 avec %2, choisis à la place : %3, "
+                                  "inchangée.")
+                                   .arg(layer + 1)
+                                   .arg(criterionName, from);
+        else if (choiceChanged)
+            m_automaticENote = tr("e calculée à la base de la couche %1 avec %2, choisis sur la page Qpf : %3, "
+                                  "inchangée.")
+                                   .arg(layer + 1)
+                                   .arg(criterionName, from);
+        else
+            m_automaticENote = tr("e calculée de nouveau, la structure ayant changé : %1, inchangée.").arg(from);
+    } else {
+        m_qpf->setE(now);
+        if (layer < 0)
+            m_automaticENote = tr("e n'est plus calculée (%1 auparavant) : Qm et Qpf ne le sont plus.").arg(from);
+        else if (choiceChanged && hadLayer)
+            m_automaticENote = tr("e calculée de nouveau à la base de la couche %1 avec %2, choisis à la place : %3 "
+                                  "devient %4.")
+                                   .arg(layer + 1)
+                                   .arg(criterionName, from, to);
+        else if (choiceChanged)
+            // No layer stood for e: the one chosen now is the first since.
+            m_automaticENote = tr("e calculée à la base de la couche %1 avec %2, choisis sur la page Qpf : %3 devient "
+                                  "%4.")
+                                   .arg(layer + 1)
+                                   .arg(criterionName, from, to);
+        else
+            m_automaticENote = tr("e calculée de nouveau, la structure ayant changé : %1 devient %2.").arg(from, to);
+    }
     // Why the e in force gives no Qm: none found, or one past the limit.
-    if ((now == Qpf::NOT_COMPUTABLE || now > MAX_E) && !m_eMessage.isEmpty())
+    if (!m_automaticENote.isEmpty() && (now == Qpf::NOT_COMPUTABLE || now > MAX_E) && !m_eMessage.isEmpty())
         m_automaticENote += QLatin1Char('\n') + m_eMessage;
+    m_noteStructure = structureState();
     ConsoleTrace::line(QStringLiteral("e automatique : ") + m_automaticENote);
     emit automaticEChanged();
-    return true;
+    return now != was;
 }
 
 void FrostProject::calculateAutomaticE(int layer, int criterion)
@@ -352,6 +422,7 @@ void FrostProject::calculateAutomaticE(int layer, int criterion)
     m_qpf->setECalculAuto(true);
     // What the page shows now is this computation: nothing is left to say of an earlier one.
     m_automaticENote.clear();
+    m_eChoiceReplaced = false;
     emit automaticEChanged();
 }
 
@@ -360,7 +431,7 @@ void FrostProject::chooseELayer(int layer)
     if (!m_structure || layer == m_structure->getIndexLayerE())
         return;
     m_qpf->setIndiceCouchePourCalculerE(layer);
-    followAutomaticE();
+    followAutomaticE(true);
 }
 
 void FrostProject::chooseECriterion(int criterion)
@@ -368,5 +439,5 @@ void FrostProject::chooseECriterion(int criterion)
     if (criterion == m_qpf->getIndiceCriterePourCalculerE())
         return;
     m_qpf->setIndiceCriterePourCalculerE(criterion);
-    followAutomaticE();
+    followAutomaticE(true);
 }

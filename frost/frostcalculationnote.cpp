@@ -101,7 +101,13 @@ QString FrostProject::generateFrostCalculationNote(const QString &conclusion, bo
     const QList<FrostNoteGraphs::Curve> curves = curvesOf(m_noteGraphData);
 
     Structure *structure = getStructure();
-    const FrostNoteSections::QpfData qpf = qpfData(*m_qpf, structure);
+    FrostNoteSections::QpfData qpf = qpfData(*m_qpf, structure);
+    // The note says of the automatic e what the Qpf page says.
+    if (qpf.eAutomatic) {
+        QStringList reasons{getELayerNote(), getEMessage()};
+        reasons.removeAll(QString());
+        qpf.eReason = reasons.join(QLatin1Char('\n'));
+    }
     FrostNoteSections::Result result;
     result.qpf = m_frostResult->getQpfVal();
     result.time = m_frostResult->getTimeVal();

@@ -167,6 +167,10 @@ public:
     // Why the automatic e has no layer to be drawn from (the one chosen went, or is no longer above the platform);
     // empty otherwise.
     Q_INVOKABLE QString getELayerNote() const;
+    // The road side put a structure of its own in place of the shared one (made new, read from a file, taken from the
+    // catalogue): a road structure carries no layer for e, so a layer chosen for it went with the structure replaced,
+    // not with a layer removed, and getELayerNote says so until a layer is chosen again.
+    void structureReplacedByRoad();
     QString automaticENote() const { return m_automaticENote; }
     Q_INVOKABLE int getEn() const { return m_en; }
     Q_INVOKABLE double getEl(int i) const { return (i >= 0 && i < m_en) ? m_elValues.at(i) : -1.0; }
@@ -263,6 +267,10 @@ private:
     double foundE() const;
     // What the automatic e is drawn from, as eInputs gives it; the layer -1 while none stands.
     int automaticELayer() const;
+    // followAutomaticE, for a layer or criterion chosen on the Qpf page (`chosen`) or a change of the structure.
+    bool followAutomaticE(bool chosen);
+    // The structure as the note of the automatic e speaks of it.
+    QByteArray structureState() const;
     static QString kernelErrorWords(int error);
     // No pair of e computed, nothing said of it: what calculateE starts from and what a structure without a layer for e
     // leaves.
@@ -315,6 +323,8 @@ private:
     bool m_eFound = false;
     QString m_eMessage;
     QString m_automaticENote;
+    QByteArray m_noteStructure; // structureState() when m_automaticENote was said
+    bool m_eChoiceReplaced = false;
     QString m_projectDirectory;
     QPointer<IrMeteo> m_irMeteo;
     double m_meteoIRVal = 270.0; // degC.day

@@ -221,7 +221,7 @@ std::vector<NoticeWords> bindToMaterial(Layer &l, const Layer *before, const Mat
         else if (traffic && was && notKept)
             said.push_back(*notKept = LibraryValues::takeTrafficSettings(
                                *av, *traffic, LibraryValues::sameClass(was->type, was->criterion, l.getMatType()),
-                               was->name, l.getMateriau()));
+                               was->name, l.getMateriau(), was->criterion));
         else if (traffic)
             LibraryValues::keepTrafficSettings(*av, *traffic);
         av->setCritere(LibraryValues::criterionOfType(l.getMatType()));
@@ -324,6 +324,7 @@ MaterialInputs materialInputsOf(const Layer &layer)
     in.criterion = av->getCritere();
     in.type = layer.getMatType();
     in.name = layer.getMateriau();
+    in.traffic = LibraryValues::trafficSettingsOf(*av);
     for (const MaterialInput &input : MATERIAL_INPUTS)
         in.values << (av->*input.get)();
     return in;
@@ -408,8 +409,9 @@ NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const Mat
     // The layer stays where it is in the pavement, under the same traffic: as a layer of a structure handed over that
     // takes the place of another, it keeps the settings of its value, which is calculated again.
     const AVStdRoad *own = layer.getAVStdRoad();
-    const LibraryValues::TrafficSettings traffic =
-        own ? LibraryValues::trafficSettingsOf(*own) : LibraryValues::TrafficSettings();
+    const LibraryValues::TrafficSettings traffic = was && was->known ? was->traffic
+                                                   : own             ? LibraryValues::trafficSettingsOf(*own)
+                                                                     : LibraryValues::TrafficSettings();
     // The category chosen names the material now: the one the layer had is no longer looked for.
     layer.initBibMat();
     layer.setMatNum(-1);

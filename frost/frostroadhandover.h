@@ -6,6 +6,7 @@
 #pragma once
 
 #include "handoverline.h"
+#include "libraryvalues.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,8 @@ struct MaterialInputs
     // The layer's material type and name: its class of material.
     QString type;
     QString name;
+    // The traffic settings of its admissible value, which a material of that class keeps.
+    LibraryValues::TrafficSettings traffic;
 };
 MaterialInputs materialInputsOf(const Layer &layer);
 // The inputs of `now` that differ from `was` ("was → is"), or every one given when `was` is not known, named as the
@@ -77,6 +80,7 @@ NoticeWords admissibleInputsSaid(const MaterialInputs &was, const Layer &now);
 // (ticked box, risk, CAM, NE, Ks) as a layer handed over in place of another does when the material is of the class
 // `was` gives (LibraryValues::sameClass), a new layer's otherwise; returns what it got, or why none, for the road
 // page, the admissible-value inputs said against `was` where given, and the settings not kept (also in notKept).
+// The settings kept are those `was` holds, where given: the layer as it was before a choice of two picks began.
 NoticeWords takeMaterialOfCategory(Layer &layer, const MaterialDB &db, const MaterialInputs *was = nullptr,
                                    NoticeWords *notKept = nullptr);
 

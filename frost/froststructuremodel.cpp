@@ -1,5 +1,6 @@
 #include "froststructuremodel.h"
 
+#include "avstdroad.h"
 #include "frostmat.h"
 #include "frostproject.h"
 #include "frostresult.h"
@@ -341,7 +342,11 @@ void FrostStructureModel::setLibrary(int row, int library)
     const int libraries = m_materialDB ? m_materialDB->get_nbBib() : 0;
     if (library > libraries)
         return;
-    const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(*l);
+    // A library picked on the way of a choice begun on this layer goes on with it, from the layer before its first
+    // pick.
+    if (!m_choice.goesOnWith(l))
+        m_choiceStart = FrostRoadHandOver::materialInputsOf(*l);
+    const FrostRoadHandOver::MaterialInputs was = m_choiceStart;
     l->setBibNum(library);
     l->setBibName(library == 0 ? OTHER : m_materialDB->get_bibName(library - 1));
     l->setMatType(OTHER);
@@ -351,10 +356,14 @@ void FrostStructureModel::setLibrary(int row, int library)
         l->setBibNumMatType(-1);
         l->setTypedValues({});
     }
-    const NoticeWords notKept = carryToRoad(l, row, was);
+    const NoticeWords notKept = notKeptOfChoice(l, carryToRoad(l, row, was), was);
     rowsChanged(row, row);
     say(row, notKept);
     emit edited(row);
+    if (library == 0)
+        m_choice.end();
+    else
+        m_choice.libraryPicked(l);
 }
 
 void FrostStructureModel::setCategory(int row, int category)
@@ -364,14 +373,30 @@ void FrostStructureModel::setCategory(int row, int category)
         return;
     if (!m_materialDB || category >= m_materialDB->getNbFrostMat(l->getBibNum() - 1))
         return;
-    const FrostRoadHandOver::MaterialInputs was = FrostRoadHandOver::materialInputsOf(*l);
+    // The category picked after its library ends the choice: judged from the layer before the library was picked.
+    const FrostRoadHandOver::MaterialInputs was =
+        m_choice.goesOnWith(l) ? m_choiceStart : FrostRoadHandOver::materialInputsOf(*l);
+    m_choice.end();
     applyCategory(l, l->getBibNum(), category);
     if (const FrostMat *f = m_materialDB->getFrostMat(l->getBibNum() - 1, category))
         l->setMateriau(f->getName());
-    const NoticeWords notKept = carryToRoad(l, row, was);
+    const NoticeWords notKept = notKeptOfChoice(l, carryToRoad(l, row, was), was);
     rowsChanged(row, row);
     say(row, notKept);
     emit edited(row);
+}
+
+// What the choice under way did not keep of the layer before its first pick, now that its last pick is made: the
+// layer made free or left without a road material keeps its record as the picks before left it, and what they took
+// is said with the last one.
+NoticeWords FrostStructureModel::notKeptOfChoice(const Layer *l, const NoticeWords &carried,
+                                                 const FrostRoadHandOver::MaterialInputs &was) const
+{
+    const AVStdRoad *av = l->getAVStdRoad();
+    if (!m_coupled || !av || !was.known)
+        return carried;
+    return LibraryValues::settingsNotKept(was.traffic, was.criterion, LibraryValues::trafficSettingsOf(*av), was.name,
+                                          l->getMateriau());
 }
 
 void FrostStructureModel::setThickness(int row, double metres)

@@ -6,6 +6,7 @@
 
 #include "frostproject.h"
 #include "frostroadhandover.h"
+#include "materialchoice.h"
 #include "materialdb.h"
 #include "noticewords.h"
 
@@ -89,7 +90,9 @@ public:
     // The last layer reaches 40 m under the top of the platform, as the frost calculation takes it.
     Q_INVOKABLE void fitLastLayer();
     Q_INVOKABLE void setLibrary(int row, int library);
-    // category: index in the library's categories (-1 none).
+    // category: index in the library's categories (-1 none). A library and then its category picked for a layer are one
+    // choice (MaterialChoice): what the road side keeps of the layer's admissible value, and what the notice says of
+    // it, are judged from the layer before the library was picked.
     Q_INVOKABLE void setCategory(int row, int category);
     // None, or a thickness the structure files carry (LayerLimits::THICKNESS); another is not taken.
     Q_INVOKABLE void setThickness(int row, double metres);
@@ -132,6 +135,8 @@ private:
     void applyCategory(Layer *layer, int library, int category);
     // was: the layer's material inputs and class before the change. Returns the settings not kept (see notice).
     NoticeWords carryToRoad(Layer *layer, int row, const FrostRoadHandOver::MaterialInputs &was);
+    NoticeWords notKeptOfChoice(const Layer *layer, const NoticeWords &carried,
+                                const FrostRoadHandOver::MaterialInputs &was) const;
     void rowsChanged(int first, int last);
     // The change of row is done: the page says what it did not keep, or nothing.
     void say(int row, const NoticeWords &notKept);
@@ -140,4 +145,7 @@ private:
     QPointer<MaterialDB> m_materialDB;
     bool m_coupled = false;
     NoticeWords m_notice;
+    MaterialChoice m_choice;
+    // The layer before the first pick of the choice under way.
+    FrostRoadHandOver::MaterialInputs m_choiceStart;
 };

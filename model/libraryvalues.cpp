@@ -4,14 +4,19 @@
 #include "layer.h"
 #include "material.h"
 #include "materialdb.h"
-#include "messagenumber.h"
 #include "modelcodes.h"
 
 #include <QPair>
 #include <QString>
 #include <QVector>
 
+#include <cmath>
+#include <vector>
+
 namespace {
+
+// How near a stored Ks is to a choice of the admissible-values page's list to be that choice.
+constexpr double KS_TOLERANCE = 1e-4;
 
 bool isBound(const QString &type)
 {
@@ -188,29 +193,71 @@ bool sameClass(const QString &from, int fromCriterion, const QString &to)
 }
 
 NoticeWords takeTrafficSettings(AVStdRoad &av, const TrafficSettings &traffic, bool sameClass, const QString &fromName,
-                                const QString &toName)
+                                const QString &toName, int fromCriterion)
 {
     av.setToDefaultValues();
     if (sameClass) {
         keepTrafficSettings(av, traffic);
         return {};
     }
-    if (!traffic.checked && traffic.cam == 0.0 && traffic.risk == 0.0 && traffic.ne == 0.0 && traffic.ks == 0.0)
+    return settingsNotKept(traffic, fromCriterion, trafficSettingsOf(av), fromName, toName);
+}
+
+NoticeWords ksWords(double ks)
+{
+    // The page offers Ks as 1/1.2, 1/1.1, 1/1.065 and 1, by the platform's modulus; it reads a stored Ks as one of
+    // them within this tolerance.
+    for (const double divisor : {1.2, 1.1, 1.065}) {
+        if (std::fabs(ks - 1.0 / divisor) <= KS_TOLERANCE)
+            return NoticeWords(nullptr, "1/%1").arg(NoticeWords::significant(divisor, 4));
+    }
+    if (std::fabs(ks - 1.0) <= KS_TOLERANCE)
+        return NoticeWords::plain(QStringLiteral("1"));
+    return NoticeWords::significant(ks, 12);
+}
+
+NoticeWords settingsNotKept(const TrafficSettings &before, int criterion, const TrafficSettings &now,
+                            const QString &fromName, const QString &toName)
+{
+    // The page gives a layer checked on the platform's strain no risk nor Ks: a value of them it holds (read from a
+    // file, or from a class it had) is none the user set. A layer of no criterion shows none: every one set is named.
+    const bool fatigue = criterion != 3;
+    const auto words = [](const char *source) { return NoticeWords("LibraryValues", source); };
+    std::vector<NoticeWords> values;
+    if (before.cam != 0.0 && before.cam != now.cam)
+        values.push_back(
+            words(QT_TRANSLATE_NOOP("LibraryValues", "CAM %1")).arg(NoticeWords::significant(before.cam, 12)));
+    if (fatigue && before.risk != 0.0 && before.risk != now.risk)
+        values.push_back(words(QT_TRANSLATE_NOOP("LibraryValues", "risque %1 %"))
+                             .arg(NoticeWords::significant(before.risk * 100.0, 12)));
+    if (before.ne != 0.0 && before.ne != now.ne)
+        values.push_back(
+            words(QT_TRANSLATE_NOOP("LibraryValues", "NE %1")).arg(NoticeWords::significant(before.ne, 12)));
+    if (fatigue && before.ks != 0.0 && before.ks != now.ks)
+        values.push_back(words(QT_TRANSLATE_NOOP("LibraryValues", "Ks %1")).arg(ksWords(before.ks)));
+    std::vector<NoticeWords> lost;
+    if (!values.empty()) {
+        NoticeWords list = values.back();
+        if (values.size() > 1)
+            list = words(QT_TRANSLATE_NOOP("LibraryValues", "%1 et %2"))
+                       .arg(NoticeWords::joined(std::vector<NoticeWords>(values.begin(), values.end() - 1),
+                                                NoticeWords::plain(QStringLiteral(", "))))
+                       .arg(values.back());
+        lost.push_back(words(QT_TRANSLATE_NOOP("LibraryValues", "%1 non repris")).arg(list));
+    }
+    if (before.checked && !now.checked)
+        lost.push_back(words(QT_TRANSLATE_NOOP("LibraryValues", "case décochée")));
+    if (lost.empty())
         return {};
-    const auto value = [](double v) { return NoticeWords::plain(MessageNumber::held(v)); };
-    return NoticeWords("LibraryValues",
-                       QT_TRANSLATE_NOOP("LibraryValues",
-                                         "%1 n'est pas de la classe de matériau de %2 : sa valeur admissible repart "
-                                         "des réglages d'une nouvelle couche (CAM %3, risque %4 %, NE %5 et Ks %6 non "
-                                         "repris%7), à saisir de nouveau sur la page des valeurs admissibles"))
-        .arg(NoticeWords::plain(toName))
-        .arg(NoticeWords::plain(fromName))
-        .arg(value(traffic.cam))
-        .arg(value(traffic.risk * 100.0))
-        .arg(value(traffic.ne))
-        .arg(value(traffic.ks))
-        .arg(traffic.checked ? NoticeWords("LibraryValues", QT_TRANSLATE_NOOP("LibraryValues", ", case décochée"))
-                             : NoticeWords());
+    return words(QT_TRANSLATE_NOOP("LibraryValues",
+                                   "%1 n'est pas de la classe de matériau de %2 : sa valeur admissible repart des "
+                                   "réglages d'une nouvelle couche (%3), à saisir de nouveau sur la page des valeurs "
+                                   "admissibles"))
+        .arg(toName.isEmpty() ? words(QT_TRANSLATE_NOOP("LibraryValues", "la couche sans matériau"))
+                              : NoticeWords::plain(toName))
+        .arg(fromName.isEmpty() ? words(QT_TRANSLATE_NOOP("LibraryValues", "la couche sans matériau"))
+                                : NoticeWords::plain(fromName))
+        .arg(NoticeWords::joined(lost, NoticeWords::plain(QStringLiteral(", "))));
 }
 
 } // namespace LibraryValues

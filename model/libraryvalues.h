@@ -72,8 +72,17 @@ void keepTrafficSettings(AVStdRoad &to, const TrafficSettings &from);
 // its traffic settings only for a material of its own class, and takes a new layer's otherwise.
 bool sameClass(const QString &from, int fromCriterion, const QString &to);
 // A layer's value record given a material of type `to`: reset to its defaults, keeping `traffic` when the layer was of
-// the same class. Returns the words that say what it did not keep (empty when the layer kept them, or had none set).
+// the same class. Returns the words that say what it did not keep (empty when the layer kept them, or had none set);
+// `fromCriterion` is the criterion the layer was checked on, which says which settings it had.
 NoticeWords takeTrafficSettings(AVStdRoad &av, const TrafficSettings &traffic, bool sameClass, const QString &fromName,
-                                const QString &toName);
+                                const QString &toName, int fromCriterion);
+// The words that say which settings of `before` a layer's value no longer holds in `now`, once the layer `fromName`
+// took the material `toName` of another class: its ticked box, and those of CAM, risk, NE and Ks that the
+// admissible-values page gives a layer of criterion `criterion` and that were set. Empty when it lost none.
+NoticeWords settingsNotKept(const TrafficSettings &before, int criterion, const TrafficSettings &now,
+                            const QString &fromName, const QString &toName);
+// Ks as the admissible-values page's list names it ("1/1,2", "1/1,1", "1/1,065", "1"), or its number when it is none of
+// the list's.
+NoticeWords ksWords(double ks);
 
 } // namespace LibraryValues

@@ -717,7 +717,8 @@ void FrostNoteSections::writeQm(const QpfData &qpf)
             cells.append(
                 {CalculationNoteHandler::tr("Détermination de e"),
                  CalculationNoteHandler::tr("Calcul automatique basé sur la couche et le critère sélectionnés")});
-            cells.append({CalculationNoteHandler::tr("Couche sélectionnée"), eLayerText(qpf)});
+            cells.append({CalculationNoteHandler::tr("Couche sélectionnée"),
+                          qpf.eLayer < 0 ? CalculationNoteHandler::tr("aucune") : eLayerText(qpf)});
             cells.append({CalculationNoteHandler::tr("Critère sélectionné"), eCriterionText(qpf.eCriterion)});
         } else {
             // A file that does not say how e was found gives no ground to say the user typed it.
@@ -748,6 +749,18 @@ void FrostNoteSections::writeQm(const QpfData &qpf)
     }
     m_h.ensureSpace(static_cast<int>(6.5 * h));
     m_h.setCursorY(m_h.cursorY() + (qpf.heavyRoadWay ? (qpf.eAutomatic ? 7 : 5) : 1) * h);
+    // Why the automatic e gives no Qm (or a nearly null e), in the words of the Qpf page: a value the table says is
+    // not valid, or a Qm not calculable, is not left without its reason.
+    if (qpf.heavyRoadWay && qpf.eAutomatic && !qpf.eReason.isEmpty()) {
+        p.setPen(Qt::black);
+        p.setFont(times(10));
+        const int flags = LEFT | Qt::TextWordWrap;
+        const int height = p.boundingRect(QRect(x, 0, w, 100 * h), flags, qpf.eReason).height();
+        m_h.ensureSpace(height + h);
+        p.drawText(QRect(x, m_h.cursorY(), w, height), flags, qpf.eReason);
+        m_h.setCursorY(m_h.cursorY() + height + h);
+        m_h.ensureSpace(static_cast<int>(6.5 * h));
+    }
 
     m_h.writeSubSection(CalculationNoteHandler::tr("Quantité de gel totale Qpf"));
     p.setFont(times(12));

@@ -55,6 +55,9 @@ public:
         int eLayer = -1;           // index of that layer, -1 none
         QString eLayerName;        // its material name
         int eCriterion = -1;       // 0 tensile stress, positive tensile strain, negative none
+        // What the Qpf page says of the automatic e: why no layer stands for it, why none was found or it passes the
+        // thickness Qm takes; empty when it says nothing.
+        QString eReason;
     };
 
     explicit FrostNoteSections(CalculationNoteHandler &handler) : m_h(handler) {}

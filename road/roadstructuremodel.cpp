@@ -458,11 +458,29 @@ QString RoadStructureModel::setFrequency(int row, const QString &hertz)
     return QString();
 }
 
+RoadStructureModel::ChoiceStart RoadStructureModel::choiceStartOf(const Layer *l) const
+{
+    ChoiceStart start;
+    if (const AVStdRoad *av = l ? l->getAVStdRoad() : nullptr)
+        start.traffic = LibraryValues::trafficSettingsOf(*av);
+    if (l) {
+        // A library layer left without a material (its frost category has none) keeps the criterion of its value.
+        start.criterion = critOf(l) != 0 || !l->getAVStdRoad() ? critOf(l) : l->getAVStdRoad()->getCritere();
+        start.type = l->getMatType();
+        start.name = l->getMateriau();
+    }
+    return start;
+}
+
 QString RoadStructureModel::setLibrary(int row, int bibIndex)
 {
     Layer *l = layer(row);
     if (!l || bibIndex == l->getBibNum() || bibIndex < 0 || bibIndex >= m_matBibs.size())
         return QString();
+    // A library picked on the way of a choice begun on this layer goes on with it: the layer before the choice's first
+    // pick is the one it is judged from.
+    if (!m_choice.goesOnWith(l))
+        m_choiceStart = choiceStartOf(l);
     if (bibIndex == 0) {
         // The layer keeps its values and its admissible-value record whole (criterion, inputs, traffic settings), as
         // the frost page's "autre" leaves it: checked, its value is calculated again at once.
@@ -481,15 +499,34 @@ QString RoadStructureModel::setLibrary(int row, int bibIndex)
         fromLibToCppVaI(row);
         recalculateChecked(row);
         afterUserEdit();
-        return QString();
+        // The choice ends here: what a library picked before took from the layer is said now.
+        QString said;
+        if (const AVStdRoad *av = l->getAVStdRoad())
+            said = LibraryValues::settingsNotKept(m_choiceStart.traffic, m_choiceStart.criterion,
+                                                  LibraryValues::trafficSettingsOf(*av), m_choiceStart.name,
+                                                  l->getMateriau())
+                       .text();
+        m_choice.end();
+        return said.isEmpty() ? said : tr("Couche %1 : %2.").arg(row + 1).arg(said);
     }
     if (m_matBibs.at(bibIndex).toMap().value("mat").toList().isEmpty())
         return QString();
     l->setBibNum(bibIndex);
-    return setMaterial(row, 0);
+    const QString said = takeMaterial(row, 0, m_choiceStart);
+    m_choice.libraryPicked(l);
+    return said;
 }
 
 QString RoadStructureModel::setMaterial(int row, int matIndex)
+{
+    const Layer *l = layer(row);
+    // The material picked after its library ends the choice: judged from the layer before the library was picked.
+    const ChoiceStart from = m_choice.goesOnWith(l) ? m_choiceStart : choiceStartOf(l);
+    m_choice.end();
+    return takeMaterial(row, matIndex, from);
+}
+
+QString RoadStructureModel::takeMaterial(int row, int matIndex, const ChoiceStart &from)
 {
     Layer *l = layer(row);
     if (!l || !m_db)
@@ -529,9 +566,8 @@ QString RoadStructureModel::setMaterial(int row, int matIndex)
     // new layer's settings, and the page says which it had.
     QString said;
     if (AVStdRoad *av = l->getAVStdRoad()) {
-        const bool sameClass = LibraryValues::sameClass(l->getMatType(), av->getCritere(), type);
-        said = LibraryValues::takeTrafficSettings(*av, LibraryValues::trafficSettingsOf(*av), sameClass,
-                                                  l->getMateriau(), m->getNom())
+        const bool sameClass = LibraryValues::sameClass(from.type, from.criterion, type);
+        said = LibraryValues::takeTrafficSettings(*av, from.traffic, sameClass, from.name, m->getNom(), from.criterion)
                    .text();
         av->setCritere(LibraryValues::criterionOfType(type));
     }

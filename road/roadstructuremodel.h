@@ -3,6 +3,8 @@
 // data, and reported by a message when refused, so that no value the kernel cannot use ever reaches it.
 #pragma once
 
+#include "libraryvalues.h"
+#include "materialchoice.h"
 #include "materialdb.h"
 #include "stdroadproject.h"
 
@@ -105,6 +107,9 @@ public:
     // layer's class keeps the traffic settings of its admissible value (LibraryValues::TrafficSettings); one of another
     // class takes a new layer's, and the text returned, for the page, says what was not kept (empty otherwise). A
     // checked layer has at once the value of what it now holds.
+    // A library and then its material picked for a layer are one choice (MaterialChoice): the class, the settings kept
+    // and the words are those of the layer before the library was picked against the layer the material gives, and
+    // the last pick's words say all the choice did not keep.
     Q_INVOKABLE QString setMaterial(int row, int matIndex);
     Q_INVOKABLE void setMaterialText(int row, const QString &text);
     Q_INVOKABLE void cycleInterface(int row);
@@ -190,10 +195,23 @@ private:
     void afterBaseCourseChange();
     void recalculateChecked(int row);
     void updateHAssise();
+    // What a choice of material is judged from: the layer's class and its value's traffic settings.
+    struct ChoiceStart
+    {
+        LibraryValues::TrafficSettings traffic;
+        int criterion = 0;
+        QString type;
+        QString name;
+    };
+    ChoiceStart choiceStartOf(const Layer *layer) const;
+    // The material at matIndex of the layer's library, its class and settings judged from `from`.
+    QString takeMaterial(int row, int matIndex, const ChoiceStart &from);
 
     QPointer<StdRoadProject> m_project;
     QPointer<MaterialDB> m_db;
     QVariantList m_matBibs;
     QVariantList m_mMatByType;
     QString m_userLayersNotice;
+    MaterialChoice m_choice;
+    ChoiceStart m_choiceStart;
 };

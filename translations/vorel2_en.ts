@@ -640,6 +640,26 @@
             <source>%1 : %2 décimales au plus ; la valeur %3 est conservée.</source>
             <translation>%1: %2 decimals at most; the value %3 is kept.</translation>
         </message>
+        <message>
+            <source>%1 : %2.</source>
+            <translation>%1: %2.</translation>
+        </message>
+        <message>
+            <source>la valeur %1 est conservée</source>
+            <translation>the value %1 is kept</translation>
+        </message>
+        <message>
+            <source>%1 : un nombre entier est attendu ; %2.</source>
+            <translation>%1: a whole number is expected; %2.</translation>
+        </message>
+        <message>
+            <source>%1 : une décimale au plus ; %2.</source>
+            <translation>%1: one decimal at most; %2.</translation>
+        </message>
+        <message>
+            <source>%1 : %2 décimales au plus ; %3.</source>
+            <translation>%1: %2 decimals at most; %3.</translation>
+        </message>
     </context>
     <context>
         <name>ExpRoadProject</name>
@@ -3769,6 +3789,10 @@ NF P98-086 2019, Section 2.4</translation>
     </context>
     <context>
         <name>MM_valAdmV2</name>
+        <message>
+            <source>aucun risque n&apos;est encore donné</source>
+            <translation>no risk is given yet</translation>
+        </message>
         <message>
             <source>%1 : le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue ; la valeur %2 est conservée.</source>
             <translation>%1: the risk (%) is a number from 0.82 to 99.18, the risks the method evaluates; the value %2 is kept.</translation>
@@ -7270,6 +7294,10 @@ and of the pavement structure (Qm).</translation>
             <translation>Value entered by the user</translation>
         </message>
         <message>
+            <source>aucune</source>
+            <translation>none</translation>
+        </message>
+        <message>
             <location filename="../report/frostnotesections.cpp" />
             <source>Valeur de e</source>
             <translation>Value of e</translation>
@@ -8469,6 +8497,26 @@ The capacity of the soil and the structure to withstand freeze-thaw cycles is ve
         <message>
             <source>À la base de la couche %1, %2 : ce n&apos;est pas une traction, e ne peut pas en être déduite. Choisissez une couche dont la base est tendue.</source>
             <translation>At the bottom of layer %1, %2: this is not a tension, e cannot be drawn from it. Choose a layer whose bottom is in tension.</translation>
+        </message>
+        <message>
+            <source>e calculée de nouveau à la base de la couche %1 avec %2, choisis à la place : %3, inchangée.</source>
+            <translation>e computed again at the bottom of layer %1 with %2, chosen instead: %3, unchanged.</translation>
+        </message>
+        <message>
+            <source>e calculée à la base de la couche %1 avec %2, choisis sur la page Qpf : %3, inchangée.</source>
+            <translation>e computed at the bottom of layer %1 with %2, chosen on the Qpf page: %3, unchanged.</translation>
+        </message>
+        <message>
+            <source>e calculée de nouveau, la structure ayant changé : %1, inchangée.</source>
+            <translation>e computed again, as the structure changed: %1, unchanged.</translation>
+        </message>
+        <message>
+            <source>e calculée à la base de la couche %1 avec %2, choisis sur la page Qpf : %3 devient %4.</source>
+            <translation>e computed at the bottom of layer %1 with %2, chosen on the Qpf page: %3 becomes %4.</translation>
+        </message>
+        <message>
+            <source>Aucune couche n&apos;est choisie pour le calcul de e : le choix fait sur la page Qpf a été abandonné avec la structure remplacée, une structure routière n&apos;en portant pas. e, Qm et Qpf ne sont pas calculés. Choisissez une couche sur la page Qpf, qui propose la dernière.</source>
+            <translation>No layer is chosen for computing e: the choice made on the Qpf page was dropped with the structure replaced, as a road structure carries none. e, Qm and Qpf are not computed. Choose a layer on the Qpf page, which offers the last one.</translation>
         </message>
         <message>
             <source>À la base de la couche %1, %2 : aucune couche ajoutée de moins de %3 m ne l&apos;augmente de 5 %, e n&apos;est pas trouvée.</source>
@@ -13944,12 +13992,40 @@ Traffic: </translation>
     <context>
         <name>LibraryValues</name>
         <message>
-            <source>%1 n&apos;est pas de la classe de matériau de %2 : sa valeur admissible repart des réglages d&apos;une nouvelle couche (CAM %3, risque %4 %, NE %5 et Ks %6 non repris%7), à saisir de nouveau sur la page des valeurs admissibles</source>
-            <translation>%1 is not of the material class of %2: its admissible value starts again from a new layer&apos;s settings (CAM %3, risk %4 %, NE %5 and Ks %6 not kept%7), to be typed again on the admissible values page</translation>
+            <source>CAM %1</source>
+            <translation>CAM %1</translation>
         </message>
         <message>
-            <source>, case décochée</source>
-            <translation>, box unticked</translation>
+            <source>risque %1 %</source>
+            <translation>risk %1 %</translation>
+        </message>
+        <message>
+            <source>NE %1</source>
+            <translation>NE %1</translation>
+        </message>
+        <message>
+            <source>Ks %1</source>
+            <translation>Ks %1</translation>
+        </message>
+        <message>
+            <source>%1 et %2</source>
+            <translation>%1 and %2</translation>
+        </message>
+        <message>
+            <source>%1 non repris</source>
+            <translation>%1 not kept</translation>
+        </message>
+        <message>
+            <source>case décochée</source>
+            <translation>box unticked</translation>
+        </message>
+        <message>
+            <source>la couche sans matériau</source>
+            <translation>the layer without material</translation>
+        </message>
+        <message>
+            <source>%1 n&apos;est pas de la classe de matériau de %2 : sa valeur admissible repart des réglages d&apos;une nouvelle couche (%3), à saisir de nouveau sur la page des valeurs admissibles</source>
+            <translation>%1 is not of the material class of %2: its admissible value starts again from a new layer&apos;s settings (%3), to be typed again on the admissible values page</translation>
         </message>
     </context>
     <context>

@@ -9,10 +9,12 @@
 #include "frostsection.h"
 #include "layer.h"
 #include "materialdb.h"
+#include "notepdf.h"
 #include "qpf.h"
 #include "roadadmissibleform.h"
 #include "stdroadproject.h"
 #include "structure.h"
+#include "structuredb.h"
 #include "structuresequence.h"
 #include "structurestep.h"
 
@@ -102,6 +104,13 @@ private slots:
     void layerOfERemoved();
     void platformAdmissibleValue_data();
     void platformAdmissibleValue();
+    void layerChosenAfterTheChoiceWent();
+    void choiceGoneWithAReplacedStructure_data();
+    void choiceGoneWithAReplacedStructure();
+    void changeLeavingEAsItWas_data();
+    void changeLeavingEAsItWas();
+    void noteSaysWhyNoE_data();
+    void noteSaysWhyNoE();
 
 private:
     QTemporaryDir m_data;
@@ -363,5 +372,160 @@ void tst_AutomaticESequences::platformAdmissibleValue()
         QVERIFY2(checked > 0, qPrintable(QStringLiteral("no category kept its box (%1 unticked)").arg(unticked)));
 }
 
-QTEST_GUILESS_MAIN(tst_AutomaticESequences)
+// The layer of e removed, then a layer chosen on the Qpf page: e computed again is said as the choice made there, not
+// as a change of the structure.
+void tst_AutomaticESequences::layerChosenAfterTheChoiceWent()
+{
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("chosen-XXXXXX")));
+    QVERIFY(folder.isValid());
+    auto desk = deskWithAutomaticE(folder.path());
+    FrostProject *frost = desk->frostProject();
+    desk->showFrost(true);
+    desk->coupling().removeFrostLayer(1);
+    desk->showFrost(false);
+    QCOMPARE(frost->getQpf()->getE(), -1.0);
+    frost->chooseELayer(1);
+    const double e = freshE(*desk, 1);
+    QVERIFY2(e > 0.0, qPrintable(QString::number(e)));
+    QCOMPARE_NEAR(frost->getQpf()->getE(), e, 1e-12, "e at the layer chosen");
+    QCOMPARE(frost->automaticENote(),
+             QStringLiteral("e calculée à la base de la couche 2 avec εT, choisis sur la page Qpf : non calculée "
+                            "devient %1 m.")
+                 .arg(french(e)));
+}
+
+// A road structure made new, read from a structure file or taken from the catalogue carries no layer for e: the Qpf
+// page says the choice went with the structure replaced, not that its layer left the structure, which still has a
+// layer at that place.
+void tst_AutomaticESequences::choiceGoneWithAReplacedStructure_data()
+{
+    QTest::addColumn<QString>("replacement"); // "new", "file" or "catalogue"
+    QTest::newRow("Nouvelle") << QStringLiteral("new");
+    QTest::newRow("Charger") << QStringLiteral("file");
+    QTest::newRow("catalogue") << QStringLiteral("catalogue");
+}
+
+void tst_AutomaticESequences::choiceGoneWithAReplacedStructure()
+{
+    QFETCH(QString, replacement);
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("replaced-XXXXXX")));
+    QVERIFY(folder.isValid());
+    auto desk = deskWithAutomaticE(folder.path());
+    FrostProject *frost = desk->frostProject();
+    QVERIFY(frost->getQpf()->getE() > 0.0);
+    QCOMPARE(frost->getELayerNote(), QString());
+    if (replacement == QLatin1String("new")) {
+        desk->coupling().newRoadStructure();
+    } else if (replacement == QLatin1String("file")) {
+        const QUrl file = QUrl::fromLocalFile(folder.filePath(QStringLiteral("structure.sru")));
+        QVERIFY(desk->coupling().saveRoadStructureFile(file, 2));
+        QVERIFY(desk->coupling().loadRoadStructureFile(file).value(QStringLiteral("loaded")).toBool());
+    } else {
+        Structure *source = desk->session().getStructureDB()->getStruct(1, 27, 7, 2);
+        QVERIFY(source && source->getLayerNb() > 2);
+        QVERIFY(desk->coupling().takeCatalogueStructure(source));
+    }
+    QCOMPARE(desk->structure()->getIndexLayerE(), -1);
+    QVERIFY2(desk->structure()->getLayerNb() > 1, "a layer stands where e was computed");
+    QCOMPARE(frost->getQpf()->getE(), -1.0);
+    QCOMPARE(
+        frost->getELayerNote(),
+        QStringLiteral("Aucune couche n'est choisie pour le calcul de e : le choix fait sur la page Qpf a été "
+                       "abandonné avec la structure remplacée, une structure routière n'en portant pas. e, Qm et "
+                       "Qpf ne sont pas calculés. Choisissez une couche sur la page Qpf, qui propose la dernière."));
+    // A layer chosen again: nothing more to say of a choice gone; that layer removed, it is said gone.
+    frost->chooseELayer(1);
+    QVERIFY(frost->getQpf()->getE() > 0.0);
+    QCOMPARE(frost->getELayerNote(), QString());
+    desk->showFrost(true);
+    desk->coupling().removeFrostLayer(1);
+    QVERIFY2(frost->getELayerNote().startsWith(QStringLiteral("La couche choisie pour le calcul de e n'est plus dans "
+                                                              "la structure")),
+             qPrintable(frost->getELayerNote()));
+}
+
+// After a change that gave e another value, a change that leaves e as it was: the note the structure pages show is
+// not the first change's. A change of what e is computed from says e was computed again and did not change; a change
+// of what it is not computed from (a density typed on the frost page) leaves nothing to say of e.
+void tst_AutomaticESequences::changeLeavingEAsItWas_data()
+{
+    QTest::addColumn<QString>("change"); // "modulus": the top layer's modulus typed; "density": on the frost page
+    QTest::addColumn<QString>("said");   // the note after it, %1 standing for e
+    QTest::newRow("a modulus") << QStringLiteral("modulus")
+                               << QStringLiteral("e calculée de nouveau, la structure ayant changé : %1 m, inchangée.");
+    QTest::newRow("a density") << QStringLiteral("density") << QString();
+}
+
+void tst_AutomaticESequences::changeLeavingEAsItWas()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, said);
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("unchanged-XXXXXX")));
+    QVERIFY(folder.isValid());
+    auto desk = deskWithAutomaticE(folder.path());
+    FrostProject *frost = desk->frostProject();
+    QCOMPARE(desk->roadModel().setThickness(0, QStringLiteral("0.16")), QString());
+    const double e = frost->getQpf()->getE();
+    QVERIFY2(frost->automaticENote().contains(QStringLiteral(" devient ") + french(e)),
+             qPrintable(frost->automaticENote()));
+    if (change == QLatin1String("modulus")) {
+        QCOMPARE(desk->roadModel().setModulus(0, QStringLiteral("7001")), QString());
+    } else {
+        desk->showFrost(true);
+        desk->frostModel().setValue(1, QStringLiteral("ro"), 2300.0);
+        QCOMPARE(desk->structure()->getLayer(1)->getRo(), 2300.0);
+        desk->showFrost(false);
+    }
+    QCOMPARE_NEAR(frost->getQpf()->getE(), e, 1e-12, "e as it was");
+    QCOMPARE_NEAR(freshE(*desk, 1), e, 1e-12, "the e a fresh calculation gives");
+    QCOMPARE(frost->automaticENote(), said.isEmpty() ? said : said.arg(french(e)));
+}
+
+// The frost note of a thick pavement whose e is computed automatically, when the Qpf page gives no e: the layer of e
+// removed, or a layer whose bottom is not in tension chosen. The note says which layer is chosen ("aucune" for none)
+// and, under its Qm table, why e is not valid, in the words of the Qpf page.
+void tst_AutomaticESequences::noteSaysWhyNoE_data()
+{
+    QTest::addColumn<QString>("cause"); // "removed": the layer of e removed; "compressed": σT at the surface course
+    QTest::addColumn<QString>("layer"); // the "Couche sélectionnée" cell
+    QTest::newRow("layer removed") << QStringLiteral("removed") << QStringLiteral("aucune");
+    QTest::newRow("no tension") << QStringLiteral("compressed") << QStringLiteral("Couche 1 eb-bbsg3");
+}
+
+void tst_AutomaticESequences::noteSaysWhyNoE()
+{
+    if (!notepdf::toolsPresent())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QFETCH(QString, cause);
+    QFETCH(QString, layer);
+    QTemporaryDir folder(m_work.filePath(QStringLiteral("note-XXXXXX")));
+    QVERIFY(folder.isValid());
+    auto desk = deskWithAutomaticE(folder.path());
+    FrostProject *frost = desk->frostProject();
+    if (cause == QLatin1String("removed")) {
+        desk->showFrost(true);
+        desk->coupling().removeFrostLayer(1);
+    } else {
+        frost->calculateAutomaticE(0, 0);
+        desk->showFrost(true);
+    }
+    QCOMPARE(frost->getQpf()->getE(), -1.0);
+    // What the Qpf page says under its lists.
+    const QString reason = frost->getELayerNote().isEmpty() ? frost->getEMessage() : frost->getELayerNote();
+    QVERIFY(!reason.isEmpty());
+    ViewerStub viewer;
+    const QString pdf = frost->generateFrostCalculationNote(QStringLiteral("fin"), true, true, true, true, false, false,
+                                                            false, false, QString(), QString(), QString(), QString());
+    QVERIFY(!pdf.isEmpty());
+    const QString text = notepdf::text(pdf).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Valeur de e non valide")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Couche sélectionnée ") + layer), qPrintable(text));
+    // Its first words, which the note's line does not break.
+    const QString start = reason.section(QLatin1Char(' '), 0, 5);
+    QVERIFY2(text.contains(start), qPrintable(QStringLiteral("\"%1\" not in: %2").arg(start, text)));
+    QVERIFY2(text.contains(reason.section(QLatin1Char(' '), -4).simplified()), qPrintable(text));
+}
+
+// The notes are painted: a GUI application.
+QTEST_MAIN(tst_AutomaticESequences)
 #include "tst_automaticesequences.moc"

@@ -1863,7 +1863,7 @@ void tst_SessionCoupling::frostCategoryOfAnotherClass()
     QVERIFY(trafficsettings::cleared(av));
     QCOMPARE(av->getCritere(), 2);
     QVERIFY2(line.contains(QStringLiteral("n'est pas de la classe de matériau de eb-gb3")) &&
-                 line.contains(QStringLiteral("CAM 0,8, risque 5 %, NE 2\u00a0000\u00a0000 et Ks 0,909090909091")) &&
+                 line.contains(QStringLiteral("CAM 0,8, risque 5 %, NE 2\u00a0000\u00a0000 et Ks 1/1,1")) &&
                  line.contains(QStringLiteral("case décochée")),
              qPrintable(line));
 }

@@ -565,18 +565,25 @@ void TestRoadStructureModel::materialOfAnotherClass_data()
     QTest::addColumn<QString>("material"); // the material then chosen
     QTest::addColumn<bool>("settings");    // whether the layer's value has traffic settings
     QTest::addColumn<bool>("kept");
+    // The settings said not kept: Ks as the admissible-values page's list names it (1/1.1), and of a platform's
+    // value, which is given neither risk nor Ks, only CAM and NE, whatever it holds of the others.
+    QTest::addColumn<QString>("lost");
+    const QString all = QStringLiteral("CAM 0,8, risque 5 %, NE 2\u00a0000\u00a0000 et Ks 1/1,1");
     QTest::newRow("bituminous to bituminous") << ""
-                                              << "eb-bbsg3" << true << true;
+                                              << "eb-bbsg3" << true << true << QString();
     QTest::newRow("bituminous to cement-bound") << ""
-                                                << "gc-t3" << true << false;
+                                                << "gc-t3" << true << false << all;
     QTest::newRow("bituminous to concrete") << ""
-                                            << "bc5" << true << false;
+                                            << "bc5" << true << false << all;
     QTest::newRow("bituminous to unbound") << ""
-                                           << "gnt cg1" << true << false;
+                                           << "gnt cg1" << true << false << all;
     QTest::newRow("cement-bound to cement-bound") << "gc-t3"
-                                                  << "gc-t4" << true << true;
+                                                  << "gc-t4" << true << true << QString();
     QTest::newRow("bituminous to cement-bound, nothing set") << ""
-                                                             << "gc-t3" << false << false;
+                                                             << "gc-t3" << false << false << QString();
+    QTest::newRow("platform to cement-bound")
+        << "pf2"
+        << "gc-t3" << true << false << QStringLiteral("CAM 0,8 et NE 2\u00a0000\u00a0000");
 }
 
 // A material chosen on the road page: of the layer's class it keeps the traffic settings of the layer's admissible
@@ -588,6 +595,7 @@ void TestRoadStructureModel::materialOfAnotherClass()
     QFETCH(QString, material);
     QFETCH(bool, settings);
     QFETCH(bool, kept);
+    QFETCH(QString, lost);
     NewStructure fixture;
     RoadStructureModel &model = fixture.model;
     const int bib = LibraryIndex::Nfp2019 + 1;
@@ -626,10 +634,9 @@ void TestRoadStructureModel::materialOfAnotherClass()
     }
     QCOMPARE(said,
              QStringLiteral("Couche 2 : %1 n'est pas de la classe de matériau de %2 : sa valeur admissible repart "
-                            "des réglages d'une nouvelle couche (CAM 0,8, risque 5 %, NE 2\u00a0000\u00a0000 et "
-                            "Ks 0,909090909091 non repris, case décochée), à saisir de nouveau sur la page "
-                            "des valeurs admissibles.")
-                 .arg(material, was));
+                            "des réglages d'une nouvelle couche (%3 non repris, case décochée), à saisir de nouveau "
+                            "sur la page des valeurs admissibles.")
+                 .arg(material, was, lost));
 }
 
 QTEST_GUILESS_MAIN(TestRoadStructureModel)

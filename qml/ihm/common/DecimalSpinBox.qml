@@ -29,6 +29,9 @@ SpinBox {
     property int typedFrom: Math.min(from, to)
     property int typedTo: Math.max(from, to)
     property string refusal: ""
+    // Where the box holds no value yet (shown as its least, outside what it takes), the words a refusal ends with in
+    // place of a value said to be kept; empty while it holds one.
+    property string noValueWords: ""
 
     // The user's own change, in shown units.
     signal edited(real shown)
@@ -67,6 +70,9 @@ SpinBox {
 
     // Why a text that readShown gives no number for is not one, as a sentence ending with the value kept.
     function notNumber(text) {
+        if (noValueWords !== "")
+            return qsTr("%1 : %2.").arg(judged(text).reason).arg(noValueWords) + traducteur.emptyString;
+
         return qsTr("%1 : la valeur %2 est conservée.").arg(judged(text).reason).arg(spoken(value)) + traducteur.emptyString;
     }
 
@@ -83,15 +89,17 @@ SpinBox {
         return qsTr("%1 est hors de l'intervalle [%2 ; %3] : la valeur %4 est conservée.").arg(said.typed(text)).arg(spoken(lower)).arg(spoken(upper)).arg(spoken(value)) + traducteur.emptyString;
     }
 
-    // Why a typed text holding more decimals than `count` is refused, as a sentence ending with the value kept.
+    // Why a typed text holding more decimals than `count` is refused, as a sentence ending with the value kept, or
+    // with noValueWords where no value is given yet.
     function tooFine(text, count, kept) {
+        var rest = noValueWords !== "" ? noValueWords : qsTr("la valeur %1 est conservée").arg(kept);
         if (count <= 0)
-            return qsTr("%1 : un nombre entier est attendu ; la valeur %2 est conservée.").arg(said.typed(text)).arg(kept) + traducteur.emptyString;
+            return qsTr("%1 : un nombre entier est attendu ; %2.").arg(said.typed(text)).arg(rest) + traducteur.emptyString;
 
         if (count === 1)
-            return qsTr("%1 : une décimale au plus ; la valeur %2 est conservée.").arg(said.typed(text)).arg(kept) + traducteur.emptyString;
+            return qsTr("%1 : une décimale au plus ; %2.").arg(said.typed(text)).arg(rest) + traducteur.emptyString;
 
-        return qsTr("%1 : %2 décimales au plus ; la valeur %3 est conservée.").arg(said.typed(text)).arg(count).arg(kept) + traducteur.emptyString;
+        return qsTr("%1 : %2 décimales au plus ; %3.").arg(said.typed(text)).arg(count).arg(rest) + traducteur.emptyString;
     }
 
     function refuse(message) {

@@ -1129,6 +1129,50 @@ PageCase {
         compare(form.risk, 0);
     }
 
+    // A layer given no risk yet holds 0, outside what the box takes: a text refused there says that no risk is given,
+    // whatever the reason, never that a risk of 0,0 is kept; and the risk stays none. A risk given is the one kept.
+    function test_noRiskGivenIsNoneKept_data() {
+        return [{
+            "tag": "letters",
+            "typed": "abc",
+            "said": "« abc » n'est pas un nombre : aucun risque n'est encore donné."
+        }, {
+            "tag": "a hundredth",
+            "typed": "0,05",
+            "said": "0,05 : 1 décimale(s) au plus ; aucun risque n'est encore donné."
+        }, {
+            "tag": "above the range",
+            "typed": "150",
+            "said": "150 : le risque (%) est un nombre de 0,9 à 99,1, les risques que la méthode évalue ; aucun risque n'est encore donné."
+        }, {
+            "tag": "letters, 5 % given",
+            "given": "5",
+            "typed": "abc",
+            "said": "« abc » n'est pas un nombre : la valeur 5,0 est conservée."
+        }, {
+            "tag": "a hundredth, 5 % given",
+            "given": "5",
+            "typed": "0,05",
+            "said": "0,05 : 1 décimale(s) au plus ; la valeur 5,0 est conservée."
+        }];
+    }
+
+    function test_noRiskGivenIsNoneKept(data) {
+        var form = openAdmissiblePage();
+        freeLayer(1, 1);
+        var spin = h.findInPage("avSpin_risk");
+        compare(form.risk, 0, "no risk given yet");
+        if (data.given !== undefined)
+            input.typeInto(spin, data.given);
+
+        var held = record(1).getDblR();
+        input.typeInto(spin, data.typed);
+        verify(spin.refused);
+        compare(h.findInPage("avSpinReason_risk").text, data.said);
+        compare(record(1).getDblR(), held);
+        compare(form.risk, data.given === undefined ? 0 : 500);
+    }
+
     // A field left blank is saved and re-opened blank: the save goes through (a blank field holds no value that is not
     // a number), and the project opened again shows every field of the layer as it was shown.
     function test_blankFieldSavedAndReopened_data() {

@@ -596,6 +596,27 @@ PageCase {
         check("once the page is chosen");
     }
 
+    // The only granular layer of the design structure typed as 0 is raised to its least, and the structure page says
+    // so; the optimisation that follows changes the layers that line is about: once it is over, the page says nothing
+    // of an edit the structure no longer shows.
+    function test_thicknessNoticeGoesWithTheOptimisation() {
+        h.openAirfieldWindow("btnStandard", "daWin");
+        var traffic = h.showAirfieldStep(1, "maTrafic");
+        input.typeInto(findChild(traffic, "nbMvtU0"), "40");
+        var structure = h.showAirfieldStep(0, "maStruct");
+        // Two granular layers over the platform: a 0 on the upper one takes the lower one away, a 0 on the one left
+        // raises it to 10 mm.
+        input.typeInto(findChild(structure, "thickness2"), "0");
+        compare(project().getStructure(0).getLayer(3).getMatType(), "plateForme");
+        input.typeInto(findChild(structure, "thickness2"), "0");
+        var notice = findChild(structure, "thicknessNotice");
+        compare(notice.text, "Couche 3 (gnt cg1) : 0 mm portés à 10 mm, l'épaisseur la plus faible de la seule couche entre les couches bitumineuses et la plate-forme.");
+        var results = optimise("eb-gb3", "2- eb-gb3 inférieur", "10", "40", "1.000");
+        verify(results !== "", results);
+        structure = h.showAirfieldStep(0, "maStruct");
+        compare(findChild(structure, "thicknessNotice").text, "", "no line of an edit before the optimisation");
+    }
+
     name: "AirfieldOptimisation"
     when: windowShown
 

@@ -2899,6 +2899,32 @@ PageCase {
         verify(notice.indexOf("n'est pas de la classe de matériau de eb-gb3") > 0, notice);
     }
 
+    // A frost category chosen in two picks, its library and then the category, is judged from the layer before the
+    // library was picked: the platform pf2 moved to the category gnt of another library keeps its ticked box and
+    // traffic settings, and the frost page says nothing once the category is picked; moved to the category scv, of a
+    // treated material, the settings go and the last pick's line names them all.
+    function test_frostCategoryChosenInTwoPicks() {
+        openFrostSide();
+        var layer = session().getStdRoadProject().getStruct(0).getLayer(3);
+        var av = layer.getAVStdRoad();
+        av.setBoxChecked(true);
+        av.setDblCAM(1);
+        av.setDblNE(123456);
+        input.click(field("structBtn"));
+        input.pickText(field("libraryG3"), "NFP98-086 2011");
+        verify(field("frostStructureMessage").text.indexOf("CAM 1 et NE 123\u00a0456 non repris, case décochée") > 0, field("frostStructureMessage").text);
+        input.pickText(field("categoryG3"), "gnt");
+        compare(layer.getMatType(), "gntSo");
+        compare(field("frostStructureMessage").text, "");
+        compare([av.getBoxChecked(), av.getDblCAM(), av.getDblNE()], [true, 1, 123456]);
+        var was = layer.getMateriau();
+        input.pickText(field("libraryG3"), "NFP98-086 2019");
+        input.pickText(field("categoryG3"), "scv");
+        compare(layer.getMatType(), "trait");
+        compare([av.getBoxChecked(), av.getDblCAM(), av.getDblNE()], [false, 0, 0]);
+        compare(field("frostStructureMessage").text, "Couche 4 : " + layer.getMateriau() + " n'est pas de la classe de matériau de " + was + " : sa valeur admissible repart des réglages d'une nouvelle couche (CAM 1 et NE 123\u00a0456 non repris, case décochée), à saisir de nouveau sur la page des valeurs admissibles.");
+    }
+
     // The platform's admissible value ticked and calculated on the road side, then its frost library and category
     // changed on the frost page: as a layer above it, the platform keeps its box and traffic settings while its
     // material stays unbound, and the road page shows at once the value "Calcul" gives for what it now holds. Another

@@ -1407,6 +1407,32 @@ PageCase {
         compare(field("structureMessage").text, "");
     }
 
+    // A material chosen in two picks, its library and then the material, is judged from the layer before the library
+    // was picked: the platform pf2 of one library moved to pf2 of another keeps its ticked box and traffic settings,
+    // and nothing is said once the material is picked; moved to a material of another class (scv-t1), the settings go
+    // and the last pick's message names them all, as a platform's value holds them (no risk nor Ks).
+    function test_materialChosenInTwoPicks() {
+        h.openRoadWindow();
+        var layer = h.find("mySession").getStdRoadProject().getStruct(0).getLayer(3);
+        var av = layer.getAVStdRoad();
+        av.setBoxChecked(true);
+        av.setDblCAM(1);
+        av.setDblNE(123456);
+        input.pickText(field("library3"), "NFP98-086 2011");
+        // On the way, the layer is the library's first material, bituminous: the page says what it does not keep.
+        verify(field("structureMessage").text.indexOf("CAM 1 et NE 123\u00a0456 non repris, case décochée") > 0, field("structureMessage").text);
+        input.pickText(field("material3"), "pf2");
+        compare(layer.getMateriau(), "pf2");
+        compare(layer.getBibName(), "NFP98-086 2011");
+        compare(field("structureMessage").text, "");
+        compare([av.getBoxChecked(), av.getDblCAM(), av.getDblNE()], [true, 1, 123456]);
+        input.pickText(field("library3"), "NFP98-086 2019");
+        input.pickText(field("material3"), "scv-t1");
+        compare(layer.getMateriau(), "scv-t1");
+        compare([av.getBoxChecked(), av.getDblCAM(), av.getDblNE()], [false, 0, 0]);
+        compare(field("structureMessage").text, "Couche 4 : scv-t1 n'est pas de la classe de matériau de pf2 : sa valeur admissible repart des réglages d'une nouvelle couche (CAM 1 et NE 123\u00a0456 non repris, case décochée), à saisir de nouveau sur la page des valeurs admissibles.");
+    }
+
     // A structure file of the older form gives its platform no bond (-1). The "+" under the platform makes it a layer
     // above the new one, bonded: the page shows its bond, and the structure file is saved.
     function test_olderFormPlatformGivenABondByThePlus() {

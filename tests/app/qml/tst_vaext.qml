@@ -624,6 +624,28 @@ PageCase {
         }];
     }
 
+    // A risk left with Enter is the one in use, the field keeping the focus: a text refused after it keeps that one,
+    // not the one the field showed when it was entered (here none, the field emptied; then 12).
+    function test_refusedRiskKeepsTheRiskInUse() {
+        openCalculator();
+        var field = h.findInPage("field_risk");
+        var reason = h.findInPage("refusal_risk");
+        var range = "le risque (%) est un nombre de 0,82 à 99,18, les risques que la méthode évalue";
+        type("field_risk", "99,18");
+        input.typeInto(field, "", Qt.Key_Return);
+        compare(field.text, "");
+        verify(!reason.visible, reason.text);
+        input.typeInto(field, "abc", Qt.Key_Return);
+        verify(reason.visible);
+        compare(reason.text, "« abc » n'est pas un nombre : " + range + " ; le champ reste vide.");
+        compare(field.text, "", "the field stays as it was in use: empty");
+        input.typeInto(field, "12", Qt.Key_Return);
+        verify(!reason.visible, reason.text);
+        input.typeInto(field, "150", Qt.Key_Return);
+        compare(reason.text, "150 : " + range + " ; la valeur 12 est conservée.");
+        compare(field.text, "12");
+    }
+
     function test_riskTypedAfterAResult(data) {
         openCalculator();
         input.pick(h.findInPage("typeSelector"), 1);

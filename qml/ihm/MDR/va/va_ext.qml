@@ -1026,10 +1026,13 @@ Item {
                     values.setField(valueField.key, text);
             }
             onEditingFinished: {
-                // A text refused gives way to the value in use, which the field's own handler takes again.
-                if (values.leaveField(valueField.key, valueField.textOnEntry) !== "" && valueField.commit)
+                // A text refused gives way to the value in use, which the field's own handler takes again. A text
+                // taken is the value in use from then on: Enter leaves the field in it, and a text refused next keeps
+                // that one, not the one shown when the field was entered.
+                if (values.leaveField(valueField.key, valueField.textOnEntry) === "")
+                    valueField.textOnEntry = text;
+                else if (valueField.commit)
                     valueField.commit(values.texts[valueField.key] || "");
-
             }
 
             Rectangle {

@@ -349,6 +349,8 @@ Item {
                             }
 
                             objectName: risk || modelData.key === "kc" ? "avSpin_" + modelData.key : ""
+                            // A risk not given yet is held as 0, outside the range: no refusal says it is kept.
+                            noValueWords: risk && held === 0 ? qsTr("aucun risque n'est encore donné") + traducteur.emptyString : ""
                             visible: risk || modelData.key === "kc"
                             enabled: modelData.enabled
                             width: 34 * styleGraphique.k
