@@ -626,21 +626,6 @@
             <translation>%1 is outside the range [%2; %3]: the value %4 is kept.</translation>
         </message>
         <message>
-            <location filename="../qml/ihm/common/DecimalSpinBox.qml" />
-            <source>%1 : un nombre entier est attendu ; la valeur %2 est conservée.</source>
-            <translation>%1: a whole number is expected; the value %2 is kept.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/common/DecimalSpinBox.qml" />
-            <source>%1 : une décimale au plus ; la valeur %2 est conservée.</source>
-            <translation>%1: one decimal at most; the value %2 is kept.</translation>
-        </message>
-        <message>
-            <location filename="../qml/ihm/common/DecimalSpinBox.qml" />
-            <source>%1 : %2 décimales au plus ; la valeur %3 est conservée.</source>
-            <translation>%1: %2 decimals at most; the value %3 is kept.</translation>
-        </message>
-        <message>
             <source>%1 : %2.</source>
             <translation>%1: %2.</translation>
         </message>
