@@ -8,6 +8,22 @@ namespace {
 
 const QString RESOURCE_FOLDER = QStringLiteral(":/ihm/images/");
 
+// Whether the picture is of a format with its alpha in the top byte of each pixel, every pixel of it opaque: its
+// pixels are then those of the opaque format, as they are.
+bool opaqueWithAlphaChannel(const QImage &image)
+{
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 PictureProvider::PictureProvider() : QQuickImageProvider(QQmlImageProviderBase::Image) {}
@@ -27,11 +43,12 @@ QImage PictureProvider::picture(const QString &name)
     QImage image;
     if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')))
         image.load(RESOURCE_FOLDER + name);
-    // The format the engine turns a picture it reads itself into, so that what is drawn is the same to the pixel and
-    // the engine has nothing to convert at each page.
-    if (!image.isNull() && image.format() != QImage::Format_RGB32 &&
-        image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // What the engine makes of a picture it reads itself, so that what is drawn is the same to the pixel: a picture
+    // with an alpha channel but every pixel opaque is taken as opaque, the same pixels read as such in place; any other
+    // is kept as decoded. A conversion into another format writes a second picture of full size on the way to the
+    // first frame: for the 1600 × 1000 background, some forty milliseconds of the start-up.
+    if (opaqueWithAlphaChannel(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
     decoded.insert(name, image);
     return image;
 }

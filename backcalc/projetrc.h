@@ -197,12 +197,13 @@ private:
     FitOutcome chain(const QList<int> &start, const QList<int> &freed, const QList<bool> &inForce);
     int storeResult(const FitOutcome &outcome, bool saveLastResult);
     Gaps gapsOf(const QList<int> &moduli);
-    // What a run did: its sweeps, each gap of the combination it started from against the same gap of the result
-    // shown (or that the result holds the start's moduli), and what became of each layer of the result: fitted (on or
-    // near a bound, or left where the fit could not lower the gap), or held where `holds` says, brought within its
-    // bounds, on its maximum.
-    QString describe(const FitOutcome &outcome, const QList<Hold> &holds, const QList<bool> &inForce,
-                     bool sweepBoundReached, const Gaps &before, const Gaps &after, bool keptStart) const;
+    // What a run did: its sweeps, each gap of the combination it started from (`combination`, MPa) against the same
+    // gap of the result shown (or that the result holds the start's moduli), and what became of each layer of the
+    // result: fitted (from the combination's modulus to its own, on or near a bound, or left where the fit could not
+    // lower the gap), or held where `holds` says, brought within its bounds, on its maximum.
+    QString describe(const FitOutcome &outcome, const QList<int> &combination, const QList<Hold> &holds,
+                     const QList<bool> &inForce, bool sweepBoundReached, const Gaps &before, const Gaps &after,
+                     bool keptStart) const;
     // The modulus a held layer was meant to keep, as a sentence says "instead of" it.
     static QString holdSource(const Hold &hold);
     int runOptimizer(int index, bool saveLastResult, Strategy strategy);

@@ -188,8 +188,9 @@ QString ProjetRC::holdSource(const Hold &hold)
     return tr("des %1 MPa de la combinaison").arg(hold.young);
 }
 
-QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, const QList<bool> &inForce,
-                           bool sweepBoundReached, const Gaps &before, const Gaps &after, bool keptStart) const
+QString ProjetRC::describe(const FitOutcome &outcome, const QList<int> &combination, const QList<Hold> &holds,
+                           const QList<bool> &inForce, bool sweepBoundReached, const Gaps &before, const Gaps &after,
+                           bool keptStart) const
 {
     QStringList lines;
     if (sweepBoundReached)
@@ -239,7 +240,14 @@ QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, 
         const int layer = k + 1;
         const bool inUse = inForce.value(k, false);
         const bool onMaximum = inUse && young == m_structureRC->getStMaxYoung(k);
-        if (outcome.fitted.contains(k)) {
+        // A layer is said to have moved when its modulus is not the combination's, whichever fit of the run moved it:
+        // the last fit of "Multi-couches" may start from a point an earlier one reached, and fail to lower the gap.
+        const int from = combination.value(k, young);
+        const bool moved = young != from;
+        const Hold hold = holds.value(k, Hold{Hold::At::Combination, from});
+        // Where the fit that could not lower the gap began, there the run had held the layer: it is said held.
+        const bool leftWhereHeld = moved && hold.at != Hold::At::Combination && (!outcome.improved || keptStart);
+        if (outcome.fitted.contains(k) && !leftWhereHeld) {
             // A free modulus near a bound is flagged: the fit stops a hair short of a bound it presses against, or
             // was left there by a fit that could not lower the gap.
             const int lo = outcome.lower.value(k, MIN_YOUNG);
@@ -250,7 +258,7 @@ QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, 
             else if (young >= hi * (1.0 - NEAR_BOUND_SHARE) || (!inUse && young >= MAX_YOUNG / IMPLAUSIBLE_FACTOR))
                 bound = hi;
             // A fit that ends where the run started leaves the layer there, whatever it passed through.
-            if (!outcome.improved || keptStart) {
+            if (!moved && (!outcome.improved || keptStart)) {
                 if (onMaximum)
                     lines << tr("Couche %1 : laissée à son module maximal de %2 MPa, l'ajustement ne réduisant pas "
                                 "l'écart.")
@@ -272,6 +280,22 @@ QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, 
                                  .arg(young);
                 continue;
             }
+            if (moved) {
+                if (bound < 0)
+                    lines << tr("Couche %1 : ajustée de %2 à %3 MPa.").arg(layer).arg(from).arg(young);
+                else if (young == bound)
+                    lines << tr("Couche %1 : ajustée de %2 MPa, module arrêté à la borne de %3 MPa.")
+                                 .arg(layer)
+                                 .arg(from)
+                                 .arg(bound);
+                else
+                    lines << tr("Couche %1 : ajustée de %2 à %3 MPa, proche de la borne de %4 MPa.")
+                                 .arg(layer)
+                                 .arg(from)
+                                 .arg(young)
+                                 .arg(bound);
+                continue;
+            }
             if (bound < 0)
                 lines << tr("Couche %1 : ajustée à %2 MPa.").arg(layer).arg(young);
             else if (young == bound)
@@ -283,7 +307,6 @@ QString ProjetRC::describe(const FitOutcome &outcome, const QList<Hold> &holds, 
                              .arg(bound);
             continue;
         }
-        const Hold hold = holds.value(k, Hold{Hold::At::Combination, young});
         if (young != hold.young) {
             // Brought within its bounds before the fit began.
             lines << (onMaximum ? tr("Couche %1 : tenue à son module maximal de %2 MPa au lieu %3.")
@@ -375,7 +398,7 @@ int ProjetRC::runOptimizer(int index, bool saveLastResult, Strategy strategy)
     for (int young : start)
         holds.append({Hold::At::Combination, young});
     m_optimizationMessage =
-        describe(outcome, holds, inForce, !outcome.converged, before, after, outcome.moduli == start);
+        describe(outcome, start, holds, inForce, !outcome.converged, before, after, outcome.moduli == start);
     return shown;
 }
 
@@ -556,7 +579,7 @@ int ProjetRC::calculateAlternativeResults(int index)
             kept.upper.append(bounds.second);
         }
         if (bounded == own) {
-            m_optimizationMessage = describe(kept, ownHolds, inForce, sweepBoundReached, ownGaps, ownGaps, true);
+            m_optimizationMessage = describe(kept, own, ownHolds, inForce, sweepBoundReached, ownGaps, ownGaps, true);
             return index;
         }
         if (storeResult(kept, true) < 0)
@@ -567,7 +590,7 @@ int ProjetRC::calculateAlternativeResults(int index)
     }
     // The message compares the result shown with the combination, not with the start of the fit that gave it.
     const Gaps bestGaps{m_gridDeflexDistance.at(bestRow), m_gridDeflexSqDistance.at(bestRow)};
-    m_optimizationMessage =
-        describe(bestOutcome, bestHolds, inForce, sweepBoundReached, ownGaps, bestGaps, m_gridYoung.at(bestRow) == own);
+    m_optimizationMessage = describe(bestOutcome, own, bestHolds, inForce, sweepBoundReached, ownGaps, bestGaps,
+                                     m_gridYoung.at(bestRow) == own);
     return m_toRated ? m_gridRank.indexOf(bestRow) : bestRow;
 }

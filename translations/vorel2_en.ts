@@ -13291,6 +13291,21 @@ Traffic: </translation>
         </message>
         <message>
             <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée de %2 à %3 MPa.</source>
+            <translation>Layer %1: fitted from %2 to %3 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée de %2 MPa, module arrêté à la borne de %3 MPa.</source>
+            <translation>Layer %1: fitted from %2 MPa, modulus stopped at its bound of %3 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
+            <source>Couche %1 : ajustée de %2 à %3 MPa, proche de la borne de %4 MPa.</source>
+            <translation>Layer %1: fitted from %2 to %3 MPa, near its bound of %4 MPa.</translation>
+        </message>
+        <message>
+            <location filename="../backcalc/projetrcoptimizers.cpp" line="1" />
             <source>Couche %1 : tenue à son module maximal de %2 MPa au lieu %3.</source>
             <translation>Layer %1: held at its maximum modulus of %2 MPa instead of %3.</translation>
         </message>

@@ -33,6 +33,9 @@ namespace {
 const QStringList THERMAL_FIELDS{QStringLiteral("frost category"), QStringLiteral("ro"), QStringLiteral("W"),
                                  QStringLiteral("ldang"), QStringLiteral("ldag")};
 const QString LOADED = QStringLiteral("Lecture Structure de base OK");
+// The values a layer takes from its library material, which a library file loaded again may change.
+const QStringList LIBRARY_VALUE_FIELDS{QStringLiteral("modulus"), QStringLiteral("nu"),    QStringLiteral("ro"),
+                                       QStringLiteral("W"),       QStringLiteral("ldang"), QStringLiteral("ldag")};
 // The material types of a class of material: a layer of one keeps its traffic settings only for a material of the same.
 const QStringList CLASS_TYPES{QStringLiteral("bitum"),   QStringLiteral("trait"), QStringLiteral("beton"),
                               QStringLiteral("soTrait"), QStringLiteral("gntSo"), QStringLiteral("plateForme")};
@@ -923,6 +926,7 @@ void StructureSequence::checkLayers(Outcome &o)
         const StructureSnapshot::Layer &b = o.before.layers.at(was);
         QStringList changed;
         QStringList bindingOnly; // the changes but those of the binding to a library material
+        QStringList valuesOnly;  // the changes but those of values a library material gives
         for (auto f = b.fields.cbegin(); f != b.fields.cend(); ++f) {
             if (!l.fields.contains(f.key()) || l.fields.value(f.key()) == f.value())
                 continue;
@@ -937,9 +941,12 @@ void StructureSequence::checkLayers(Outcome &o)
                              QStringLiteral("type"), QStringLiteral("frost category")}
                      .contains(f.key()))
                 bindingOnly << change;
+            if (!LIBRARY_VALUE_FIELDS.contains(f.key()))
+                valuesOnly << change;
         }
         const bool said = noticeNames(o.notice, r);
-        // A user library loaded may detach, saying so, a layer whose material the new library no longer has.
+        // A user library loaded gives a layer still bound to one of its materials the values that material now has,
+        // saying so; it may detach, saying so, a layer whose material the new library no longer has.
         if (!changed.isEmpty() && step.action == A::UserLibrary && said) {
             bool stillThere = false;
             for (const QVariant &lib : m_desk->roadModel().matBibs()) {
@@ -949,8 +956,7 @@ void StructureSequence::checkLayers(Outcome &o)
                     stillThere = stillThere || m.toMap().value(QStringLiteral("name")) ==
                                                    b.fields.value(QStringLiteral("bound material"));
             }
-            if (!stillThere)
-                changed = bindingOnly;
+            changed = stillThere ? valuesOnly : bindingOnly;
         }
         if (!changed.isEmpty() && !(o.excusable && said))
             o.problems << QStringLiteral("layer #%1 (row %2, was row %3, %4), not named by the step: %5%6")
@@ -1385,10 +1391,10 @@ QStringList StructureSequence::play(quint32 seed, const QList<StructureStep> &fi
         m_ids << m_nextId++;
     QList<StructureStep> played;
     QStringList problems;
-    const int total = fixed.isEmpty() ? randomSteps : fixed.size();
+    const int total = fixed.size() + randomSteps;
     for (int k = 0; k < total; ++k) {
         Outcome o;
-        if (!fixed.isEmpty()) {
+        if (k < fixed.size()) {
             o.step = fixed.at(k);
         } else if (!draw(random, o.step)) {
             --k;

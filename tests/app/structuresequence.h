@@ -29,8 +29,8 @@ public:
     StructureSequence(const QString &folder, const QList<QUrl> &libraries);
     ~StructureSequence();
 
-    // Plays the fixed steps, or else randomSteps drawn from seed; every problem found, after the seed and the steps
-    // played so that the sequence can be replayed; empty when there was none.
+    // Plays the fixed steps, then randomSteps drawn from seed; every problem found, after the seed and the steps played
+    // so that the sequence can be replayed; empty when there was none.
     QStringList play(quint32 seed, const QList<StructureStep> &fixed, int randomSteps);
     // With a thick pavement over a frost-susceptible platform, each step is also checked to leave the automatic e and
     // Qpf, the verification's Qpf and what a save writes, those a fresh calculation of the structure gives.

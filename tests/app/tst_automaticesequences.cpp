@@ -28,14 +28,30 @@
 
 namespace {
 
-// A user library "Labo W" of a bituminous and a treated material with their frost data, which a sequence may load.
-const char *const LIBRARY = "Bibliothèque de matériaux utilisateur;;;\n"
-                            "Marque;Nom;Type;Bibliothèque;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;"
-                            "Sh;kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n"
-                            "!;uw-gb;bitum;Labo W;9000;0.35;;90;5;;;;0.3;0.025;1.3;;23000;18000;12000;6000;2500;"
-                            "1500;Grave-bitume W;2350;1;1.9;1.9\n"
-                            "!;uw-gc;trait;Labo W;23000;0.25;0.75;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment W;2250;3;"
-                            "1.8;1.9\n";
+// A user library "Labo W" of a bituminous and a treated material with their frost data, which a sequence may load, in
+// three files: each gives both materials other moduli, ν and thermal values, and the last lists them in the other
+// order, so that a layer bound to one of them takes other values at each load, and the automatic e with them.
+const char *const HEAD = "Bibliothèque de matériaux utilisateur;;;\n"
+                         "Marque;Nom;Type;Bibliothèque;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;Sh;kc;"
+                         "kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n";
+const char *const GB[3] = {
+    "!;uw-gb;bitum;Labo W;9000;0.35;;90;5;;;;0.3;0.025;1.3;;23000;18000;12000;6000;2500;1500;Grave-bitume W;2350;1;1.9;"
+    "1.9\n",
+    "!;uw-gb;bitum;Labo W;12000;0.33;;95;5;;;;0.3;0.025;1.3;;28000;23000;16000;8500;3500;2000;Grave-bitume W;2380;1.5;"
+    "2.0;2.1\n",
+    "!;uw-gb;bitum;Labo W;6000;0.36;;85;5;;;;0.3;0.025;1.3;;17000;13000;8000;4000;1800;1100;Grave-bitume W;2300;0.5;"
+    "1.8;1.8\n"};
+const char *const GC[3] = {"!;uw-gc;trait;Labo W;23000;0.25;0.75;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment W;2250;3;1.8;"
+                           "1.9\n",
+                           "!;uw-gc;trait;Labo W;28000;0.27;0.85;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment W;2280;4;1.7;"
+                           "1.8\n",
+                           "!;uw-gc;trait;Labo W;17000;0.23;0.65;80;15;;;;1;0.03;1.4;1;;;;;;;Grave ciment W;2200;2;1.9;"
+                           "2.0\n"};
+
+QByteArray library(int file)
+{
+    return QByteArray(HEAD) + (file < 2 ? QByteArray(GB[file]) + GC[file] : QByteArray(GC[file]) + GB[file]);
+}
 
 // What the frost part of the project file holds of e and Qpf.
 struct Saved
@@ -83,6 +99,16 @@ std::unique_ptr<CoupledDesk> deskWithAutomaticE(const QString &folder)
     return desk;
 }
 
+using A = StructureStep::Action;
+
+// From the frost page a sequence starts on, the road page; "Charger" of the first file of "Labo W" (the fifth library
+// of the road page's list), whose grave-bitume is then chosen for the layer of e and grave ciment for the layer under
+// it: the layers a file of that library loaded again reaches, and with them e.
+const QList<StructureStep> BOUND_TO_THE_LIBRARY{
+    {A::PageSwitch},        {A::UserLibrary, -1, 0},
+    {A::RoadLibrary, 1, 4}, {A::RoadMaterial, 1, -1, QStringLiteral("uw-gb")},
+    {A::RoadLibrary, 2, 4}, {A::RoadMaterial, 2, -1, QStringLiteral("uw-gc")}};
+
 // A figure as the French messages write it.
 QString french(double v)
 {
@@ -123,10 +149,12 @@ void tst_AutomaticESequences::initTestCase()
     QVERIFY(m_data.isValid() && m_work.isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     QVERIFY(QDir::setCurrent(m_work.path()));
-    QFile file(m_work.filePath(QStringLiteral("labo-w.csv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(LIBRARY) > 0);
-    m_libraries << QUrl::fromLocalFile(file.fileName());
+    for (int f = 0; f < 3; ++f) {
+        QFile file(m_work.filePath(QStringLiteral("labo-w-%1.csv").arg(f + 1)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(library(f)) > 0);
+        m_libraries << QUrl::fromLocalFile(file.fileName());
+    }
     // e is drawn through the elastic kernel: without it every e would be none, and every check trivially met.
     CoupledDesk desk(m_work.path());
     desk.frostProject()->calculateAutomaticE(1, 1);
@@ -137,25 +165,43 @@ void tst_AutomaticESequences::initTestCase()
 void tst_AutomaticESequences::randomSequences_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {11u, 4242u, 90210u})
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    QTest::addColumn<QList<StructureStep>>("fixed"); // played first
+    QTest::addColumn<int>("randomSteps");
+    // The files of the library loaded in turn, each giving the layers bound to it other values, then the project
+    // opened again and the first file loaded once more.
+    QTest::newRow("library loaded again with other values")
+        << 0u
+        << BOUND_TO_THE_LIBRARY +
+               QList<StructureStep>{
+                   {A::UserLibrary, -1, 1}, {A::UserLibrary, -1, 2}, {A::ProjectReopen}, {A::UserLibrary, -1, 0}}
+        << 0;
+    for (quint32 seed : {11u, 4242u, 90210u}) {
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << QList<StructureStep>() << 40;
+        QTest::newRow(qPrintable(QStringLiteral("seed %1, layers of the library").arg(seed)))
+            << seed << BOUND_TO_THE_LIBRARY << 40;
+    }
 }
 
 // The seed printed with a failure plays the same sequence again on any machine.
 void tst_AutomaticESequences::randomSequences()
 {
     QFETCH(quint32, seed);
+    QFETCH(QList<StructureStep>, fixed);
+    QFETCH(int, randomSteps);
     QTemporaryDir folder(m_work.filePath(QStringLiteral("seq-XXXXXX")));
     QVERIFY(folder.isValid());
     const QByteArray data = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
     QStringList problems;
     {
-        StructureSequence sequence(folder.path(), {m_libraries.value(0), m_libraries.value(0), m_libraries.value(0)});
+        StructureSequence sequence(folder.path(), m_libraries);
         sequence.setCheckAutomaticE(true);
-        problems = sequence.play(seed, {}, 40);
+        problems = sequence.play(seed, fixed, randomSteps);
     }
     qputenv("XDG_DATA_HOME", data);
+    // Whole, where a failure's message would be cut short.
+    if (!problems.isEmpty())
+        qInfo().noquote() << problems.join(QLatin1Char('\n'));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

@@ -240,6 +240,19 @@ const QMap<QString, Note> &notes()
     return all;
 }
 
+// The name each note is first written under in an empty folder, at 14:35:59 on 17 December 2026: the frost note's
+// carries the day and the minute it was drawn, the others the name given.
+const QMap<QString, QString> &noteNamesAtTheHeldTime()
+{
+    static const QMap<QString, QString> all = {
+        {"road", "RouteB.pdf"},
+        {"frost", "Note_de_calcul_Gel_17-12-2026_14-35.pdf"},
+        {"airfield design", "Piste.pdf"},
+        {"airfield ACR/PCR", "Piste.pdf"},
+    };
+    return all;
+}
+
 } // namespace
 
 class tst_FullDisk : public QObject
@@ -359,7 +372,7 @@ public:
 // the note), and as late (every byte of the new note written, then the disk fails to keep them, or is full); once it
 // goes through, the note is at the very name the failures named. A note's name may carry the minute it was drawn in
 // (the frost note's does): the clock is held, the last second of a minute, so that the names compared are made at one
-// instant however long the attempts take.
+// instant however long the attempts take, and every name is the one of the time held.
 void tst_FullDisk::noteThatCannotBePutInPlace()
 {
     QFETCH(QString, noteName);
@@ -374,6 +387,7 @@ void tst_FullDisk::noteThatCannotBePutInPlace()
     // The same note with room: what fails below is the last step, not the note. Drawn once, its fonts stay open.
     const QString first = note(session);
     QVERIFY(!first.isEmpty());
+    QCOMPARE(QFileInfo(first).fileName(), noteNamesAtTheHeldTime().value(noteName));
     const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
     QString named;

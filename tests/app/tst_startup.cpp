@@ -6,6 +6,10 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSGTexture>
+#include <QSGTextureProvider>
 #include <QTimer>
 #include <QtTest>
 
@@ -25,6 +29,8 @@ private slots:
     void resourcesPresent_data();
     void resourcesPresent();
     void picturesDecodedOnce();
+    void picturesDrawnAsTheEngineDrawsTheirFiles_data();
+    void picturesDrawnAsTheEngineDrawsTheirFiles();
     void documentsCompile_data();
     void documentsCompile();
 };
@@ -113,16 +119,21 @@ void tst_Startup::resourcesPresent()
     QVERIFY2(!image.isNull(), qPrintable(path));
 }
 
-// The pictures the pages ask for by name: the resource's pixels in the engine's own format, decoded once and shared by
-// every request and engine, scaled only when a size is asked for; nothing for a name of no picture or out of the
-// pictures' folder. An engine the pictures were published to shows them.
+// The pictures the pages ask for by name: the resource's pixels as the engine makes them of the file itself (the
+// background, with an alpha channel but every pixel opaque, as an opaque picture; a picture with transparent pixels as
+// decoded), decoded once and shared by every request and engine, scaled only when a size is asked for; nothing for a
+// name of no picture or out of the pictures' folder. An engine the pictures were published to shows them.
 void tst_Startup::picturesDecodedOnce()
 {
     PictureProvider provider;
     QSize size;
     const QImage first = provider.requestImage(QStringLiteral("fond.png"), &size, QSize());
     QCOMPARE(size, QSize(1600, 1000));
-    QCOMPARE(first, QImage(":/ihm/images/fond.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(first.format(), QImage::Format_RGB32);
+    QCOMPARE(first, QImage(":/ihm/images/fond.png").convertToFormat(QImage::Format_RGB32));
+    const QImage glow = provider.requestImage(QStringLiteral("glow.png"), nullptr, QSize());
+    QVERIFY(glow.hasAlphaChannel());
+    QCOMPARE(glow, QImage(":/ihm/images/glow.png"));
 
     const QImage again = PictureProvider().requestImage(QStringLiteral("fond.png"), nullptr, QSize(-1, -1));
     QCOMPARE(again.constBits(), first.constBits());
@@ -146,6 +157,50 @@ void tst_Startup::picturesDecodedOnce()
     QVERIFY2(image, qPrintable(component.errorString()));
     QCOMPARE(image->property("status").toInt(), 1); // Image.Ready
     QCOMPARE(image->property("sourceSize").toSize(), QSize(1600, 1000));
+}
+
+void tst_Startup::picturesDrawnAsTheEngineDrawsTheirFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the background, every pixel opaque") << QStringLiteral("fond.png");
+    QTest::newRow("a picture with transparent pixels") << QStringLiteral("glow.png");
+}
+
+// A picture served by name and the same picture's file, each in an Image of a window, are drawn from textures of the
+// same size and the same opacity: the engine draws an opaque picture without blending it with what lies under it.
+void tst_Startup::picturesDrawnAsTheEngineDrawsTheirFiles()
+{
+    QFETCH(QString, name);
+    QQuickView view;
+    Startup::publishPictures(*view.engine());
+    QQmlComponent component(view.engine());
+    component.setData(QStringLiteral("import QtQuick 2.15\nRow {\n"
+                                     "    Image { objectName: \"served\"; source: \"image://pictures/%1\" }\n"
+                                     "    Image { objectName: \"file\"; source: \"qrc:/ihm/images/%1\" }\n}")
+                          .arg(name)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/test.qml")));
+    QQuickItem *row = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(row, qPrintable(component.errorString()));
+    view.setContent(QUrl(QStringLiteral("qrc:/test.qml")), &component, row);
+    // What each texture is, read where the scene graph draws, once a frame is drawn.
+    QMap<QString, std::pair<QSize, bool>> textures;
+    connect(
+        &view, &QQuickWindow::afterRendering, &view,
+        [&] {
+            for (const char *item : {"served", "file"}) {
+                const auto *image = row->findChild<QQuickItem *>(QLatin1String(item));
+                const QSGTexture *texture =
+                    image && image->textureProvider() ? image->textureProvider()->texture() : nullptr;
+                if (texture)
+                    textures.insert(QLatin1String(item), {texture->textureSize(), texture->hasAlphaChannel()});
+            }
+        },
+        Qt::DirectConnection);
+    view.show();
+    QTRY_VERIFY_WITH_TIMEOUT(textures.size() == 2, 60000);
+    QVERIFY(!textures.value(QStringLiteral("file")).first.isEmpty());
+    QCOMPARE(textures.value(QStringLiteral("served")), textures.value(QStringLiteral("file")));
 }
 
 // Every document the program carries compiles: a page that does not is only found when it is opened, and some pages

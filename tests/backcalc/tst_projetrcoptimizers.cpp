@@ -239,7 +239,8 @@ void tst_ProjetRCOptimizers::maxLimitCaps()
     // The gap falls all the way to the cap, where the fit stops and says so.
     QCOMPARE(project.getGridYoung(r, 2), 65);
     QVERIFY2(project.getOptimizationMessage().contains(
-                 QStringLiteral("Couche 3 : ajustée, module arrêté à la borne de 65 MPa.")),
+                 QStringLiteral("Couche 3 : ajustée de %1 MPa, module arrêté à la borne de 65 MPa.")
+                     .arg(project.getGridYoung(0, 2))),
              qPrintable(project.getOptimizationMessage()));
 }
 
@@ -548,32 +549,49 @@ QString messageFault(const QString &message, const RunFacts &f, const HandGaps &
         };
         QRegularExpressionMatch m;
         bool holds = false;
+        // A layer whose modulus is not the combination's is said to have moved, from that modulus to its own; one
+        // that has not moved is never said to have.
         if ((m = match(QStringLiteral("ajustée à (\\d+) MPa\\."))).hasMatch()) {
             const int y = m.captured(1).toInt();
-            holds = fittable && y == r && !onMax && !nearBound(y);
+            holds = fittable && y == r && r == f.start.at(k) && !onMax && !nearBound(y);
         } else if ((m = match(QStringLiteral("ajustée, module arrêté à la borne de (\\d+) MPa\\."))).hasMatch()) {
             const int b = m.captured(1).toInt();
-            holds = fittable && b == r && (b == lo || b == hi);
+            holds = fittable && b == r && r == f.start.at(k) && (b == lo || b == hi);
         } else if ((m = match(QStringLiteral("ajustée à (\\d+) MPa, proche de la borne de (\\d+) MPa\\.")))
                        .hasMatch()) {
             const int y = m.captured(1).toInt();
-            holds = fittable && y == r && nearThat(y, m.captured(2).toInt());
+            holds = fittable && y == r && r == f.start.at(k) && nearThat(y, m.captured(2).toInt());
+        } else if ((m = match(QStringLiteral("ajustée de (\\d+) à (\\d+) MPa\\."))).hasMatch()) {
+            const int y = m.captured(2).toInt();
+            holds = fittable && m.captured(1).toInt() == f.start.at(k) && y == r && r != f.start.at(k) && !onMax &&
+                    !nearBound(y);
+        } else if ((m = match(QStringLiteral("ajustée de (\\d+) MPa, module arrêté à la borne de (\\d+) MPa\\.")))
+                       .hasMatch()) {
+            const int b = m.captured(2).toInt();
+            holds = fittable && m.captured(1).toInt() == f.start.at(k) && b == r && r != f.start.at(k) &&
+                    (b == lo || b == hi);
+        } else if ((m = match(QStringLiteral("ajustée de (\\d+) à (\\d+) MPa, proche de la borne de (\\d+) MPa\\.")))
+                       .hasMatch()) {
+            const int y = m.captured(2).toInt();
+            holds = fittable && m.captured(1).toInt() == f.start.at(k) && y == r && r != f.start.at(k) &&
+                    nearThat(y, m.captured(3).toInt());
         } else if ((m = match(QStringLiteral("laissée à (son module maximal de )?(\\d+) MPa, l'ajustement ne réduisant "
                                              "pas l'écart\\.")))
                        .hasMatch()) {
             // A layer left on or near a bound is said to be there.
             const int y = m.captured(2).toInt();
-            holds = fittable && y == r && m.captured(1).isEmpty() != onMax && (onMax || !nearBound(y));
+            holds = fittable && y == r && r == f.start.at(k) && m.captured(1).isEmpty() != onMax &&
+                    (onMax || !nearBound(y));
         } else if ((m = match(QStringLiteral("laissée à la borne de (\\d+) MPa, l'ajustement ne réduisant pas "
                                              "l'écart\\.")))
                        .hasMatch()) {
             const int b = m.captured(1).toInt();
-            holds = fittable && b == r && !onMax && (b == lo || b == hi);
+            holds = fittable && b == r && r == f.start.at(k) && !onMax && (b == lo || b == hi);
         } else if ((m = match(QStringLiteral("laissée à (\\d+) MPa, proche de la borne de (\\d+) MPa, l'ajustement ne "
                                              "réduisant pas l'écart\\.")))
                        .hasMatch()) {
             const int y = m.captured(1).toInt();
-            holds = fittable && y == r && nearThat(y, m.captured(2).toInt());
+            holds = fittable && y == r && r == f.start.at(k) && nearThat(y, m.captured(2).toInt());
         } else if ((m = match(QStringLiteral("tenue à (\\d+) MPa(, son module maximal)?\\."))).hasMatch()) {
             // Held at the combination's modulus: never a ticked layer of "Multi-couches", which holds one at its E0,
             // minimum or maximum.
@@ -776,7 +794,7 @@ void tst_ProjetRCOptimizers::singleLayerNearTheTopIsFlagged()
     const int young = project.getGridYoung(r, 0);
     QVERIFY2(young > ProjetRC::MAX_YOUNG / ProjetRC::IMPLAUSIBLE_FACTOR && young < ProjetRC::MAX_YOUNG,
              qPrintable(QString::number(young)));
-    const QString expected = QStringLiteral("Couche 1 : ajustée à %1 MPa, proche de la borne de %2 MPa.")
+    const QString expected = QStringLiteral("Couche 1 : ajustée de 3000 à %1 MPa, proche de la borne de %2 MPa.")
                                  .arg(young)
                                  .arg(ProjetRC::MAX_YOUNG);
     QVERIFY2(project.getOptimizationMessage().contains(expected), qPrintable(project.getOptimizationMessage()));
@@ -835,7 +853,15 @@ void tst_ProjetRCOptimizers::messageSaysWhatWasDone_data()
     // The E0 and the combination above the base's maximum: that maximum is out of use, the base is fitted freely.
     QTest::newRow("Multi-couches, E0 above its maximum, the base fitted")
         << "kernel2noisy.fwd" << e0Above << 0 << Optimiser::Alternative
-        << QList<QStringList>{{QStringLiteral("Couche 2 : ajustée à \\d+ MPa\\.")}};
+        << QList<QStringList>{{QStringLiteral("Couche 2 : ajustée de 300 à \\d+ MPa\\.")}};
+    // "Multi-couches" from the moduli the measurements were made with, the surface and the base ticked: the fit that
+    // holds the base moves the surface by a few MPa, and the fit that then frees both cannot lower the gap further.
+    // The surface is said to have moved, from the combination's modulus to the one shown, not to have been left.
+    const QList<CappedLayer> truth{
+        {0.10, 5000, 0, 0, 10000, 2500, true}, {0.30, 300, 0, 0, 600, 150, true}, {1.0, 80, 0, 0, 160, 40, false}};
+    QTest::newRow("Multi-couches from the truth, the surface moved a few MPa")
+        << "kernel3.fwd" << truth << 0 << Optimiser::Alternative
+        << QList<QStringList>{{QStringLiteral("(?m)^Couche 1 : ajustée de 5000 à (?!5000 )\\d+ MPa\\.$")}};
     // "Par couche" from the moduli the measurements were made with, one layer ticked under a maximum a hair above its
     // modulus: no fit lowers the gap, and the layer left within 1 % of its maximum is said to be there.
     const QList<CappedLayer> tightGround{{0.15, 200, 0, 0, 202, 100, true}, {1.0, 150, 0, 0, 300, 75, false}};

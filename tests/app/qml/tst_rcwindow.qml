@@ -1380,6 +1380,48 @@ PageCase {
         verify(gapNumber(after[0]) < gapNumber(before[0]) / 100, after[0] + " against " + before[0]);
     }
 
+    // The moduli the measurements were made with (5000 / 300 / 80 MPa) as the model's one combination, the surface and
+    // the base ticked: "Multi-couches" moves the surface by a few MPa in the fit that holds the base, and the fit that
+    // then frees both lowers the gap no further. The panel says the surface moved, from the combination's modulus to
+    // the one shown, as the project holds them, and that the gap fell.
+    function test_multiLayersSaysALayerMoved() {
+        var win = openWindow();
+        var s = project().getStructureRC();
+        s.clearRCStructure();
+        s.insertLayer(0, 0.1, 5000, 0.35);
+        s.insertLayer(1, 0.3, 300, 0.35);
+        s.insertLayer(2, 1, 80, 0.35);
+        win.updateMStruct();
+        chooseFile(fixture("kernel3.fwd"));
+        input.click(h.findInPage("importButton"));
+        showPage(3);
+        input.click(h.findInPage("calculateButton"));
+        compare(win.gridLength, 1);
+        var start = [];
+        for (var k = 0; k < 3; ++k) start.push(project().getGridYoung(0, k))
+        compare(start, [5000, 300, 80]);
+        var before = shownGaps();
+        input.pick(h.findInPage("panelContent"), 1);
+        input.pick(h.findInPage("typeCombo"), 1);
+        for (var t = 0; t < 3; ++t) {
+            if (h.findInPage("layerCheck" + t).checked !== (t < 2))
+                input.click(h.findInPage("layerCheck" + t));
+
+            compare(s.getStToOpt(t), t < 2 ? 1 : 0);
+        }
+        optimise();
+        var after = shownGaps();
+        var message = h.findInPage("optimisationMessage").text;
+        checkGapSentences(message, before, after, message);
+        verify(message.indexOf("celui que l'optimisation réduit, a diminué") >= 0, message);
+        var moved = project().getGridYoung(win.gridPosition, 0);
+        verify(moved !== start[0], "the surface moved: " + moved + " MPa\n" + message);
+        compare(h.findInPage("gridYoung0").text, String(moved));
+        var lines = message.split("\n");
+        verify(lines.indexOf("Couche 1 : ajustée de " + start[0] + " à " + moved + " MPa.") >= 0, message);
+        for (var l of lines) verify(l.indexOf("Couche 1 : laissée") < 0, message)
+    }
+
     // "Par couche" on the surface from a combination whose base is far too stiff ends beyond any pavement material,
     // near the top bound of the moduli: the panel says so.
     function test_singleLayerNearTheBoundIsFlagged() {
@@ -1400,7 +1442,7 @@ PageCase {
         var young = Number(h.findInPage("gridYoung0").text);
         verify(young > 66667 && young < 100000, young);
         var message = h.findInPage("optimisationMessage").text;
-        verify(message.indexOf("Couche 1 : ajustée à " + young + " MPa, proche de la borne de 100000 MPa.") >= 0, message);
+        verify(message.indexOf("Couche 1 : ajustée de 3000 à " + young + " MPa, proche de la borne de 100000 MPa.") >= 0, message);
     }
 
     // "Multi-couches" on a three-layer model of a two-layer ground (0.15 m at 200 MPa on 150 MPa, light drops recorded
@@ -1440,6 +1482,8 @@ PageCase {
         compare(h.findInPage("combinationSpin").contentItem.text, "0");
         for (var run = 1; run <= 2; ++run) {
             var before = shownGaps();
+            var was = [];
+            for (var w = 0; w < 3; ++w) was.push(h.findInPage("gridYoung" + w).text)
             optimise();
             var after = shownGaps();
             var message = h.findInPage("optimisationMessage").text;
@@ -1453,7 +1497,11 @@ PageCase {
             for (var l = 1; l < 3; ++l) {
                 var young = h.findInPage("gridYoung" + l).text;
                 verify(Number(young) < maxima[l], what);
-                verify(message.indexOf("Couche " + (l + 1) + " : ajustée à " + young + " MPa.") >= 0 || message.indexOf("Couche " + (l + 1) + " : laissée à " + young + " MPa, l'ajustement ne réduisant pas l'écart.") >= 0, what);
+                // Said moved, from the modulus of the combination the run started from, exactly when it moved.
+                if (young !== was[l])
+                    verify(message.indexOf("Couche " + (l + 1) + " : ajustée de " + was[l] + " à " + young + " MPa.") >= 0, what);
+                else
+                    verify(message.indexOf("Couche " + (l + 1) + " : ajustée à " + young + " MPa.") >= 0 || message.indexOf("Couche " + (l + 1) + " : laissée à " + young + " MPa, l'ajustement ne réduisant pas l'écart.") >= 0, what);
             }
         }
     }
