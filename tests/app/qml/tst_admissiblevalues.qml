@@ -1139,7 +1139,7 @@ PageCase {
         }, {
             "tag": "a hundredth",
             "typed": "0,05",
-            "said": "0,05 : 1 décimale(s) au plus ; aucun risque n'est encore donné."
+            "said": "0,05 : une décimale au plus ; aucun risque n'est encore donné."
         }, {
             "tag": "above the range",
             "typed": "150",
@@ -1153,7 +1153,7 @@ PageCase {
             "tag": "a hundredth, 5 % given",
             "given": "5",
             "typed": "0,05",
-            "said": "0,05 : 1 décimale(s) au plus ; la valeur 5,0 est conservée."
+            "said": "0,05 : une décimale au plus ; la valeur 5,0 est conservée."
         }];
     }
 
