@@ -6,6 +6,8 @@
 #include "structure.h"
 #include "traficroutier.h"
 
+#include <cmath>
+
 CoupledDesk::CoupledDesk(const QString &folder, Setup setup) : m_folder(folder)
 {
     if (setup != Setup::FrostAlone) {
@@ -56,6 +58,16 @@ void CoupledDesk::showWindow()
 Structure *CoupledDesk::structure() const
 {
     return road() ? road()->getStruct(0) : nullptr;
+}
+
+double CoupledDesk::freshE(int criterion)
+{
+    FrostProject fresh;
+    fresh.setMaterialDB(db());
+    fresh.setMechKernelLibrary(m_session.mechKernelLibrary());
+    fresh.setStructure(structure());
+    fresh.calculateE(structure(), structure()->getIndexLayerE(), criterion);
+    return fresh.getEFound() ? std::round(fresh.getEl(fresh.getEn() - 1) * 1000.0) / 1000.0 : -1.0;
 }
 
 QUrl CoupledDesk::projectUrl() const

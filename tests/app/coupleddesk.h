@@ -56,6 +56,9 @@ public:
     QString saveAndReopen();
     // The project file's address.
     QUrl projectUrl() const;
+    // The e a fresh calculation gives structure 0 at its layer of e with that criterion (1 εT, 0 σT), to the
+    // millimetre as the Qpf page holds it; -1 when it finds none.
+    double freshE(int criterion);
 
 private:
     // The road design window made over the session's projects.

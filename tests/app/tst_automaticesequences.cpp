@@ -75,17 +75,6 @@ Saved savedOf(const QString &path)
     return s;
 }
 
-// e as a fresh project computes it on the desk's structure as it is: at the layer marked, with the criterion.
-double freshE(CoupledDesk &desk, int criterion)
-{
-    FrostProject fresh;
-    fresh.setMaterialDB(desk.db());
-    fresh.setMechKernelLibrary(desk.session().mechKernelLibrary());
-    fresh.setStructure(desk.structure());
-    fresh.calculateE(desk.structure(), desk.structure()->getIndexLayerE(), criterion);
-    return fresh.getEFound() ? std::round(fresh.getEl(fresh.getEn() - 1) * 1000.0) / 1000.0 : -1.0;
-}
-
 // A new coupled project of the default structure over a very frost-susceptible platform of slope 0.2 (Qg 4, so
 // Qpf = 4 + e/0.1) on a heavy road, e computed automatically at the bottom of the second layer with εT.
 std::unique_ptr<CoupledDesk> deskWithAutomaticE(const QString &folder)
@@ -225,7 +214,7 @@ void tst_AutomaticESequences::staleE()
     auto desk = deskWithAutomaticE(folder.path());
     FrostProject *frost = desk->frostProject();
     Qpf *q = frost->getQpf();
-    const double e0 = freshE(*desk, 1);
+    const double e0 = desk->freshE(1);
     QVERIFY2(e0 > 0.0 && e0 <= 1.0, qPrintable(QString::number(e0)));
     QCOMPARE_NEAR(q->getE(), e0, 1e-12, "e rounded to the millimetre on both sides");
     QCOMPARE_NEAR(q->getQpf(), 4.0 + e0 / 0.1, 1e-9, "Qpf = Qg + Qm");
@@ -239,7 +228,7 @@ void tst_AutomaticESequences::staleE()
         }
     };
     thickness(QStringLiteral("0.16"));
-    const double e1 = freshE(*desk, 1);
+    const double e1 = desk->freshE(1);
     QVERIFY2(e1 > 0.0 && e1 != e0, qPrintable(QStringLiteral("%1 then %2").arg(e0).arg(e1)));
     QCOMPARE_NEAR(q->getE(), e1, 1e-12, "e of the thicker surface course");
     QCOMPARE_NEAR(q->getQpf(), 4.0 + e1 / 0.1, 1e-9, "Qpf with that e");
@@ -273,7 +262,7 @@ void tst_AutomaticESequences::staleE()
     QVERIFY2(!desk->session().isStdRoadChanged(), "the project opens as saved");
     // The criterion chosen on the Qpf page: e follows it, and the note names the choice, not the structure.
     frost->chooseECriterion(0);
-    const double sigma = freshE(*desk, 0);
+    const double sigma = desk->freshE(0);
     QCOMPARE_NEAR(q->getE(), sigma, 1e-12, "e with σT");
     if (sigma != e0)
         QVERIFY2(!frost->automaticENote().contains(QStringLiteral("la structure ayant changé")) &&
@@ -431,7 +420,7 @@ void tst_AutomaticESequences::layerChosenAfterTheChoiceWent()
     desk->showFrost(false);
     QCOMPARE(frost->getQpf()->getE(), -1.0);
     frost->chooseELayer(1);
-    const double e = freshE(*desk, 1);
+    const double e = desk->freshE(1);
     QVERIFY2(e > 0.0, qPrintable(QString::number(e)));
     QCOMPARE_NEAR(frost->getQpf()->getE(), e, 1e-12, "e at the layer chosen");
     QCOMPARE(frost->automaticENote(),
@@ -523,7 +512,7 @@ void tst_AutomaticESequences::changeLeavingEAsItWas()
         desk->showFrost(false);
     }
     QCOMPARE_NEAR(frost->getQpf()->getE(), e, 1e-12, "e as it was");
-    QCOMPARE_NEAR(freshE(*desk, 1), e, 1e-12, "the e a fresh calculation gives");
+    QCOMPARE_NEAR(desk->freshE(1), e, 1e-12, "the e a fresh calculation gives");
     QCOMPARE(frost->automaticENote(), said.isEmpty() ? said : said.arg(french(e)));
 }
 

@@ -268,16 +268,6 @@ void withAutomaticE(CoupledDesk &desk)
     desk.frostProject()->calculateAutomaticE(1, 1);
 }
 
-double freshE(CoupledDesk &desk, int criterion)
-{
-    FrostProject fresh;
-    fresh.setMaterialDB(desk.db());
-    fresh.setMechKernelLibrary(desk.session().mechKernelLibrary());
-    fresh.setStructure(desk.structure());
-    fresh.calculateE(desk.structure(), desk.structure()->getIndexLayerE(), criterion);
-    return fresh.getEFound() ? std::round(fresh.getEl(fresh.getEn() - 1) * 1000.0) / 1000.0 : -1.0;
-}
-
 } // namespace
 
 class TestRoadUserLibraryRestart : public QObject
@@ -447,7 +437,7 @@ void TestRoadUserLibraryRestart::asphaltModulusAndLaw()
         QCOMPARE(desk->structure()->getLayer(1)->getModule(), 12000.0);
         withAutomaticE(*desk);
         e0 = desk->frostProject()->getQpf()->getE();
-        QCOMPARE_NEAR(e0, freshE(*desk, 1), 1e-12, "e of the structure saved");
+        QCOMPARE_NEAR(e0, desk->freshE(1), 1e-12, "e of the structure saved");
         QCOMPARE(desk->save(), QString());
         file = desk->projectUrl();
     }
@@ -468,7 +458,7 @@ void TestRoadUserLibraryRestart::asphaltModulusAndLaw()
     QCOMPARE(l->getAVStdRoad()->getDblEpsi6(), 105.0);
     QCOMPARE(l->getAVStdRoad()->getDblETF(), 18000.0);
     QCOMPARE(l->getAVStdRoad()->getDblEDD(), 18000.0);
-    const double e1 = freshE(desk, 1);
+    const double e1 = desk.freshE(1);
     QVERIFY2(e1 != e0, qPrintable(QString("%1 then %2").arg(e0).arg(e1)));
     QCOMPARE_NEAR(desk.frostProject()->getQpf()->getE(), e1, 1e-12, "the automatic e of the structure opened");
     QCOMPARE(desk.save(), QString());
