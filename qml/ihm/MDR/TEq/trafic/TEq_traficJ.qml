@@ -192,10 +192,11 @@ Item {
                 // with decimals (the new project's 100 443.427) is shown with them, and the arrows keep them.
                 DecimalSpinBox {
                     objectName: "tjSpin"
-                    width: 11 * styleGraphique.intBodyTxtSize
+                    // Room for a traffic with its three decimals ("100 443,427") clear of the arrows.
+                    width: 14 * styleGraphique.intBodyTxtSize
                     height: zonesCombo.height
-                    up.indicator.width: 0.25 * width
-                    down.indicator.width: 0.25 * width
+                    up.indicator.width: 0.16 * width
+                    down.indicator.width: 0.16 * width
                     decimals: 3
                     typedDecimals: 0
                     leastDecimals: 0
