@@ -1755,6 +1755,22 @@ library</translation>
             <source>%1 : un nombre d&apos;au plus %2 est attendu</source>
             <translation>%1: a number of at most %2 is expected</translation>
         </message>
+        <message>
+            <source>un nombre strictement positif d&apos;au plus %1 est attendu</source>
+            <translation>a strictly positive number of at most %1 is expected</translation>
+        </message>
+        <message>
+            <source>un nombre négatif est attendu</source>
+            <translation>a negative number is expected</translation>
+        </message>
+        <message>
+            <source>un nombre positif ou nul est attendu</source>
+            <translation>a positive number or zero is expected</translation>
+        </message>
+        <message>
+            <source>un nombre strictement positif est attendu</source>
+            <translation>a strictly positive number is expected</translation>
+        </message>
     </context>
     <context>
         <name>Session</name>
