@@ -13985,6 +13985,70 @@ Traffic: </translation>
             <source>n&apos;est pas une valeur de la couche</source>
             <translation>is not a value of the layer</translation>
         </message>
+        <message>
+            <source>la clé « %1 » est donnée deux fois, « %2 » puis « %3 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” is given twice, “%2” then “%3”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » revient dans %2 avant la clé « %3 » qui ferme le bloc, « %4 » puis « %5 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” comes again in %2 before the key “%3” that closes the block, “%4” then “%5”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>« %1 » : la valeur « %2 » n&apos;est pas l&apos;état d&apos;une case à cocher : 0 ou 1 est attendu</source>
+            <translation>“%1”: the value “%2” is not the state of a check box: 0 or 1 is expected</translation>
+        </message>
+        <message>
+            <source>couche %1, « %2 » : la valeur « %3 » %4</source>
+            <translation>layer %1, “%2”: the value “%3” %4</translation>
+        </message>
+        <message>
+            <source>« %1 » : la valeur « %2 » %3</source>
+            <translation>“%1”: the value “%2” %3</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas l&apos;état d&apos;une case à cocher : 0 ou 1 est attendu</source>
+            <translation>is not the state of a check box: 0 or 1 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un critère que la liste offre : 0 (aucun), 1 (εt), 2 (σt) ou 3 (εz) est attendu</source>
+            <translation>is not a criterion the list offers: 0 (none), 1 (εt), 2 (σt) or 3 (εz) is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un risque : une fraction de 0 à moins de 1 est attendue (0 : risque non donné)</source>
+            <translation>is not a risk: a fraction from 0 to less than 1 is expected (0: risk not given)</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un Kc que la méthode connaît : un nombre de %1 à %2 est attendu, ou 0 s&apos;il n&apos;est pas donné</source>
+            <translation>is not a Kc the method knows: a number from %1 to %2 is expected, or 0 when it is not given</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un Kr que le calcul donne : un nombre positif est attendu, ou 0 s&apos;il n&apos;est pas calculé</source>
+            <translation>is not a Kr the calculation gives: a positive number is expected, or 0 when it is not calculated</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur que son champ prend : %1, ou 0 si elle n&apos;est pas donnée</source>
+            <translation>is not a value its field takes: %1, or 0 when it is not given</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une charge que la liste « Option » offre : 0 (jumelage standard français), 1 (autre jumelage) ou 2 (roue isolée) est attendu</source>
+            <translation>is not a load the “Option” list offers: 0 (French standard twin wheels), 1 (other twin wheels) or 2 (single wheel) is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur que la page Charge prend : un nombre %1 est attendu</source>
+            <translation>is not a value the Load page takes: a number %1 is expected</translation>
+        </message>
+        <message>
+            <source>« TraficConfigAccGeom » %1, « TraficConfigAccArit » %2 et « TraficConfigPl » %3 ne sont pas un mode de la page Trafic : le trafic cumulé est donné (0 et 0 pour les taux, 1 pour le trafic), ou calculé d&apos;un seul taux (1 pour lui, 0 pour l&apos;autre et pour le trafic)</source>
+            <translation>“TraficConfigAccGeom” %1, “TraficConfigAccArit” %2 and “TraficConfigPl” %3 are not a mode of the Traffic page: the cumulated traffic is given (0 and 0 for the rates, 1 for the traffic), or calculated from one rate alone (1 for it, 0 for the other and for the traffic)</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur que son champ de la page Trafic prend%1 : %2</source>
+            <translation>is not a value its field of the Traffic page takes%1: %2</translation>
+        </message>
+        <message>
+            <source> (une fraction, le champ la montre en %)</source>
+            <translation> (a fraction, the field shows it in %)</translation>
+        </message>
     </context>
     <context>
         <name>StringItemReader</name>

@@ -406,8 +406,8 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("a layer's end") << "zmsp"
                                    << "EndStructure\n"
                                    << 0
-                                   << "la clé « SaisiesStructure » revient dans la couche 1 avant la clé "
-                                      "« EndStructure » qui la ferme";
+                                   << "la clé « EpaisseurStructure » revient dans la couche 1 avant la clé "
+                                      "« EndStructure » qui ferme le bloc";
     QTest::newRow("the layer count") << "zmsp"
                                      << "NbCoucheStructure\n"
                                      << 0 << "« VABegin » annonce 3 blocs de valeurs admissibles pour 0 couches lues";
@@ -419,8 +419,8 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("an admissible block's end") << "zmsp"
                                                << "EndVA\n"
                                                << 1
-                                               << "la partie mécanique s'arrête dans les valeurs admissibles de la "
-                                                  "couche 3 de 3 annoncées, avant la clé « EndVA »";
+                                               << "la clé « VACritere » revient dans les valeurs admissibles de la "
+                                                  "couche 2 avant la clé « EndVA » qui ferme le bloc";
     QTest::newRow("the frost marker") << "zmsp"
                                       << "Frost\n"
                                       << 0 << "n'est pas la clé « Frost » qui ouvre la partie gel";
