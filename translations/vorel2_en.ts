@@ -1409,6 +1409,18 @@ library</translation>
             <source>%1 : la valeur « %2 » n&apos;est pas un nombre</source>
             <translation>%1: the value “%2” is not a number</translation>
         </message>
+        <message>
+            <source>la clé « %1 » est donnée deux fois, « %2 » puis « %3 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” is given twice, “%2” then “%3”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>Couplage : la valeur « %1 » n&apos;est pas un couplage des structures mécanique et gel : 0 (distinctes) ou 1 (identiques) est attendu</source>
+            <translation>Couplage: the value “%1” is not a coupling of the mechanical and frost structures: 0 (distinct) or 1 (identical) is expected</translation>
+        </message>
+        <message>
+            <source>valeurPCR : la valeur « %1 » n&apos;est pas un PCR : un nombre de 0 à %2 est attendu, ou -1 pour un PCR non calculé</source>
+            <translation>valeurPCR: the value “%1” is not a PCR: a number from 0 to %2 is expected, or -1 for a PCR not calculated</translation>
+        </message>
     </context>
     <context>
         <name>RoadLoadForm</name>

@@ -840,6 +840,22 @@ void tst_DamagedFiles::valueNotANumberNamed_data()
                                      << "valeurPCR\n"
                                      << "abc"
                                      << "valeurPCR : la valeur « abc » n'est pas un nombre";
+    // A number the head's check box or rating does not take.
+    QTest::newRow("road coupling 2") << "zmsp"
+                                     << "Couplage\n"
+                                     << "2"
+                                     << "Couplage : la valeur « 2 » n'est pas un couplage des structures "
+                                        "mécanique et gel : 0 (distinctes) ou 1 (identiques) est attendu";
+    QTest::newRow("airfield coupling -1") << "zasp"
+                                          << "Couplage\n"
+                                          << "-1"
+                                          << "Couplage : la valeur « -1 » n'est pas un couplage des structures "
+                                             "mécanique et gel : 0 (distinctes) ou 1 (identiques) est attendu";
+    QTest::newRow("airfield rating 1e308") << "pasp"
+                                           << "valeurPCR\n"
+                                           << "1e308"
+                                           << "valeurPCR : la valeur « 1e308 » n'est pas un PCR : un nombre de 0 à "
+                                              "999\u00a0999 est attendu, ou -1 pour un PCR non calculé";
 }
 
 void tst_DamagedFiles::valueNotANumberNamed()
