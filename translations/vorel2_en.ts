@@ -13449,6 +13449,22 @@ Traffic: </translation>
             <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre écrit avec une virgule décimale. Le fichier n&apos;est pas lu.</source>
             <translation>Line %1, column %2: &quot;%3&quot; is not a number written with a decimal comma. The file is not read.</translation>
         </message>
+        <message>
+            <source>Ligne %1 : « %2 » est donné une deuxième fois, après la ligne %3 : le fichier ne dit pas lequel vaut. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1: “%2” is given a second time, after line %3: the file does not say which holds. The file is not read.</translation>
+        </message>
+        <message>
+            <source>Ligne %1, colonne 2 : le rayon de la plaque de %2 mm n&apos;est pas un rayon que la page Charge prend, de plus de 0 à %3 mm. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column 2: the plate radius of %2 mm is not a radius the Load page takes, from above 0 to %3 mm. The file is not read.</translation>
+        </message>
+        <message>
+            <source>Ligne %1, colonne %2 : le déport de %3 cm n&apos;est pas une distance au centre de la plaque que la mesure prend, de 0 à %4 cm. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column %2: the offset of %3 cm is not a distance from the plate&apos;s centre the measurement takes, from 0 to %4 cm. The file is not read.</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : la déflexion %3 µm est hors de celles que la mesure prend, de 0 à %4 µm</source>
+            <translation>line %1, column %2: the deflection of %3 µm is beyond those the measurement takes, from 0 to %4 µm</translation>
+        </message>
     </context>
     <context>
         <name>AeroNumberCell</name>
