@@ -14363,6 +14363,14 @@ Traffic: </translation>
             <source>Les autres matériaux du fichier sont chargés.</source>
             <translation>The file&apos;s other materials are loaded.</translation>
         </message>
+        <message>
+            <source>ligne %1, colonne %2 : %3 n&apos;est pas un kc que la méthode connaît : un nombre de %4 à %5 est attendu (0 ou vide : valeur non donnée).</source>
+            <translation>line %1, column %2: %3 is not a kc the method knows: a number from %4 to %5 is expected (0 or blank: value not given).</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : %3 n&apos;est pas une valeur que son champ des valeurs admissibles prend : %4 (0 ou vide : valeur non donnée).</source>
+            <translation>line %1, column %2: %3 is not a value its admissible-value field takes: %4 (0 or blank: value not given).</translation>
+        </message>
     </context>
     <context>
         <name>AeroLayerRules</name>
