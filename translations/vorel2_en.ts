@@ -14183,6 +14183,102 @@ Traffic: </translation>
             <source>n&apos;est pas une valeur thermique de la couche</source>
             <translation>is not a thermal value of the layer</translation>
         </message>
+        <message>
+            <source>la clé « %1 » revient dans la couche %2 avant la clé « EndStructure » qui ferme le bloc, « %3 » puis « %4 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” comes again in layer %2 before the key “EndStructure” that closes the block, “%3” then “%4”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » est donnée deux fois dans la partie gel, « %2 » puis « %3 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” is given twice in the frost part, “%2” then “%3”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>« %1 » : la valeur « %2 » %3</source>
+            <translation>“%1”: the value “%2” %3</translation>
+        </message>
+        <message>
+            <source>couche %1, « %2 » : la valeur « %3 » %4</source>
+            <translation>layer %1, “%2”: the value “%3” %4</translation>
+        </message>
+        <message>
+            <source>une épaisseur Hn</source>
+            <translation>a thickness Hn</translation>
+        </message>
+        <message>
+            <source>une épaisseur Hp</source>
+            <translation>a thickness Hp</translation>
+        </message>
+        <message>
+            <source>un coefficient A</source>
+            <translation>a coefficient A</translation>
+        </message>
+        <message>
+            <source>une pente p</source>
+            <translation>a slope p</translation>
+        </message>
+        <message>
+            <source>une quantité de gel</source>
+            <translation>a frost quantity</translation>
+        </message>
+        <message>
+            <source>un nombre d&apos;au moins %1</source>
+            <translation>a number of at least %1</translation>
+        </message>
+        <message>
+            <source>un nombre de %1 à %2</source>
+            <translation>a number from %1 to %2</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un choix de sa liste : 0 ou 1 est attendu</source>
+            <translation>is not a choice of its list: 0 or 1 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un numéro de bibliothèque : de 0 à 999 est attendu</source>
+            <translation>is not a library number: 0 to 999 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un numéro de matériau : de -1 (non choisi) à %1 est attendu</source>
+            <translation>is not a material number: -1 (not chosen) to %1 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une interface de la liste : 0 (glissante), 1 (collée) ou 2 (semi-collée) est attendu</source>
+            <translation>is not an interface of the list: 0 (sliding), 1 (bonded) or 2 (semi-bonded) is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une catégorie de gel : de -1 (non choisie) à %1 est attendu</source>
+            <translation>is not a frost category: -1 (not chosen) to %1 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une configuration de la plateforme que la liste offre : 2 (SGn), 6 (SGn/SGp), 10 (SGn/SGt), 3 (SGp), 5 (SGt), 15 (SGp/SGt) ou 30 (SGn/SGp/SGt) est attendu</source>
+            <translation>is not a platform configuration the list offers: 2 (SGn), 6 (SGn/SGp), 10 (SGn/SGt), 3 (SGp), 5 (SGt), 15 (SGp/SGt) or 30 (SGn/SGp/SGt) is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une classe de matériau que les listes offrent : traité 0 ou 1, classe de 0 à 6, sous-classe de -1 (aucune) à 9</source>
+            <translation>is not a material class the lists offer: treated 0 or 1, class 0 to 6, sub-class -1 (none) to 9</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas %1 que le calcul de Qpf prend : %2 est attendu, ou -1 (valeur non donnée)</source>
+            <translation>is not %1 the Qpf calculation takes: %2 is expected, or -1 (value not given)</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une épaisseur e que le calcul de Qm prend : %1 est attendu, ou -1 (valeur non donnée)</source>
+            <translation>is not a thickness e the Qm calculation takes: %1 is expected, or -1 (value not given)</translation>
+        </message>
+        <message>
+            <source> (e saisie)</source>
+            <translation> (e typed)</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un Ki que le calcul prend : un nombre positif est attendu</source>
+            <translation>is not a Ki the calculation takes: a positive number is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un indice de gel de référence que son champ prend : un nombre positif ou nul est attendu</source>
+            <translation>is not a reference freezing index its field takes: a positive number or zero is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un numéro de station : un nombre positif ou nul est attendu</source>
+            <translation>is not a station number: a positive number or zero is expected</translation>
+        </message>
     </context>
     <context>
         <name>FrostStructureTextFile</name>

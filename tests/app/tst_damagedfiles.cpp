@@ -427,8 +427,8 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("a frost layer's end") << "zmsp"
                                          << "EndStructure\n"
                                          << 3
-                                         << "la clé « SaisiesThermiquesStructure » revient dans la couche 1 de la "
-                                            "partie gel avant la clé « EndStructure » qui la ferme";
+                                         << "la clé « EpaisseurStructure » revient dans la couche 1 avant la clé "
+                                            "« EndStructure » qui ferme le bloc";
     QTest::newRow("the frost part's last key") << "zmsp"
                                                << "MeteoStationName\n"
                                                << 0 << "la partie gel s'arrête avant sa fin (clé « MeteoStationName »)";
