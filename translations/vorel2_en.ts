@@ -14633,6 +14633,22 @@ Traffic: </translation>
             <source>la valeur « %1 » de la clé « %2 » de la couche %3 (élément n°%4) nomme « %5 » deux fois</source>
             <translation>the value “%1” of the key “%2” of layer %3 (item no. %4) names “%5” twice</translation>
         </message>
+        <message>
+            <source>la clé « %1 » revient à l&apos;élément n°%2 : le fichier ne dit pas quelle valeur vaut</source>
+            <translation>the key “%1” comes again at item no. %2: the file does not say which value holds</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » n&apos;est pas l&apos;état d&apos;une case à cocher : 0 ou 1 est attendu</source>
+            <translation>the value “%1” of the key “%2” is not the state of a check box: 0 or 1 is expected</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « PeriodeCalcul » n&apos;est pas une période que la page Trafic prend : de %2 à %3 ans est attendu</source>
+            <translation>the value “%1” of the key “PeriodeCalcul” is not a period the Traffic page takes: %2 to %3 years is expected</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « TypeFondGnt » n&apos;est pas un type de gnt en fondation que la liste offre : 0 (gnt1/gnt1), 1 (gnt1/gnt2) ou 2 (gnt2/gnt2) est attendu</source>
+            <translation>the value “%1” of the key “TypeFondGnt” is not a foundation UGM type the list offers: 0 (gnt1/gnt1), 1 (gnt1/gnt2) or 2 (gnt2/gnt2) is expected</translation>
+        </message>
     </context>
     <context>
         <name>QuantityRule</name>
