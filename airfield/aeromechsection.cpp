@@ -5,6 +5,7 @@
 #include "aerolayerrules.h"
 #include "aeroownvalues.h"
 #include "aerostructuremodel.h"
+#include "aerosectionrules.h"
 #include "aerotrafficrules.h"
 #include "aviondb.h"
 #include "layer.h"
@@ -165,14 +166,18 @@ public:
         m_refused = !toReal(m_value, value);
         return !m_refused;
     }
+    // A flag is a box ticked or not: another number is refused (notFlag), as a value that is no number is.
     bool nextFlag(bool &value)
     {
         int n = 0;
+        m_notFlag = false;
         if (!nextInteger(n))
             return false;
-        value = n != 0;
-        return true;
+        m_notFlag = n != 0 && n != 1;
+        value = n == 1;
+        return !m_notFlag;
     }
+    bool lastNotFlag() const { return m_notFlag; }
 
     // The last value that nextInteger, nextReal or nextFlag read, as written, and whether it was refused as no number
     // of its kind (rather than missing).
@@ -185,6 +190,7 @@ private:
     const QStringList &m_items;
     int m_at;
     QString m_value;
+    bool m_notFlag = false;
     bool m_refused = false;
 };
 
@@ -759,10 +765,25 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
     AeroSectionData d;
     ItemCursor c(items, mech + 1);
     bool layersRead = false;
+    // The section's own keys given so far: one given twice leaves the file saying two things of one value. (The
+    // period is written again before the admissible traffic, which reads it.)
+    QStringList given;
+    const QStringList once = {"TitreStructure\n",   "ModeDimensionnement\n", "VerificationStatique\n",
+                              "SubstratumRigide\n", "TypeFondGnt\n",         "AssiseStructure\n"};
     while (c.next(item)) {
         bool ok = true;
         // Where the key stands, for the refusals that name it.
         const int keyNumber = c.number();
+        if (once.contains(item)) {
+            if (given.contains(item)) {
+                why = MechSectionTexts::tr("la clé « %1 » revient à l'élément n°%2 : le fichier ne dit pas quelle "
+                                           "valeur vaut")
+                          .arg(keyName(item))
+                          .arg(keyNumber);
+                return Damaged;
+            }
+            given << item;
+        }
         if (item == QLatin1String("TitreStructure\n")) {
             ok = c.next(d.title);
             d.hasTitle = true;
@@ -824,7 +845,9 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
         if (!ok) {
             // A value of the section's own keys (a count, a flag, the period) that is not a number is named, and so
             // is one the file ends before; a block that failed said why itself.
-            if (why.isEmpty() && c.lastRefused())
+            if (why.isEmpty() && c.lastNotFlag())
+                why = AeroSectionRules::flagRefusal(keyName(item), c.lastValue());
+            else if (why.isEmpty() && c.lastRefused())
                 why = notANumber(item, c.lastValue());
             else if (why.isEmpty())
                 why = StringItemReader::endsBeforeValue(keyName(item), keyNumber);
@@ -843,6 +866,9 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
         if (!why.isEmpty())
             return Damaged;
     }
+    why = AeroSectionRules::refusal(d);
+    if (!why.isEmpty())
+        return Damaged;
     data = d;
     return Read;
 }

@@ -1,6 +1,7 @@
 #include "projectfileheader.h"
 
 #include "consoletrace.h"
+#include "messagenumber.h"
 #include "regularfile.h"
 #include "safefilewriter.h"
 
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 
@@ -129,11 +131,23 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
     };
     headFound = false;
     otherKindFound = false;
+    // The value each key was given, for the refusal of a key given twice.
+    QHash<QString, QString> given;
+    const auto twice = [&](const QString &key) {
+        return refuseWith(
+            QCoreApplication::translate("ProjectFileHeader",
+                                        "la clé « %1 » est donnée deux fois, « %2 » puis « %3 » : le fichier ne dit "
+                                        "pas laquelle vaut")
+                .arg(key, given.value(key), value));
+    };
     while (reader.readItem(item)) {
         headItem(item);
+        // A key is a whole item: a text that holds a key's name (a structure title "Couplage des essais", a layer
+        // named after a date key) is no key, and never replaces the head's values.
+        const QString key = StringItemReader::keyOf(item);
         const Target *match = nullptr;
         for (const Target &t : texts) {
-            if (item.contains(QLatin1String(t.keyword))) {
+            if (key == QLatin1String(t.keyword)) {
                 match = &t;
                 break;
             }
@@ -142,26 +156,45 @@ int ProjectFileHeader::readFile(const QString &path, unsigned *found, bool trace
             if (!reader.readItem(value))
                 break;
             headItem(value);
+            if (seen & match->field)
+                return twice(key);
+            given.insert(key, value);
             *match->text = value;
             seen |= match->field;
-        } else if (m_kind == Kind::AeroPcr && StringItemReader::keyOf(item) == QLatin1String("valeurPCR")) {
+        } else if (m_kind == Kind::AeroPcr && key == QLatin1String("valeurPCR")) {
             if (!reader.readItem(value))
                 break;
             headItem(value);
+            if (seen & ValuePcr)
+                return twice(key);
+            given.insert(key, value);
             // A rating not computed is -1; a text that is no finite number ("nan", "inf" among them, which no writer
             // gives) is never a rating, nor a rating of 0.
             double read = 0.0;
             if (!TextNumber::toReal(value, read))
                 return refuse(QStringLiteral("valeurPCR"), value);
+            if (!ratingTaken(read))
+                return refuseWith(ratingRefusal(value));
             valuePCR = read;
             seen |= ValuePcr;
-        } else if (StringItemReader::keyOf(item) == QLatin1String("Couplage")) {
+        } else if (key == QLatin1String("Couplage")) {
             if (!reader.readItem(value))
                 break;
             headItem(value);
+            if (seen & Coupling)
+                return twice(key);
+            given.insert(key, value);
             int read = 0;
             if (!TextNumber::toInteger(value, read))
                 return refuse(QStringLiteral("Couplage"), value);
+            // The road and frost structures are one (1) or not (0): another number is neither, and would be taken
+            // as coupled by some steps and not by others.
+            if (read != 0 && read != 1)
+                return refuseWith(QCoreApplication::translate(
+                                      "ProjectFileHeader",
+                                      "Couplage : la valeur « %1 » n'est pas un couplage des structures mécanique et "
+                                      "gel : 0 (distinctes) ou 1 (identiques) est attendu")
+                                      .arg(value.trimmed()));
             coupling = read;
             seen |= Coupling;
             if (traceCoupling)
@@ -182,7 +215,25 @@ QString ProjectFileHeader::notANumber(const QString &key, const QString &value)
 
 int ProjectFileHeader::refuse(const QString &key, const QString &value)
 {
-    refusal = notANumber(key, value);
+    return refuseWith(notANumber(key, value));
+}
+
+int ProjectFileHeader::refuseWith(const QString &why)
+{
+    refusal = why;
     ConsoleTrace::line(QStringLiteral("En-tête de projet refusé : ") + refusal);
     return Damaged;
+}
+
+bool ProjectFileHeader::ratingTaken(double valuePCR)
+{
+    return valuePCR == NOT_RATED || (valuePCR >= 0.0 && valuePCR <= MAX_RATING);
+}
+
+QString ProjectFileHeader::ratingRefusal(const QString &value)
+{
+    return QCoreApplication::translate("ProjectFileHeader",
+                                       "valeurPCR : la valeur « %1 » n'est pas un PCR : un nombre de 0 à %2 est "
+                                       "attendu, ou -1 pour un PCR non calculé")
+        .arg(value.trimmed(), MessageNumber::text(MAX_RATING));
 }

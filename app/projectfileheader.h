@@ -68,13 +68,13 @@ public:
     // Replaces the file with the header alone; the body sections are appended afterwards by their owners.
     int writeFile(const QString &path) const;
 
-    // Scans every item of the file, body included, for the header keywords; each keyword found takes the next item as
-    // its value, so a later match overrides an earlier one. The texts' keywords are found within an item; the coupling
-    // and rating keywords are whole items, since their values are numbers. Unknown items are skipped; an item that
-    // cannot be decoded ends the scan and what was read stays. A coupling that is not an integer, or a rating that is
-    // not a number, is Damaged, with refusal saying which: the file is no project the program wrote, and its number
-    // is never taken as 0. found receives the fields read. With traceCoupling each coupling value read is printed.
-    // Only a regular file of at most MAX_FILE_BYTES is read: a FIFO or a device is CannotOpen.
+    // Scans every item of the file, body included, for the header keywords, each a whole item; each keyword found
+    // takes the next item as its value. Unknown items are skipped; an item that cannot be decoded ends the scan and
+    // what was read stays. A keyword found twice, a coupling that is not 0 or 1, or a rating that is not a number a
+    // rating file holds (ratingTaken) is Damaged, with refusal saying which key and value, and why: the file is no
+    // project the program wrote, and its number is never taken as 0. found receives the fields read. With
+    // traceCoupling each coupling value read is printed. Only a regular file of at most MAX_FILE_BYTES is read: a FIFO
+    // or a device is CannotOpen.
     int readFile(const QString &path, unsigned *found = nullptr, bool traceCoupling = false);
 
     // The rating as a rating file carries it, six significant digits: a rating computed again that gives this text is
@@ -84,9 +84,19 @@ public:
     // "key : la valeur « value » n'est pas un nombre", the words of a refusal.
     static QString notANumber(const QString &key, const QString &value);
 
+    // The rating of a project not rated, and the largest one a rating file keeps: the rating is shown whole, and the
+    // file's six significant digits would give back a larger one rounded to another number.
+    static constexpr double NOT_RATED = -1.0;
+    static constexpr double MAX_RATING = 999999.0;
+    // Whether a rating file holds valuePCR as a rating: NOT_RATED, or a number from 0 (a rating dropped) to
+    // MAX_RATING; and the words that refuse value, as the file holds it, otherwise.
+    static bool ratingTaken(double valuePCR);
+    static QString ratingRefusal(const QString &value);
+
 private:
-    // Gives up on the file for the value of key, saying why.
+    // Gives up on the file for the value of key, which is not a number, or for the reason why.
     int refuse(const QString &key, const QString &value);
+    int refuseWith(const QString &why);
 
     Kind m_kind;
 };

@@ -257,10 +257,16 @@ int ProjectFiles::saveAeroIF(ProjetAero *project, const QUrl &url, int coupling,
     header.valuePCR = project->getValuePCR();
     if (!pcr)
         ConsoleTrace::Line() << "Couplage : " << coupling;
-    // The reader takes no rating that is not a finite number: such a file is not written.
+    // The reader takes no rating that is not a finite number, nor one a rating file does not hold: such a file is
+    // not written.
     if (pcr && !std::isfinite(header.valuePCR)) {
         out.fail(SafeFileWriter::Failure::Refused,
                  ProjectFileHeader::notANumber(QStringLiteral("valeurPCR"), QString::number(header.valuePCR)));
+        return 1;
+    }
+    if (pcr && !ProjectFileHeader::ratingTaken(header.valuePCR)) {
+        out.fail(SafeFileWriter::Failure::Refused,
+                 ProjectFileHeader::ratingRefusal(ProjectFileHeader::ratingText(header.valuePCR)));
         return 1;
     }
 

@@ -2,6 +2,8 @@
 
 #include "consoletrace.h"
 #include "linelist.h"
+#include "loadrules.h"
+#include "messagenumber.h"
 #include "regularfile.h"
 #include "textnumber.h"
 
@@ -278,6 +280,11 @@ QString FwdDataRC::skipText(const SkippedDrop &drop)
         return tr("ligne %1, champs manquants").arg(drop.line);
     case SkippedDrop::Reason::ForceNotPositive:
         return tr("ligne %1, force nulle ou négative").arg(drop.line);
+    case SkippedDrop::Reason::DeflectionOutOfRange:
+        return tr("ligne %1, colonne %2 : la déflexion %3 µm est hors de celles que la mesure prend, de 0 à %4 µm")
+            .arg(drop.line)
+            .arg(drop.field + 1)
+            .arg(drop.text.trimmed(), MessageNumber::text(MAX_DEFLECTION, 3));
     case SkippedDrop::Reason::NotAnInteger:
     case SkippedDrop::Reason::NotANumber:
         break;
@@ -369,16 +376,38 @@ int FwdDataRC::readFileFwd(const QUrl &url)
             why = notANumber(reader.number(), field, text, false);
         return ok;
     };
+    // The line each header key was given on: a key given twice leaves the file saying two things of one plate.
+    int radiusLine = 0;
+    int offsetsLine = 0;
+    auto twice = [&](int first, const QString &key) {
+        return refuse(2, tr("Ligne %1 : « %2 » est donné une deuxième fois, après la ligne %3 : le fichier ne dit pas "
+                            "lequel vaut. Le fichier n'est pas lu.")
+                             .arg(reader.number())
+                             .arg(key.section(QLatin1Char('['), 0, 0).trimmed())
+                             .arg(first));
+    };
     while (reader.next(line)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         const QString &key = fields.at(0);
         if (key == RADIUS_KEY) {
+            if (radiusLine > 0)
+                return twice(radiusLine, key);
+            radiusLine = reader.number();
             double mm = 0.0;
             if (!real(fields, 1, mm))
                 return refuse(2, why);
+            if (!(mm > 0.0 && LoadRules::RADIUS.within(mm / 1000.0)))
+                return refuse(2,
+                              tr("Ligne %1, colonne 2 : le rayon de la plaque de %2 mm n'est pas un rayon que la "
+                                 "page Charge prend, de plus de 0 à %3 mm. Le fichier n'est pas lu.")
+                                  .arg(reader.number())
+                                  .arg(fields.at(1).trimmed(), MessageNumber::text(LoadRules::RADIUS.max() * 1000.0)));
             data.plateRadius = mm / 1000.0;
             data.hasRadius = true;
         } else if (key == OFFSETS_KEY) {
+            if (offsetsLine > 0)
+                return twice(offsetsLine, key);
+            offsetsLine = reader.number();
             if (fields.size() - 1 > MAX_SENSORS)
                 return refuse(3, tr("Le fichier déclare %1 capteurs ; un déflectomètre en compte au plus %2.")
                                      .arg(fields.size() - 1)
@@ -388,6 +417,13 @@ int FwdDataRC::readFileFwd(const QUrl &url)
                 double cm = 0.0;
                 if (!real(fields, k, cm))
                     return refuse(2, why);
+                // A sensor's place is its distance from the plate's centre, which the page takes from 0.
+                if (!(cm >= 0.0 && cm / 100.0 <= MAX_OFFSET))
+                    return refuse(2, tr("Ligne %1, colonne %2 : le déport de %3 cm n'est pas une distance au centre "
+                                        "de la plaque que la mesure prend, de 0 à %4 cm. Le fichier n'est pas lu.")
+                                         .arg(reader.number())
+                                         .arg(k + 1)
+                                         .arg(fields.at(k).trimmed(), MessageNumber::text(MAX_OFFSET * 100.0)));
                 data.x.append(cm / 100.0);
             }
             sensorCount = data.x.size();
@@ -468,6 +504,17 @@ int FwdDataRC::readFileFwd(const QUrl &url)
                 if (unread >= 0) {
                     ConsoleTrace::Line() << "READ FILE FWD: drop with a value that is not a number skipped:" << line;
                     data.skipped.append({reader.number(), SkippedDrop::Reason::NotANumber, unread, drop.at(unread)});
+                    continue;
+                }
+                // A deflection the measurement's cell would not take (a negative one, a sensor's overflow) is no
+                // deflection the fit can use: the drop is passed over and named.
+                const auto outside = std::find_if(basin.cbegin(), basin.cend(),
+                                                  [](double d) { return !(d >= 0.0 && d <= MAX_DEFLECTION); });
+                if (outside != basin.cend()) {
+                    const int field = int(outside - basin.cbegin()) + 1;
+                    ConsoleTrace::Line() << "READ FILE FWD: drop with a deflection out of range skipped:" << line;
+                    data.skipped.append(
+                        {reader.number(), SkippedDrop::Reason::DeflectionOutOfRange, field, drop.at(field)});
                     continue;
                 }
                 const double force = parseGermanNumber(drop.at(sensorCount + 2));

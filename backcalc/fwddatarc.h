@@ -27,6 +27,11 @@ public:
     static constexpr int MAX_STATIONS = 10000;
     static constexpr int MAX_BASINS = 100000;
     static constexpr int MAX_FORCE_LEVELS = 50;
+    // What the measurement page's cells take, and so what a file may give: a sensor's offset from the plate's centre
+    // (m) and a deflection (µm), each within its cell's range. The plate's radius is the load page's, above 0: the
+    // plate's force, which every deflection is divided by, grows with it.
+    static constexpr double MAX_OFFSET = 9999.99;
+    static constexpr double MAX_DEFLECTION = 99999.999;
 
     explicit FwdDataRC(QObject *parent = nullptr);
     ~FwdDataRC() override;
@@ -50,15 +55,15 @@ public:
     Q_INVOKABLE int removeMeasure(int i);
     Q_INVOKABLE void clearMeasures();
     Q_INVOKABLE void example1();
-    // 0 read; 1 not opened; 2 damaged (a station cut short, a header value that is not a number) or no usable drop;
-    // 3 a count beyond what a survey records. On any code but 0 the measurements stay as they were and getReadMessage
-    // says why.
+    // 0 read; 1 not opened; 2 damaged (a station cut short, a header value that is not a number, or beyond what its
+    // cell takes, a header line given twice) or no usable drop; 3 a count beyond what a survey records. On any code but
+    // 0 the measurements stay as they were and getReadMessage says why.
     Q_INVOKABLE int readFileFwd(const QUrl &url);
     // Why the last file was refused; empty after a file that was read.
     Q_INVOKABLE QString getReadMessage() const { return m_readMessage; }
     // The drop lines of the file read that were passed over (too few fields, a value that is not a number, a force
-    // that is not positive), numbered from 1 as an editor shows them; and the sentence that names each with its
-    // reason, empty when there is none.
+    // that is not positive, a deflection beyond what its cell takes), numbered from 1 as an editor shows them; and the
+    // sentence that names each with its reason, empty when there is none.
     Q_INVOKABLE QVariantList getSkippedLines() const;
     Q_INVOKABLE QString getSkipNote() const;
     // The lines the last readFileFwd asked the file for, its end included: every line once at most, whatever counts
@@ -97,7 +102,7 @@ private:
     // A drop line passed over: its line, why, and for a value that is not a number its column (from 0) and text.
     struct SkippedDrop
     {
-        enum class Reason { TooFewFields, NotANumber, NotAnInteger, ForceNotPositive };
+        enum class Reason { TooFewFields, NotANumber, NotAnInteger, ForceNotPositive, DeflectionOutOfRange };
         int line;
         Reason reason;
         int field = -1;

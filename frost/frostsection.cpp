@@ -1,6 +1,7 @@
 #include "frostsection.h"
 
 #include "frostproject.h"
+#include "frostsectionrules.h"
 #include "keysetter.h"
 #include "layer.h"
 #include "layerlimits.h"
@@ -152,6 +153,27 @@ QString layerRefusal(const QList<LayerRecord> &layers)
     return why;
 }
 
+// The first value of the layers, the Qpf and the weather that the page's cell or list would not take.
+QString valueRefusal(const FrostSectionData &data)
+{
+    QString why = FrostSectionRules::layerRefusal(data.layers);
+    QHash<QString, QString> qpf;
+    for (std::size_t k = 0; k < QPF_KEYS.size(); ++k) {
+        if (data.qpfPresent.value(int(k)))
+            qpf.insert(QPF_KEYS[k].key(), data.qpfValues.at(int(k)));
+    }
+    if (why.isEmpty())
+        why = FrostSectionRules::qpfRefusal(qpf, data.hasEOrigin && !data.eAutomatic);
+    QHash<QString, QString> meteo;
+    for (std::size_t k = 0; k < METEO_KEYS.size(); ++k) {
+        if (data.meteoPresent.value(int(k)))
+            meteo.insert(METEO_KEYS[k].key(), data.meteoValues.at(int(k)));
+    }
+    if (why.isEmpty())
+        why = FrostSectionRules::meteoRefusal(meteo);
+    return why;
+}
+
 // The platform marker indexes a layer; a structure without layers has it at 0.
 QString zpfRefusal(const FrostSectionData &data)
 {
@@ -270,7 +292,22 @@ public:
     SectionItems(StringItemReader &in, FrostSectionData &data) : m_in(in), m_data(data) {}
 
     // The value item after a key, as it stands.
-    bool value(QString &text) { return m_in.readItem(text); }
+    bool value(QString &text)
+    {
+        const bool read = m_in.readItem(text);
+        if (m_afterKey) {
+            m_keyValue = text;
+            m_afterKey = false;
+        }
+        return read;
+    }
+    // A key was read: the next value item read is its value, kept for the refusal of a key given twice.
+    void keyRead()
+    {
+        m_afterKey = true;
+        m_keyValue.clear();
+    }
+    QString keyValue() const { return m_keyValue; }
     // The value item after key, which must read as kind.
     bool value(const QString &key, KeyKind kind, QString &text)
     {
@@ -339,6 +376,7 @@ public:
                 // The values typed are the layer's own, and go with its block.
                 m_working.typed.clear();
                 m_working.typedSaid = false;
+                m_blockKeys.clear();
                 continue;
             }
             if (layerKey == TYPED_KEY) {
@@ -365,6 +403,15 @@ public:
                                                           "couche %1, « %2 » : la valeur « %3 » n'est pas un nombre")
                                   .arg(m_data.layers.size() + 1)
                                   .arg(layerKey, text));
+            // A key given again in a block is often the next block's, its end key lost: the words say both.
+            if (m_blockKeys.contains(layerKey))
+                return refuse(SectionTexts::tr("la clé « %1 » revient dans la couche %2 avant la clé « EndStructure » "
+                                               "qui ferme le bloc, « %3 » puis « %4 » : le fichier ne dit pas laquelle "
+                                               "vaut")
+                                  .arg(layerKey)
+                                  .arg(m_data.layers.size() + 1)
+                                  .arg(m_blockKeys.value(layerKey), text));
+            m_blockKeys.insert(layerKey, text);
             LAYER_KEYS[lk].apply(m_working, text);
         }
         return true;
@@ -400,6 +447,10 @@ private:
     StringItemReader &m_in;
     FrostSectionData &m_data;
     LayerRecord m_working;
+    bool m_afterKey = false;
+    QString m_keyValue;
+    // The keys given so far in the layer block being read, with their values.
+    QHash<QString, QString> m_blockKeys;
 };
 
 } // namespace
@@ -550,6 +601,8 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
     // Where each key given once was met, by item number.
     QHash<QString, int> onceAt;
     QString item;
+    // The keys given so far, with their values.
+    QHash<QString, QString> given;
     while (in.readItem(item)) {
         const QString name = keyName(item);
         if (name.isEmpty())
@@ -569,6 +622,8 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
         QString text;
         int k = -1;
         bool ok = true;
+        bool known = true;
+        items.keyRead();
         if (textKeys.contains(name)) {
             ok = items.value(text);
             data.texts.insert(name, text);
@@ -633,6 +688,18 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
             ok = items.value(name, METEO_KEYS[k].kind(), data.meteoValues[k]);
             data.meteoPresent[k] = true;
             data.sawLastKey = data.sawLastKey || name == LAST_KEY;
+        } else {
+            known = false;
+        }
+        // A key given twice leaves the part saying two things of one value: which is meant, the file does not say.
+        if (ok && known) {
+            if (given.contains(name)) {
+                data.refusal = SectionTexts::tr("la clé « %1 » est donnée deux fois dans la partie gel, « %2 » puis "
+                                                "« %3 » : le fichier ne dit pas laquelle vaut")
+                                   .arg(name, given.value(name), items.keyValue());
+                return Damaged;
+            }
+            given.insert(name, items.keyValue());
         }
         if (!ok) {
             // A block that gave up said why; otherwise the key's value is missing or cannot be read.
@@ -654,6 +721,8 @@ int FrostSection::parseItems(StringItemReader &in, FrostSectionData &data, const
         return Damaged;
     }
     data.refusal = layerRefusal(data.layers);
+    if (data.refusal.isEmpty())
+        data.refusal = valueRefusal(data);
     return data.refusal.isEmpty() ? Read : Damaged;
 }
 

@@ -165,6 +165,44 @@ QString thermalRefusal(const ErrorNumbers &errors, const QStringList &f, int fir
     return QString();
 }
 
+// The whole numbers of a row of the current form (columns from 1: the library, the material's index in it, the frost
+// category) that the frost page's lists do not offer: a library number outside those the structure files number (0
+// to 999), an index below the -1 that marks a material or a category not chosen, or a category beyond those of its
+// library when that library is loaded with categories (a free layer's number means nothing). The first such field is
+// refused with layer k's field, its line (from 1) and what it must be; empty when there is none.
+QString listRefusal(const ErrorNumbers &errors, const QStringList &f, const MaterialDB *db, int k, int line)
+{
+    const int bibNum = f.at(1).toInt();
+    const int frostBib = bibNum - 1;
+    const int categories = db && bibNum > 0 && frostBib < db->get_nbBib() ? db->getNbFrostMat(frostBib) : 0;
+    const struct
+    {
+        int column;
+        QuantityRule rule;
+    } fields[] = {
+        {2, StructureTextReader::LIBRARY_NUMBER},
+        {4, QuantityRule(-1, StructureTextReader::MATERIAL_INDEX.max(), 0)},
+        // A layer of a library loaded has one of that library's categories, or none yet.
+        {11, QuantityRule(-1, categories > 0 ? categories - 1 : StructureTextReader::MATERIAL_INDEX.max(), 0)},
+    };
+    for (const auto &field : fields) {
+        const QString &text = f.at(field.column - 1);
+        if (field.rule.takes(text.toInt()))
+            continue;
+        const QString described = QLatin1Char('\'') + QString::fromUtf8(CURRENT_TITLES[field.column - 1]) +
+                                  QStringLiteral("' (col.") + QString::number(field.column) + QStringLiteral(" = ") +
+                                  text + QLatin1Char(')');
+        return QCoreApplication::translate("FrostStructureTextFile",
+                                           "Erreur n°%1. Couche %2, le champ %3 est en dehors de la plage de "
+                                           "validité")
+                   .arg(QString::fromLatin1(errors.outOfRange))
+                   .arg(k)
+                   .arg(described) +
+               StructureTextReader::place(line, text, LayerLimits::describe(field.rule));
+    }
+    return QString();
+}
+
 // The platform top is given as the index (from 0) of the last layer above it: one of the layers above the platform.
 QuantityRule platformIndexRule(int layers)
 {
@@ -389,6 +427,11 @@ QStringList FrostStructureTextFile::read(const QString &path, const MaterialDB *
             }
             if (const QString why =
                     valid ? thermalRefusal(CURRENT_ERRORS, f, 7, CURRENT_TITLES, k - 6, k + 1) : QString();
+                !why.isEmpty()) {
+                warnings << why << message(44);
+                return warnings;
+            }
+            if (const QString why = valid ? listRefusal(CURRENT_ERRORS, f, db, k - 6, k + 1) : QString();
                 !why.isEmpty()) {
                 warnings << why << message(44);
                 return warnings;

@@ -23,4 +23,9 @@ public:
     // Why text, not empty, cannot be the input key ("cam", "ne", "epsi6", "sigma6", "munb", "edd", "etf", "hs",
     // "invkd" or "invKd", "sh", "sn", "a", "b", "ksOther"), as a clause naming the number read; empty when it can.
     static QString refusal(const QString &key, const QString &text);
+    // Whether the finite number value is one the input key takes, as a typed text of it would be; and what the key
+    // takes, as a clause ("un nombre strictement positif est attendu"). The files that carry the inputs read them by
+    // the same rule.
+    static bool takes(const QString &key, double value);
+    static QString expected(const QString &key);
 };

@@ -1,7 +1,9 @@
 #include "usermatlibreader.h"
 
+#include "lawinputrules.h"
 #include "layerlimits.h"
 #include "materialrules.h"
+#include "messagenumber.h"
 #include "modelcodes.h"
 #include "regularfile.h"
 #include "textnumber.h"
@@ -301,9 +303,84 @@ int UserMatLibReader::entryFromFields(const QStringList &f, Columns columns, Ent
         }
     }
     bad = modulusRefused(e, columns == Columns::All || typeReads(e.type, F_TM10));
-    if (bad >= 0)
+    if (bad >= 0) {
         fault = Status::OutOfRange;
+        return bad;
+    }
+    bad = lawRefused(e);
+    if (bad >= 0)
+        fault = Status::OutOfLaw;
     return bad;
+}
+
+namespace {
+
+// The columns of the admissible value's law, with the key of the field the admissible-value page types each in. The
+// library gives Kd, the page 1/Kd: the sign is the same.
+struct LawColumn
+{
+    int field;
+    const char *key;
+};
+constexpr LawColumn LAW_COLUMNS[] = {{F_SIGMA6, "sigma6"}, {F_EPSI6, "epsi6"}, {F_INVB, "munb"}, {F_B, "b"},
+                                     {F_FAIBLE_T, "a"},    {F_FORT_T, "a"},    {F_SN, "sn"},     {F_SH, "sh"},
+                                     {F_KC, "kc"},         {F_KD, "invkd"}};
+
+QString lawKey(int field)
+{
+    for (const LawColumn &c : LAW_COLUMNS) {
+        if (c.field == field)
+            return QLatin1String(c.key);
+    }
+    return QString();
+}
+
+double lawValue(const UserMatLibReader::Entry &e, int field)
+{
+    switch (field) {
+    case F_SIGMA6:
+        return e.sigma6;
+    case F_EPSI6:
+        return e.epsi6;
+    case F_INVB:
+        return e.invb;
+    case F_B:
+        return e.b;
+    case F_FAIBLE_T:
+        return e.faibleT;
+    case F_FORT_T:
+        return e.fortT;
+    case F_SN:
+        return e.SN;
+    case F_SH:
+        return e.Sh;
+    case F_KC:
+        return e.kc;
+    default:
+        return e.kd;
+    }
+}
+
+} // namespace
+
+// A blank cell (0) is a value not given, as the admissible-value page leaves a field blank; the library's mark of a
+// value that does not apply (999 999 999, and 111 111 111 for S_h) is taken too: the layer then keeps its own value.
+int UserMatLibReader::lawRefused(const Entry &e)
+{
+    for (const LawColumn &c : LAW_COLUMNS) {
+        // A column the law never takes from the line's type (the older reader reads it all the same) is not asked.
+        if (!typeReads(e.type, c.field))
+            continue;
+        const double v = lawValue(e, c.field);
+        if (v == 0.0 || v == UndefinedValue || (c.field == F_SH && v == NotApplicableValue))
+            continue;
+        const QString key = QLatin1String(c.key);
+        const bool taken = key == QLatin1String("kc") ? v >= LawInputRules::MIN_KC && v <= LawInputRules::MAX_KC
+                                                      : LawInputRules::takes(key, v);
+        if (!taken)
+            return c.field;
+    }
+    return -1;
 }
 
 // The first column (leftmost) whose modulus, Poisson's ratio or thermal value no layer can carry, else -1. The marker
@@ -387,7 +464,9 @@ QString UserMatLibReader::errorText() const
                          .arg(r.line)
                          .arg(r.field + 1)
                          .arg(r.cell, r.fault == Status::NotANumber ? QStringLiteral("is not a number")
-                                                                    : QStringLiteral("is beyond what a layer takes"));
+                                      : r.fault == Status::OutOfLaw
+                                          ? QStringLiteral("is beyond what its admissible-value field takes")
+                                          : QStringLiteral("is beyond what a layer takes"));
     }
     return lines.join(QStringLiteral("; "));
 }
@@ -427,6 +506,17 @@ QString lineText(const UserMatLibReader::RefusedLine &r)
         return UserMatLibReader::tr("ligne %1, colonne %2 : « %3 » n'est pas un nombre écrit avec un point décimal.")
             .arg(r.line)
             .arg(column, r.cell);
+    case S::OutOfLaw:
+        if (r.field == F_KC)
+            return UserMatLibReader::tr("ligne %1, colonne %2 : %3 n'est pas un kc que la méthode connaît : un nombre "
+                                        "de %4 à %5 est attendu (0 ou vide : valeur non donnée).")
+                .arg(r.line)
+                .arg(column, r.cell, MessageNumber::text(LawInputRules::MIN_KC),
+                     MessageNumber::text(LawInputRules::MAX_KC));
+        return UserMatLibReader::tr("ligne %1, colonne %2 : %3 n'est pas une valeur que son champ des valeurs "
+                                    "admissibles prend : %4 (0 ou vide : valeur non donnée).")
+            .arg(r.line)
+            .arg(column, r.cell, LawInputRules::expected(lawKey(r.field)));
     case S::OutOfRange:
         if (r.field == 5)
             return UserMatLibReader::tr("ligne %1, colonne %2 : %3 est hors des coefficients de Poisson qu'une couche "

@@ -21,8 +21,9 @@ public:
     // every column of every material line (the older reader).
     enum class Columns { ByType, All };
     // NotOpened, TooLarge and NotText refuse the file; the others are why a line was left out (OutOfRange: a modulus,
-    // a Poisson's ratio or a thermal value that no layer can carry, MaterialRules).
-    enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine, NotANumber, OutOfRange };
+    // a Poisson's ratio or a thermal value that no layer can carry, MaterialRules; OutOfLaw: an input of the admissible
+    // value's law that its field on the admissible-value page would not take, LawInputRules).
+    enum class Status { Ok, NotOpened, TooLarge, NotText, ShortLine, NotANumber, OutOfRange, OutOfLaw };
 
     // A material line left out: its line (from 1), why, the column (from 0) of the value refused and the value as
     // written, or the number of fields of a line cut short.
@@ -120,6 +121,9 @@ private:
     // lines left out when it cannot be read.
     void takeLine(const QStringRef &line, int n, Columns columns, QList<Entry> &entries);
     static int modulusRefused(const Entry &entry, bool readsTable);
+    // The first column (leftmost) of the law's inputs its type gives whose value its admissible-value field would not
+    // take, else -1.
+    static int lawRefused(const Entry &entry);
     Status readLines(QFile &file, Columns columns);
 
     QStringList m_typeNames;

@@ -10,6 +10,7 @@
 #include "libraryvalues.h"
 #include "material.h"
 #include "materialdb.h"
+#include "mechsectionrules.h"
 #include "modelcodes.h"
 #include "regularfile.h"
 #include "stdroadproject.h"
@@ -20,6 +21,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QIODevice>
 #include <QStringList>
 
@@ -219,6 +221,11 @@ private:
     {
         return isNumber(kind, text) || refuse(notANumber(key, text, layer));
     }
+    // A key given twice in one place (a block, or the section outside its blocks) is refused with both its values:
+    // which of them is the one meant, the file does not say.
+    // where and endKey name the block and the key that closes it; both empty outside the blocks.
+    bool once(QHash<QString, QString> &seen, const QString &key, const QString &text, const QString &where,
+              const QString &endKey);
 
     QIODevice *m_device;
     StringItemReader m_reader;
@@ -227,6 +234,9 @@ private:
     MechSectionData &m_data;
     bool m_damaged = false;
     MechLayerRecord m_pending;
+    // The keys given so far in the block being read, and outside the blocks, with their values.
+    QHash<QString, QString> m_blockKeys;
+    QHash<QString, QString> m_sectionKeys;
     // Items read so far, and the key of the last one: where the reading is, for the refusals.
     int m_items = 0;
     QString m_lastKey;
@@ -243,6 +253,24 @@ QVector<MechKeyValue> *Parser::listOf(const QString &key)
     if (isKey(TRAFFIC_KEYS, key))
         return &m_data.traffic;
     return nullptr;
+}
+
+bool Parser::once(QHash<QString, QString> &seen, const QString &key, const QString &text, const QString &where,
+                  const QString &endKey)
+{
+    const auto found = seen.constFind(key);
+    if (found == seen.constEnd()) {
+        seen.insert(key, text);
+        return true;
+    }
+    if (where.isEmpty())
+        return refuse(SectionReaderTexts::tr("la clé « %1 » est donnée deux fois, « %2 » puis « %3 » : le fichier ne "
+                                             "dit pas laquelle vaut")
+                          .arg(key, found.value(), text));
+    // In a block, a key given again is often the next block's, its end key lost: the words say both.
+    return refuse(SectionReaderTexts::tr("la clé « %1 » revient dans %2 avant la clé « %3 » qui ferme le bloc, "
+                                         "« %4 » puis « %5 » : le fichier ne dit pas laquelle vaut")
+                      .arg(key, where, endKey, found.value(), text));
 }
 
 // The count item, then as many blocks of keyed items, each closed by the end key: readKey reads what follows a key
@@ -294,9 +322,11 @@ bool Parser::readLayerKey(const QString &key)
     const bool assise = mech && key == QLatin1String("AssiseLayer");
     QString v;
     const int layer = m_data.layers.size() + 1;
-    if (setter && value(v) && checked(setter->kind(), key, v, layer))
+    const QString where = SectionReaderTexts::tr("la couche %1").arg(layer);
+    const QString end = QStringLiteral("EndStructure");
+    if (setter && value(v) && checked(setter->kind(), key, v, layer) && once(m_blockKeys, key, v, where, end))
         setter->apply(m_pending, v);
-    else if (assise && value(v) && checked(Kind::Integer, key, v, layer))
+    else if (assise && value(v) && checked(Kind::Integer, key, v, layer) && once(m_blockKeys, key, v, where, end))
         m_pending.assise = integer(v);
     else if (mech && key == typedKey() && value(v))
         readTyped(v, layer);
@@ -366,12 +396,16 @@ int Parser::run()
         m_data.layers.append(m_pending);
         m_pending.typed.clear();
         m_pending.typedSaid = false;
+        m_blockKeys.clear();
     };
     const auto readAdmissibleKey = [this, &block](const QString &key) {
         QString v;
         if (!isKey(ADMISSIBLE_KEYS, key))
             return true;
-        if (!value(v) || !checked(kindOf(ADMISSIBLE_KEYS, key), key, v, m_data.admissible.size() + 1))
+        const int layer = m_data.admissible.size() + 1;
+        if (!value(v) || !checked(kindOf(ADMISSIBLE_KEYS, key), key, v, layer) ||
+            !once(m_blockKeys, key, v, SectionReaderTexts::tr("les valeurs admissibles de la couche %1").arg(layer),
+                  QStringLiteral("EndVA")))
             return false;
         block.append({key, v});
         return true;
@@ -379,6 +413,11 @@ int Parser::run()
     const auto closeAdmissible = [this, &block] {
         m_data.admissible.append(block);
         block.clear();
+        m_blockKeys.clear();
+    };
+    // The project texts of a road project file's head are its header's; the stand-alone file holds its own.
+    const auto countsOnce = [this, mech](const QString &key) {
+        return !(mech && (isKey(HEADER_KEYS, key) || OTHER_HEADER_KEYS.contains(key)));
     };
     while (next(item)) {
         const QString key = StringItemReader::keyOf(item);
@@ -399,12 +438,17 @@ int Parser::run()
         if (key == QLatin1String("Mech")) {
             started = true;
         } else if (key == QLatin1String("AssiseStructure")) {
-            if (!readAssise())
+            if (!readAssise() ||
+                !once(m_sectionKeys, key,
+                      QStringLiteral("%1 %2 %3").arg(m_data.topAssise).arg(m_data.bottomAssise).arg(m_data.hAssise),
+                      QString(), QString()))
                 break;
         } else if (!list && !SINGLE_KEYS.contains(key)) {
             // Any other item (the file's mark and version, an unknown item) is skipped.
             continue;
         } else if (!value(v)) {
+            break;
+        } else if (countsOnce(key) && !once(m_sectionKeys, key, v, QString(), QString())) {
             break;
         } else if (list) {
             const Kind kind = isKey(LOAD_KEYS, key) ? kindOf(LOAD_KEYS, key) : kindOf(TRAFFIC_KEYS, key);
@@ -428,6 +472,13 @@ int Parser::run()
         } else if (key == QLatin1String("ShAutomatique")) {
             if (!checked(Kind::Integer, key, v))
                 break;
+            // The page's check box is ticked or not: another number is none of its states.
+            if (integer(v) != 0 && integer(v) != 1) {
+                refuse(SectionReaderTexts::tr("« %1 » : la valeur « %2 » n'est pas l'état d'une case à cocher : 0 ou "
+                                              "1 est attendu")
+                           .arg(key, v.trimmed()));
+                break;
+            }
             m_data.hasShAutomatic = true;
             m_data.shAutomatic = integer(v) != 0;
         } else {
@@ -578,6 +629,8 @@ int MechSectionReader::parse(QIODevice *device, Dialect dialect, int currentLoad
     }
     if (result == Read) {
         fresh.refusal = layerRefusal(fresh.layers);
+        if (fresh.refusal.isEmpty())
+            fresh.refusal = MechSectionRules::refusal(fresh);
         if (!fresh.refusal.isEmpty())
             result = Damaged;
     }

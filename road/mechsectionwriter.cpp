@@ -11,6 +11,8 @@
 #include "structure.h"
 #include "traficroutier.h"
 
+#include <cmath>
+
 namespace {
 
 // Six significant digits, as the readers of every version expect.
@@ -107,13 +109,21 @@ void writeLoad(StringItemWriter &w, const Jumelage *j)
     w << "ConfigRCharge\n" << writtenInteger(j->getConfigPoidsRoue());
 }
 
+// A traffic quantity the others cannot determine (the arithmetic rate of a one-year service life, a cumulated traffic
+// beyond any number) is held as NaN: it is calculated, never typed, and the page calculates it again when it shows the
+// traffic. It is written as 0, a value not given, which the reader takes: "nan" is no number of the file.
+QString trafficValue(double v)
+{
+    return exact(std::isfinite(v) ? v : 0.0);
+}
+
 void writeTraffic(StringItemWriter &w, const TraficRoutier *t)
 {
-    w << "TraficMJA\n" << exact(t->getMJA());
-    w << "TraficAccGeom\n" << exact(t->getAccGeom());
-    w << "TraficAccArit\n" << exact(t->getAccArit());
-    w << "TraficService\n" << exact(t->getService());
-    w << "TraficPl\n" << exact(t->getPl());
+    w << "TraficMJA\n" << trafficValue(t->getMJA());
+    w << "TraficAccGeom\n" << trafficValue(t->getAccGeom());
+    w << "TraficAccArit\n" << trafficValue(t->getAccArit());
+    w << "TraficService\n" << trafficValue(t->getService());
+    w << "TraficPl\n" << trafficValue(t->getPl());
     w << "TraficConfigAccGeom\n" << writtenInteger(t->getConfigAccGeom());
     w << "TraficConfigAccArit\n" << writtenInteger(t->getConfigAccArit());
     w << "TraficConfigPl\n" << writtenInteger(t->getConfigPl());

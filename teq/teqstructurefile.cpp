@@ -174,13 +174,15 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int
     };
     auto integer = [&](int column, int low, int high, const QString &range, int &value) {
         if (!toInteger(f.at(column - 1), value))
-            return refuse(range.isEmpty() ? 45 : 44, column, range);
-        if (!range.isEmpty() && (value < low || value > high))
+            return refuse(45, column);
+        if (value < low || value > high)
             return refuse(44, column, range);
         return true;
     };
+    // The plane is one of the page's list (0 top, 1 bottom, 2 both): another would calculate the damage on a plane
+    // of another layer, or on none.
     if (!integer(12, -1, 4, QStringLiteral("[-1 , 4]"), assise) ||
-        !integer(13, 0, 3, QStringLiteral("[0 , 3]"), critere) || !integer(14, 0, 0, QString(), plan))
+        !integer(13, 0, 3, QStringLiteral("[0 , 3]"), critere) || !integer(14, 0, 2, QStringLiteral("[0 , 2]"), plan))
         return false;
     auto holder = std::make_unique<AVStdRoad>();
     void (AVStdRoad::*setters[])(double) = {&AVStdRoad::setDblCAM,   &AVStdRoad::setDblR,      &AVStdRoad::setDblNE,
@@ -207,7 +209,7 @@ bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int
         (holder.get()->*setters[column - 15])(x);
     }
     int rf = 0;
-    if (!integer(24, 0, 0, QString(), rf))
+    if (!integer(24, 0, 1, QStringLiteral("[0 , 1]"), rf))
         return false;
     holder->setRF(rf);
     void (AVStdRoad::*more[])(double) = {&AVStdRoad::setDblSh, &AVStdRoad::setDblSn, &AVStdRoad::setDblKr,

@@ -1445,6 +1445,18 @@ library</translation>
             <source>%1 : la valeur « %2 » n&apos;est pas un nombre</source>
             <translation>%1: the value “%2” is not a number</translation>
         </message>
+        <message>
+            <source>la clé « %1 » est donnée deux fois, « %2 » puis « %3 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” is given twice, “%2” then “%3”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>Couplage : la valeur « %1 » n&apos;est pas un couplage des structures mécanique et gel : 0 (distinctes) ou 1 (identiques) est attendu</source>
+            <translation>Couplage: the value “%1” is not a coupling of the mechanical and frost structures: 0 (distinct) or 1 (identical) is expected</translation>
+        </message>
+        <message>
+            <source>valeurPCR : la valeur « %1 » n&apos;est pas un PCR : un nombre de 0 à %2 est attendu, ou -1 pour un PCR non calculé</source>
+            <translation>valeurPCR: the value “%1” is not a PCR: a number from 0 to %2 is expected, or -1 for a PCR not calculated</translation>
+        </message>
     </context>
     <context>
         <name>RoadLoadForm</name>
@@ -1790,6 +1802,22 @@ library</translation>
         <message>
             <source>%1 : un nombre d&apos;au plus %2 est attendu</source>
             <translation>%1: a number of at most %2 is expected</translation>
+        </message>
+        <message>
+            <source>un nombre strictement positif d&apos;au plus %1 est attendu</source>
+            <translation>a strictly positive number of at most %1 is expected</translation>
+        </message>
+        <message>
+            <source>un nombre négatif est attendu</source>
+            <translation>a negative number is expected</translation>
+        </message>
+        <message>
+            <source>un nombre positif ou nul est attendu</source>
+            <translation>a positive number or zero is expected</translation>
+        </message>
+        <message>
+            <source>un nombre strictement positif est attendu</source>
+            <translation>a strictly positive number is expected</translation>
         </message>
     </context>
     <context>
@@ -13515,6 +13543,22 @@ Traffic: </translation>
             <source>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre écrit avec une virgule décimale. Le fichier n&apos;est pas lu.</source>
             <translation>Line %1, column %2: &quot;%3&quot; is not a number written with a decimal comma. The file is not read.</translation>
         </message>
+        <message>
+            <source>Ligne %1 : « %2 » est donné une deuxième fois, après la ligne %3 : le fichier ne dit pas lequel vaut. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1: “%2” is given a second time, after line %3: the file does not say which holds. The file is not read.</translation>
+        </message>
+        <message>
+            <source>Ligne %1, colonne 2 : le rayon de la plaque de %2 mm n&apos;est pas un rayon que la page Charge prend, de plus de 0 à %3 mm. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column 2: the plate radius of %2 mm is not a radius the Load page takes, from above 0 to %3 mm. The file is not read.</translation>
+        </message>
+        <message>
+            <source>Ligne %1, colonne %2 : le déport de %3 cm n&apos;est pas une distance au centre de la plaque que la mesure prend, de 0 à %4 cm. Le fichier n&apos;est pas lu.</source>
+            <translation>Line %1, column %2: the offset of %3 cm is not a distance from the plate&apos;s centre the measurement takes, from 0 to %4 cm. The file is not read.</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : la déflexion %3 µm est hors de celles que la mesure prend, de 0 à %4 µm</source>
+            <translation>line %1, column %2: the deflection of %3 µm is beyond those the measurement takes, from 0 to %4 µm</translation>
+        </message>
     </context>
     <context>
         <name>AeroNumberCell</name>
@@ -14086,6 +14130,70 @@ Traffic: </translation>
             <source>n&apos;est pas une valeur de la couche</source>
             <translation>is not a value of the layer</translation>
         </message>
+        <message>
+            <source>la clé « %1 » est donnée deux fois, « %2 » puis « %3 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” is given twice, “%2” then “%3”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » revient dans %2 avant la clé « %3 » qui ferme le bloc, « %4 » puis « %5 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” comes again in %2 before the key “%3” that closes the block, “%4” then “%5”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>« %1 » : la valeur « %2 » n&apos;est pas l&apos;état d&apos;une case à cocher : 0 ou 1 est attendu</source>
+            <translation>“%1”: the value “%2” is not the state of a check box: 0 or 1 is expected</translation>
+        </message>
+        <message>
+            <source>couche %1, « %2 » : la valeur « %3 » %4</source>
+            <translation>layer %1, “%2”: the value “%3” %4</translation>
+        </message>
+        <message>
+            <source>« %1 » : la valeur « %2 » %3</source>
+            <translation>“%1”: the value “%2” %3</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas l&apos;état d&apos;une case à cocher : 0 ou 1 est attendu</source>
+            <translation>is not the state of a check box: 0 or 1 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un critère que la liste offre : 0 (aucun), 1 (εt), 2 (σt) ou 3 (εz) est attendu</source>
+            <translation>is not a criterion the list offers: 0 (none), 1 (εt), 2 (σt) or 3 (εz) is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un risque : une fraction de 0 à moins de 1 est attendue (0 : risque non donné)</source>
+            <translation>is not a risk: a fraction from 0 to less than 1 is expected (0: risk not given)</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un Kc que la méthode connaît : un nombre de %1 à %2 est attendu, ou 0 s&apos;il n&apos;est pas donné</source>
+            <translation>is not a Kc the method knows: a number from %1 to %2 is expected, or 0 when it is not given</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un Kr que le calcul donne : un nombre positif est attendu, ou 0 s&apos;il n&apos;est pas calculé</source>
+            <translation>is not a Kr the calculation gives: a positive number is expected, or 0 when it is not calculated</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur que son champ prend : %1, ou 0 si elle n&apos;est pas donnée</source>
+            <translation>is not a value its field takes: %1, or 0 when it is not given</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une charge que la liste « Option » offre : 0 (jumelage standard français), 1 (autre jumelage) ou 2 (roue isolée) est attendu</source>
+            <translation>is not a load the “Option” list offers: 0 (French standard twin wheels), 1 (other twin wheels) or 2 (single wheel) is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur que la page Charge prend : un nombre %1 est attendu</source>
+            <translation>is not a value the Load page takes: a number %1 is expected</translation>
+        </message>
+        <message>
+            <source>« TraficConfigAccGeom » %1, « TraficConfigAccArit » %2 et « TraficConfigPl » %3 ne sont pas un mode de la page Trafic : le trafic cumulé est donné (0 et 0 pour les taux, 1 pour le trafic), ou calculé d&apos;un seul taux (1 pour lui, 0 pour l&apos;autre et pour le trafic)</source>
+            <translation>“TraficConfigAccGeom” %1, “TraficConfigAccArit” %2 and “TraficConfigPl” %3 are not a mode of the Traffic page: the cumulated traffic is given (0 and 0 for the rates, 1 for the traffic), or calculated from one rate alone (1 for it, 0 for the other and for the traffic)</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur que son champ de la page Trafic prend%1 : %2</source>
+            <translation>is not a value its field of the Traffic page takes%1: %2</translation>
+        </message>
+        <message>
+            <source> (une fraction, le champ la montre en %)</source>
+            <translation> (a fraction, the field shows it in %)</translation>
+        </message>
     </context>
     <context>
         <name>StringItemReader</name>
@@ -14207,6 +14315,102 @@ Traffic: </translation>
         <message>
             <source>« %1 » (élément n°%2) annonce %3 point : le profil des températures initiales To = f(z) en demande deux au moins</source>
             <translation>“%1” (item no. %2) announces %3 point(s): the initial temperature profile To = f(z) needs at least two</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » revient dans la couche %2 avant la clé « EndStructure » qui ferme le bloc, « %3 » puis « %4 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” comes again in layer %2 before the key “EndStructure” that closes the block, “%3” then “%4”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » est donnée deux fois dans la partie gel, « %2 » puis « %3 » : le fichier ne dit pas laquelle vaut</source>
+            <translation>the key “%1” is given twice in the frost part, “%2” then “%3”: the file does not say which holds</translation>
+        </message>
+        <message>
+            <source>« %1 » : la valeur « %2 » %3</source>
+            <translation>“%1”: the value “%2” %3</translation>
+        </message>
+        <message>
+            <source>couche %1, « %2 » : la valeur « %3 » %4</source>
+            <translation>layer %1, “%2”: the value “%3” %4</translation>
+        </message>
+        <message>
+            <source>une épaisseur Hn</source>
+            <translation>a thickness Hn</translation>
+        </message>
+        <message>
+            <source>une épaisseur Hp</source>
+            <translation>a thickness Hp</translation>
+        </message>
+        <message>
+            <source>un coefficient A</source>
+            <translation>a coefficient A</translation>
+        </message>
+        <message>
+            <source>une pente p</source>
+            <translation>a slope p</translation>
+        </message>
+        <message>
+            <source>une quantité de gel</source>
+            <translation>a frost quantity</translation>
+        </message>
+        <message>
+            <source>un nombre d&apos;au moins %1</source>
+            <translation>a number of at least %1</translation>
+        </message>
+        <message>
+            <source>un nombre de %1 à %2</source>
+            <translation>a number from %1 to %2</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un choix de sa liste : 0 ou 1 est attendu</source>
+            <translation>is not a choice of its list: 0 or 1 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un numéro de bibliothèque : de 0 à 999 est attendu</source>
+            <translation>is not a library number: 0 to 999 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un numéro de matériau : de -1 (non choisi) à %1 est attendu</source>
+            <translation>is not a material number: -1 (not chosen) to %1 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une interface de la liste : 0 (glissante), 1 (collée) ou 2 (semi-collée) est attendu</source>
+            <translation>is not an interface of the list: 0 (sliding), 1 (bonded) or 2 (semi-bonded) is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une catégorie de gel : de -1 (non choisie) à %1 est attendu</source>
+            <translation>is not a frost category: -1 (not chosen) to %1 is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une configuration de la plateforme que la liste offre : 2 (SGn), 6 (SGn/SGp), 10 (SGn/SGt), 3 (SGp), 5 (SGt), 15 (SGp/SGt) ou 30 (SGn/SGp/SGt) est attendu</source>
+            <translation>is not a platform configuration the list offers: 2 (SGn), 6 (SGn/SGp), 10 (SGn/SGt), 3 (SGp), 5 (SGt), 15 (SGp/SGt) or 30 (SGn/SGp/SGt) is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une classe de matériau que les listes offrent : traité 0 ou 1, classe de 0 à 6, sous-classe de -1 (aucune) à 9</source>
+            <translation>is not a material class the lists offer: treated 0 or 1, class 0 to 6, sub-class -1 (none) to 9</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas %1 que le calcul de Qpf prend : %2 est attendu, ou -1 (valeur non donnée)</source>
+            <translation>is not %1 the Qpf calculation takes: %2 is expected, or -1 (value not given)</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une épaisseur e que le calcul de Qm prend : %1 est attendu, ou -1 (valeur non donnée)</source>
+            <translation>is not a thickness e the Qm calculation takes: %1 is expected, or -1 (value not given)</translation>
+        </message>
+        <message>
+            <source> (e saisie)</source>
+            <translation> (e typed)</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un Ki que le calcul prend : un nombre positif est attendu</source>
+            <translation>is not a Ki the calculation takes: a positive number is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un indice de gel de référence que son champ prend : un nombre positif ou nul est attendu</source>
+            <translation>is not a reference freezing index its field takes: a positive number or zero is expected</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas un numéro de station : un nombre positif ou nul est attendu</source>
+            <translation>is not a station number: a positive number or zero is expected</translation>
         </message>
     </context>
     <context>
@@ -14387,6 +14591,14 @@ Traffic: </translation>
         <message>
             <source>Les autres matériaux du fichier sont chargés.</source>
             <translation>The file&apos;s other materials are loaded.</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : %3 n&apos;est pas un kc que la méthode connaît : un nombre de %4 à %5 est attendu (0 ou vide : valeur non donnée).</source>
+            <translation>line %1, column %2: %3 is not a kc the method knows: a number from %4 to %5 is expected (0 or blank: value not given).</translation>
+        </message>
+        <message>
+            <source>ligne %1, colonne %2 : %3 n&apos;est pas une valeur que son champ des valeurs admissibles prend : %4 (0 ou vide : valeur non donnée).</source>
+            <translation>line %1, column %2: %3 is not a value its admissible-value field takes: %4 (0 or blank: value not given).</translation>
         </message>
     </context>
     <context>
@@ -14585,6 +14797,22 @@ Traffic: </translation>
         <message>
             <source>la valeur « %1 » de la clé « %2 » de la couche %3 (élément n°%4) nomme « %5 » deux fois</source>
             <translation>the value “%1” of the key “%2” of layer %3 (item no. %4) names “%5” twice</translation>
+        </message>
+        <message>
+            <source>la clé « %1 » revient à l&apos;élément n°%2 : le fichier ne dit pas quelle valeur vaut</source>
+            <translation>the key “%1” comes again at item no. %2: the file does not say which value holds</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « %2 » n&apos;est pas l&apos;état d&apos;une case à cocher : 0 ou 1 est attendu</source>
+            <translation>the value “%1” of the key “%2” is not the state of a check box: 0 or 1 is expected</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « PeriodeCalcul » n&apos;est pas une période que la page Trafic prend : de %2 à %3 ans est attendu</source>
+            <translation>the value “%1” of the key “PeriodeCalcul” is not a period the Traffic page takes: %2 to %3 years is expected</translation>
+        </message>
+        <message>
+            <source>la valeur « %1 » de la clé « TypeFondGnt » n&apos;est pas un type de gnt en fondation que la liste offre : 0 (gnt1/gnt1), 1 (gnt1/gnt2) ou 2 (gnt2/gnt2) est attendu</source>
+            <translation>the value “%1” of the key “TypeFondGnt” is not a foundation UGM type the list offers: 0 (gnt1/gnt1), 1 (gnt1/gnt2) or 2 (gnt2/gnt2) is expected</translation>
         </message>
     </context>
     <context>

@@ -509,6 +509,25 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
                                         << "la valeur « dix » de la clé « PeriodeCalcul » n'est pas un nombre";
     QTest::newRow("a flag") << "flag" << 6
                             << "la valeur «  oui  » de la clé « ModeDimensionnement » n'est pas un nombre";
+    // A number the page's cell or list would not take, and a key of the section given twice.
+    QTest::newRow("a flag 2") << "flag 2" << 6
+                              << "la valeur « 2 » de la clé « ModeDimensionnement » n'est pas l'état d'une case à "
+                                 "cocher : 0 ou 1 est attendu";
+    QTest::newRow("calculation period 0")
+        << "period 0" << 6
+        << "la valeur « 0 » de la clé « PeriodeCalcul » n'est pas une période que la page Trafic prend : de 1 à 200 "
+           "ans est attendu";
+    QTest::newRow("calculation period 201")
+        << "period 201" << 6 << "la valeur « 201 » de la clé « PeriodeCalcul » n'est pas une période";
+    QTest::newRow("foundation 3") << "foundation" << 6
+                                  << "la valeur « 3 » de la clé « TypeFondGnt » n'est pas un type de gnt en fondation "
+                                     "que la liste offre";
+    QTest::newRow("interface 3") << "interface" << 6 << "la couche 1 a pour interface 3, hors des valeurs admises";
+    QTest::newRow("library number -1") << "library" << 6
+                                       << "la couche 1 a pour numéro de bibliothèque -1, hors des valeurs admises";
+    QTest::newRow("title given twice") << "title twice" << 6 << "la clé « TitreStructure » revient à l'élément n°";
+    QTest::newRow("foundation given twice")
+        << "foundation twice" << 6 << "la clé « TypeFondGnt » revient à l'élément n°";
     QTest::newRow("layer count with decimals")
         << "count decimals" << 6 << "la valeur « 5.5 » de la clé « NbCoucheStructure » n'est pas un nombre";
     QTest::newRow("reference-wheel class beyond the five")
@@ -567,7 +586,23 @@ void TestAeroMechSection::refusedFilesChangeNothing()
             items[items.indexOf(QStringLiteral("PeriodeCalcul\n")) + 1] = QStringLiteral("dix");
         else if (damage == "flag")
             items[items.indexOf(QStringLiteral("ModeDimensionnement\n")) + 1] = QStringLiteral(" oui ");
-        else if (damage == "count decimals")
+        else if (damage == "flag 2")
+            items[items.indexOf(QStringLiteral("ModeDimensionnement\n")) + 1] = QStringLiteral("2");
+        else if (damage == "period 0" || damage == "period 201")
+            items[items.indexOf(QStringLiteral("PeriodeCalcul\n")) + 1] = damage.mid(7);
+        else if (damage == "foundation")
+            items[items.indexOf(QStringLiteral("TypeFondGnt\n")) + 1] = QStringLiteral("3");
+        else if (damage == "interface")
+            items[items.indexOf(QStringLiteral("InterfStructure\n")) + 1] = QStringLiteral("3");
+        else if (damage == "library")
+            items[items.indexOf(QStringLiteral("BibNumStructure\n")) + 1] = QStringLiteral("-1");
+        else if (damage == "title twice" || damage == "foundation twice") {
+            const QString key =
+                damage == "title twice" ? QStringLiteral("TitreStructure\n") : QStringLiteral("TypeFondGnt\n");
+            const int at = items.indexOf(key) + 2;
+            items.insert(at, items.at(at - 1));
+            items.insert(at, key);
+        } else if (damage == "count decimals")
             items[items.indexOf(QStringLiteral("NbCoucheStructure\n")) + 1] = QStringLiteral("5.5");
         else if (damage == "modulus")
             items[items.indexOf(QStringLiteral("ModuleStructure\n")) + 1] = QStringLiteral("1e+06");

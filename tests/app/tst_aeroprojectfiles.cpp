@@ -248,8 +248,8 @@ void TestAeroProjectFiles::valueNotCarriedNotSaved()
     QCOMPARE(f.readAll(), before);
 }
 
-// A rating that is not a finite number, which the reader refuses, is not written either: the save says why and the
-// rating file already there stays as it was.
+// A rating that is not a finite number, or beyond what the file keeps whole, which the reader refuses, is not written
+// either: the save says why and the rating file already there stays as it was.
 void TestAeroProjectFiles::ratingTheReaderRefusesNotWritten()
 {
     Session session;
@@ -265,6 +265,14 @@ void TestAeroProjectFiles::ratingTheReaderRefusesNotWritten()
     p->setValuePCR(std::numeric_limits<double>::infinity());
     QCOMPARE(session.saveAeroPCRIF(), 1);
     QVERIFY2(session.lastWriteFailure().contains(QStringLiteral("valeurPCR : la valeur « inf » n'est pas un nombre")),
+             qPrintable(session.lastWriteFailure()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    f.close();
+    // Nor one beyond what the file keeps whole.
+    p->setValuePCR(1.5e6);
+    QCOMPARE(session.saveAeroPCRIF(), 1);
+    QVERIFY2(session.lastWriteFailure().contains(QStringLiteral("valeurPCR : la valeur « 1.5e+06 » n'est pas un PCR")),
              qPrintable(session.lastWriteFailure()));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);

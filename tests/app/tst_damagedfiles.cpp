@@ -406,8 +406,8 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("a layer's end") << "zmsp"
                                    << "EndStructure\n"
                                    << 0
-                                   << "la clé « SaisiesStructure » revient dans la couche 1 avant la clé "
-                                      "« EndStructure » qui la ferme";
+                                   << "la clé « EpaisseurStructure » revient dans la couche 1 avant la clé "
+                                      "« EndStructure » qui ferme le bloc";
     QTest::newRow("the layer count") << "zmsp"
                                      << "NbCoucheStructure\n"
                                      << 0 << "« VABegin » annonce 3 blocs de valeurs admissibles pour 0 couches lues";
@@ -419,16 +419,16 @@ void tst_DamagedFiles::renamedKeySaysWhere_data()
     QTest::newRow("an admissible block's end") << "zmsp"
                                                << "EndVA\n"
                                                << 1
-                                               << "la partie mécanique s'arrête dans les valeurs admissibles de la "
-                                                  "couche 3 de 3 annoncées, avant la clé « EndVA »";
+                                               << "la clé « VACritere » revient dans les valeurs admissibles de la "
+                                                  "couche 2 avant la clé « EndVA » qui ferme le bloc";
     QTest::newRow("the frost marker") << "zmsp"
                                       << "Frost\n"
                                       << 0 << "n'est pas la clé « Frost » qui ouvre la partie gel";
     QTest::newRow("a frost layer's end") << "zmsp"
                                          << "EndStructure\n"
                                          << 3
-                                         << "la clé « SaisiesThermiquesStructure » revient dans la couche 1 de la "
-                                            "partie gel avant la clé « EndStructure » qui la ferme";
+                                         << "la clé « EpaisseurStructure » revient dans la couche 1 avant la clé "
+                                            "« EndStructure » qui ferme le bloc";
     QTest::newRow("the frost part's last key") << "zmsp"
                                                << "MeteoStationName\n"
                                                << 0 << "la partie gel s'arrête avant sa fin (clé « MeteoStationName »)";
@@ -842,6 +842,22 @@ void tst_DamagedFiles::valueNotANumberNamed_data()
                                      << "valeurPCR\n"
                                      << "abc"
                                      << "valeurPCR : la valeur « abc » n'est pas un nombre";
+    // A number the head's check box or rating does not take.
+    QTest::newRow("road coupling 2") << "zmsp"
+                                     << "Couplage\n"
+                                     << "2"
+                                     << "Couplage : la valeur « 2 » n'est pas un couplage des structures "
+                                        "mécanique et gel : 0 (distinctes) ou 1 (identiques) est attendu";
+    QTest::newRow("airfield coupling -1") << "zasp"
+                                          << "Couplage\n"
+                                          << "-1"
+                                          << "Couplage : la valeur « -1 » n'est pas un couplage des structures "
+                                             "mécanique et gel : 0 (distinctes) ou 1 (identiques) est attendu";
+    QTest::newRow("airfield rating 1e308") << "pasp"
+                                           << "valeurPCR\n"
+                                           << "1e308"
+                                           << "valeurPCR : la valeur « 1e308 » n'est pas un PCR : un nombre de 0 à "
+                                              "999\u00a0999 est attendu, ou -1 pour un PCR non calculé";
 }
 
 void tst_DamagedFiles::valueNotANumberNamed()

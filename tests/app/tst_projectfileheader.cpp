@@ -22,7 +22,8 @@ private slots:
     void titleContainingAKeyword();
     void numberThatIsNot_data();
     void numberThatIsNot();
-    void laterItemOverrides();
+    void keyGivenTwiceRefused_data();
+    void keyGivenTwiceRefused();
     void damagedTailKeepsWhatWasRead();
     void missingFile();
     void saveOverLongerFile();
@@ -197,7 +198,8 @@ void tst_ProjectFileHeader::titleContainingAKeyword()
 // The head's coupling (an integer) and rating (a real) as the writer writes them, then replaced: a value that is not
 // a number of its kind (a text, an empty value, a decimal comma, "inf" for the coupling) refuses the file with the
 // key and the value, never read as 0. A rating not computed is -1: "nan" and "inf", which no writer gives, are refused
-// too; blanks around a number are read.
+// too; blanks around a number are read. A coupling other than 0 or 1, and a rating below 0 (but -1) or beyond what
+// the file keeps whole, refuse it with the reason.
 void tst_ProjectFileHeader::numberThatIsNot_data()
 {
     QTest::addColumn<int>("kind");
@@ -230,6 +232,25 @@ void tst_ProjectFileHeader::numberThatIsNot_data()
                                 << "valeurPCR : la valeur « inf » n'est pas un nombre";
     QTest::newRow("read: rating not computed") << rating << "-1"
                                                << "";
+    // A coupling is the state of a check box; a rating is one a rating file keeps whole, or none.
+    QTest::newRow("road coupling 2") << road << "2"
+                                     << "Couplage : la valeur « 2 » n'est pas un couplage des structures "
+                                        "mécanique et gel : 0 (distinctes) ou 1 (identiques) est attendu";
+    QTest::newRow("airfield coupling -1") << aero << "-1"
+                                          << "Couplage : la valeur « -1 » n'est pas un couplage";
+    QTest::newRow("rating 1e308") << rating << "1e308"
+                                  << "valeurPCR : la valeur « 1e308 » n'est pas un PCR : un nombre de 0 à "
+                                     "999\u00a0999 est attendu, ou -1 pour un PCR non calculé";
+    QTest::newRow("rating 1000000") << rating << "1000000"
+                                    << "valeurPCR : la valeur « 1000000 » n'est pas un PCR";
+    QTest::newRow("rating -5") << rating << "-5"
+                               << "valeurPCR : la valeur « -5 » n'est pas un PCR";
+    QTest::newRow("read: rating dropped") << rating << "0"
+                                          << "";
+    QTest::newRow("read: rating 999999") << rating << "999999"
+                                         << "";
+    QTest::newRow("read: road coupling 1") << road << "1"
+                                           << "";
 }
 
 void tst_ProjectFileHeader::numberThatIsNot()
@@ -263,33 +284,68 @@ void tst_ProjectFileHeader::numberThatIsNot()
         if (k == ProjectFileHeader::Kind::AeroPcr)
             QCOMPARE(QString::number(read.valuePCR), value);
         else
-            QCOMPARE(read.coupling, 0);
+            QCOMPARE(read.coupling, value.trimmed().toInt());
         return;
     }
     QCOMPARE(result, int(ProjectFileHeader::Damaged));
-    QCOMPARE(read.refusal, refusal);
+    QVERIFY2(read.refusal.startsWith(refusal), qPrintable(read.refusal));
     QCOMPARE(read.coupling, 7);
     QCOMPARE(read.valuePCR, 5.0);
 }
 
-void tst_ProjectFileHeader::laterItemOverrides()
+void tst_ProjectFileHeader::keyGivenTwiceRefused_data()
 {
-    // The scan runs over the body sections too: an unknown item is skipped, a later keyword wins.
-    const QString path = m_dir.filePath("override.zmsp");
-    QCOMPARE(knownIdentity(ProjectFileHeader::Kind::Road).writeFile(path), int(ProjectFileHeader::Done));
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("refusal"); // empty when read
+    const int road = int(ProjectFileHeader::Kind::Road);
+    const int rating = int(ProjectFileHeader::Kind::AeroPcr);
+    QTest::newRow("author") << road << "NameAuthor\n"
+                            << "B. Autre"
+                            << "la clé « NameAuthor » est donnée deux fois, « A. Ingénieur » puis « B. Autre » : le "
+                               "fichier ne dit pas laquelle vaut";
+    QTest::newRow("coupling") << road << "Couplage\n"
+                              << "1"
+                              << "la clé « Couplage » est donnée deux fois, « 0 » puis « 1 »";
+    QTest::newRow("rating") << rating << "valeurPCR\n"
+                            << "700"
+                            << "la clé « valeurPCR » est donnée deux fois, « 612.346 » puis « 700 »";
+    // A text of the body that holds a key's name is no key: the head keeps its values.
+    QTest::newRow("read: a text holding the author's key") << road << "NameAuthor de la structure"
+                                                           << "B. Autre"
+                                                           << "";
+}
+
+// The scan runs over the body sections too: an unknown item is skipped, and a key found a second time refuses the
+// file with both its values.
+void tst_ProjectFileHeader::keyGivenTwiceRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, second);
+    QFETCH(QString, refusal);
+    const auto k = ProjectFileHeader::Kind(kind);
+    const QString path = m_dir.filePath("twice.zmsp");
+    QCOMPARE(knownIdentity(k).writeFile(path), int(ProjectFileHeader::Done));
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::Append));
         StringItemWriter w(&f);
         w << "MechSection\n"
-          << "whatever"
-          << "NameAuthor\n"
-          << "B. Autre";
+          << "whatever" << key << second;
     }
-    ProjectFileHeader read;
-    QCOMPARE(read.readFile(path), int(ProjectFileHeader::Done));
-    QCOMPARE(read.author, QString("B. Autre"));
-    QCOMPARE(read.name, QString("Route de Vorel"));
+    ProjectFileHeader read(k);
+    read.author = "avant";
+    const int result = read.readFile(path);
+    if (refusal.isEmpty()) {
+        QCOMPARE(result, int(ProjectFileHeader::Done));
+        QCOMPARE(read.author, QString("A. Ingénieur"));
+        QCOMPARE(read.name, QString("Route de Vorel"));
+        return;
+    }
+    QCOMPARE(result, int(ProjectFileHeader::Damaged));
+    QVERIFY2(read.refusal.startsWith(refusal), qPrintable(read.refusal));
 }
 
 void tst_ProjectFileHeader::damagedTailKeepsWhatWasRead()

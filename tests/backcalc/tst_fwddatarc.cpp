@@ -72,8 +72,8 @@ private slots:
     void unreadableFilesKeepTheData();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
-    void nonNumbersRefuseTheFile_data();
-    void nonNumbersRefuseTheFile();
+    void headerValuesRefuseTheFile_data();
+    void headerValuesRefuseTheFile();
     void dropsWithNonNumbersAreSkipped_data();
     void dropsWithNonNumbersAreSkipped();
     void messagesInEnglish();
@@ -303,7 +303,10 @@ void tst_FwdDataRC::damagedFilesAreRefused()
     QVERIFY(data.getReadMessage().isEmpty());
 }
 
-void tst_FwdDataRC::nonNumbersRefuseTheFile_data()
+// The header lines every drop depends on: a value that is not a number, one the load page's radius or the
+// measurement's offset would not take, or a line given twice refuses the file with its line and column, and the
+// measurements read before stay.
+void tst_FwdDataRC::headerValuesRefuseTheFile_data()
 {
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
@@ -326,9 +329,29 @@ void tst_FwdDataRC::nonNumbersRefuseTheFile_data()
     QTest::newRow("chainage missing") << QByteArray("....\t0,000") << QByteArray("....") << "Ligne 4, colonne 2";
     QTest::newRow("drop count abc") << QByteArray("drops : 3") << QByteArray("drops : abc")
                                     << "Ligne 11, colonne 2 : « Nb of drops : abc » n'est pas un nombre entier";
+    // A number the load page's radius or the measurement's offset would not take, and a header line given twice.
+    QTest::newRow("radius 0") << QByteArray("[mm].\t150") << QByteArray("[mm].\t0")
+                              << "Ligne 2, colonne 2 : le rayon de la plaque de 0 mm n'est pas un rayon que la page "
+                                 "Charge prend, de plus de 0 à 999\u00a0998\u00a0999,9 mm.";
+    QTest::newRow("radius negative") << QByteArray("[mm].\t150") << QByteArray("[mm].\t-150")
+                                     << "Ligne 2, colonne 2 : le rayon de la plaque de -150 mm";
+    QTest::newRow("radius beyond the page's") << QByteArray("[mm].\t150") << QByteArray("[mm].\t1.000.000.000")
+                                              << "Ligne 2, colonne 2 : le rayon de la plaque de 1.000.000.000 mm";
+    QTest::newRow("offset negative") << QByteArray("\t0\t20\t") << QByteArray("\t0\t-20\t")
+                                     << "Ligne 3, colonne 3 : le déport de -20 cm n'est pas une distance au centre de "
+                                        "la plaque que la mesure prend, de 0 à 999\u00a0999 cm.";
+    QTest::newRow("offset beyond the cell's")
+        << QByteArray("\t180\n") << QByteArray("\t1.000.000\n") << "Ligne 3, colonne 10 : le déport de 1.000.000 cm";
+    QTest::newRow("radius given twice")
+        << QByteArray("[mm].\t150\n") << QByteArray("[mm].\t150\nLoad plate radius [mm].\t160\n")
+        << "Ligne 3 : « Load plate radius » est donné une deuxième fois, après la ligne 2 : le fichier ne dit pas "
+           "lequel vaut.";
+    QTest::newRow("offsets given twice") << QByteArray("\t180\n")
+                                         << QByteArray("\t180\nRadial offset [cm].....\t0\t20\n")
+                                         << "Ligne 4 : « Radial offset » est donné une deuxième fois, après la ligne 3";
 }
 
-void tst_FwdDataRC::nonNumbersRefuseTheFile()
+void tst_FwdDataRC::headerValuesRefuseTheFile()
 {
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
@@ -344,7 +367,7 @@ void tst_FwdDataRC::nonNumbersRefuseTheFile()
     QCOMPARE(data.getNbOfMeasures(), 9);
     QVERIFY(data.getSkippedLines().isEmpty());
 
-    // One field that is not a number: refused with its line and column, and the measurements read before stay.
+    // One field refused: with its line and column, and the measurements read before stay.
     QVERIFY(text.contains(from));
     text.replace(text.indexOf(from), from.size(), to);
     QCOMPARE(data.readFileFwd(fixture("multi.fwd")), 0);
@@ -384,8 +407,18 @@ void tst_FwdDataRC::dropsWithNonNumbersAreSkipped_data()
                                      << "ligne %1, colonne 1 : « x » n'est pas un nombre entier";
     QTest::newRow("drop number with decimals")
         << 0 << QByteArray("2,0") << "ligne %1, colonne 1 : « 2,0 » n'est pas un nombre entier";
-    // Read as they are: a point between groups of three digits, and the field that is not read.
+    // A deflection the measurement's cell would not take.
+    QTest::newRow("deflection negative")
+        << 1 << QByteArray("-12,0")
+        << "ligne %1, colonne 2 : la déflexion -12,0 µm est hors de celles que la mesure prend, de 0 à "
+           "99\u00a0999,999 µm";
+    QTest::newRow("deflection beyond the cell's")
+        << 9 << QByteArray("100.000,5")
+        << "ligne %1, colonne 10 : la déflexion 100.000,5 µm est hors de celles que la mesure prend, de 0 à "
+           "99\u00a0999,999 µm";
+    // Read as they are: a point between groups of three digits, a deflection of 0, and the field that is not read.
     QTest::newRow("deflection with thousands") << 1 << QByteArray("1.234,5") << QString();
+    QTest::newRow("deflection 0") << 9 << QByteArray("0,0") << QString();
     QTest::newRow("temperature abc") << 10 << QByteArray("abc") << QString();
 }
 

@@ -139,6 +139,8 @@ private slots:
     void doubledKeyRefused();
     void boundsReadAndSavedAgain_data();
     void boundsReadAndSavedAgain();
+    void keyGivenTwiceRefused_data();
+    void keyGivenTwiceRefused();
     void truncatedFileChangesNothing();
     void fileCodes();
 };
@@ -575,6 +577,33 @@ void TestFrostSection::layerValueRefused_data()
     QTest::newRow("density 2150.1234") << "RoStructure\n"
                                        << 1 << "2150.1234"
                                        << "la couche 2 a une masse volumique de 2\u00a0150,1234 kg/m3";
+    // A library, material, interface or category number the page's lists do not offer; -1 marks a material or a
+    // category not chosen yet.
+    QTest::newRow("library number -1") << "BibNumStructure\n"
+                                       << 0 << "-1"
+                                       << "couche 1, « BibNumStructure » : la valeur « -1 » n'est pas un numéro de "
+                                          "bibliothèque : de 0 à 999 est attendu";
+    QTest::newRow("library number 1000") << "BibNumStructure\n"
+                                         << 1 << "1000"
+                                         << "couche 2, « BibNumStructure » : la valeur « 1000 »";
+    QTest::newRow("material number -2") << "MatNumStructure\n"
+                                        << 1 << "-2"
+                                        << "couche 2, « MatNumStructure » : la valeur « -2 » n'est pas un numéro de "
+                                           "matériau : de -1 (non choisi) à 9\u00a0999 est attendu";
+    QTest::newRow("interface 3") << "InterfStructure\n"
+                                 << 0 << "3"
+                                 << "couche 1, « InterfStructure » : la valeur « 3 » n'est pas une interface de la "
+                                    "liste : 0 (glissante), 1 (collée) ou 2 (semi-collée) est attendu";
+    QTest::newRow("category -2") << "BibNumMateriauTypeStructure\n"
+                                 << 0 << "-2"
+                                 << "couche 1, « BibNumMateriauTypeStructure » : la valeur « -2 » n'est pas une "
+                                    "catégorie de gel";
+    QTest::newRow("read: material not chosen") << "MatNumStructure\n"
+                                               << 1 << "-1"
+                                               << "";
+    QTest::newRow("read: the platform's interface -1") << "InterfStructure\n"
+                                                       << 3 << "-1"
+                                                       << "";
     // Six significant digits, as the writer writes them: values a page does not type, from a library or a file.
     QTest::newRow("read: thickness 0.2525") << "EpaisseurStructure\n"
                                             << 1 << "0.2525"
@@ -757,6 +786,55 @@ void TestFrostSection::valueRefused_data()
     row("read: A 0.3", false, "ATemp", 1, "0.3", "");
     row("read: B -50", false, "BTemp", 1, "-50", "");
     row("read: B 50", false, "BTemp", 1, "50", "");
+    // A number the page's cell or list would not take.
+    row("configuration 7", false, "ConfigPlatFormQpf", 1, "7",
+        "« ConfigPlatFormQpf » : la valeur « 7 » n'est pas une configuration de la plateforme que la liste offre : 2 "
+        "(SGn), 6 (SGn/SGp), 10 (SGn/SGt), 3 (SGp), 5 (SGt), 15 (SGp/SGt) ou 30 (SGn/SGp/SGt) est attendu");
+    row("heavy traffic flag 2", false, "isHeavyRoadWayQpf", 1, "2",
+        "« isHeavyRoadWayQpf » : la valeur « 2 » n'est pas un choix de sa liste : 0 ou 1 est attendu");
+    row("material class 7", false, "MatSGnQpf", 1, "1\t7\t0",
+        "« MatSGnQpf » : la valeur « 1\t7\t0 » n'est pas une classe de matériau que les listes offrent : traité 0 "
+        "ou 1, classe de 0 à 6, sous-classe de -1 (aucune) à 9");
+    row("material treated 2", false, "MatSGpQpf", 1, "2\t1\t1",
+        "« MatSGpQpf » : la valeur « 2\t1\t1 » n'est pas une classe de matériau que les listes offrent : traité 0 "
+        "ou 1, classe de 0 à 6, sous-classe de -1 (aucune) à 9");
+    row("Hn negative", false, "HnQpf", 1, "-0.3",
+        "« HnQpf » : la valeur « -0.3 » n'est pas une épaisseur Hn que le calcul de Qpf prend : un nombre d'au moins 0 "
+        "est attendu, ou -1 (valeur non donnée)");
+    row("A 0.5", false, "AnQpf", 1, "0.5",
+        "« AnQpf » : la valeur « 0.5 » n'est pas un coefficient A que le calcul de Qpf prend : un nombre de 1 à 50 est "
+        "attendu, ou -1 (valeur non donnée)");
+    row("A 1e308", false, "ApQpf", 1, "1e308",
+        "« ApQpf » : la valeur « 1e308 » n'est pas un coefficient A que le calcul de Qpf prend : un nombre de 1 à 50 "
+        "est attendu, ou -1 (valeur non donnée)");
+    row("slope 0", false, "pSGpQpf", 1, "0",
+        "« pSGpQpf » : la valeur « 0 » n'est pas une pente p que le calcul de Qpf prend : un nombre d'au moins 0,05 "
+        "est "
+        "attendu, ou -1 (valeur non donnée)");
+    row("Qpf -5", false, "QpfQpf", 1, "-5",
+        "« QpfQpf » : la valeur « -5 » n'est pas une quantité de gel que le calcul de Qpf prend : un nombre d'au moins "
+        "0 est attendu, ou -1 (valeur non donnée)");
+    row("e negative", false, "EQpf", 1, "-0.45",
+        "« EQpf » : la valeur « -0.45 » n'est pas une épaisseur e que le calcul de Qm prend : un nombre de 0 à 1 est "
+        "attendu, ou -1 (valeur non donnée) (e saisie)");
+    row("e typed 1.2", false, "EQpf", 1, "1.2",
+        "« EQpf » : la valeur « 1.2 » n'est pas une épaisseur e que le calcul de Qm prend : un nombre de 0 à 1 est "
+        "attendu, ou -1 (valeur non donnée) (e saisie)");
+    row("winter type 2", false, "MeteoIRType", 1, "2",
+        "« MeteoIRType » : la valeur « 2 » n'est pas un choix de sa liste : 0 ou 1 est attendu");
+    row("station switch 5", false, "MeteoStationType", 1, "5",
+        "« MeteoStationType » : la valeur « 5 » n'est pas un choix de sa liste : 0 ou 1 est attendu");
+    row("Ki 0", false, "Ki", 1, "0",
+        "« Ki » : la valeur « 0 » n'est pas un Ki que le calcul prend : un nombre positif "
+        "est attendu");
+    row("Ki -1", false, "Ki", 1, "-1",
+        "« Ki » : la valeur « -1 » n'est pas un Ki que le calcul prend : un nombre positif est attendu");
+    row("freezing index negative", false, "MeteoIRVal", 1, "-215",
+        "« MeteoIRVal » : la valeur « -215 » n'est pas un indice de gel de référence que son champ prend : un nombre "
+        "positif ou nul est attendu");
+    row("station number negative", false, "MeteoStationNb", 1, "-17",
+        "« MeteoStationNb » : la valeur « -17 » n'est pas un numéro de station : un nombre positif ou nul est attendu");
+    row("read: Hn beyond what Qpf calculates with", false, "HnQpf", 1, "45", "");
     row("read: Ki between blanks", false, "Ki", 1, " 1.5 ", "");
     row("read: e typed, no layer chosen", false, "ECalculAutoQpf", 1, "0\t-1\t0", "");
     row("read: Qpf not computed", false, "QpfQpf", 1, "-1", "");
@@ -784,6 +862,17 @@ void TestFrostSection::valueRefused()
     if (said.isEmpty()) {
         QCOMPARE(result, int(FrostSection::Read));
         QCOMPARE(data.refusal, QString());
+        // What was read is written again, and reads into the same section.
+        FrostProject again;
+        again.initDefaultStruct();
+        FrostSection::apply(again, data);
+        const QByteArray written = sectionOf(again);
+        FrostSectionData back;
+        QCOMPARE(parseBytes(written, back), int(FrostSection::Read));
+        FrostProject third;
+        third.initDefaultStruct();
+        FrostSection::apply(third, back);
+        QCOMPARE(itemsOf(sectionOf(third)), itemsOf(written));
         return;
     }
     QCOMPARE(result, int(FrostSection::Damaged));
@@ -927,6 +1016,51 @@ void TestFrostSection::boundsReadAndSavedAgain()
         bytes = bytesOf({"Mech\n"}) + sectionOf(read);
         path = dir.filePath(QStringLiteral("%1.zmsp").arg(pass + 1));
     }
+}
+
+// A key given twice in a layer block, or twice in the section outside its blocks: refused with both values, the first
+// one given first.
+void TestFrostSection::keyGivenTwiceRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a layer's density")
+        << "RoStructure\n"
+        << 1 << "2100"
+        << "la clé « RoStructure » revient dans la couche 2 avant la clé « EndStructure » "
+           "qui ferme le bloc";
+    QTest::newRow("Hn") << "HnQpf\n"
+                        << 0 << "0.4"
+                        << "la clé « HnQpf » est donnée deux fois dans la partie gel, « 0.3 » puis « 0.4 » : le "
+                           "fichier ne dit pas laquelle vaut";
+    QTest::newRow("the title") << "TitreStructure\n"
+                               << 0 << "Autre"
+                               << "la clé « TitreStructure » est donnée deux fois dans la partie gel, « Qpf et Ki du "
+                                  "Frost » puis « Autre »";
+    QTest::newRow("the station's name") << "MeteoStationName\n"
+                                        << 0 << "Lyon"
+                                        << "la clé « MeteoStationName » est donnée deux fois dans la partie gel, "
+                                           "« Besançon » puis « Lyon »";
+}
+
+void TestFrostSection::keyGivenTwiceRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(int, occurrence);
+    QFETCH(QString, second);
+    QFETCH(QString, said);
+    FrostProject source;
+    fill(source, false);
+    QStringList items = itemsOf(sectionOf(source));
+    const int at = stringitems::valueIndex(items, key, occurrence);
+    QVERIFY2(at > 0, qPrintable(key));
+    items.insert(at + 1, second);
+    items.insert(at + 1, key);
+    FrostSectionData data;
+    QCOMPARE(parseBytes(bytesOf(QStringList{"Mech\n"} + items), data), int(FrostSection::Damaged));
+    QVERIFY2(data.refusal.startsWith(said), qPrintable(data.refusal));
 }
 
 void TestFrostSection::truncatedFileChangesNothing()

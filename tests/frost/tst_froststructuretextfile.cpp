@@ -314,6 +314,28 @@ void TestFrostStructureTextFile::reading_data()
     QTest::newRow("library number not a number")
         << "zb.dag" << form2({row(2, "trois"), ROW_P}, "2", "0")
         << QStringList{"Erreur n°24.12. Couche 1, le champ 'No bibliothèque' (col.2 = trois) *", "fin"} << -1;
+    // A library, material or category number the frost page's lists do not offer: refused with the layer, the
+    // column, its line, the value and what it must be. -1 is a material or a category not chosen yet.
+    const QString outOfList = "Erreur n°24.11. Couche 1, le champ '%1' (col.%2 = %3) est en dehors de la plage de "
+                              "validité (ligne 8 : « %3 » ; valeurs admises : de %4 à %5, en nombre entier)";
+    QTest::newRow("library number -1")
+        << "zl.dag" << form2({row(2, "-1"), ROW_P}, "2", "0")
+        << QStringList{outOfList.arg("No bibliothèque").arg(2).arg("-1").arg(0).arg("999"), "fin"} << -1;
+    QTest::newRow("library number 1000")
+        << "zl2.dag" << form2({row(2, "1000"), ROW_P}, "2", "0")
+        << QStringList{outOfList.arg("No bibliothèque").arg(2).arg("1000").arg(0).arg("999"), "fin"} << -1;
+    QTest::newRow("material number -2")
+        << "zm.dag" << form2({row(4, "-2"), ROW_P}, "2", "0")
+        << QStringList{outOfList.arg("No mat").arg(4).arg("-2").arg(-1).arg("9\u00a0999"), "fin"} << -1;
+    const int categories = m_materialDB.getNbFrostMat(2);
+    QTest::newRow("category beyond its library's")
+        << "zn.dag" << form2({row(11, "500"), ROW_P}, "2", "0")
+        << QStringList{outOfList.arg("No catégorie de matériau").arg(11).arg("500").arg(-1).arg(categories - 1), "fin"}
+        << -1;
+    QTest::newRow("category -2")
+        << "zn2.dag" << form2({row(11, "-2"), ROW_P}, "2", "0")
+        << QStringList{"Erreur n°24.11. Couche 1, le champ 'No catégorie de matériau' (col.11 = -2) *", "fin"} << -1;
+    QTest::newRow("category not chosen") << "zn3.dag" << form2({row(11, "-1"), ROW_P}, "2", "0") << ok2 << 2;
     // The file is fine but for the platform top, which must lie under a layer above the platform: refused with its
     // line, its value and what it must be.
     // Each form's errors have their own numbers: in twenties for the current form, in tens for the older one.

@@ -431,10 +431,29 @@ void TestUserMatLibFile::cellsReadOrRefused_data()
     QTest::newRow("water content 5.25") << soil << 24 << QByteArray("5.25") << 0 << 0 << false;
     QTest::newRow("water content 100.5") << soil << 24 << QByteArray("100.5") << 25 << 25 << true;
     QTest::newRow("water content 0") << soil << 24 << QByteArray("0") << 0 << 0 << false;
+    // The inputs of the admissible value's law that the line's type reads, as their fields on the admissible-value
+    // page take them: positive (b negative, Sh and SN positive or 0, kc from 0.1 to 3.5), a blank 0 or the library's
+    // mark of a value that does not apply standing for none.
+    QTest::newRow("epsi6 -100") << bitum << 7 << QByteArray("-100") << 8 << 8 << true;
+    QTest::newRow("sigma6 -0.75") << trait << 6 << QByteArray("-0.75") << 7 << 7 << true;
+    QTest::newRow("-1/b -5") << bitum << 8 << QByteArray("-5") << 9 << 9 << true;
+    QTest::newRow("b 0.222") << gnt << 9 << QByteArray("0.222") << 10 << 10 << true;
+    QTest::newRow("A -16000") << gnt << 10 << QByteArray("-16000") << 11 << 11 << true;
+    QTest::newRow("SN -0.25") << bitum << 12 << QByteArray("-0.25") << 13 << 13 << true;
+    QTest::newRow("Sh -0.03") << trait << 13 << QByteArray("-0.03") << 14 << 14 << true;
+    QTest::newRow("kc 5") << bitum << 14 << QByteArray("5") << 15 << 15 << true;
+    QTest::newRow("kc 0.05") << trait << 14 << QByteArray("0.05") << 15 << 15 << true;
+    QTest::newRow("kd -1") << trait << 15 << QByteArray("-1") << 16 << 16 << true;
+    QTest::newRow("sigma6 -5 where bitum reads none") << bitum << 6 << QByteArray("-5") << 0 << 0 << false;
+    QTest::newRow("kc 3.5") << trait << 14 << QByteArray("3.5") << 0 << 0 << false;
+    QTest::newRow("SN 0") << bitum << 12 << QByteArray("0") << 0 << 0 << false;
+    QTest::newRow("epsi6 marked") << bitum << 7 << QByteArray("999999999") << 0 << 0 << false;
+    QTest::newRow("Sh marked not applying") << soil << 13 << QByteArray("111111111") << 0 << 0 << false;
 }
 
-// A value that is not a number of its column's form, or a modulus, ratio or thermal value no layer can carry, leaves
-// its line out, named with its line and column; the file's other line loads. A blank cell reads as 0 wherever it is.
+// A value that is not a number of its column's form, a modulus, ratio or thermal value no layer can carry, or an input
+// of the admissible value's law its field would not take, leaves its line out, named with its line and column; the
+// file's other line loads. A blank cell reads as 0 wherever it is.
 void TestUserMatLibFile::cellsReadOrRefused()
 {
     QFETCH(QByteArray, line);
@@ -445,6 +464,8 @@ void TestUserMatLibFile::cellsReadOrRefused()
     QFETCH(bool, outOfRange);
     QList<QByteArray> fields = line.split(';');
     fields[field] = value;
+    // The columns of the admissible value's law (sigma6 to kd), refused for another reason than a layer's values.
+    const bool law = field >= 6 && field <= 15;
     QTemporaryDir folder;
     const QString path = writeLibrary(
         folder, QStringLiteral("library.csv"),
@@ -467,7 +488,13 @@ void TestUserMatLibFile::cellsReadOrRefused()
         const QString said = db.lastLoadRefusal();
         QVERIFY2(said.contains(path), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("ligne 3, colonne %1 (").arg(refusedAt)), qPrintable(said));
-        if (outOfRange) {
+        if (outOfRange && law) {
+            QVERIFY2(said.contains(field == 14 ? QStringLiteral("n'est pas un kc que la méthode connaît : un nombre de "
+                                                                "0,1 à 3,5 est attendu")
+                                               : QStringLiteral("n'est pas une valeur que son champ des valeurs "
+                                                                "admissibles prend : un nombre")),
+                     qPrintable(said));
+        } else if (outOfRange) {
             const QuantityRule rule = field == 5    ? MaterialRules::POISSON
                                       : field == 23 ? MaterialRules::DENSITY
                                       : field == 24 ? MaterialRules::WATER_CONTENT
@@ -499,8 +526,9 @@ void TestUserMatLibFile::cellsReadOrRefused()
         QCOMPARE(reader.read(path, columns), UserMatLibReader::Status::Ok);
         QCOMPARE(reader.refusedLines().size(), column ? 1 : 0);
         if (column) {
-            const auto refused =
-                outOfRange ? UserMatLibReader::Status::OutOfRange : UserMatLibReader::Status::NotANumber;
+            const auto refused = !outOfRange ? UserMatLibReader::Status::NotANumber
+                                 : law       ? UserMatLibReader::Status::OutOfLaw
+                                             : UserMatLibReader::Status::OutOfRange;
             QCOMPARE(reader.refusedLines().first().fault, refused);
             QCOMPARE(reader.errorLine(), 3);
             QCOMPARE(reader.errorField(), column - 1);

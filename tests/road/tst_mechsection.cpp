@@ -76,9 +76,17 @@ private slots:
     void saveAppendsAndFailureKeepsFile();
     void valueTheReaderRefusesNotWritten_data();
     void valueTheReaderRefusesNotWritten();
+    void valueOutsideItsRuleRefused_data();
+    void valueOutsideItsRuleRefused();
+    void keyGivenTwiceRefused_data();
+    void keyGivenTwiceRefused();
+    void trafficQuantityNotDeterminedSaved();
 
 private:
     StdRoadProject *makeProject();
+    // Opens the file into the fixture project whose second layer's modulus was changed: refused with said (the
+    // project then kept), or read (said empty) and written again into a file that opens into the same section.
+    void openRefusedOrKept(const QString &name, const QString &said);
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QUrl url(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
 
@@ -99,7 +107,8 @@ void tst_MechSection::cleanup()
 }
 
 // Three layers (one bituminous with admissible values of criterion 1, a treated one of criterion 2, the platform of
-// criterion 3), other twin wheels and a traffic whose values all differ.
+// criterion 3), other twin wheels and a typed cumulated traffic, whose values all differ and each of which its cell
+// would take.
 StdRoadProject *tst_MechSection::makeProject()
 {
     auto *p = new StdRoadProject(this);
@@ -117,7 +126,7 @@ StdRoadProject *tst_MechSection::makeProject()
     for (int i = 0; i < 3; ++i) {
         AVStdRoad *av = s->getLayer(i)->getAVStdRoad();
         av->setDblCAM(0.8 + i);
-        av->setDblR(5 + i);
+        av->setDblR(0.05 + 0.01 * i);
         av->setDblNE(1.5e6 + 1e5 * i);
         av->setDblEpsi6(100 + i);
         av->setDblSigma6(1.4 + i);
@@ -133,7 +142,7 @@ StdRoadProject *tst_MechSection::makeProject()
         av->setDblKs(0.83 + i);
         av->setDblKd(1.0 / 3.0 + i);
         av->setDblA(12000 + i);
-        av->setDblb(-0.222 + i);
+        av->setDblb(-0.222 - i);
         av->setBoxChecked(false);
     }
     Jumelage *j = p->getJumelage(0);
@@ -150,7 +159,7 @@ StdRoadProject *tst_MechSection::makeProject()
     t->setAccArit(0.025);
     t->setService(20);
     t->setPl(1.3e6);
-    t->setConfigAccGeom(1);
+    t->setConfigAccGeom(0);
     t->setConfigAccArit(0);
     t->setConfigPl(1);
     p->setIsShAutomatic(false);
@@ -236,7 +245,7 @@ void tst_MechSection::roundTripKeepsEveryField()
     QCOMPARE_NEAR(tb->getAccArit(), 0.025, 1e-12, why);
     QCOMPARE_NEAR(tb->getService(), 20, 1e-12, why);
     QCOMPARE_NEAR(tb->getPl(), 1.3e6, 1e-6, why);
-    QCOMPARE(tb->getConfigAccGeom(), 1);
+    QCOMPARE(tb->getConfigAccGeom(), 0);
     QCOMPARE(tb->getConfigAccArit(), 0);
     QCOMPARE(tb->getConfigPl(), 1);
     QCOMPARE(b.getIsShAutomatic(), false);
@@ -452,8 +461,8 @@ void tst_MechSection::baseCourseReadOntoTheLayers()
 
 void tst_MechSection::flagsReadFromHandMadeFile()
 {
-    // A box flag other than 1 leaves the box unchecked; an automatic-Sh flag other than 0 sets it. A block without
-    // "InterfStructure" takes the interface of the block before it.
+    // The flags of check boxes read as their boxes show them (a flag other than 0 or 1 is refused, see
+    // valueOutsideItsRuleRefused). A block without "InterfStructure" takes the interface of the block before it.
     writeItems(path("flags.zmsp"), {"Mech\n",
                                     "NbCoucheStructure\n",
                                     "2",
@@ -466,13 +475,13 @@ void tst_MechSection::flagsReadFromHandMadeFile()
                                     "0.2",
                                     "EndStructure\n",
                                     "ShAutomatique\n",
-                                    "2",
+                                    "1",
                                     "VABegin\n",
                                     "2",
                                     "\nVACritere\n",
                                     "1",
                                     "VABoxChecked\n",
-                                    "2",
+                                    "0",
                                     "EndVA\n",
                                     "VABoxChecked\n",
                                     "1",
@@ -905,10 +914,323 @@ void tst_MechSection::valueTheReaderRefusesNotWritten()
     l->setModule(23000);
     l->setEpaisseur(0.25);
     l->setNu(0.25);
-    l->getAVStdRoad()->setDblR(6);
+    l->getAVStdRoad()->setDblR(0.06);
     QCOMPARE(p->saveMechIF(url("old.zmsp")), 0);
     StdRoadProject *q = makeProject();
     QCOMPARE(q->openMechFF(url("old.zmsp"), false), 0);
+}
+
+void tst_MechSection::openRefusedOrKept(const QString &name, const QString &said)
+{
+    StdRoadProject *p = makeProject();
+    p->getStruct(0)->getLayer(1)->setModule(1234);
+    const Structure *before = p->getStruct(0);
+    const int result = p->openMechFF(url(name), false);
+    if (said.isEmpty()) {
+        QCOMPARE(result, 0);
+        QCOMPARE(p->lastReadRefusal(), QString());
+        // What was read is written again, and opens into the same section.
+        QCOMPARE(p->saveMechIF(url("again.zmsp")), 0);
+        StdRoadProject *q = makeProject();
+        QCOMPARE(q->openMechFF(url("again.zmsp"), false), 0);
+        QCOMPARE(q->saveMechIF(url("again2.zmsp")), 0);
+        QCOMPARE(itemsOf(path("again2.zmsp")), itemsOf(path("again.zmsp")));
+        return;
+    }
+    QCOMPARE(result, 4);
+    QVERIFY2(p->lastReadRefusal().contains(said), qPrintable(p->lastReadRefusal()));
+    // Nothing of the file was taken: the structure, its admissible values, the load and the traffic are the project's.
+    QCOMPARE(p->getStruct(0), before);
+    QCOMPARE_NEAR(before->getLayer(1)->getModule(), 1234, 0, "the project keeps its structure");
+    QCOMPARE_NEAR(before->getLayer(0)->getAVStdRoad()->getDblCAM(), 0.8, 0, "and its admissible values");
+    QCOMPARE_NEAR(p->getJumelage(0)->getRayon(), 0.15, 0, "and its load");
+    QCOMPARE_NEAR(p->getTraficRoutier()->getPl(), 1.3e6, 0, "and its traffic");
+    QCOMPARE(p->getTraficRoutier()->getConfigPl(), 1);
+}
+
+// A saved project whose value after a key was replaced by one its cell or list would not take (too large, too small,
+// zero, negative, a choice the list does not offer, a flag that is no state of its box): refused with the key, the
+// layer, the value and what it must be, and the project keeps all it had. 0 stands for a value not given where a
+// record holds it so; a value the page calculates in that mode, and does not type, is not a typed one's rule.
+void tst_MechSection::valueOutsideItsRuleRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said"); // empty when read
+    const QString free = "n'est pas une valeur que son champ prend : ";
+    const QString positive = free + "un nombre strictement positif est attendu, ou 0 si elle n'est pas donnée";
+    // Layers: library, material and interface numbers.
+    QTest::newRow("library number -1") << "BibNumStructure\n"
+                                       << 0 << "-1"
+                                       << "la couche 1 a pour numéro de bibliothèque -1";
+    QTest::newRow("library number 1000") << "BibNumStructure\n"
+                                         << 1 << "1000"
+                                         << "la couche 2 a pour numéro de bibliothèque 1000";
+    QTest::newRow("interface 3") << "InterfStructure\n"
+                                 << 0 << "3"
+                                 << "la couche 1 a pour interface 3";
+    QTest::newRow("interface -1 above the platform") << "InterfStructure\n"
+                                                     << 1 << "-1"
+                                                     << "la couche 2 a pour interface -1";
+    QTest::newRow("read: interface -1 of the platform") << "InterfStructure\n"
+                                                        << 2 << "-1"
+                                                        << "";
+    QTest::newRow("read: free layer's material -1") << "MatNumStructure\n"
+                                                    << 1 << "-1"
+                                                    << "";
+    // The load.
+    QTest::newRow("load option 3") << "OptionCharge\n"
+                                   << 0 << "3"
+                                   << "« OptionCharge » : la valeur « 3 » n'est pas une charge que la liste";
+    QTest::newRow("load option -1") << "OptionCharge\n"
+                                    << 0 << "-1"
+                                    << "« OptionCharge » : la valeur « -1 »";
+    QTest::newRow("radius negative") << "RayonCharge\n"
+                                     << 0 << "-0.15"
+                                     << "« RayonCharge » : la valeur « -0.15 » n'est pas une valeur que la page "
+                                        "Charge prend : un nombre de 0 à 999\u00a0998,9999 m est attendu";
+    QTest::newRow("radius 1e308") << "RayonCharge\n"
+                                  << 0 << "1e308"
+                                  << "« RayonCharge » : la valeur « 1e308 »";
+    QTest::newRow("pressure 1e7") << "PressionCharge\n"
+                                  << 0 << "1e7"
+                                  << "« PressionCharge » : la valeur « 1e7 »";
+    QTest::newRow("wheel load 1000 MN") << "RoueCharge\n"
+                                        << 0 << "1000"
+                                        << "« RoueCharge » : la valeur « 1000 »";
+    QTest::newRow("spacing negative") << "EntreAxeCharge\n"
+                                      << 0 << "-0.4"
+                                      << "« EntreAxeCharge » : la valeur « -0.4 »";
+    QTest::newRow("radius flag 2") << "ConfigRaCharge\n"
+                                   << 0 << "2"
+                                   << "« ConfigRaCharge » : la valeur « 2 » n'est pas l'état d'une case à cocher";
+    QTest::newRow("read: radius 0.2") << "RayonCharge\n"
+                                      << 0 << "0.2"
+                                      << "";
+    // The traffic.
+    QTest::newRow("cumulated traffic negative")
+        << "TraficPl\n"
+        << 0 << "-5"
+        << "« TraficPl » : la valeur « -5 » n'est pas une valeur que son champ de la page Trafic prend";
+    QTest::newRow("cumulated traffic 1e11") << "TraficPl\n"
+                                            << 0 << "1e11"
+                                            << "« TraficPl » : la valeur « 1e11 »";
+    QTest::newRow("daily traffic negative") << "TraficMJA\n"
+                                            << 0 << "-150"
+                                            << "« TraficMJA » : la valeur « -150 »";
+    QTest::newRow("service life 0.5") << "TraficService\n"
+                                      << 0 << "0.5"
+                                      << "« TraficService » : la valeur « 0.5 »";
+    QTest::newRow("service life 101") << "TraficService\n"
+                                      << 0 << "101"
+                                      << "« TraficService » : la valeur « 101 »";
+    QTest::newRow("traffic flag 2") << "TraficConfigPl\n"
+                                    << 0 << "2"
+                                    << "« TraficConfigPl » : la valeur « 2 » n'est pas l'état d'une case à cocher";
+    QTest::newRow("a rate typed beside a typed cumulated traffic") << "TraficConfigAccGeom\n"
+                                                                   << 0 << "1"
+                                                                   << "ne sont pas un mode de la page Trafic";
+    QTest::newRow("read: cumulated traffic not given") << "TraficPl\n"
+                                                       << 0 << "0"
+                                                       << "";
+    QTest::newRow("read: a rate the typed cumulated traffic leaves aside") << "TraficAccGeom\n"
+                                                                           << 0 << "5"
+                                                                           << "";
+    // The automatic S_h.
+    QTest::newRow("automatic Sh 2") << "ShAutomatique\n"
+                                    << 0 << "2"
+                                    << "« ShAutomatique » : la valeur « 2 » n'est pas l'état d'une case à cocher";
+    // The admissible values.
+    QTest::newRow("criterion 4") << "\nVACritere\n"
+                                 << 0 << "4"
+                                 << "couche 1, « VACritere » : la valeur « 4 » n'est pas un critère que la liste";
+    QTest::newRow("criterion -1") << "\nVACritere\n"
+                                  << 2 << "-1"
+                                  << "couche 3, « VACritere » : la valeur « -1 »";
+    QTest::newRow("CAM 11") << "VACAM\n"
+                            << 0 << "11"
+                            << "couche 1, « VACAM » : la valeur « 11 » " + free +
+                                   "un nombre strictement positif d'au plus 10 est attendu";
+    QTest::newRow("CAM negative") << "VACAM\n"
+                                  << 1 << "-0.8"
+                                  << "couche 2, « VACAM » : la valeur « -0.8 »";
+    QTest::newRow("risk 500 %")
+        << "VAR\n"
+        << 0 << "5"
+        << "couche 1, « VAR » : la valeur « 5 » n'est pas un risque : une fraction de 0 à moins "
+           "de 1 est attendue (0 : risque non donné)";
+    QTest::newRow("risk 100 %") << "VAR\n"
+                                << 1 << "1"
+                                << "couche 2, « VAR » : la valeur « 1 »";
+    QTest::newRow("risk negative") << "VAR\n"
+                                   << 1 << "-0.05"
+                                   << "couche 2, « VAR » : la valeur « -0.05 »";
+    QTest::newRow("NE 2e11") << "VANE\n"
+                             << 0 << "2e11"
+                             << "couche 1, « VANE » : la valeur « 2e11 »";
+    QTest::newRow("NE negative") << "VANE\n"
+                                 << 0 << "-1"
+                                 << "couche 1, « VANE » : la valeur « -1 »";
+    QTest::newRow("epsi6 negative") << "VAEpsi6\n"
+                                    << 0 << "-90"
+                                    << "couche 1, « VAEpsi6 » : la valeur « -90 » " + positive;
+    QTest::newRow("sigma6 negative") << "VASigma6\n"
+                                     << 1 << "-1.4"
+                                     << "couche 2, « VASigma6 » : la valeur « -1.4 »";
+    QTest::newRow("-1/b negative") << "VAMUnB\n"
+                                   << 0 << "-5"
+                                   << "couche 1, « VAMUnB » : la valeur « -5 »";
+    QTest::newRow("base-course height negative") << "VAHS\n"
+                                                 << 0 << "-0.2"
+                                                 << "couche 1, « VAHS » : la valeur « -0.2 »";
+    QTest::newRow("Sh negative") << "VASh\n"
+                                 << 0 << "-0.02"
+                                 << "couche 1, « VASh » : la valeur « -0.02 » " + free +
+                                        "un nombre positif ou nul est attendu";
+    QTest::newRow("Sn negative") << "VASn\n"
+                                 << 1 << "-0.25"
+                                 << "couche 2, « VASn » : la valeur « -0.25 »";
+    QTest::newRow("Kr negative") << "VAKr\n"
+                                 << 0 << "-0.7"
+                                 << "couche 1, « VAKr » : la valeur « -0.7 » n'est pas un Kr que le calcul donne";
+    QTest::newRow("Kc 5") << "VAKc\n"
+                          << 0 << "5"
+                          << "couche 1, « VAKc » : la valeur « 5 » n'est pas un Kc que la méthode connaît : un "
+                             "nombre de 0,1 à 3,5 est attendu";
+    QTest::newRow("Kc 0.05") << "VAKc\n"
+                             << 1 << "0.05"
+                             << "couche 2, « VAKc » : la valeur « 0.05 »";
+    QTest::newRow("Ks negative") << "VAKs\n"
+                                 << 0 << "-1"
+                                 << "couche 1, « VAKs » : la valeur « -1 »";
+    QTest::newRow("Kd negative") << "VAKd\n"
+                                 << 1 << "-1.0000000000000000e+00"
+                                 << "couche 2, « VAKd » : la valeur « -1.0000000000000000e+00 »";
+    QTest::newRow("A negative") << "VAA\n"
+                                << 2 << "-12000"
+                                << "couche 3, « VAA » : la valeur « -12000 »";
+    QTest::newRow("slope b positive") << "VAb\n"
+                                      << 2 << "0.222"
+                                      << "couche 3, « VAb » : la valeur « 0.222 » " + free +
+                                             "un nombre négatif est attendu";
+    QTest::newRow("fine grading 2") << "VArf\n"
+                                    << 0 << "2"
+                                    << "couche 1, « VArf » : la valeur « 2 » n'est pas l'état d'une case à cocher";
+    QTest::newRow("box 2") << "VABoxChecked\n"
+                           << 1 << "2"
+                           << "couche 2, « VABoxChecked » : la valeur « 2 »";
+    QTest::newRow("read: CAM not given") << "VACAM\n"
+                                         << 0 << "0"
+                                         << "";
+    QTest::newRow("read: risk 1.25 %") << "VAR\n"
+                                       << 0 << "0.0125"
+                                       << "";
+    // A risk beyond the method's quantile's reach: the admissible-value page says it gives no value.
+    QTest::newRow("read: risk 0.1 %") << "VAR\n"
+                                      << 1 << "0.001"
+                                      << "";
+    QTest::newRow("read: Kc 3.5") << "VAKc\n"
+                                  << 0 << "3.5"
+                                  << "";
+    QTest::newRow("read: Sn 0") << "VASn\n"
+                                << 1 << "0"
+                                << "";
+}
+
+void tst_MechSection::valueOutsideItsRuleRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(int, occurrence);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    StdRoadProject *a = makeProject();
+    QCOMPARE(a->saveMechIF(url("a.zmsp")), 0);
+    QStringList items = itemsOf(path("a.zmsp"));
+    const int at = stringitems::valueIndex(items, key, occurrence);
+    QVERIFY2(at > 0, qPrintable(key));
+    items[at] = value;
+    writeItems(path("a.zmsp"), items);
+    openRefusedOrKept(QStringLiteral("a.zmsp"), said);
+}
+
+// A key given twice in one block, or twice in the section outside its blocks: refused with both values, whichever
+// comes first; the project keeps all it had.
+void tst_MechSection::keyGivenTwiceRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a layer's modulus") << "ModuleStructure\n"
+                                       << 1 << "24000"
+                                       << "la clé « ModuleStructure » revient dans la couche 2 avant la clé "
+                                          "« EndStructure » qui ferme le bloc, « 23000 » puis « 24000 »";
+    QTest::newRow("a layer's base-course flag") << "AssiseLayer\n"
+                                                << 0 << "1"
+                                                << "la clé « AssiseLayer » revient dans la couche 1";
+    QTest::newRow("an admissible value's CAM")
+        << "VACAM\n"
+        << 0 << "0.9"
+        << "la clé « VACAM » revient dans les valeurs admissibles de la couche 1 avant la clé « EndVA » qui ferme le "
+           "bloc, « 0.8 » puis « 0.9 »";
+    QTest::newRow("the load's radius") << "RayonCharge\n"
+                                       << 0 << "0.16"
+                                       << "la clé « RayonCharge » est donnée deux fois, « 0.15 » puis « 0.16 »";
+    QTest::newRow("the load option") << "OptionCharge\n"
+                                     << 0 << "2"
+                                     << "la clé « OptionCharge » est donnée deux fois, « 1 » puis « 2 »";
+    QTest::newRow("the cumulated traffic") << "TraficPl\n"
+                                           << 0 << "1400000"
+                                           << "la clé « TraficPl » est donnée deux fois, « 1300000 » puis « 1400000 »";
+    QTest::newRow("the title")
+        << "TitreStructure\n"
+        << 0 << "Autre titre"
+        << "la clé « TitreStructure » est donnée deux fois, « Chaussée test » puis « Autre titre »";
+    QTest::newRow("the automatic Sh") << "ShAutomatique\n"
+                                      << 0 << "1"
+                                      << "la clé « ShAutomatique » est donnée deux fois, « 0 » puis « 1 »";
+}
+
+void tst_MechSection::keyGivenTwiceRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(int, occurrence);
+    QFETCH(QString, second);
+    QFETCH(QString, said);
+    StdRoadProject *a = makeProject();
+    QCOMPARE(a->saveMechIF(url("twice.zmsp")), 0);
+    QStringList items = itemsOf(path("twice.zmsp"));
+    const int at = stringitems::valueIndex(items, key, occurrence);
+    QVERIFY2(at > 0, qPrintable(key));
+    items.insert(at + 1, second);
+    items.insert(at + 1, key);
+    writeItems(path("twice.zmsp"), items);
+    openRefusedOrKept(QStringLiteral("twice.zmsp"), said);
+}
+
+// A traffic calculated from a geometric rate over a one-year service life has no arithmetic rate: the project is saved
+// all the same, that rate written as not given, and re-opens with the traffic as it was calculated.
+void tst_MechSection::trafficQuantityNotDeterminedSaved()
+{
+    StdRoadProject *p = makeProject();
+    TraficRoutier *t = p->getTraficRoutier();
+    t->setConfigPl(0);
+    t->setConfigMJA(1);
+    t->setConfigAccGeom(1);
+    t->setConfigService(1);
+    t->setMJA(150);
+    t->setAccGeom(0.02);
+    t->setService(1);
+    t->calcOthers();
+    QVERIFY2(std::isnan(t->getAccArit()), "no arithmetic rate gives a traffic over one year");
+    QCOMPARE(p->saveMechIF(url("oneyear.zmsp")), 0);
+    QCOMPARE(valueAfter(itemsOf(path("oneyear.zmsp")), QStringLiteral("TraficAccArit\n")), QStringLiteral("0"));
+    StdRoadProject *q = makeProject();
+    QCOMPARE(q->openMechFF(url("oneyear.zmsp"), false), 0);
+    QCOMPARE_NEAR(q->getTraficRoutier()->getPl(), 150.0 * 365.0, 1e-9, "one year of 150 heavy vehicles a day");
+    QCOMPARE_NEAR(q->getTraficRoutier()->getAccGeom(), 0.02, 0, "the rate typed");
+    QCOMPARE(q->getTraficRoutier()->getConfigAccGeom(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_MechSection)

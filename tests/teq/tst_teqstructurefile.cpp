@@ -124,6 +124,16 @@ void TstTEqStructureFile::refusedFiles_data()
     QTest::newRow("plan 2.5") << "plan"
                               << "Erreur n°24.12. Couche 1, le champ 'Plan' (col.14 = 2.5) est incorrect (type "
                                  "numérique non reconnu) (ligne 8)";
+    // The plane is one of the page's list (top, bottom, both), fine grading a check box.
+    QTest::newRow("plan 3") << "plan3"
+                            << "Erreur n°24.11. Couche 1, le champ 'Plan' (col.14 = 3) est en dehors de la plage de "
+                               "validité [0 , 2] (ligne 8)";
+    QTest::newRow("plan -1") << "plan-1"
+                             << "Erreur n°24.11. Couche 1, le champ 'Plan' (col.14 = -1) est en dehors de la plage de "
+                                "validité [0 , 2]";
+    QTest::newRow("fine grading 2") << "rf2"
+                                    << "Erreur n°24.11. Couche 1, le champ 'RF' (col.24 = 2) est en dehors de la "
+                                       "plage de validité [0 , 1] (ligne 8)";
     // A modulus, a thickness or a ratio the file cannot have been written with: the rows' own limits, the road
     // file's, given with the line and what the value must be. 0, a value not given, is read (as 999 999 MPa is).
     QTest::newRow("modulus 0.23") << "modulus0.23"
@@ -204,6 +214,10 @@ void TstTEqStructureFile::refusedFiles()
         setField(8, 3, edit.mid(2));
     else if (edit == QLatin1String("plan"))
         setField(7, 13, QStringLiteral("2.5"));
+    else if (edit.startsWith(QLatin1String("plan")))
+        setField(7, 13, edit.mid(4));
+    else if (edit == QLatin1String("rf2"))
+        setField(7, 23, QStringLiteral("2"));
     else if (edit == QLatin1String("sigma6"))
         setField(8, 18, QStringLiteral("0.75255"));
     else if (edit == QLatin1String("b"))
