@@ -4,11 +4,12 @@
 #include "aeroadmissiblerules.h"
 #include "aerolayerrules.h"
 #include "aeroownvalues.h"
-#include "aerostructuremodel.h"
 #include "aerosectionrules.h"
+#include "aerostructuremodel.h"
 #include "aerotrafficrules.h"
 #include "aviondb.h"
 #include "layer.h"
+#include "layerlimits.h"
 #include "material.h"
 #include "materialdb.h"
 #include "messagenumber.h"
@@ -863,6 +864,12 @@ int AeroMechSection::parse(const QByteArray &bytes, AeroSectionData &data, QStri
     for (int i = 0; i < d.layers.size(); ++i) {
         const LayerRecord &r = d.layers.at(i);
         why = AeroLayerRules::layerRefusal(i + 1, r.epaisseur, r.module, r.nu, i == d.layers.size() - 1);
+        // The airfield pages show no temperature nor frequency: a layer holds those of the structure pages, which
+        // every module's structure files take back.
+        if (why.isEmpty())
+            why = LayerLimits::refusal(LayerLimits::Temperature, i + 1, r.temperature, LayerLimits::Step::SixDigits);
+        if (why.isEmpty())
+            why = LayerLimits::refusal(LayerLimits::Frequency, i + 1, r.frequence, LayerLimits::Step::SixDigits);
         if (!why.isEmpty())
             return Damaged;
     }

@@ -546,6 +546,9 @@ void TestAeroMechSection::refusedFilesChangeNothing_data()
     QTest::newRow("modulus 1 000 000") << "modulus" << 6 << "la couche 1 a un module de 1\u00a0000\u00a0000 MPa";
     QTest::newRow("thickness beyond 10 m") << "thickness" << 6 << "la couche 1 a une épaisseur de 10,5 m";
     QTest::newRow("Poisson's ratio 0.6") << "nu" << 6 << "la couche 1 a un coefficient de Poisson de 0,6";
+    // No airfield page shows them: the layer's temperature and frequency are those a structure page takes.
+    QTest::newRow("temperature 1e308") << "temperature" << 6 << "la couche 1 a une température de ";
+    QTest::newRow("frequency 31") << "frequency" << 6 << "la couche 1 a une fréquence de 31 Hz";
     // Within the bounds, with more digits than the six the file writes: no writer of the file made it.
     QTest::newRow("thickness of 7 digits")
         << "thickness digits" << 6 << "la couche 1 a une épaisseur de 0,3670625 m, avec plus de chiffres";
@@ -610,6 +613,10 @@ void TestAeroMechSection::refusedFilesChangeNothing()
             items[items.indexOf(QStringLiteral("EpaisseurStructure\n")) + 1] = QStringLiteral("10.5");
         else if (damage == "nu")
             items[items.indexOf(QStringLiteral("NuStructure\n")) + 1] = QStringLiteral("0.6");
+        else if (damage == "temperature")
+            items[items.indexOf(QStringLiteral("TempStructure\n")) + 1] = QStringLiteral("1e308");
+        else if (damage == "frequency")
+            items[items.indexOf(QStringLiteral("FreqStructure\n")) + 1] = QStringLiteral("31");
         else if (damage == "thickness digits")
             items[items.indexOf(QStringLiteral("EpaisseurStructure\n")) + 1] = QStringLiteral("0.3670625");
         else if (damage == "kc class" || damage == "kc text") {
