@@ -100,13 +100,19 @@ struct ErrorNumbers
 constexpr ErrorNumbers CURRENT_ERRORS = {"22.1", "24.11", "24.12"};
 constexpr ErrorNumbers OLDER_ERRORS = {"12.1", "14.11", "14.12"};
 
+// A field as the refusals name it: 'title' (col.column = value).
+QString fieldNamed(const char *title, int column, const QString &value)
+{
+    return QLatin1Char('\'') + QString::fromUtf8(title) + QStringLiteral("' (col.") + QString::number(column) +
+           QStringLiteral(" = ") + value + QLatin1Char(')');
+}
+
 // Layer k's field (column from 1, titled title) that is not a number: never read as 0, the file is refused with the
 // value and its line (from 1).
 QString columnNotANumber(const ErrorNumbers &errors, int k, const char *title, int column, const QString &value,
                          int line)
 {
-    const QString field = QLatin1Char('\'') + QString::fromUtf8(title) + QStringLiteral("' (col.") +
-                          QString::number(column) + QStringLiteral(" = ") + value + QLatin1Char(')');
+    const QString field = fieldNamed(title, column, value);
     return QCoreApplication::translate("FrostStructureTextFile",
                                        "Erreur n°%1. Couche %2, le champ %3 est incorrect (type numérique non "
                                        "reconnu)")
@@ -189,9 +195,7 @@ QString listRefusal(const ErrorNumbers &errors, const QStringList &f, const Mate
         const QString &text = f.at(field.column - 1);
         if (field.rule.takes(text.toInt()))
             continue;
-        const QString described = QLatin1Char('\'') + QString::fromUtf8(CURRENT_TITLES[field.column - 1]) +
-                                  QStringLiteral("' (col.") + QString::number(field.column) + QStringLiteral(" = ") +
-                                  text + QLatin1Char(')');
+        const QString described = fieldNamed(CURRENT_TITLES[field.column - 1], field.column, text);
         return QCoreApplication::translate("FrostStructureTextFile",
                                            "Erreur n°%1. Couche %2, le champ %3 est en dehors de la plage de "
                                            "validité")

@@ -311,6 +311,40 @@ QStringList qmlArguments(const QString &document, const QString &source)
     return arguments;
 }
 
+// What the helper named `kind` writes of `value`.
+QString writtenBy(const QString &kind, double value, int digits)
+{
+    if (kind == QLatin1String("text"))
+        return MessageNumber::text(value, digits);
+    if (kind == QLatin1String("fixed"))
+        return MessageNumber::fixed(value, digits);
+    if (kind == QLatin1String("significant"))
+        return MessageNumber::significant(value, digits);
+    if (kind == QLatin1String("held"))
+        return MessageNumber::held(value);
+    if (kind == QLatin1String("cellText"))
+        return MessageNumber::cellText(value, digits);
+    if (kind == QLatin1String("cellFixed"))
+        return MessageNumber::cellFixed(value, digits);
+    if (kind == QLatin1String("cellHeld"))
+        return MessageNumber::cellHeld(value);
+    return QStringLiteral("no helper named %1").arg(kind);
+}
+
+// Whatever the locale the program runs in, the language shown decides the mark.
+void writesInEachLocale(const QString &kind, double value, int digits, const QString &french, const QString &english)
+{
+    const auto write = [&] { return writtenBy(kind, value, digits); };
+    for (const char *locale : {"C", "fr_FR", "de_DE"}) {
+        QLocale::setDefault(QLocale(QLatin1String(locale)));
+        const QString inFrench = write();
+        const QString inEnglishToo = inEnglish(write);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(inFrench, french);
+        QCOMPARE(inEnglishToo, english);
+    }
+}
+
 } // namespace
 
 class tst_DecimalMarks : public QObject
@@ -435,22 +469,7 @@ void tst_DecimalMarks::helperWritesTheLanguagesMark()
     QFETCH(int, digits);
     QFETCH(QString, french);
     QFETCH(QString, english);
-    const auto write = [&] {
-        if (kind == QLatin1String("text"))
-            return MessageNumber::text(value, digits);
-        if (kind == QLatin1String("fixed"))
-            return MessageNumber::fixed(value, digits);
-        if (kind == QLatin1String("significant"))
-            return MessageNumber::significant(value, digits);
-        return MessageNumber::held(value);
-    };
-    // Whatever the locale the program runs in: the language shown decides.
-    for (const char *locale : {"C", "fr_FR", "de_DE"}) {
-        QLocale::setDefault(QLocale(QLatin1String(locale)));
-        QCOMPARE(write(), french);
-        QCOMPARE(inEnglish(write), english);
-    }
-    QLocale::setDefault(QLocale::c());
+    writesInEachLocale(kind, value, digits, french, english);
 }
 
 // A text typed, or shown in a cell, as a message names it: the number it is read as, with the decimals it was written
@@ -571,19 +590,9 @@ void tst_DecimalMarks::cellHelpersWriteTheLanguagesMark()
     QFETCH(int, digits);
     QFETCH(QString, french);
     QFETCH(QString, english);
-    const auto write = [&] {
-        if (kind == QLatin1String("cellText"))
-            return MessageNumber::cellText(value, digits);
-        if (kind == QLatin1String("cellFixed"))
-            return MessageNumber::cellFixed(value, digits);
-        return MessageNumber::cellHeld(value);
-    };
-    for (const char *locale : {"C", "fr_FR", "de_DE"}) {
-        QLocale::setDefault(QLocale(QLatin1String(locale)));
-        QCOMPARE(write(), french);
-        QCOMPARE(inEnglish(write), english);
-    }
-    QLocale::setDefault(QLocale::c());
+    writesInEachLocale(kind, value, digits, french, english);
+    if (QTest::currentTestFailed())
+        return;
     // What another rule of digits wrote in the C conventions takes the mark, and only the numbers do.
     const auto marked = [] { return MessageNumber::marked(QStringLiteral("-1.5e-05 ; 12.5 ; Nc ; fin. 3 ; .5")); };
     QCOMPARE(marked(), QStringLiteral("-1,5e-05 ; 12,5 ; Nc ; fin. 3 ; ,5"));
