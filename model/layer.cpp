@@ -1,6 +1,7 @@
 #include "layer.h"
 
 #include "consoletrace.h"
+#include "handoverline.h"
 
 #include "avstdroad.h"
 #include "material.h"
@@ -49,6 +50,11 @@ Layer::~Layer()
 {
     delete m_avStdRoad;
     m_avStdRoad = nullptr;
+}
+
+QString Layer::shownMateriau() const
+{
+    return HandOverLine::layerName(*this);
 }
 
 double Layer::getModule(int t, int f) const

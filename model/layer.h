@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE QString getBibName() const { return m_bibName; }
     Q_INVOKABLE int getMatNum() const { return m_matNum; }
     Q_INVOKABLE QString getMateriau() const { return m_materiau; }
+    // The material's name as the pages show it: a free layer's stored "autre" in the language shown.
+    Q_INVOKABLE QString shownMateriau() const;
     Q_INVOKABLE QString getMatType() const { return m_matType; }
     Q_INVOKABLE double getTemperature() const { return m_temperature; }
     Q_INVOKABLE double getFrequence() const { return m_frequence; }

@@ -1326,6 +1326,17 @@ PageCase {
         }, 10000, "the curves go with the admissible value");
         showResults();
         compare(h.findInPage("admissible0").text, TypedTexts.shownNumber(h.findInPage("avValue0").text).toFixed(1).replace(".", ","));
+        // A new layer, of no library, is drawn by its name in the language shown, whatever the name the project keeps.
+        input.click(h.findInPage("stepButton0"));
+        input.click(h.findInPage("addBelow1"));
+        showResults();
+        openCurves();
+        var curves = h.findInPage("calculPage").curvesWindow;
+        compare(curves.layerLabels()[2], "autre");
+        traducteur.selectLanguage("en");
+        compare(curves.layerLabels()[2], "other");
+        traducteur.selectLanguage("fr");
+        compare(curves.layerLabels()[0], h.findInPage("material0").displayText);
     }
 
     // A layer given no thickness or no modulus (0 typed, as the page takes for a value not given) cannot be

@@ -20,6 +20,14 @@ ApplicationWindow {
     readonly property real plotH: Math.max(canvas.height - marginT - marginB, 1)
     property int colourRow: -1
 
+    // The name drawn beside each layer of the structure, in the language shown.
+    function layerLabels() {
+        var names = [];
+        var s = project.getStruct(0);
+        for (var i = 0; s && i < s.getLayerNb(); ++i) names.push(s.getLayer(i).shownMateriau())
+        return names;
+    }
+
     function toPixelX(v) {
         return marginL + (v - plot.xo) * plotW / plot.dx;
     }
@@ -248,6 +256,7 @@ ApplicationWindow {
             ctx.textAlign = "right";
             var depth = 0;
             var s = project.getStruct(0);
+            var names = root.layerLabels();
             for (var i = 0; s && i < s.getLayerNb(); ++i) {
                 var top = depth;
                 depth += s.getLayer(i).getEpaisseur();
@@ -261,7 +270,7 @@ ApplicationWindow {
                     ctx.stroke();
                 }
                 if (visBottom > visTop)
-                    ctx.fillText(s.getLayer(i).getMateriau(), root.marginL + root.plotW - root.police, root.toPixelY((visTop + visBottom) / 2));
+                    ctx.fillText(names[i], root.marginL + root.plotW - root.police, root.toPixelY((visTop + visBottom) / 2));
 
             }
             ctx.setLineDash([]);
