@@ -327,6 +327,8 @@ StructureOutcome rebindStructure(Structure &s, MaterialDB &db, const Rules &rule
         Layer *l = s.getLayer(i);
         if (!l || l->getBibNum() <= LibraryIndex::FirstAdded)
             continue;
+        if (rules.programLibraryAsHeld && l->getBibName() == MURVA)
+            continue;
         const Outcome outcome = rebind(*l, db, rules);
         if (outcome.found == Found::Kept) {
             const QString changes = changesSaid(outcome);

@@ -36,6 +36,9 @@ struct Rules
     Modulus modulus = Modulus::AtLayerConditions;
     // S_h of a layer checked on its tensile strain is calculated from the base course, not taken from its library.
     bool shFromBaseCourse = false;
+    // The layers of the library the program files itself (MURVA) are left as they are: that library never changes,
+    // so a value of a file that differs from it was typed there, even where the file cannot say so.
+    bool programLibraryAsHeld = false;
 };
 
 // A value the layer took from the library as it now stands, named as the pages name it, with its unit when it has one:

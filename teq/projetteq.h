@@ -98,6 +98,8 @@ public:
     Q_INVOKABLE void newStructure(int vide);
     Q_INVOKABLE bool saveStructureInFile(const QString &structureTitle, const QUrl &fichierSauveStructure, int format);
     Q_INVOKABLE QString getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const;
+    // Reads a structure file; a layer of a user library takes what its library now gives, but for the values typed on
+    // it, and each change is said among the messages (the file then no longer holds the structure shown).
     Q_INVOKABLE QStringList loadStructureFromFile(const QUrl &fichierLireStructure);
     Q_INVOKABLE void calculateDam();
     // Writes the result text to the file; false when it could not (the reason for the screens in
@@ -141,6 +143,8 @@ public:
     // compares them with those of the last file saved or read, and of its opening, to know whether leaving loses
     // anything.
     Q_INVOKABLE QString getStructureSignature() const;
+    // The digest of the structure the last file read holds, before its layers took their libraries' values.
+    Q_INVOKABLE QString getReadStructureSignature() const { return m_readStructureSignature; }
     Q_INVOKABLE QString getUnfiledSignature() const;
     // Why the last calculation did not run (French, for the page); empty when it ran.
     Q_INVOKABLE QString getCalcError() const { return m_calcError; }
@@ -212,6 +216,7 @@ private:
     bool m_isNuVariable = false;
     QString m_qsResu;
     QString m_calcError;
+    QString m_readStructureSignature;
 
     QList<double> m_chargesX;
     QList<double> m_chargesY;

@@ -4,6 +4,10 @@
 #include "consoletrace.h"
 #include "layer.h"
 #include "layerlimits.h"
+#include "libraryrebinding.h"
+#include "libraryvalues.h"
+#include "material.h"
+#include "modelcodes.h"
 #include "projetteq.h"
 #include "safefilewriter.h"
 #include "structure.h"
@@ -20,6 +24,8 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -39,6 +45,20 @@ const QString TITLES_11 = QStringLiteral("épaisseur\tmatériau\tmodule\tnu\ttyp
 const QString TITLES_33 = QStringLiteral(
     "\tassise\tCritère\tPlan\tCAM\trisque\tNE\tEpsi6\tSigma6\tmoins1surb\tE(10°C, 10 Hz)\tE(Temp, Freq)\t"
     "Hs\tRF\tSh\tSn\tKr\tKc\tKs\tKd\tA\tb\tsélectionné ?");
+
+// The line that names the values typed on a layer: the key, the layer (from 1), the names.
+const QString TYPED_KEY = QStringLiteral("SaisiesCouche");
+
+// The modulus, ν and fatigue-law inputs typed on the layer, in their order.
+QStringList typedMechanical(const Layer &l)
+{
+    QStringList keys;
+    for (const QString &key : l.getTypedValues()) {
+        if (TypedValue::mechanical().contains(key))
+            keys << key;
+    }
+    return TypedValue::inOrder(keys);
+}
 
 QString fixed(double v, int decimals)
 {
@@ -89,6 +109,79 @@ void writeStructure(QTextStream &out, const Structure *s, const QString &title, 
     out << "Nombre de variantes :\t0\n"
         << QStringLiteral("Code de variante (0: pas de variante, 1: épaisseur, 2: module E) :\t") << 0 << '\n'
         << "1\n";
+    // The values typed over a library's, which a layer keeps when its library changes: after the structure, where a
+    // reader of the rows alone does not look. The narrow form carries no fatigue-law input, nor these.
+    if (!wide)
+        return;
+    for (int j = 0; j < n; ++j) {
+        const QStringList typed = typedMechanical(*s->getLayer(j));
+        if (!typed.isEmpty())
+            out << TYPED_KEY << '\t' << j + 1 << '\t' << typed.join(QLatin1Char(' ')) << '\n';
+    }
+}
+
+// What the wide file would hold, but the date: two structures that save to the same file are the same.
+QString signatureOf(const Structure *s)
+{
+    QString text;
+    QTextStream out(&text);
+    writeStructure(out, s, s->getTitleText(), QString(), true);
+    out.flush();
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+// A layer of a user library as read holds its values as the file writes them (whole MPa, ν to the thousandth, the
+// fatigue-law inputs at their steps): one the library gives, rounded so, is the library's value, not another.
+void takeUnrounded(Layer &layer, const MaterialDB &db)
+{
+    const Material *m =
+        layer.getBibNum() > LibraryIndex::FirstAdded ? LibraryValues::roadMaterialOf(&layer, &db) : nullptr;
+    AVStdRoad *av = layer.getAVStdRoad();
+    if (!m || !av)
+        return;
+    const auto same = [](double held, double library, const std::function<QString(double)> &write) {
+        return std::isfinite(library) && write(held) == write(library);
+    };
+    const auto decimals = [](int n) { return [n](double v) { return fixed(v, n); }; };
+    const auto rule = [](TEqLimits::Quantity q) { return [q](double v) { return written(q, v); }; };
+    const double modulus =
+        StructureTextReader::libraryModulus(*m, layer.getMatType(), layer.getTemperature(), layer.getFrequence());
+    if (same(layer.getModule(), modulus, decimals(0)))
+        layer.setModule(modulus);
+    if (same(layer.getNu(), m->getNu(), decimals(3)))
+        layer.setNu(m->getNu());
+    AVStdRoad library;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto set : {&AVStdRoad::setDblEpsi6, &AVStdRoad::setDblSigma6, &AVStdRoad::setDblMUnB, &AVStdRoad::setDblEDD,
+                     &AVStdRoad::setDblETF, &AVStdRoad::setDblSh, &AVStdRoad::setDblSn, &AVStdRoad::setDblKc,
+                     &AVStdRoad::setDblKd, &AVStdRoad::setDblA, &AVStdRoad::setDblb})
+        (library.*set)(nan);
+    library.setDblNE(av->getDblNE());
+    LibraryValues::take(library, *m, layer.getModule());
+    struct Column
+    {
+        double (AVStdRoad::*get)() const;
+        void (AVStdRoad::*set)(double);
+        std::function<QString(double)> write;
+    };
+    const Column columns[] = {
+        {&AVStdRoad::getDblEpsi6, &AVStdRoad::setDblEpsi6, rule(TEqLimits::Epsi6)},
+        {&AVStdRoad::getDblSigma6, &AVStdRoad::setDblSigma6, rule(TEqLimits::Sigma6)},
+        {&AVStdRoad::getDblMUnB, &AVStdRoad::setDblMUnB, rule(TEqLimits::MinusOneOverB)},
+        {&AVStdRoad::getDblEDD, &AVStdRoad::setDblEDD, decimals(1)},
+        {&AVStdRoad::getDblETF, &AVStdRoad::setDblETF, decimals(1)},
+        {&AVStdRoad::getDblSh, &AVStdRoad::setDblSh, decimals(3)},
+        {&AVStdRoad::getDblSn, &AVStdRoad::setDblSn, decimals(3)},
+        {&AVStdRoad::getDblKc, &AVStdRoad::setDblKc, decimals(3)},
+        {&AVStdRoad::getDblKd, &AVStdRoad::setDblKd, decimals(3)},
+        {&AVStdRoad::getDblA, &AVStdRoad::setDblA, rule(TEqLimits::A)},
+        {&AVStdRoad::getDblb, &AVStdRoad::setDblb, rule(TEqLimits::B)},
+    };
+    for (const Column &c : columns) {
+        const double is = (library.*c.get)();
+        if (same((av->*c.get)(), is, c.write))
+            (av->*c.set)(is);
+    }
 }
 
 // Reads one structure file into a structure; the messages in the order they arose, the caller adds the head and
@@ -108,6 +201,7 @@ protected:
 
 private:
     bool readRow(const QStringList &f, const QStringList &titles, int k, int line, bool last);
+    bool readTyped(const QStringList &lines, int from, int n);
 
     Structure *m_structure;
 };
@@ -150,7 +244,50 @@ bool Reader::read(const QStringList &lines)
     bool present = false;
     if (!readVariantCount(lines, n, v, present))
         return false;
-    return !present || readVariantCode(lines, n, c, present);
+    if (present && !readVariantCode(lines, n, c, present))
+        return false;
+    return readTyped(lines, n + 7, n);
+}
+
+// The lines naming the values typed on a layer, after the structure: each of a layer of the structure, once, naming
+// modulus, ν or fatigue-law inputs, each once. Any other line there is not this reader's.
+bool Reader::readTyped(const QStringList &lines, int from, int n)
+{
+    QList<int> seen;
+    for (int L = from; L < lines.size(); ++L) {
+        const QStringList f = lines.at(L).split(QLatin1Char('\t'));
+        if (f.first() != TYPED_KEY)
+            continue;
+        const auto refuse = [&](const QString &why) {
+            message(TEqStructureMessage::TYPED_LINE, L + 1, lines.at(L), why);
+            return false;
+        };
+        int k = 0;
+        if (f.size() != 3 || !toInteger(f.at(1), k) || k < 1 || k > n)
+            return refuse(QCoreApplication::translate("ProjetTEq",
+                                                      "« %1 », le numéro d'une couche de 1 à %2, puis les "
+                                                      "noms des valeurs saisies, séparés par une tabulation")
+                              .arg(TYPED_KEY)
+                              .arg(n));
+        if (seen.contains(k))
+            return refuse(QCoreApplication::translate("ProjetTEq", "la couche %1 est nommée une deuxième fois").arg(k));
+        seen << k;
+        const QStringList names = f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 0; i < names.size(); ++i) {
+            if (!TypedValue::mechanical().contains(names.at(i)) || names.indexOf(names.at(i)) != i)
+                return refuse(
+                    QCoreApplication::translate("ProjetTEq", "« %1 » %2 ; les valeurs qu'une couche tient "
+                                                             "saisies sont %3, chacune une fois")
+                        .arg(names.at(i),
+                             names.indexOf(names.at(i)) != i
+                                 ? QCoreApplication::translate("ProjetTEq", "est nommée deux fois")
+                                 : QCoreApplication::translate("ProjetTEq", "n'est pas une valeur de la couche"),
+                             TypedValue::mechanical().join(QStringLiteral(", "))));
+        }
+        if (Layer *layer = m_structure->getLayer(k - 1))
+            layer->setTypedValues(names);
+    }
+    return true;
 }
 
 bool Reader::readRow(const QStringList &f, const QStringList &titles, int k, int line, bool last)
@@ -296,14 +433,7 @@ bool ProjetTEq::saveStructureInFile(const QString &structureTitle, const QUrl &f
 
 QString ProjetTEq::getStructureSignature() const
 {
-    if (!m_structure)
-        return QString();
-    // What the wide file would hold, but the date: two structures that save to the same file are the same.
-    QString text;
-    QTextStream out(&text);
-    writeStructure(out, m_structure, m_structure->getTitleText(), QString(), true);
-    out.flush();
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return m_structure ? signatureOf(m_structure) : QString();
 }
 
 QString ProjetTEq::getLoadErrorMessage(int code, int n, const QString &p, const QString &q) const
@@ -334,6 +464,20 @@ QStringList ProjetTEq::loadStructureFromFile(const QUrl &fichierLireStructure)
     QStringList front;
     if (whole && !reader.hasError()) {
         fresh->updateAssise();
+        m_readStructureSignature = signatureOf(fresh.get());
+        // A user library may have changed since the file was written: its layers take what it now gives, as on the
+        // library's loading, and the messages say it.
+        for (int i = 0; i < fresh->getLayerNb(); ++i)
+            takeUnrounded(*fresh->getLayer(i), *m_materialDB);
+        LibraryRebinding::Rules rules;
+        rules.shFromBaseCourse = m_isShAutomatic;
+        rules.programLibraryAsHeld = true;
+        const QStringList said = LibraryRebinding::rebindStructure(*fresh, *m_materialDB, rules).said;
+        if (!said.isEmpty())
+            messages << tr("La bibliothèque de matériaux utilisateurs a changé depuis l'enregistrement du fichier ; "
+                           "ses couches prennent ce qu'elle donne maintenant, sauf les valeurs saisies, et la "
+                           "structure n'est plus celle du fichier :")
+                     << said;
         makeStructure(0, false);
         setStructure(fresh.release());
         front << TEqStructureMessage::text(0, 2) << TEqStructureMessage::text(1);

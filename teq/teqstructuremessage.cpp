@@ -6,7 +6,7 @@
 
 namespace {
 
-// The texts this module words its own way (two of the shared codes) and its own codes 44 to 54, translated in the
+// The texts this module words its own way (two of the shared codes) and its own codes 44 to 55, translated in the
 // project's context; every other code is the shared table's.
 struct Own
 {
@@ -44,6 +44,8 @@ const Own OWN[] = {
                            "Erreur n°24.15. Le fichier s'arrête à la ligne {N}, avant la fin de la structure "
                            "(les couches annoncées et la ligne du nombre de variantes) : la structure affichée "
                            "est conservée.")},
+    {55, QT_TRANSLATE_NOOP("ProjetTEq", "Erreur n°24.16. Ligne {N}, les valeurs saisies d'une couche sont "
+                                        "illisibles : {Q}\n{P}")},
 };
 
 } // namespace

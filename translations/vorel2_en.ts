@@ -10468,6 +10468,36 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <source> (couche %1 : hors assise, plan de calcul « Sup. »)</source>
             <translation> (layer %1: out of the base course, calculation plane &quot;Top&quot;)</translation>
         </message>
+        <message>
+            <source>Erreur n°24.16. Ligne {N}, les valeurs saisies d&apos;une couche sont illisibles : {Q}
+{P}</source>
+            <translation>Error no. 24.16. Line {N}, the typed values of a layer cannot be read: {Q}
+{P}</translation>
+        </message>
+        <message>
+            <source>« %1 », le numéro d&apos;une couche de 1 à %2, puis les noms des valeurs saisies, séparés par une tabulation</source>
+            <translation>“%1”, the number of a layer from 1 to %2, then the names of the typed values, separated by a tab</translation>
+        </message>
+        <message>
+            <source>la couche %1 est nommée une deuxième fois</source>
+            <translation>layer %1 is named a second time</translation>
+        </message>
+        <message>
+            <source>« %1 » %2 ; les valeurs qu&apos;une couche tient saisies sont %3, chacune une fois</source>
+            <translation>“%1” %2; the values a layer holds typed are %3, each once</translation>
+        </message>
+        <message>
+            <source>est nommée deux fois</source>
+            <translation>is named twice</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur de la couche</source>
+            <translation>is not a value of the layer</translation>
+        </message>
+        <message>
+            <source>La bibliothèque de matériaux utilisateurs a changé depuis l&apos;enregistrement du fichier ; ses couches prennent ce qu&apos;elle donne maintenant, sauf les valeurs saisies, et la structure n&apos;est plus celle du fichier :</source>
+            <translation>The user materials library has changed since the file was saved; its layers take what it now gives, except the typed values, and the structure is no longer the file&apos;s:</translation>
+        </message>
     </context>
     <context>
         <name>TEq_calcul</name>

@@ -8,6 +8,7 @@
 #include "safefilewriter.h"
 #include "structure.h"
 #include "teqstructuremessage.h"
+#include "userlibraryfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +35,9 @@ private slots:
     void messageTexts();
     void englishTexts_data();
     void englishTexts();
+    void userLibraryChangedSinceTheFile();
+    void typedLinesRefused_data();
+    void typedLinesRefused();
 
 private:
     QStringList savedLines(ProjetTEq &p, int format);
@@ -550,6 +554,171 @@ void TstTEqStructureFile::englishTexts()
         QCOMPARE(english, french);
     else
         QVERIFY2(english.startsWith("Error no. ") || english.startsWith("Warning no. "), qPrintable(english));
+}
+
+namespace {
+
+// A project whose two top layers are the asphalt and the treated material of "Labo R", with a value typed on each.
+struct LaboProject
+{
+    explicit LaboProject(MaterialDB &db) : p(nullptr, &db, nullptr) {}
+
+    bool pick(int row, const QString &name)
+    {
+        const int bib = p.libraryNames().indexOf(QStringLiteral("Labo R"));
+        for (const QVariant &v : p.libraryMaterials(bib)) {
+            const QVariantMap m = v.toMap();
+            if (m.value("name").toString() == name)
+                return p.setLayerMaterial(row, bib, m.value("type").toInt(), m.value("index").toInt());
+        }
+        return false;
+    }
+
+    bool build()
+    {
+        return pick(0, QStringLiteral("ub-r")) && pick(1, QStringLiteral("ut-r")) &&
+               p.typeLayerValue(0, QStringLiteral("a"), 123) && p.typeLayerValue(1, QStringLiteral("modulus"), 21000);
+    }
+
+    ProjetTEq p;
+};
+
+// The values of a layer that its library gives or the user types.
+QList<double> valuesOf(const Layer *l)
+{
+    const AVStdRoad *a = l->getAVStdRoad();
+    return {l->getModule(), l->getNu(),     a->getDblEpsi6(), a->getDblSigma6(), a->getDblMUnB(),
+            a->getDblEDD(), a->getDblETF(), a->getDblSh(),    a->getDblSn(),     a->getDblKc(),
+            a->getDblKd(),  a->getDblA(),   a->getDblb()};
+}
+
+bool writeLibrary(const QString &path, const UserLibraryFile &lab)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lab.text()) == lab.text().size();
+}
+
+} // namespace
+
+// A structure of a user library saved, the library file changed, the structure read again: each layer takes what the
+// library now gives, as a structure built with the library as it now is would, but for the values typed on it, which
+// the file names; the messages say each change, and the structure is no longer the file's. A file written before the
+// typed values were named takes the library's for all of them, and says so.
+void TstTEqStructureFile::userLibraryChangedSinceTheFile()
+{
+    const QString library = m_dir.filePath(QStringLiteral("labo-r.csv"));
+    UserLibraryFile lab;
+    QVERIFY(writeLibrary(library, lab));
+    MaterialDB db;
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(library)) > 0);
+    LaboProject saved(db);
+    QVERIFY(saved.build());
+    const QStringList lines = savedLines(saved.p, 1);
+    QVERIFY(lines.contains(QStringLiteral("SaisiesCouche\t1\tEpsi6")));
+    QVERIFY(lines.contains(QStringLiteral("SaisiesCouche\t2\tModule")));
+    const QUrl file = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("saved.sru")));
+
+    // The library as it was: the structure reads back as saved, typed marks and all, and is the file's.
+    ProjetTEq same(nullptr, &db, nullptr);
+    QCOMPARE(same.loadStructureFromFile(file).size(), 3);
+    saved.p.getStructure()->setTitleText(same.getStructure()->getTitleText());
+    QCOMPARE(same.getStructureSignature(), saved.p.getStructureSignature());
+    QCOMPARE(same.getReadStructureSignature(), same.getStructureSignature());
+    QCOMPARE(same.getStructure()->getLayer(0)->getTypedValues(), QStringList{QStringLiteral("Epsi6")});
+
+    lab.epsi6 = 90;
+    lab.asphaltSlope = 6;
+    lab.sigma6 = 1.2;
+    lab.treatedModulus = 22000;
+    QVERIFY(writeLibrary(library, lab));
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(library)) > 0);
+    ProjetTEq read(nullptr, &db, nullptr);
+    const QStringList messages = read.loadStructureFromFile(file);
+    QCOMPARE(messages.first(), QStringLiteral("chargement OK Vorel2"));
+    const QString said = messages.mid(2, messages.size() - 3).join(QLatin1Char('\n'));
+    QVERIFY2(said.startsWith(QStringLiteral("La bibliothèque de matériaux utilisateurs a changé")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Couche 1 (ub-r) : valeurs de la bibliothèque : -1/b 5 → 6 ; valeurs saisies "
+                                          "gardées : ε6 123 (bibliothèque 90).")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Couche 2 (ut-r) : valeurs de la bibliothèque : σ6 1 → 1,2 ; valeurs saisies "
+                                          "gardées : module 21\u00a0000 (bibliothèque 22\u00a0000 MPa).")),
+             qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("Couche 3")) && !said.contains(QStringLiteral("Couche 4")));
+    QVERIFY(read.getReadStructureSignature() != read.getStructureSignature());
+    // As a structure built now with the library, the same values typed.
+    LaboProject fresh(db);
+    QVERIFY(fresh.build());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(valuesOf(read.getStructure()->getLayer(i)), valuesOf(fresh.p.getStructure()->getLayer(i)));
+    QCOMPARE(read.getStructure()->getLayer(0)->getModule(), 7000.0 + (3500.0 - 7000.0) / 2.0);
+
+    // The asphalt's law itself changed: its modulus is no longer the material's, and the layer is made free, said,
+    // as for any library.
+    lab.modulus = 7600;
+    QVERIFY(writeLibrary(library, lab));
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(library)) > 0);
+    ProjetTEq law(nullptr, &db, nullptr);
+    const QString lawSaid = law.loadStructureFromFile(file).join(QLatin1Char('\n'));
+    QVERIFY2(
+        lawSaid.contains(QStringLiteral("Avertissement n°26. Le module du matériau de la couche 1 ne correspond pas")),
+        qPrintable(lawSaid));
+    QCOMPARE(law.getStructure()->getLayer(0)->getBibNum(), 0);
+    lab.modulus = 7000;
+    QVERIFY(writeLibrary(library, lab));
+    QVERIFY(db.loadMatFile2(QUrl::fromLocalFile(library)) > 0);
+    // Written before the file named its typed values: every value is the library's, said.
+    QStringList older = lines;
+    older.removeAll(QStringLiteral("SaisiesCouche\t1\tEpsi6"));
+    older.removeAll(QStringLiteral("SaisiesCouche\t2\tModule"));
+    ProjetTEq old(nullptr, &db, nullptr);
+    const QString oldSaid =
+        old.loadStructureFromFile(write(QStringLiteral("older.sru"), older)).join(QLatin1Char('\n'));
+    QVERIFY2(oldSaid.contains(QStringLiteral("ε6 123 → 90")), qPrintable(oldSaid));
+    QVERIFY2(oldSaid.contains(QStringLiteral("module 21\u00a0000 → 22\u00a0000 MPa")), qPrintable(oldSaid));
+    QVERIFY(!oldSaid.contains(QStringLiteral("gardées")));
+    QCOMPARE(old.getStructure()->getLayer(0)->getAVStdRoad()->getDblEpsi6(), 90.0);
+    QCOMPARE(old.getStructure()->getLayer(1)->getModule(), 22000.0);
+}
+
+// A line of typed values that names no layer of the structure, a value no layer holds, or twice the same, is refused
+// with its line; the structure on screen stays.
+void TstTEqStructureFile::typedLinesRefused_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("layer 0") << "SaisiesCouche\t0\tEpsi6"
+                             << "le numéro d'une couche de 1 à 4";
+    QTest::newRow("layer 5 of 4") << "SaisiesCouche\t5\tEpsi6"
+                                  << "le numéro d'une couche de 1 à 4";
+    QTest::newRow("not a number") << "SaisiesCouche\tun\tEpsi6"
+                                  << "le numéro d'une couche de 1 à 4";
+    QTest::newRow("no names field") << "SaisiesCouche\t1"
+                                    << "le numéro d'une couche de 1 à 4";
+    QTest::newRow("unknown value") << "SaisiesCouche\t1\tEpsi7"
+                                   << "« Epsi7 » n'est pas une valeur de la couche";
+    QTest::newRow("thermal value") << "SaisiesCouche\t1\tRo"
+                                   << "« Ro » n'est pas une valeur de la couche";
+    QTest::newRow("named twice") << "SaisiesCouche\t1\tEpsi6 Epsi6"
+                                 << "« Epsi6 » est nommée deux fois";
+    QTest::newRow("layer twice") << "SaisiesCouche\t1\tEpsi6\nSaisiesCouche\t1\tModule"
+                                 << "la couche 1 est nommée une deuxième fois";
+}
+
+void TstTEqStructureFile::typedLinesRefused()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, why);
+    MaterialDB db;
+    ProjetTEq p(nullptr, &db, nullptr);
+    const QString before = p.getStructureSignature();
+    QStringList lines = savedLines(p, 1);
+    lines << line.split(QLatin1Char('\n'));
+    const QStringList messages = p.loadStructureFromFile(write(QStringLiteral("typed.sru"), lines));
+    QVERIFY(!messages.contains(QStringLiteral("chargement OK Vorel2")));
+    const QString all = messages.join(QLatin1Char('|'));
+    QVERIFY2(all.contains(QStringLiteral("Erreur n°24.16. Ligne %1,").arg(lines.size())), qPrintable(all));
+    QVERIFY2(all.contains(why), qPrintable(all));
+    QCOMPARE(p.getStructureSignature(), before);
 }
 
 QTEST_GUILESS_MAIN(TstTEqStructureFile)

@@ -644,6 +644,47 @@ PageCase {
         h.waitForPage("homePage");
     }
 
+    // A structure of a user library saved, the library file changed and loaded again, the structure read: the page
+    // says what each layer took from the library as it now is, shows it, and the structure is not the file's, so
+    // "Accueil" asks first.
+    function test_structureOfAChangedUserLibrary() {
+        openTEqWindow();
+        var head = "Bibliothèque de matériaux utilisateur;;;\nMarque;Nom;Type;Bibliothèque;E;nu;sigma6;epsi6;-1/b;b;A faible trafic;A fort trafic;SN;Sh;kc;kd;E-10;E0;E10;E20;E30;E40;Description;ro;W;Ldang;Ldag\n";
+        var asphalt = "!;ub-r;bitum;Labo R;5000;0.35;;100;5;;;;0.25;0.01;1.1;;14000;11000;7000;3500;1300;900;Labo;2350;1;2.0;2.1\n";
+        var library = testHelper.workDir() + "/labo-r.csv";
+        var db = h.find("mySession").getMaterialDB();
+        verify(testHelper.writeText(library, head + asphalt));
+        verify(db.loadMatFile2(testHelper.workFile("labo-r.csv")) > 0);
+        // Arranged: the user library's asphalt on the first layer, saved.
+        var bib = project().libraryNames().indexOf("Labo R");
+        verify(bib >= 0);
+        var material = project().libraryMaterials(bib)[0];
+        compare(material.name, "ub-r");
+        verify(project().setLayerMaterial(0, bib, material.type, material.index));
+        var path = testHelper.workDir() + "/labo.sru";
+        verify(testHelper.removeFile(path));
+        verify(project().saveStructureInFile("Labo", testHelper.workFile("labo.sru"), 1));
+        verify(testHelper.writeText(library, head + asphalt.replace(";100;5;", ";105;6;")));
+        verify(db.loadMatFile2(testHelper.workFile("labo-r.csv")) > 0);
+        input.click(h.findInPage("structAction1"));
+        var question = h.findInPage("saveQuestion");
+        if (question.opened)
+            input.click(findChild(question, "questionNo"));
+
+        h.answerFileDialog(h.findInPage("structureLoadChooser"), h.fileUrl("labo.sru"));
+        var box = h.findInPage("loadMessages");
+        tryCompare(box, "opened", true);
+        verify(box.text.indexOf(path) > 0, box.text);
+        verify(box.text.indexOf("La bibliothèque de matériaux utilisateurs a changé") > 0, box.text);
+        verify(box.text.indexOf("Couche 1 (ub-r) : valeurs de la bibliothèque : ε6 100 → 105, -1/b 5 → 6.") > 0, box.text);
+        input.answer(box, Dialog.Ok);
+        var layer = project().getStructure().getLayer(0);
+        compare([layer.getBibName(), layer.getAVStdRoad().getDblEpsi6(), layer.getAVStdRoad().getDblMUnB()], ["Labo R", 105, 6]);
+        compare([TypedTexts.shownNumber(h.findInPage("a0").text), TypedTexts.shownNumber(h.findInPage("ub0").text)], [105, 6]);
+        input.click(h.findInPage("homeButton"));
+        tryCompare(h.findInPage("homeQuestion"), "opened", true);
+    }
+
     function temperatureFrequencyCases() {
         // The first layer at 15 °C and 10 Hz: the material's modulus table is read at whole degrees and hertz.
         return [{

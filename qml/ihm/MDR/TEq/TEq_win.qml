@@ -117,6 +117,11 @@ Item {
         filedStructure = project.getStructureSignature();
     }
 
+    // The structure the file read holds, which the one shown may no longer be.
+    function structureRead() {
+        filedStructure = project.getReadStructureSignature();
+    }
+
     function trafficFiled() {
         filedTraffic = project.getTrafficData().getSignature();
     }

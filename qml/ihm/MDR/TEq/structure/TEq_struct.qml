@@ -130,8 +130,10 @@ Item {
                 if (messages.indexOf("Lecture Structure de base OK") >= 0) {
                     updateMStruct();
                     updateVA();
-                    booEtatSauvegardeStructureM = false;
-                    structureFiled();
+                    // Layers that took their user library's values since the file was written leave a structure
+                    // that is not the file's: replacing or leaving it asks first.
+                    structureRead();
+                    booEtatSauvegardeStructureM = project.getReadStructureSignature() !== project.getStructureSignature();
                     // A structure read whole may still hold layers its libraries did not match: what became of
                     // them is said here, between the two head lines and "fin".
                     var warnings = messages.slice(2, messages.length - 1);
