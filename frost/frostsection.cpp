@@ -428,17 +428,8 @@ private:
                               .arg(TYPED_KEY)
                               .arg(layer));
         const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (int i = 0; i < names.size(); ++i) {
-            if (!TypedValue::thermal().contains(names.at(i)) || names.indexOf(names.at(i)) != i)
-                return refuse(SectionTexts::tr("couche %1, « %2 » : « %3 » %4 ; les valeurs thermiques qu'une couche "
-                                               "tient saisies sont %5, chacune une fois")
-                                  .arg(layer)
-                                  .arg(TYPED_KEY, names.at(i),
-                                       names.indexOf(names.at(i)) != i
-                                           ? SectionTexts::tr("est nommée deux fois")
-                                           : SectionTexts::tr("n'est pas une valeur thermique de la couche"),
-                                       TypedValue::thermal().join(QStringLiteral(", "))));
-        }
+        if (const QString why = TypedValue::namesRefusal(names, TypedValue::Kind::Thermal); !why.isEmpty())
+            return refuse(SectionTexts::tr("couche %1, « %2 » : %3").arg(layer).arg(TYPED_KEY, why));
         m_working.typed = names;
         m_working.typedSaid = true;
         return true;

@@ -8,6 +8,8 @@
 #include "materialdb.h"
 #include "modelcodes.h"
 
+#include <QCoreApplication>
+
 Layer::Layer(QObject *parent) : QObject(parent) {}
 
 Layer::Layer(double epaisseur, double module, double nu, int bibNum, QString bibName, int matNum, QString materiau,
@@ -166,6 +168,28 @@ QStringList TypedValue::inOrder(const QStringList &keys)
             ordered << key;
     }
     return ordered;
+}
+
+QString TypedValue::namesRefusal(const QStringList &names, Kind kind)
+{
+    const bool thermal = kind == Kind::Thermal;
+    const QStringList &allowed = thermal ? TypedValue::thermal() : mechanical();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        const bool twice = names.indexOf(name) != i;
+        if (allowed.contains(name) && !twice)
+            continue;
+        const char *what = twice     ? QT_TRANSLATE_NOOP("TypedValue", "est nommée deux fois")
+                           : thermal ? QT_TRANSLATE_NOOP("TypedValue", "n'est pas une valeur thermique de la couche")
+                                     : QT_TRANSLATE_NOOP("TypedValue", "n'est pas une valeur de la couche");
+        const char *held = thermal ? QT_TRANSLATE_NOOP("TypedValue", "« %1 » %2 ; les valeurs thermiques qu'une couche "
+                                                                     "tient saisies sont %3, chacune une fois")
+                                   : QT_TRANSLATE_NOOP("TypedValue", "« %1 » %2 ; les valeurs qu'une couche tient "
+                                                                     "saisies sont %3, chacune une fois");
+        return QCoreApplication::translate("TypedValue", held)
+            .arg(name, QCoreApplication::translate("TypedValue", what), allowed.join(QStringLiteral(", ")));
+    }
+    return QString();
 }
 
 void Layer::setAVStdRoad(AVStdRoad *av)

@@ -171,6 +171,10 @@ const QStringList &mechanical();
 const QStringList &thermal();
 // The keys in the order of all(), each once; empty names dropped.
 QStringList inOrder(const QStringList &keys);
+// Why a file's list of the values typed on a layer is refused: a name that is not one of the mechanical (or thermal)
+// values, or that comes twice, named with the values a list may hold; empty when each name is one of them, once.
+enum class Kind { Mechanical, Thermal };
+QString namesRefusal(const QStringList &names, Kind kind);
 } // namespace TypedValue
 
 #endif

@@ -351,18 +351,9 @@ void Parser::readTyped(const QString &text, int layer)
         return;
     }
     const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i < names.size(); ++i) {
-        const QString &name = names.at(i);
-        if (!TypedValue::mechanical().contains(name) || names.indexOf(name) != i) {
-            refuse(SectionReaderTexts::tr("couche %1, « %2 » : « %3 » %4 ; les valeurs qu'une couche tient saisies "
-                                          "sont %5, chacune une fois")
-                       .arg(layer)
-                       .arg(key, name,
-                            names.indexOf(name) != i ? SectionReaderTexts::tr("est nommée deux fois")
-                                                     : SectionReaderTexts::tr("n'est pas une valeur de la couche"),
-                            TypedValue::mechanical().join(QStringLiteral(", "))));
-            return;
-        }
+    if (const QString why = TypedValue::namesRefusal(names, TypedValue::Kind::Mechanical); !why.isEmpty()) {
+        refuse(SectionReaderTexts::tr("couche %1, « %2 » : %3").arg(layer).arg(key, why));
+        return;
     }
     m_pending.typed = names;
     m_pending.typedSaid = true;

@@ -273,17 +273,8 @@ bool Reader::readTyped(const QStringList &lines, int from, int n)
             return refuse(QCoreApplication::translate("ProjetTEq", "la couche %1 est nommée une deuxième fois").arg(k));
         seen << k;
         const QStringList names = f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (int i = 0; i < names.size(); ++i) {
-            if (!TypedValue::mechanical().contains(names.at(i)) || names.indexOf(names.at(i)) != i)
-                return refuse(
-                    QCoreApplication::translate("ProjetTEq", "« %1 » %2 ; les valeurs qu'une couche tient "
-                                                             "saisies sont %3, chacune une fois")
-                        .arg(names.at(i),
-                             names.indexOf(names.at(i)) != i
-                                 ? QCoreApplication::translate("ProjetTEq", "est nommée deux fois")
-                                 : QCoreApplication::translate("ProjetTEq", "n'est pas une valeur de la couche"),
-                             TypedValue::mechanical().join(QStringLiteral(", "))));
-        }
+        if (const QString why = TypedValue::namesRefusal(names, TypedValue::Kind::Mechanical); !why.isEmpty())
+            return refuse(why);
         if (Layer *layer = m_structure->getLayer(k - 1))
             layer->setTypedValues(names);
     }

@@ -10483,18 +10483,6 @@ The base temperature curve Tb = f(t) must have at least 2 points.
             <translation>layer %1 is named a second time</translation>
         </message>
         <message>
-            <source>« %1 » %2 ; les valeurs qu&apos;une couche tient saisies sont %3, chacune une fois</source>
-            <translation>“%1” %2; the values a layer holds typed are %3, each once</translation>
-        </message>
-        <message>
-            <source>est nommée deux fois</source>
-            <translation>is named twice</translation>
-        </message>
-        <message>
-            <source>n&apos;est pas une valeur de la couche</source>
-            <translation>is not a value of the layer</translation>
-        </message>
-        <message>
             <source>La bibliothèque de matériaux utilisateurs a changé depuis l&apos;enregistrement du fichier ; ses couches prennent ce qu&apos;elle donne maintenant, sauf les valeurs saisies, et la structure n&apos;est plus celle du fichier :</source>
             <translation>The user materials library has changed since the file was saved; its layers take what it now gives, except the typed values, and the structure is no longer the file&apos;s:</translation>
         </message>
@@ -14149,18 +14137,6 @@ Traffic: </translation>
             <translation>the key “%1” comes again in layer %2 before the key “EndStructure” that closes it</translation>
         </message>
         <message>
-            <source>couche %1, « %2 » : « %3 » %4 ; les valeurs qu&apos;une couche tient saisies sont %5, chacune une fois</source>
-            <translation>layer %1, “%2”: “%3” %4; the values a layer holds typed are %5, each once</translation>
-        </message>
-        <message>
-            <source>est nommée deux fois</source>
-            <translation>is named twice</translation>
-        </message>
-        <message>
-            <source>n&apos;est pas une valeur de la couche</source>
-            <translation>is not a value of the layer</translation>
-        </message>
-        <message>
             <source>la clé « %1 » est donnée deux fois, « %2 » puis « %3 » : le fichier ne dit pas laquelle vaut</source>
             <translation>the key “%1” is given twice, “%2” then “%3”: the file does not say which holds</translation>
         </message>
@@ -14223,6 +14199,10 @@ Traffic: </translation>
         <message>
             <source> (une fraction, le champ la montre en %)</source>
             <translation> (a fraction, the field shows it in %)</translation>
+        </message>
+        <message>
+            <source>couche %1, « %2 » : %3</source>
+            <translation>layer %1, “%2”: %3</translation>
         </message>
     </context>
     <context>
@@ -14313,18 +14293,6 @@ Traffic: </translation>
         <message>
             <source>la clé « %1 » revient dans la couche %2 de la partie gel avant la clé « EndStructure » qui la ferme</source>
             <translation>the key “%1” comes again in layer %2 of the frost part before the key “EndStructure” that closes it</translation>
-        </message>
-        <message>
-            <source>couche %1, « %2 » : « %3 » %4 ; les valeurs thermiques qu&apos;une couche tient saisies sont %5, chacune une fois</source>
-            <translation>layer %1, “%2”: “%3” %4; the thermal values a layer holds typed are %5, each once</translation>
-        </message>
-        <message>
-            <source>est nommée deux fois</source>
-            <translation>is named twice</translation>
-        </message>
-        <message>
-            <source>n&apos;est pas une valeur thermique de la couche</source>
-            <translation>is not a thermal value of the layer</translation>
         </message>
         <message>
             <source>%1 (élément n°%2) : la valeur « %3 » est hors de l&apos;intervalle %4 que Kcr prend sur la page des conditions météo</source>
@@ -14441,6 +14409,10 @@ Traffic: </translation>
         <message>
             <source>n&apos;est pas un numéro de station : un nombre positif ou nul est attendu</source>
             <translation>is not a station number: a positive number or zero is expected</translation>
+        </message>
+        <message>
+            <source>couche %1, « %2 » : %3</source>
+            <translation>layer %1, “%2”: %3</translation>
         </message>
     </context>
     <context>
@@ -15033,6 +15005,29 @@ Traffic: </translation>
             <location filename="../teq/profiletraffic.cpp" line="1" />
             <source>%1 heures ont plusieurs profils, qui se partagent le trafic de leur heure : %2.</source>
             <translation>%1 hours have several profiles, which share the traffic of their hour: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypedValue</name>
+        <message>
+            <source>est nommée deux fois</source>
+            <translation>is named twice</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur thermique de la couche</source>
+            <translation>is not a thermal value of the layer</translation>
+        </message>
+        <message>
+            <source>n&apos;est pas une valeur de la couche</source>
+            <translation>is not a value of the layer</translation>
+        </message>
+        <message>
+            <source>« %1 » %2 ; les valeurs thermiques qu&apos;une couche tient saisies sont %3, chacune une fois</source>
+            <translation>“%1” %2; the thermal values a layer holds typed are %3, each once</translation>
+        </message>
+        <message>
+            <source>« %1 » %2 ; les valeurs qu&apos;une couche tient saisies sont %3, chacune une fois</source>
+            <translation>“%1” %2; the values a layer holds typed are %3, each once</translation>
         </message>
     </context>
 </TS>
