@@ -323,12 +323,7 @@ bool ProjetAero::writeMechSection(QIODevice *device) const
         w << "AssiseLayer\n" << QString::number(l->getAssise());
         // The modulus and ratio typed over the library's: a fact no value tells, which the layer keeps when its
         // library changes.
-        QStringList typed;
-        for (const QString &name : l->getTypedValues()) {
-            if (AeroMechSection::typedNames().contains(name))
-                typed << name;
-        }
-        w << AeroMechSection::TYPED_KEY << typed.join(QLatin1Char(' '));
+        w << AeroMechSection::TYPED_KEY << l->typedAmong(AeroMechSection::typedNames()).join(QLatin1Char(' '));
         if (l->getCritKcRseR() != Layer::kcRseRClassOf(l->getMateriau()))
             w << AeroMechSection::KC_RSER_KEY << QString::number(l->getCritKcRseR());
         w << "EndStructure\n";

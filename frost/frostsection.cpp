@@ -479,12 +479,7 @@ void FrostSection::writeBody(const FrostProject &project, StringItemWriter &out)
             out << key(LAYER_KEYS[k].key()) << values.at(int(k));
         // The thermal values typed over the library's: a fact no value tells, which the layer keeps when its library
         // changes.
-        QStringList typed;
-        for (const QString &name : l->getTypedValues()) {
-            if (TypedValue::thermal().contains(name))
-                typed << name;
-        }
-        out << key(TYPED_KEY) << typed.join(QLatin1Char(' '));
+        out << key(TYPED_KEY) << l->typedAmong(TypedValue::thermal()).join(QLatin1Char(' '));
         out << key("EndStructure");
     }
 

@@ -137,6 +137,16 @@ void Layer::setTyped(const QString &key)
         m_typedValues = TypedValue::inOrder(m_typedValues << key);
 }
 
+QStringList Layer::typedAmong(const QStringList &names) const
+{
+    QStringList typed;
+    for (const QString &key : m_typedValues) {
+        if (names.contains(key))
+            typed << key;
+    }
+    return typed;
+}
+
 void Layer::setTypedValues(const QStringList &keys)
 {
     m_typedValues = TypedValue::inOrder(keys);

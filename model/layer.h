@@ -100,6 +100,8 @@ public:
     // library changes, until the layer takes another material; every other value follows its library.
     QStringList getTypedValues() const { return m_typedValues; }
     bool isTyped(const QString &key) const { return m_typedValues.contains(key); }
+    // The values typed on the layer that are among names (a file's part or a module's own), in their order.
+    QStringList typedAmong(const QStringList &names) const;
     void setTyped(const QString &key);
     void setTypedValues(const QStringList &keys);
     // Copies the admissible-value inputs of av into the layer's own record (not the criterion, Pl or the results).

@@ -34,17 +34,6 @@ QString writtenInteger(int v)
     return QString::number(v);
 }
 
-// The mechanical values typed on the layer; the frost part carries the thermal ones.
-QStringList typedMechanical(const Layer *l)
-{
-    QStringList keys;
-    for (const QString &key : l->getTypedValues()) {
-        if (TypedValue::mechanical().contains(key))
-            keys << key;
-    }
-    return keys;
-}
-
 // Returns true when the layer comes from a user library (number 4 and above).
 bool writeLayerBlock(StringItemWriter &w, const Layer *l, bool withAssise)
 {
@@ -62,7 +51,7 @@ bool writeLayerBlock(StringItemWriter &w, const Layer *l, bool withAssise)
     if (withAssise) {
         w << "AssiseLayer\n" << writtenInteger(l->getAssise());
         // The values typed over the library's: a fact no value tells, which the layer keeps when its library changes.
-        w << MechSectionReader::TYPED_KEY << typedMechanical(l).join(QLatin1Char(' '));
+        w << MechSectionReader::TYPED_KEY << l->typedAmong(TypedValue::mechanical()).join(QLatin1Char(' '));
     }
     w << "EndStructure\n";
     return l->getBibNum() >= 4;

@@ -641,16 +641,7 @@ void StdRoadProject::takeFrostData(const Structure &frost)
         // without library is typed over one.
         if (to->getBibNum() == 0)
             continue;
-        QStringList typed;
-        for (const QString &key : to->getTypedValues()) {
-            if (!TypedValue::thermal().contains(key))
-                typed << key;
-        }
-        for (const QString &key : from->getTypedValues()) {
-            if (TypedValue::thermal().contains(key))
-                typed << key;
-        }
-        to->setTypedValues(typed);
+        to->setTypedValues(to->typedAmong(TypedValue::mechanical()) + from->typedAmong(TypedValue::thermal()));
     }
 }
 

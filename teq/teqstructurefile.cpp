@@ -49,17 +49,6 @@ const QString TITLES_33 = QStringLiteral(
 // The line that names the values typed on a layer: the key, the layer (from 1), the names.
 const QString TYPED_KEY = QStringLiteral("SaisiesCouche");
 
-// The modulus, ν and fatigue-law inputs typed on the layer, in their order.
-QStringList typedMechanical(const Layer &l)
-{
-    QStringList keys;
-    for (const QString &key : l.getTypedValues()) {
-        if (TypedValue::mechanical().contains(key))
-            keys << key;
-    }
-    return TypedValue::inOrder(keys);
-}
-
 QString fixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
@@ -114,7 +103,7 @@ void writeStructure(QTextStream &out, const Structure *s, const QString &title, 
     if (!wide)
         return;
     for (int j = 0; j < n; ++j) {
-        const QStringList typed = typedMechanical(*s->getLayer(j));
+        const QStringList typed = s->getLayer(j)->typedAmong(TypedValue::mechanical());
         if (!typed.isEmpty())
             out << TYPED_KEY << '\t' << j + 1 << '\t' << typed.join(QLatin1Char(' ')) << '\n';
     }
